@@ -1,0 +1,6 @@
+#include "shell/sovellus.h"
+
+int main(int argc, char** argv)
+{
+    return ajaSovellus(argc, argv);
+}

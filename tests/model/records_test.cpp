@@ -1,0 +1,35 @@
+#include "model/appdata.h"
+
+#include <gtest/gtest.h>
+
+TEST(Records, LargestIdOfAKind)
+{
+    AppData app;
+    EXPECT_EQ(resurssi::suurinID(app, lajiOpettaja), 0);
+    for (int id : {5, 2, 9}) {
+        resurssi r;
+        r.idnro = id;
+        app.opet.push_back(r);
+    }
+    EXPECT_EQ(resurssi::suurinID(app, lajiOpettaja), 9);
+    EXPECT_EQ(resurssi::suurinID(app, lajiAine), 0);
+    EXPECT_EQ(resurssi::suurinID(app, 7), 0);
+}
+
+TEST(Records, DerivedCourseValues)
+{
+    struct Tapaus {
+        int tunnit, kerrat, viikot;
+        double kerralla, viikossa;
+    };
+    for (const Tapaus& t : {Tapaus{6, 3, 1, 2.0, 3.0}, Tapaus{5, 2, 0, 2.5, 0.0},
+                            Tapaus{0, 3, 15, 0.0, 0.2}, Tapaus{4, 0, 2, 0.0, 0.0},
+                            Tapaus{10, 30, 15, 10.0 / 30, 2.0}}) {
+        opetusaine a;
+        a.kokoTuntimaara = t.tunnit;
+        a.kerratKokoJaksoaKohti = t.kerrat;
+        a.kurssinViikkomaara = t.viikot;
+        EXPECT_DOUBLE_EQ(a.montaTuntiaKerralla(), t.kerralla);
+        EXPECT_DOUBLE_EQ(a.montaKertaaViikossa(), t.viikossa);
+    }
+}
