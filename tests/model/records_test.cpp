@@ -1,4 +1,5 @@
 #include "model/appdata.h"
+#include "model/globaalit.h"
 
 #include <gtest/gtest.h>
 
@@ -32,4 +33,13 @@ TEST(Records, DerivedCourseValues)
         EXPECT_DOUBLE_EQ(a.montaTuntiaKerralla(), t.kerralla);
         EXPECT_DOUBLE_EQ(a.montaKertaaViikossa(), t.viikossa);
     }
+}
+
+TEST(Globaalit, DayPrefixCountsCharactersNotBytes)
+{
+    const std::pair<std::string, std::string> tapaukset[] = {
+        {"Ma 08:00", "Ma"}, {"Ma", "Ma"}, {"M", "M"}, {"", ""},
+        {"\xC3\x84it 9", "\xC3\x84i"}, {"\xC3\xA4\xC3\xB6x", "\xC3\xA4\xC3\xB6"}};
+    for (const auto& [nimi, odotettu] : tapaukset)
+        EXPECT_EQ(paivaEtuliite(nimi), odotettu) << nimi;
 }
