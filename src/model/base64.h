@@ -1,0 +1,27 @@
+// Base64 of the file sections: the standard alphabet with "=" padding and no
+// line breaks. Decoding is lenient: bytes that cannot be Base64 are dropped
+// first, and whatever survives is decoded without complaint.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Base64
+{
+  public:
+    Base64();
+
+    std::string Encode(const std::string& s) const;
+    // Expects text that passed StripIllegalCharacters. Throws std::out_of_range
+    // when the length is not a multiple of four or a byte lies above "z".
+    std::string Decode(const std::string& s) const;
+    // Keeps "+", "=", "/" to "9" and "A" to "z" (the six bytes between "Z" and
+    // "a" included); drops everything else.
+    std::string StripIllegalCharacters(const std::string& s) const;
+    bool IsValidBase64(const std::string& s) const;
+
+  protected:
+    std::array<int32_t, 64> encodingTable{};
+    std::array<int32_t, 123> decodingTable{};
+};

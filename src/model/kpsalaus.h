@@ -1,0 +1,17 @@
+// Holds the program's one Base64 codec and codes the content of a file
+// section to its stored form and back.
+#pragma once
+
+#include <string>
+
+class Base64;
+
+namespace KPSalaus
+{
+// Builds the codec, replacing any earlier one.
+void rakennab64taulu();
+// koodaa true: the Base64 form of the bytes of teksti. koodaa false: strips
+// the bytes that cannot be Base64 and decodes the rest; throws
+// std::out_of_range when what is left is not whole groups of four.
+std::string KPSkoodaaTeksti(const std::string& teksti, bool koodaa);
+} // namespace KPSalaus
