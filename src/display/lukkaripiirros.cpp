@@ -1,0 +1,123 @@
+#include "display/lukkaripiirros.h"
+
+#include "display/solutekstit.h"
+#include "model/appdata.h"
+
+namespace
+{
+
+struct Piirtaja {
+    Piirros& p;
+    const TekstinLeveys& leveys;
+    int32_t rullaus;
+
+    int32_t mittaa(const std::string& t, Fontti f) const
+    {
+        return t.empty() ? 0 : static_cast<int32_t>(leveys(t, f));
+    }
+    void teksti(int32_t x, int32_t y, const std::string& t, Fontti f)
+    {
+        if (!t.empty())
+            p.tekstit.push_back({x, y - rullaus, t, f});
+    }
+    void keskitetty(int32_t keskusta, int32_t y, const std::string& t, Fontti f)
+    {
+        teksti(keskusta - mittaa(t, f) / 2, y, t, f);
+    }
+    // A line drawn with a rectangular pen covers the pen's size past its end.
+    void pysty(int32_t x, int32_t y1, int32_t y2, int32_t kyna)
+    {
+        p.laatikot.push_back({x, y1 - rullaus, kyna, y2 - y1 + 1});
+    }
+    void vaaka(int32_t x1, int32_t x2, int32_t y, int32_t kynaL, int32_t kynaK)
+    {
+        p.laatikot.push_back({x1, y - rullaus, x2 - x1 + kynaL, kynaK});
+    }
+};
+
+void piirraKehys(Piirtaja& g, const AppData& app, const PiirtoAsetukset& a)
+{
+    const RuudukonMitat& m = g.p.mitat;
+    for (size_t i = 0; i < m.aikaTekstit.size(); ++i)
+        g.keskitetty(m.c / 2 + 2, m.o + 57 + 5 * m.L + static_cast<int32_t>(i) * m.h,
+                     m.aikaTekstit[i], Fontti::otsikko);
+    for (int32_t d = m.ekaPaiva; d <= m.vikaPaiva + 1; ++d) {
+        const int32_t x = (d - m.ekaPaiva + 1) * m.c;
+        if (d <= m.vikaPaiva)
+            g.keskitetty(x + 50, m.o + 30, kentta(app.g_paivalista_taysi, ',', d), Fontti::otsikko);
+        g.pysty(x, m.o + 5, m.Y, d == m.ekaPaiva || d == m.vikaPaiva + 1 ? 2 : 1);
+    }
+    for (int32_t i = 0; i <= m.S; ++i)
+        g.vaaka(5, m.X, m.gridiy[static_cast<size_t>(i)], 2, i == 0 || i == m.S ? 2 : 1);
+    g.vaaka(5, m.X, m.o + 5, 2, 2);
+    g.pysty(5, m.o + 5, m.Y + 1, 2);
+    g.teksti(20, m.Y + 10, a.alaviite, Fontti::alaviite);
+}
+
+void piirraSolut(Piirtaja& g, const AppData& app, int32_t laji, const PiirtoAsetukset& a,
+                 const std::vector<SolunTunti>& taulu)
+{
+    const RuudukonMitat& m = g.p.mitat;
+    const int32_t jaksoja = m.N + 1;
+    // The resource walk spans as many columns as the last day's index, the
+    // course walk the columns drawn; cells past the week stay empty.
+    const int32_t sarakkeita = laji == lajiAine ? m.paivia() : m.vikaPaiva;
+    const double maksimi = m.c - 4;
+    auto mitta = [&](const std::string& t) { return g.leveys(t, Fontti::teksti); };
+    int32_t t = 0;
+    for (int32_t d = 0; d < sarakkeita; ++d) {
+        for (int32_t s = 0; s < m.S; ++s) {
+            if (++t > jaksoja)
+                continue;
+            const SolunTunti& tunti = taulu[static_cast<size_t>(t)];
+            std::array<std::string, 3> rivit = solunRivit(app, laji, tunti);
+            for (std::string& r : rivit)
+                r = katkaiseRivi(r, maksimi, mitta);
+            const int32_t xc = d * m.c + m.c + m.c / 2;
+            const int32_t y1 = m.o + 60 + s * m.h;
+            // Lines below an empty first line move up into its place.
+            const int32_t nosto = rivit[0].empty() ? 12 : 0;
+            g.keskitetty(xc, y1, rivit[0], Fontti::teksti);
+            if (a.toinenrivi)
+                g.keskitetty(xc, y1 + 12 - nosto, rivit[1], Fontti::teksti);
+            if (a.kolmasrivi)
+                g.keskitetty(xc, y1 + 2 + 10 * (m.L - 1) - nosto, rivit[2], Fontti::teksti);
+            if (tunti.onTunti)
+                ++g.p.tunteja;
+        }
+    }
+}
+
+} // namespace
+
+Piirros teeLukkariPiirros(const AppData& app, int32_t laji, int32_t id,
+                          const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys)
+{
+    Piirros p;
+    p.mitat = laskeRuudukko(app, asetukset.toinenrivi, asetukset.kolmasrivi, asetukset.tulostus);
+    if (!p.mitat.onJaksoja())
+        return p;
+    Piirtaja g{p, leveys, asetukset.rullaus};
+    piirraKehys(g, app, asetukset);
+    if (app.osut.empty())
+        return p;
+
+    const bool lukkari =
+        laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila || laji == lajiAine;
+    const std::vector<SolunTunti> taulu =
+        kokoaJaksoittain(app, lukkari ? laji : -1, id, p.mitat.N + 1);
+    if (lukkari) {
+        p.koottu = true;
+        p.kenenlukkari = lukkarinNimi(app, laji, id);
+        p.porukankoko = lukkarinKoko(app, laji, id);
+    }
+    piirraSolut(g, app, laji, asetukset, taulu);
+    if (lukkari)
+        p.paikkojenOsumaIDt = osumaKartta(taulu);
+
+    if (!asetukset.tulostus)
+        g.teksti(10, 18, laskuririvi(p.tunteja, tunnitYhteensa(app, laji, id)), Fontti::teksti);
+    else
+        g.keskitetty(p.mitat.leveys / 2, 25, p.kenenlukkari, Fontti::nimiotsikko);
+    return p;
+}

@@ -1,0 +1,150 @@
+#include "display/ruudukko.h"
+
+#include "model/appdata.h"
+#include "model/globaalit.h"
+
+#include <algorithm>
+
+std::string kentta(const std::string& teksti, char erotin, int n)
+{
+    if (n < 1)
+        return {};
+    size_t alku = 0;
+    for (int i = 1; i < n; ++i) {
+        size_t seuraava = teksti.find(erotin, alku);
+        if (seuraava == std::string::npos)
+            return {};
+        alku = seuraava + 1;
+    }
+    size_t loppu = teksti.find(erotin, alku);
+    return teksti.substr(alku, loppu == std::string::npos ? std::string::npos : loppu - alku);
+}
+
+int32_t rivienMaara(bool toinenrivi, bool kolmasrivi)
+{
+    return 1 + (toinenrivi ? 1 : 0) + (kolmasrivi ? 1 : 0);
+}
+
+namespace
+{
+
+// Day index 1..7 whose weekday name begins with the prefix, or the fallback.
+int32_t paivanIndeksi(const std::string& paivalista, const std::string& etuliite, int32_t oletus)
+{
+    for (int k = 1; k <= 7; ++k) {
+        if (paivaEtuliite(kentta(paivalista, ',', k)) == etuliite)
+            return k;
+    }
+    return oletus;
+}
+
+} // namespace
+
+RuudukonMitat laskeRuudukko(const AppData& app, bool toinenrivi, bool kolmasrivi, bool tulostus)
+{
+    RuudukonMitat m;
+    m.L = rivienMaara(toinenrivi, kolmasrivi);
+    m.h = 10 * m.L + 10;
+    m.c = tulostus ? 94 : 100;
+    m.o = tulostus ? 30 : 0;
+    if (app.tuntiajat.empty())
+        return m;
+
+    m.N = static_cast<int32_t>(app.tuntiajat.size()) - 1;
+    const std::string p1 = kentta(app.tuntiajat.front().apunimi, ' ', 1);
+    for (const resurssi& jakso : app.tuntiajat) {
+        if (kentta(jakso.apunimi, ' ', 1) != p1)
+            break;
+        m.aikaTekstit.push_back(kentta(jakso.apunimi, ' ', 2));
+    }
+    m.S = static_cast<int32_t>(m.aikaTekstit.size());
+
+    m.ekaPaiva = paivanIndeksi(app.g_paivalista_taysi, p1, 1);
+    m.vikaPaiva =
+        paivanIndeksi(app.g_paivalista_taysi, kentta(app.tuntiajat.back().apunimi, ' ', 1), 5);
+
+    for (int32_t d = m.ekaPaiva; d <= m.vikaPaiva + 1; ++d)
+        m.gridix.push_back((d - m.ekaPaiva + 1) * m.c);
+    m.X = m.gridix.empty() ? 0 : m.gridix.back();
+    m.leveys = m.X + 5;
+
+    for (int32_t i = 0; i <= m.S; ++i)
+        m.gridiy.push_back(m.o + 45 + i * m.h);
+    m.Y = m.gridiy.back();
+    m.korkeus = m.Y + 10;
+    return m;
+}
+
+int32_t aikaIDgridista(const std::vector<int32_t>& gridix, const std::vector<int32_t>& gridiy,
+                       int32_t x, int32_t y)
+{
+    if (gridix.empty() || gridiy.empty())
+        return -1;
+    int32_t n = 0;
+    for (size_t i = 0; i + 1 < gridix.size(); ++i) {
+        for (size_t j = 0; j + 1 < gridiy.size(); ++j) {
+            ++n;
+            if (gridix[i] == x && gridiy[j] == y)
+                return n;
+        }
+    }
+    return 0;
+}
+
+int32_t solunAlku(const std::vector<int32_t>& viivat, int32_t kohta)
+{
+    for (size_t k = 1; k < viivat.size(); ++k) {
+        if (kohta < viivat[k])
+            return viivat[k - 1];
+    }
+    return 0;
+}
+
+int32_t aikaPisteessa(const std::vector<int32_t>& gridix, const std::vector<int32_t>& gridiy,
+                      int32_t x, int32_t y)
+{
+    if (gridix.empty() || gridiy.empty())
+        return -1;
+    if (x < gridix.front() || y < gridiy.front())
+        return 0;
+    return aikaIDgridista(gridix, gridiy, solunAlku(gridix, x), solunAlku(gridiy, y));
+}
+
+RullausArvot rullausArvot(int32_t L, int32_t H, int32_t W)
+{
+    RullausArvot r;
+    const int32_t s = 10 * std::clamp(L, 1, 3) + 10;
+    r.rivi = s;
+    r.maksimi = ((H - W) / s) * s + s;
+    r.sivu = (W / s) * s + (s == 20 ? s : 0);
+    return r;
+}
+
+int32_t rullausAskeleen(int32_t v, int32_t L, int32_t s)
+{
+    if (s <= 0)
+        return v;
+    if (v > L && v - L < s)
+        return ((v + s) / s) * s;
+    return (v / s) * s;
+}
+
+int32_t sovitettuKorkeus(int32_t A, int32_t C, bool fonttipaneeliAuki)
+{
+    if (A < C + 20)
+        return A - 42;
+    if (fonttipaneeliAuki && C + 20 < 400)
+        return 400;
+    return C + 20;
+}
+
+double sivunMittakaava(double piirrosLeveys, double piirrosKorkeus, double sivuLeveys,
+                       double sivuKorkeus)
+{
+    double m = 1.0;
+    if (piirrosLeveys > 0 && sivuLeveys > 0)
+        m = std::min(m, sivuLeveys / piirrosLeveys);
+    if (piirrosKorkeus > 0 && sivuKorkeus > 0)
+        m = std::min(m, sivuKorkeus / piirrosKorkeus);
+    return m;
+}

@@ -1,0 +1,179 @@
+#include "display/solutekstit.h"
+
+#include "model/appdata.h"
+
+#include <algorithm>
+
+namespace
+{
+
+template <typename T> const T* etsi(const std::vector<T>& lista, int32_t id)
+{
+    for (const T& r : lista) {
+        if (r.idnro == id)
+            return &r;
+    }
+    return nullptr;
+}
+
+template <typename T> std::string nimi(const std::vector<T>& lista, int32_t id)
+{
+    const T* r = etsi(lista, id);
+    return r ? r->nimi : std::string();
+}
+
+// Length in bytes of the first n code points of a UTF-8 text.
+size_t merkkienPituus(const std::string& s, size_t n)
+{
+    size_t i = 0;
+    for (size_t m = 0; m < n && i < s.size(); ++m) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return i;
+}
+
+size_t merkkeja(const std::string& s)
+{
+    size_t n = 0;
+    for (unsigned char b : s)
+        n += (b & 0xC0) != 0x80;
+    return n;
+}
+
+} // namespace
+
+bool kuuluuLukkariin(const osuma& p, int32_t laji, int32_t id)
+{
+    switch (laji) {
+    case lajiOpettaja:
+        return p.opettajanID == id;
+    case lajiRyhma:
+        return std::find(p.ryhmanID.begin(), p.ryhmanID.end(), id) != p.ryhmanID.end();
+    case lajiTila:
+        return p.paikanID == id;
+    case lajiAine:
+        return p.aineenID == id;
+    default:
+        return false;
+    }
+}
+
+std::vector<SolunTunti> kokoaJaksoittain(const AppData& app, int32_t laji, int32_t id,
+                                         int32_t jaksoja)
+{
+    std::vector<SolunTunti> taulu(static_cast<size_t>(std::max(jaksoja, 0)) + 1);
+    for (const osuma& p : app.osut) {
+        if (!kuuluuLukkariin(p, laji, id))
+            continue;
+        if (p.aikatauluID < 0 || p.aikatauluID > jaksoja)
+            continue; // its period no longer exists
+        SolunTunti& e = taulu[static_cast<size_t>(p.aikatauluID)];
+        e.aikatauluID = p.aikatauluID;
+        e.aineenID = p.aineenID;
+        e.opettajanID = p.opettajanID;
+        e.paikanID = p.paikanID;
+        e.ryhmanID.insert(e.ryhmanID.end(), p.ryhmanID.begin(), p.ryhmanID.end());
+        e.osumaID = p.osumaID;
+        e.onTunti = true;
+    }
+    return taulu;
+}
+
+std::vector<int32_t> osumaKartta(const std::vector<SolunTunti>& taulu)
+{
+    std::vector<int32_t> kartta;
+    kartta.reserve(taulu.size());
+    for (const SolunTunti& e : taulu)
+        kartta.push_back(e.aineenID != 0 && e.aikatauluID != 0 ? e.osumaID : -1);
+    return kartta;
+}
+
+std::string ryhmienNimet(const AppData& app, const std::vector<int32_t>& ryhmat)
+{
+    std::string teksti;
+    for (size_t i = 0; i < ryhmat.size(); ++i) {
+        teksti += nimi(app.ryh, ryhmat[i]);
+        if (i + 1 < ryhmat.size())
+            teksti += " & ";
+    }
+    return teksti;
+}
+
+std::array<std::string, 3> solunRivit(const AppData& app, int32_t laji, const SolunTunti& t)
+{
+    switch (laji) {
+    case lajiOpettaja:
+        return {ryhmienNimet(app, t.ryhmanID), nimi(app.aineet, t.aineenID),
+                nimi(app.tilat, t.paikanID)};
+    case lajiRyhma:
+        return {nimi(app.aineet, t.aineenID), nimi(app.opet, t.opettajanID),
+                nimi(app.tilat, t.paikanID)};
+    case lajiTila:
+        return {ryhmienNimet(app, t.ryhmanID), nimi(app.aineet, t.aineenID),
+                nimi(app.opet, t.opettajanID)};
+    case lajiAine:
+        return {nimi(app.opet, t.opettajanID), nimi(app.tilat, t.paikanID),
+                ryhmienNimet(app, t.ryhmanID)};
+    default:
+        return {};
+    }
+}
+
+std::string katkaiseRivi(const std::string& rivi, double maksimi,
+                         const std::function<double(const std::string&)>& leveys)
+{
+    if (rivi.empty() || leveys(rivi) <= maksimi)
+        return rivi;
+    // Binary search over the number of characters kept, at least one.
+    size_t ala = 1, yla = merkkeja(rivi);
+    while (ala < yla) {
+        size_t keski = (ala + yla + 1) / 2;
+        if (leveys(rivi.substr(0, merkkienPituus(rivi, keski))) <= maksimi)
+            ala = keski;
+        else
+            yla = keski - 1;
+    }
+    return rivi.substr(0, merkkienPituus(rivi, ala));
+}
+
+std::string laskuririvi(int32_t n, int32_t tarvittu)
+{
+    if (n < tarvittu)
+        return std::to_string(n) + "  conflicts (" + std::to_string(tarvittu - n) + ")";
+    return std::to_string(n);
+}
+
+std::string lukkarinNimi(const AppData& app, int32_t laji, int32_t id)
+{
+    if (laji == lajiAine)
+        return nimi(app.aineet, id);
+    const std::vector<resurssi>* lista = app.resurssitLajille(laji);
+    return lista ? nimi(*lista, id) : std::string();
+}
+
+int32_t lukkarinKoko(const AppData& app, int32_t laji, int32_t id)
+{
+    if (laji != lajiRyhma && laji != lajiTila)
+        return 0;
+    const resurssi* r = etsi(*app.resurssitLajille(laji), id);
+    return r ? r->maaraResurssi : 0;
+}
+
+int32_t tunnitYhteensa(const AppData& app, int32_t laji, int32_t id)
+{
+    int64_t summa = 0;
+    for (const opetusaine& a : app.aineet) {
+        int64_t kertoja = 0;
+        if (laji == lajiOpettaja)
+            kertoja = a.opettajanID == id;
+        else if (laji == lajiRyhma)
+            kertoja = std::count(a.ryhmanID.begin(), a.ryhmanID.end(), id);
+        else if (laji == lajiTila)
+            kertoja = a.erityistilaID == id;
+        // A course of 0 weeks is read as one week rather than dividing by 0.
+        summa += kertoja * (a.kokoTuntimaara / std::max(a.kurssinViikkomaara, 1));
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(summa, INT32_MIN, INT32_MAX));
+}

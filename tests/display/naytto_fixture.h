@@ -1,0 +1,94 @@
+// A small school for the display tests: periods of whole days, a few
+// resources and courses, placements put where a test needs them.
+#pragma once
+
+#include "model/appdata.h"
+
+#include <string>
+#include <vector>
+
+namespace naytto_testi
+{
+
+inline const char* paivat = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
+
+// Periods for the given days (prefixes such as "Ma"), tunteja[i] on day i.
+inline void lisaaJaksot(AppData& app, const std::vector<std::string>& etuliitteet,
+                        const std::vector<int>& tunteja)
+{
+    int id = 1;
+    for (size_t d = 0; d < etuliitteet.size(); ++d) {
+        for (int t = 0; t < tunteja[d]; ++t, ++id) {
+            resurssi r;
+            r.idnro = id;
+            r.resurssiID = lajiTuntiaika;
+            r.apunimi = etuliitteet[d] + " " + std::to_string(8 + t) + ":00";
+            r.nimi = etuliitteet[d] + std::to_string(t + 1);
+            app.tuntiajat.push_back(r);
+        }
+    }
+    app.g_paivalista_taysi = paivat;
+}
+
+inline resurssi resurssiRec(int32_t id, const std::string& nimi, int32_t laji, int32_t koko = 0)
+{
+    resurssi r;
+    r.idnro = id;
+    r.nimi = nimi;
+    r.resurssiID = laji;
+    r.maaraResurssi = koko;
+    return r;
+}
+
+inline opetusaine aine(int32_t id, const std::string& nimi, int32_t ope,
+                       std::vector<int32_t> ryhmat, int32_t tunnit = 0, int32_t tila = 0)
+{
+    opetusaine a;
+    a.idnro = id;
+    a.nimi = nimi;
+    a.opettajanID = ope;
+    a.ryhmanID = std::move(ryhmat);
+    a.kokoTuntimaara = tunnit;
+    a.kurssinViikkomaara = 1;
+    a.erityistilaID = tila;
+    return a;
+}
+
+inline void lisaaOsuma(AppData& app, int32_t aika, int32_t aineID, int32_t ope,
+                       std::vector<int32_t> ryhmat, int32_t tila)
+{
+    osuma o;
+    o.osumaID = static_cast<int32_t>(app.osut.size());
+    o.aikatauluID = aika;
+    o.aineenID = aineID;
+    o.opettajanID = ope;
+    o.ryhmanID = std::move(ryhmat);
+    o.paikanID = tila;
+    app.osut.push_back(o);
+}
+
+// Five days of eight periods; teachers Virtanen (1) and Laine (2); classes
+// 7A (1, 20 students), 7B (2, 22) and 7C (3, 18); classrooms B12 (1, 30
+// seats) and Sali (2, 60); courses Maths (1) and Music (2).
+inline AppData koulu()
+{
+    AppData app;
+    lisaaJaksot(app, {"Ma", "Ti", "Ke", "To", "Pe"}, {8, 8, 8, 8, 8});
+    app.opet = {resurssiRec(1, "Virtanen", lajiOpettaja), resurssiRec(2, "Laine", lajiOpettaja)};
+    app.ryh = {resurssiRec(1, "7A", lajiRyhma, 20), resurssiRec(2, "7B", lajiRyhma, 22),
+               resurssiRec(3, "7C", lajiRyhma, 18)};
+    app.tilat = {resurssiRec(1, "B12", lajiTila, 30), resurssiRec(2, "Sali", lajiTila, 60)};
+    app.aineet = {aine(1, "Maths", 1, {1, 2}, 3, 1), aine(2, "Music", 2, {3}, 2)};
+    return app;
+}
+
+// Six pixels per character, counted in code points.
+inline double kuusiPikselia(const std::string& t)
+{
+    double n = 0;
+    for (unsigned char b : t)
+        n += (b & 0xC0) != 0x80;
+    return 6 * n;
+}
+
+} // namespace naytto_testi

@@ -1,0 +1,155 @@
+#include "display/solutekstit.h"
+#include "naytto_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace naytto_testi;
+
+namespace
+{
+
+// osut(3) course 1 in B12 for 7A and osut(9) course 2 in Sali for 7B and 7A,
+// both taught by teacher 1 in period 12; the others are fillers elsewhere.
+AppData kaksiTuntiaSamaanAikaan()
+{
+    AppData app = koulu();
+    for (int i = 0; i < 10; ++i)
+        lisaaOsuma(app, 30 + i % 5, 2, 2, {3}, 0);
+    app.osut[3] = app.osut[9] = osuma{};
+    app.osut[3].osumaID = 3;
+    app.osut[3].aikatauluID = 12;
+    app.osut[3].aineenID = 1;
+    app.osut[3].opettajanID = 1;
+    app.osut[3].paikanID = 1;
+    app.osut[3].ryhmanID = {1};
+    app.osut[9].osumaID = 9;
+    app.osut[9].aikatauluID = 12;
+    app.osut[9].aineenID = 2;
+    app.osut[9].opettajanID = 1;
+    app.osut[9].paikanID = 2;
+    app.osut[9].ryhmanID = {2, 1};
+    return app;
+}
+
+} // namespace
+
+TEST(Solut, LessonsSharingAPeriodFillOneCell)
+{
+    AppData app = kaksiTuntiaSamaanAikaan();
+    struct Tapaus {
+        int32_t laji, id;
+        std::vector<int32_t> ryhmat;
+    };
+    const Tapaus tapaukset[] = {
+        {lajiOpettaja, 1, {1, 2, 1}},
+        {lajiRyhma, 1, {1, 2, 1}},
+        {lajiRyhma, 2, {2, 1}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        std::vector<SolunTunti> taulu = kokoaJaksoittain(app, t.laji, t.id, 40);
+        ASSERT_EQ(taulu.size(), 41u);
+        const SolunTunti& e = taulu[12];
+        EXPECT_EQ(e.aineenID, 2);
+        EXPECT_EQ(e.paikanID, 2);
+        EXPECT_EQ(e.osumaID, 9);
+        EXPECT_EQ(e.ryhmanID, t.ryhmat);
+        EXPECT_EQ(osumaKartta(taulu)[12], 9);
+    }
+}
+
+TEST(Solut, CellMapLeavesOutUnplacedCourselessAndVanishedPeriods)
+{
+    AppData app = koulu();
+    lisaaOsuma(app, 0, 1, 1, {1}, 1);  // no time yet
+    lisaaOsuma(app, 5, 0, 1, {1}, 1);  // no course
+    lisaaOsuma(app, 99, 1, 1, {1}, 1); // period removed since
+    lisaaOsuma(app, -3, 1, 1, {1}, 1); // damaged period id
+    lisaaOsuma(app, 40, 1, 1, {1}, 1); // the last period
+    std::vector<SolunTunti> taulu = kokoaJaksoittain(app, lajiOpettaja, 1, 40);
+    std::vector<int32_t> kartta = osumaKartta(taulu);
+    EXPECT_EQ(kartta[0], -1);
+    EXPECT_EQ(kartta[5], -1);
+    EXPECT_TRUE(taulu[5].onTunti);
+    EXPECT_EQ(kartta[40], 4);
+    EXPECT_EQ(std::count(kartta.begin(), kartta.end(), -1), 40);
+}
+
+TEST(Solut, KindsThatGatherNothing)
+{
+    AppData app = koulu();
+    lisaaOsuma(app, 1, 1, 1, {1}, 1);
+    for (int32_t laji : {int32_t{lajiTuntiaika}, 7, -1}) {
+        std::vector<SolunTunti> taulu = kokoaJaksoittain(app, laji, 1, 40);
+        EXPECT_FALSE(taulu[1].onTunti);
+    }
+    EXPECT_TRUE(kokoaJaksoittain(app, lajiAine, 1, 40)[1].onTunti);
+    EXPECT_FALSE(kokoaJaksoittain(app, lajiAine, 2, 40)[1].onTunti);
+}
+
+TEST(Solut, LinesByKind)
+{
+    AppData app = koulu();
+    SolunTunti t;
+    t.aineenID = 1;
+    t.opettajanID = 1;
+    t.paikanID = 1;
+    t.ryhmanID = {1, 2};
+    using R = std::array<std::string, 3>;
+    EXPECT_EQ(solunRivit(app, lajiOpettaja, t), (R{"7A & 7B", "Maths", "B12"}));
+    EXPECT_EQ(solunRivit(app, lajiRyhma, t), (R{"Maths", "Virtanen", "B12"}));
+    EXPECT_EQ(solunRivit(app, lajiTila, t), (R{"7A & 7B", "Maths", "Virtanen"}));
+    EXPECT_EQ(solunRivit(app, lajiAine, t), (R{"Virtanen", "B12", "7A & 7B"}));
+    EXPECT_EQ(solunRivit(app, lajiTuntiaika, t), (R{"", "", ""}));
+    EXPECT_EQ(ryhmienNimet(app, {1}), "7A");
+    EXPECT_EQ(ryhmienNimet(app, {1, 77, 3}), "7A &  & 7C");
+    EXPECT_EQ(ryhmienNimet(app, {}), "");
+}
+
+TEST(Solut, TooWideLineKeepsTheLongestBeginningThatFits)
+{
+    struct Tapaus {
+        std::string rivi;
+        double maksimi;
+        std::string odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"Matematiikka", 96, "Matematiikka"},          // 72 px fits
+        {"1234567890123456", 96, "1234567890123456"},  // exactly 96
+        {"12345678901234567", 96, "1234567890123456"}, // 102 px
+        {"Pitkä kurssinimi jatkuu vielä", 90, "Pitkä kurssinim"},
+        {"äöå", 5, "ä"}, // one character stays
+        {"", 96, ""},
+    };
+    for (const Tapaus& t : tapaukset)
+        EXPECT_EQ(katkaiseRivi(t.rivi, t.maksimi, kuusiPikselia), t.odotettu) << t.rivi;
+}
+
+TEST(Solut, CountLine)
+{
+    EXPECT_EQ(laskuririvi(18, 20), "18  conflicts (2)");
+    EXPECT_EQ(laskuririvi(20, 20), "20");
+    EXPECT_EQ(laskuririvi(21, 20), "21");
+    EXPECT_EQ(laskuririvi(0, 0), "0");
+}
+
+TEST(Solut, WeeklyPeriodsAndNamesOfAResource)
+{
+    AppData app = koulu();
+    app.aineet.push_back(aine(3, "Art", 1, {1, 1}, 4, 1));
+    app.aineet.push_back(aine(4, "Drama", 1, {}, 6, 0));
+    app.aineet.back().kurssinViikkomaara = 0; // read as one week
+    app.aineet.push_back(aine(5, "Choir", 2, {}, 5, 0));
+    app.aineet.back().kurssinViikkomaara = 2;
+    EXPECT_EQ(tunnitYhteensa(app, lajiOpettaja, 1), 3 + 4 + 6);
+    EXPECT_EQ(tunnitYhteensa(app, lajiOpettaja, 2), 2 + 2);
+    EXPECT_EQ(tunnitYhteensa(app, lajiRyhma, 1), 3 + 4 + 4);
+    EXPECT_EQ(tunnitYhteensa(app, lajiTila, 1), 3 + 4);
+    EXPECT_EQ(tunnitYhteensa(app, lajiAine, 1), 0);
+    EXPECT_EQ(lukkarinNimi(app, lajiAine, 2), "Music");
+    EXPECT_EQ(lukkarinNimi(app, lajiTila, 2), "Sali");
+    EXPECT_EQ(lukkarinNimi(app, lajiOpettaja, 9), "");
+    EXPECT_EQ(lukkarinKoko(app, lajiRyhma, 2), 22);
+    EXPECT_EQ(lukkarinKoko(app, lajiTila, 2), 60);
+    EXPECT_EQ(lukkarinKoko(app, lajiOpettaja, 1), 0);
+    EXPECT_EQ(lukkarinKoko(app, lajiTila, 9), 0);
+}
