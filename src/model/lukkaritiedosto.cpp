@@ -1,0 +1,136 @@
+#include "model/lukkaritiedosto.h"
+
+#include "model/kpsalaus.h"
+#include "model/luvut.h"
+#include "model/osiot.h"
+#include "model/projektiid.h"
+#include "model/projektitiedosto.h"
+#include "model/tekstiapu.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+namespace
+{
+
+// Columns in the alphabetical order of the field names.
+void lisaaOsumaRivi(std::string& runko, const osuma& o)
+{
+    runko += std::to_string(o.aikatauluID) + '\t' + std::to_string(o.aineenID) + '\t' +
+             kirjoitaDouble(o.kertaaViikossa) + '\t' + std::to_string(o.opettajanID) + '\t' +
+             std::to_string(o.osumaID) + '\t' + std::to_string(o.paikanID) + '\t' +
+             liitaIdt(o.ryhmanID, '|') + '\t' + std::to_string(o.terveys) + '\t' +
+             kirjoitaDouble(o.tuntiaKerrallaan) + '\t' + siistiKentta(o.viikonpaiva) + '\t' +
+             std::to_string(o.yhteistunnitEdellinen) + '\t' +
+             std::to_string(o.yhteistunnitSeuraava);
+}
+
+osuma lueOsuma(const std::string& rivi)
+{
+    osuma o;
+    const std::vector<std::string> s = pilko(rivi, '\t');
+    const size_t n = s.size();
+    if (n > 0)
+        o.aikatauluID = lueInt32(s[0]);
+    if (n > 1)
+        o.aineenID = lueInt32(s[1]);
+    if (n > 2)
+        o.kertaaViikossa = lueDouble(s[2]);
+    if (n > 3)
+        o.opettajanID = lueInt32(s[3]);
+    if (n > 4)
+        o.osumaID = lueInt32(s[4]);
+    if (n > 5)
+        o.paikanID = lueInt32(s[5]);
+    if (n > 6 && !s[6].empty()) {
+        for (const std::string& k : pilko(s[6], '|'))
+            o.ryhmanID.push_back(lueInt32(k));
+    }
+    if (n > 7)
+        o.terveys = lueInt32(s[7]);
+    if (n > 8)
+        o.tuntiaKerrallaan = lueDouble(s[8]);
+    if (n > 9)
+        o.viikonpaiva = s[9];
+    if (n > 10)
+        o.yhteistunnitEdellinen = lueInt32(s[10]);
+    if (n > 11)
+        o.yhteistunnitSeuraava = lueInt32(s[11]);
+    return o;
+}
+
+// Makes osumaID the position in the array everywhere. A link of 0 stays 0:
+// the file uses 0 for "no neighbour".
+void numeroiUudelleen(std::vector<osuma>& osut)
+{
+    bool jarjestyksessa = true;
+    for (size_t i = 0; i < osut.size() && jarjestyksessa; ++i)
+        jarjestyksessa = osut[i].osumaID == int32_t(i);
+    if (jarjestyksessa)
+        return;
+    std::unordered_map<int32_t, int32_t> uudet;
+    for (size_t i = 0; i < osut.size(); ++i)
+        uudet.emplace(osut[i].osumaID, int32_t(i));
+    auto uusiLinkki = [&](int32_t vanha) -> int32_t {
+        if (vanha == 0)
+            return 0;
+        auto it = uudet.find(vanha);
+        return it == uudet.end() ? 0 : it->second;
+    };
+    for (size_t i = 0; i < osut.size(); ++i) {
+        osut[i].osumaID = int32_t(i);
+        osut[i].yhteistunnitSeuraava = uusiLinkki(osut[i].yhteistunnitSeuraava);
+        osut[i].yhteistunnitEdellinen = uusiLinkki(osut[i].yhteistunnitEdellinen);
+    }
+}
+
+} // namespace
+
+std::string keraaLukkarivietavat(const AppData& app)
+{
+    if (app.osut.empty())
+        return {};
+    std::string runko;
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        if (i > 0)
+            runko += '\r';
+        lisaaOsumaRivi(runko, app.osut[i]);
+    }
+    std::string teksti = "ljljfile 1.0\r";
+    lisaaOsio(teksti, lukkariOsumaTagi, KPSalaus::KPSkoodaaTeksti(runko, true));
+    teksti += '\r';
+    lisaaOsio(teksti, projektiIDTagi, app.projektiID);
+    return teksti;
+}
+
+std::vector<osuma> lueOsumat(const std::string& runko)
+{
+    std::vector<osuma> osut;
+    for (const std::string& rivi : pilko(runko, '\r')) {
+        if (!rivi.empty())
+            osut.push_back(lueOsuma(rivi));
+    }
+    numeroiUudelleen(osut);
+    return osut;
+}
+
+LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
+                                 const std::function<bool()>& avaaSilti)
+{
+    const std::optional<std::string> id = etsiOsio(teksti, projektiIDTagi, 2);
+    if (!id)
+        return LukkariLuku::eiValidi;
+    if (!onkoSamaProjektiID(app, *id, avaaSilti))
+        return LukkariLuku::hylatty;
+    const std::optional<std::string> sisalto = etsiOsio(teksti, lukkariOsumaTagi, 2);
+    if (!sisalto)
+        return LukkariLuku::eiOsumaOsiota;
+    std::vector<osuma> osut;
+    try {
+        osut = lueOsumat(KPSalaus::KPSkoodaaTeksti(*sisalto, false));
+    } catch (const std::out_of_range&) {
+        return LukkariLuku::eiValidi;
+    }
+    app.osut.swap(osut);
+    return LukkariLuku::korvattu;
+}

@@ -1,0 +1,34 @@
+// The timetable file (".ljlj"): header "ljljfile 1.0", the placements as one
+// Base64 section and, after an empty line, the plain project id.
+#pragma once
+
+#include "model/appdata.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr const char* lukkariOsumaTagi = "<1.0.0.0>";
+
+// The whole text of the timetable file, or the empty text when osut is empty.
+// Writes projektiID as it stands and never makes one.
+std::string keraaLukkarivietavat(const AppData& app);
+
+// The placements of a decoded body: one per non-empty line, in file order.
+// osumaID values that are not 0, 1, 2 ... are renumbered to the positions and
+// the block links remapped (a link to no placement becomes 0).
+std::vector<osuma> lueOsumat(const std::string& runko);
+
+enum class LukkariLuku {
+    korvattu,      // osut replaced by the file's placements
+    eiValidi,      // no id section, or the placements do not decode
+    hylatty,       // another project's timetable, and the user said no
+    eiOsumaOsiota, // accepted id but no placements section: nothing done
+};
+
+// Reads a timetable text. The id is compared first (onkoSamaProjektiID with
+// avaaSilti as the question); osut is replaced only when the whole section
+// decoded. Touches nothing but osut.
+LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
+                                 const std::function<bool()>& avaaSilti);

@@ -1,0 +1,34 @@
+// The project file (".ljpr"): header "ljprfile 1.0", five Base64 record
+// sections and the plain project id, each section after an empty line.
+// Pure text in and out; the disk is tiedostot.h's.
+#pragma once
+
+#include "model/appdata.h"
+
+#include <cstdint>
+#include <string>
+
+// Section tags of the record kinds 0 to 4 and of the project id.
+std::string projektiOsionTagi(int32_t laji);
+inline constexpr const char* projektiIDTagi = "<1.0.0.1>";
+
+// The whole text of the project file. Makes a project id (teeProjektiID with
+// the clock value nyt) when projektiID is empty; changes nothing else.
+std::string keraaVietavat(AppData& app, int64_t nyt);
+
+// Appends the records of one decoded section body of kind laji (0 to 4) to the
+// matching array. Only lines ended by CR count; an empty line is a default
+// record; other kinds add nothing.
+void lisaaObjektiin(AppData& app, int32_t laji, const std::string& runko);
+
+// Outcome of reading a project text.
+enum class ProjektiLuku {
+    ok,
+    eiProjekti,   // none of the six tags is there
+    virheellinen, // a record section does not decode
+};
+
+// Reads a project text into a fresh project and, only when that worked,
+// replaces the records, osut (emptied) and projektiID of app. A missing id
+// section leaves projektiID empty. File state and settings are untouched.
+ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti);

@@ -1,0 +1,36 @@
+#include "model/tekstiapu.h"
+
+std::vector<std::string> pilko(const std::string& teksti, char erotin)
+{
+    std::vector<std::string> palat;
+    size_t alku = 0;
+    for (size_t kohta = teksti.find(erotin); kohta != std::string::npos;
+         kohta = teksti.find(erotin, alku)) {
+        palat.push_back(teksti.substr(alku, kohta - alku));
+        alku = kohta + 1;
+    }
+    palat.push_back(teksti.substr(alku));
+    return palat;
+}
+
+std::string liitaIdt(const std::vector<int32_t>& idt, char erotin)
+{
+    std::string tulos;
+    for (size_t i = 0; i < idt.size(); ++i) {
+        if (i > 0)
+            tulos += erotin;
+        tulos += std::to_string(idt[i]);
+    }
+    return tulos;
+}
+
+std::string tiedostonNimi(const std::string& polku)
+{
+    const size_t kauttaviiva = polku.find_last_of('/');
+    return kauttaviiva == std::string::npos ? polku : polku.substr(kauttaviiva + 1);
+}
+
+std::string nimiEnnenPistetta(const std::string& nimi)
+{
+    return nimi.substr(0, nimi.find('.'));
+}

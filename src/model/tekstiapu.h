@@ -1,0 +1,18 @@
+// Small text helpers of the file formats.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Splits at every erotin: n separators give n + 1 pieces (never none).
+std::vector<std::string> pilko(const std::string& teksti, char erotin);
+
+// The ids in decimal with erotin between them and none after the last.
+std::string liitaIdt(const std::vector<int32_t>& idt, char erotin);
+
+// The file name of a path: what follows the last "/".
+std::string tiedostonNimi(const std::string& polku);
+
+// A display name cut before its first ".": "spring.2008.ljpr" gives "spring".
+std::string nimiEnnenPistetta(const std::string& nimi);

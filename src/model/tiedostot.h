@@ -1,0 +1,30 @@
+// Project and timetable files by path, for tools and windows. Each returns
+// true on success and otherwise puts a one-line reason in virhe; a failed read
+// leaves app unchanged, a failed write leaves the change flag set.
+#pragma once
+
+#include "model/appdata.h"
+
+#include <string>
+
+// Reads a project file; on success the records and id are the file's, osut is
+// empty, tiedostonimi/nauttonimi name the file, tietojamuutettuPR is false
+// and the remembered timetable file is forgotten.
+bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& virhe);
+
+// Writes the project atomically (temp file beside the target, then rename);
+// makes a project id when there is none. On success clears tietojamuutettuPR
+// and remembers the file (tiedostonimi, nauttonimi).
+bool tallennaProjektiTiedostoon(const std::string& polku, AppData& app, std::string& virhe);
+
+// Replaces app.osut by the placements of a timetable file, whatever its
+// project id; the id question is the caller's (lukkaritiedosto.h).
+bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& virhe);
+
+// Writes the timetable atomically; fails when osut is empty. On success clears
+// tietojamuutettuLJ and remembers the file (tiedostolukkarinimi).
+bool tallennaLukkariTiedostoon(const std::string& polku, AppData& app, std::string& virhe);
+
+// Byte-level helpers shared with the open and save commands.
+bool lueKokoTiedosto(const std::string& polku, std::string& sisalto, std::string& virhe);
+bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe);

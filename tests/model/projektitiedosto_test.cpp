@@ -1,0 +1,230 @@
+#include "tiedostoapu.h"
+
+#include "model/kpsalaus.h"
+#include "model/projektitiedosto.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(ProjektiTiedosto, WritesTheGoldenFiles)
+{
+    AppData tyhja;
+    tyhja.projektiID = "1234567890";
+    EXPECT_EQ(keraaVietavat(tyhja, 99), lueTestiTiedosto("empty.ljpr"));
+    AppData app = esimerkkiProjekti();
+    const std::string teksti = keraaVietavat(app, 99);
+    EXPECT_EQ(teksti.size(), 307u);
+    EXPECT_EQ(teksti, lueTestiTiedosto("example.ljpr"));
+    EXPECT_EQ(app.projektiID, "1234567890"); // an id is kept
+}
+
+TEST(ProjektiTiedosto, MakesAnIdOnlyWhenThereIsNone)
+{
+    AppData app;
+    const std::string teksti = keraaVietavat(app, 1700000000);
+    EXPECT_EQ(app.projektiID, "1700000000");
+    EXPECT_NE(teksti.find("\r\r<1.0.0.1>\r1700000000\r<1.0.0.1>\r"), std::string::npos);
+    EXPECT_EQ(teksti.size(), 155u);
+}
+
+TEST(ProjektiTiedosto, ReadsBackWhatItWrote)
+{
+    AppData app = esimerkkiProjekti();
+    resurssi jakso{"Ma01",
+                   1,
+                   "Ma 8:00\xE2\x80\x94"
+                   "8:45",
+                   "",
+                   lajiTuntiaika,
+                   {5},
+                   0};
+    app.tuntiajat.push_back(jakso);
+    app.tilat.push_back({"Lab \xC3\xA4", 3, "", "", lajiTila, {1}, -1});
+    app.osut.resize(2);
+    AppData luettu;
+    luettu.tiedostonimi = "/keep";
+    ASSERT_EQ(sijoitaTuodut(luettu, keraaVietavat(app, 0)), ProjektiLuku::ok);
+    jakso.varatutAjat.clear(); // a period's reserved times are not stored
+    app.tuntiajat[0] = jakso;
+    EXPECT_EQ(luettu.opet, app.opet);
+    EXPECT_EQ(luettu.ryh, app.ryh);
+    EXPECT_EQ(luettu.tuntiajat, app.tuntiajat);
+    EXPECT_EQ(luettu.tilat, app.tilat);
+    EXPECT_EQ(luettu.aineet, app.aineet);
+    EXPECT_EQ(luettu.projektiID, "1234567890");
+    EXPECT_TRUE(luettu.osut.empty());
+    EXPECT_EQ(luettu.tiedostonimi, "/keep");
+}
+
+TEST(ProjektiTiedosto, TabsAndCarriageReturnsInTextsBecomeBlanks)
+{
+    AppData app;
+    app.opet.push_back({"A\tB",
+                        1,
+                        "C\rD",
+                        "E\x0B"
+                        "F",
+                        lajiOpettaja,
+                        {},
+                        0});
+    AppData luettu;
+    ASSERT_EQ(sijoitaTuodut(luettu, keraaVietavat(app, 0)), ProjektiLuku::ok);
+    ASSERT_EQ(luettu.opet.size(), 1u);
+    EXPECT_EQ(luettu.opet[0].nimi, "A B");
+    EXPECT_EQ(luettu.opet[0].apunimi, "C D");
+    EXPECT_EQ(luettu.opet[0].kuvaus, "E\x0B"
+                                     "F");
+}
+
+TEST(ProjektiTiedosto, ParsesSectionBodies)
+{
+    struct Tapaus {
+        const char* nimi;
+        int laji;
+        std::string runko;
+        size_t maara;
+    };
+    const Tapaus tapaukset[] = {
+        {"last line without CR is dropped", 0, "A\t1\rB\t2", 1},
+        {"no CR at all", 0, "A\t1", 0},
+        {"single CR is one default record", 1, "\r", 1},
+        {"empty line between records", 3, "A\t1\r\rB\t2\r", 3},
+        {"unknown kind", 7, "A\t1\r", 0},
+    };
+    for (const Tapaus& t : tapaukset) {
+        AppData app;
+        lisaaObjektiin(app, t.laji, t.runko);
+        size_t n = app.aineet.size();
+        if (const auto* lista = app.resurssitLajille(t.laji))
+            n = lista->size();
+        EXPECT_EQ(n, t.maara) << t.nimi;
+    }
+    AppData app;
+    lisaaObjektiin(app, 1, "A\t1\r\rB\t2\r");
+    EXPECT_EQ(app.ryh[1], (resurssi{"", 0, "", "", lajiRyhma, {}, 0}));
+}
+
+TEST(ProjektiTiedosto, ConvertsColumns)
+{
+    struct Tapaus {
+        std::string rivi;
+        resurssi odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"N\t5\tFull", {"N", 5, "Full", "", 0, {}, 0}},
+        {"N\t-12x\t\t\t\tabc\tmore\tcols", {"N", -12, "", "", 0, {}, 0}},
+        {"N\t99999999999\t\t\t3;4\t-99999999999",
+         {"N", 2147483647, "", "", 0, {3, 4}, -2147483647 - 1}},
+        {"N\t1\t\t\t3;;4;\t0", {"N", 1, "", "", 0, {3, 0, 4, 0}, 0}},
+        {"N\t1\t\t\t;3;4\t0", {"N", 1, "", "", 0, {}, 0}},
+        {"N\t1\t\t\t7\t0", {"N", 1, "", "", 0, {7}, 0}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        AppData app;
+        lisaaObjektiin(app, lajiOpettaja, t.rivi + "\r");
+        ASSERT_EQ(app.opet.size(), 1u);
+        EXPECT_EQ(app.opet[0], t.odotettu) << t.rivi;
+    }
+    const std::pair<const char*, std::vector<int32_t>> luokat[] = {
+        {"", {}}, {"4", {4}}, {"4|9", {4, 9}}, {"4|", {4, 0}}, {"|4", {0, 4}}, {"4||9", {4, 0, 9}},
+    };
+    for (const auto& [sarake, idt] : luokat) {
+        AppData app;
+        lisaaObjektiin(app, lajiAine,
+                       std::string("MA\t1\t\t0\t1\t3\t3\t1\t\t1\t") + sarake + "\t1\tops\r");
+        ASSERT_EQ(app.aineet.size(), 1u);
+        EXPECT_EQ(app.aineet[0].ryhmanID, idt) << sarake;
+        EXPECT_EQ(app.aineet[0].resurssiID, lajiAine);
+        EXPECT_EQ(app.aineet[0].opsTieto, "ops");
+    }
+    AppData lyhyt;
+    lisaaObjektiin(lyhyt, lajiAine, "MA\t1\t\t0\t1\t3\t3\t1\t\t1\r");
+    EXPECT_TRUE(lyhyt.aineet[0].ryhmanID.empty());
+    EXPECT_EQ(lyhyt.aineet[0].tuntiaKerrallaan, 0);
+}
+
+TEST(ProjektiTiedosto, ReadingIsAllOrNothing)
+{
+    const std::string hyva = lueTestiTiedosto("example.ljpr");
+    struct Tapaus {
+        const char* nimi;
+        std::string teksti;
+        ProjektiLuku tulos;
+    };
+    std::string lf = hyva, crlf;
+    for (char& c : lf)
+        if (c == '\r')
+            c = '\n';
+    for (char c : hyva)
+        crlf += c == '\r' ? std::string("\r\n") : std::string(1, c);
+    std::string rikki = hyva;
+    rikki.replace(rikki.find("VDEJ"), 4, "VDE"); // teachers no longer decode
+    const Tapaus tapaukset[] = {
+        {"empty text", "", ProjektiLuku::eiProjekti},
+        {"line feeds", lf, ProjektiLuku::eiProjekti},
+        {"CR LF", crlf, ProjektiLuku::eiProjekti},
+        {"undecodable section", rikki, ProjektiLuku::virheellinen},
+    };
+    for (const Tapaus& t : tapaukset) {
+        AppData app = esimerkkiProjekti();
+        app.osut.resize(3);
+        const AppData ennen = app;
+        EXPECT_EQ(sijoitaTuodut(app, t.teksti), t.tulos) << t.nimi;
+        EXPECT_EQ(app.opet, ennen.opet) << t.nimi;
+        EXPECT_EQ(app.osut.size(), 3u) << t.nimi;
+        EXPECT_EQ(app.projektiID, ennen.projektiID) << t.nimi;
+    }
+}
+
+TEST(ProjektiTiedosto, ToleratesMissingSectionsAndOtherOrder)
+{
+    const std::string hyva = lueTestiTiedosto("example.ljpr");
+    // Without its last CR the id section is not found; the rest still reads.
+    AppData app;
+    ASSERT_EQ(sijoitaTuodut(app, hyva.substr(0, hyva.size() - 1)), ProjektiLuku::ok);
+    EXPECT_EQ(app.projektiID, "");
+    EXPECT_EQ(app.aineet.size(), 1u);
+    // Sections in another order, another header, and a repeated tag.
+    std::string muu = "whatever\r";
+    muu += hyva.substr(hyva.find("\r<1.0.0.1>"));
+    muu += hyva.substr(hyva.find("\r<1.1.1.1>"),
+                       hyva.find("\r\r<1.1.1.4>") - hyva.find("\r<1.1.1.1>") + 1);
+    muu += "\r<1.1.1.1>\rN0EJMQ0=\r<1.1.1.1>\r";
+    AppData toinen;
+    ASSERT_EQ(sijoitaTuodut(toinen, muu), ProjektiLuku::ok);
+    EXPECT_EQ(toinen.projektiID, "1234567890");
+    EXPECT_EQ(toinen.ryh.size(), 2u);
+    EXPECT_TRUE(toinen.opet.empty());
+}
+
+TEST(ProjektiTiedosto, ManyRecordsAndNonAsciiRoundTrip)
+{
+    AppData app;
+    app.projektiID = "42";
+    for (int i = 1; i <= 400; ++i) {
+        app.opet.push_back({"Opettaja \xC3\xA5\xC3\xA4\xC3\xB6 " + std::to_string(i),
+                            i,
+                            "T\xC3\xA9l\xC3\xA9",
+                            "",
+                            lajiOpettaja,
+                            {i % 7, i % 11},
+                            i});
+        opetusaine a;
+        a.nimi = "Kurssi " + std::to_string(i);
+        a.idnro = i;
+        a.ryhmanID = {i, i + 1, i + 2};
+        a.mahdollisetOpettajat = ",3,7,";
+        a.resurssiID = lajiAine;
+        app.aineet.push_back(a);
+    }
+    const std::string teksti = keraaVietavat(app, 0);
+    AppData luettu;
+    ASSERT_EQ(sijoitaTuodut(luettu, teksti), ProjektiLuku::ok);
+    EXPECT_EQ(luettu.opet, app.opet);
+    EXPECT_EQ(luettu.aineet, app.aineet);
+    EXPECT_EQ(keraaVietavat(luettu, 0), teksti);
+}
+
+} // namespace
