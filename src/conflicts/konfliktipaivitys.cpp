@@ -1,0 +1,109 @@
+#include "conflicts/konfliktipaivitys.h"
+
+#include <stdexcept>
+#include <utility>
+
+AppData otaKonfliktiKuva(const AppData& app)
+{
+    AppData kuva;
+    kuva.opet = app.opet;
+    kuva.ryh = app.ryh;
+    kuva.tuntiajat = app.tuntiajat;
+    kuva.tilat = app.tilat;
+    kuva.aineet = app.aineet;
+    kuva.osut = app.osut;
+    return kuva;
+}
+
+namespace
+{
+
+// An analysis that fails shows its rows as none and names its site.
+template <typename Teko>
+std::string ajaTurvallisesti(Teko teko, const char* paikka, std::string& virhe)
+{
+    try {
+        return teko();
+    } catch (const std::out_of_range&) {
+        virhe = std::string("Error oob ") + paikka;
+    } catch (...) {
+    }
+    return {};
+}
+
+} // namespace
+
+KonfliktiTulos laskeKonfliktit(const AppData& app, const KonfliktiKruksit& kruksit)
+{
+    KonfliktiTulos tulos;
+    const std::string eka =
+        ajaTurvallisesti([&] { return palautaKonfliktit(app, kruksit[0], kruksit[1], kruksit[2]); },
+                         "pknflt", tulos.virhe);
+    std::string toka;
+    if (kruksit[3])
+        toka =
+            ajaTurvallisesti([&] { return palautaTuntiKonfliktit(app); }, "ptknflt", tulos.virhe);
+    tulos.rivit = jaaKonfliktiRivit(eka);
+    for (KonfliktiRivi& r : jaaKonfliktiRivit(toka))
+        tulos.rivit.push_back(std::move(r));
+    tulos.ilmanAikaa = montaOsumaaIlmanAikaa(app);
+    return tulos;
+}
+
+KonfliktiPaivitys::KonfliktiPaivitys(Suorittaja tausta, Nayttaja nayta)
+    : tausta_(std::move(tausta)), nayta_(std::move(nayta)),
+      elossa_(std::make_shared<KonfliktiPaivitys*>(this))
+{
+}
+
+void KonfliktiPaivitys::paivitakonfliktit(const AppData& app, const KonfliktiKruksit& kruksit)
+{
+    if (static_cast<int64_t>(app.osut.size()) - 1 > suoraanRaja)
+        kaynnistaTaustalla(app, kruksit);
+    else
+        paivitakonfliktitsuoraan(app, kruksit);
+}
+
+void KonfliktiPaivitys::paivitakonfliktitsuoraan(const AppData& app,
+                                                 const KonfliktiKruksit& kruksit)
+{
+    // The list stays as it is while a build changes the placements.
+    if (app.laadintaOnMenossa)
+        return;
+    const uint64_t numero = ++annettu_;
+    vastaanota(numero, false, laskeKonfliktit(app, kruksit));
+}
+
+void KonfliktiPaivitys::kaynnistaTaustalla(const AppData& app, const KonfliktiKruksit& kruksit)
+{
+    if (app.laadintaOnMenossa)
+        return;
+    const uint64_t numero = ++annettu_;
+    ++kaynnissa_;
+    auto kuva = std::make_shared<const AppData>(otaKonfliktiKuva(app));
+    std::weak_ptr<KonfliktiPaivitys*> heikko = elossa_;
+    tausta_([kuva, kruksit] { return laskeKonfliktit(*kuva, kruksit); },
+            [heikko, numero](KonfliktiTulos tulos) {
+                if (auto p = heikko.lock())
+                    (*p)->vastaanota(numero, true, tulos);
+            });
+}
+
+void KonfliktiPaivitys::ajastinTikki(const AppData& app, const KonfliktiKruksit& kruksit)
+{
+    if (!onPaivitysTarve || paivitysthreadiOnKaynnissa())
+        return;
+    onPaivitysTarve = false;
+    kaynnistaTaustalla(app, kruksit);
+}
+
+void KonfliktiPaivitys::vastaanota(uint64_t numero, bool taustalla, const KonfliktiTulos& tulos)
+{
+    if (taustalla && kaynnissa_ > 0)
+        --kaynnissa_;
+    // A result older than the one on view would show a past timetable.
+    if (numero <= naytetty_)
+        return;
+    naytetty_ = numero;
+    nayta_(tulos);
+}
