@@ -1,0 +1,34 @@
+// Every message box and file dialog of the shell goes through here, so that
+// tests answer them without a modal window: set a hook and the dialog is not
+// shown; the hook gives the answer. Windows of other areas may use these too.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace dialogit
+{
+
+// A plain message box with one button.
+void naytaViesti(const QString& teksti);
+void asetaViestiKoukku(std::function<void(const QString& teksti)> koukku);
+
+// A yes/no question; true for yes.
+bool kysy(const QString& teksti);
+void asetaKysymysKoukku(std::function<bool(const QString& teksti)> koukku);
+
+// Open and save dialogs; an empty path means the user cancelled.
+// suodatin is a Qt name filter such as "Tuntikaari project (*.ljpr)".
+QString valitseAvattava(const QString& otsikko, const QString& kansio, const QString& suodatin);
+QString valitseTallennettava(const QString& otsikko, const QString& ehdotus,
+                             const QString& suodatin);
+using TiedostoKoukku = std::function<QString(bool tallennus, const QString& suodatin)>;
+void asetaTiedostoKoukku(TiedostoKoukku koukku);
+
+// Clears every hook (real dialogs again).
+void poistaKoukut();
+
+} // namespace dialogit

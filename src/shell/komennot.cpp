@@ -1,0 +1,92 @@
+#include "shell/komennot.h"
+
+#include "model/appdata.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunavalikko.h"
+#include "shell/tkikkuna.h"
+#include "shell/virheraportit.h"
+
+#include <QApplication>
+
+namespace
+{
+KomentoKohde* sovellus = nullptr;
+}
+
+void KomentoTila::salli(const QString& kohdeNimi, bool sallittu)
+{
+    if (sallittu)
+        sallitut_.insert(kohdeNimi);
+    else
+        sallitut_.remove(kohdeNimi);
+}
+
+bool KomentoTila::onSallittu(const QString& kohdeNimi) const
+{
+    return sallitut_.contains(kohdeNimi);
+}
+
+void asetaSovelluksenKomennot(KomentoKohde* kohde)
+{
+    sovellus = kohde;
+}
+
+KomentoKohde* sovelluksenKomennot()
+{
+    return sovellus;
+}
+
+bool onLukittuLaadinnanAjaksi(const QString& kohdeNimi)
+{
+    return kohdeNimi == QLatin1String("FileUusiProje") || kohdeNimi == QLatin1String("FileOpen") ||
+           kohdeNimi == QLatin1String("FileImport") || kohdeNimi == QLatin1String("EditUndo");
+}
+
+KomentoTila laskeKomentotila(tkIkkuna* etuikkuna)
+{
+    KomentoTila tila;
+    try {
+        if (sovellus)
+            sovellus->paivitaKomennot(tila);
+        paivitaIkkunavalikonKomennot(tila);
+        if (etuikkuna)
+            etuikkuna->paivitaKomennot(tila);
+    } catch (...) {
+        naytaVirhe(std::current_exception(), QStringLiteral("mmn"));
+    }
+    if (App().laadintaOnMenossa)
+        for (const char* nimi : {"FileUusiProje", "FileOpen", "FileImport", "EditUndo"})
+            tila.salli(QLatin1String(nimi), false);
+    return tila;
+}
+
+bool suoritaKomento(const QString& kohdeNimi, tkIkkuna* etuikkuna)
+{
+    if (!etuikkuna)
+        etuikkuna = qobject_cast<tkIkkuna*>(IkkunaJarjestys::instanssi().etuikkuna());
+    // The state may have changed since the menu was last brought up to date
+    // (a shortcut needs no open menu), so the pass runs again here.
+    if (!laskeKomentotila(etuikkuna).onSallittu(kohdeNimi))
+        return false;
+    bool kasitelty = false;
+    try {
+        if (etuikkuna && etuikkuna->kasitteleKomento(kohdeNimi))
+            kasitelty = true;
+        else if (kasitteleIkkunavalikonKomento(kohdeNimi))
+            kasitelty = true;
+        else if (sovellus && sovellus->kasitteleKomento(kohdeNimi))
+            kasitelty = true;
+    } catch (...) {
+        naytaVirhe(std::current_exception(), QStringLiteral("mmn"));
+        kasitelty = true;
+    }
+    paivitaKaikkiValikot();
+    return kasitelty;
+}
+
+void paivitaKaikkiValikot()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* ikkuna = qobject_cast<tkIkkuna*>(w))
+            ikkuna->paivitaValikot();
+}

@@ -1,0 +1,58 @@
+// Command routing. Every command is a menu item with a fixed name (see
+// valikkomaaritys.h). A chosen item goes first to the window whose menu bar
+// it came from (the front window), then to the application; the first
+// handler that answers true has handled it.
+//
+// Enabling: before a menu opens, when a window comes to the front and when
+// the project changes, an enabling pass builds a KomentoTila: every item
+// starts disabled, the application enables what it handles, then the front
+// window enables (or disables) its own items, and last the editing lock
+// (laadintaOnMenossa) turns off New Project, Open Project, Open Timetable and
+// Undo. A command is carried out only when the pass enables it.
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+class QWidget;
+class tkIkkuna;
+
+class KomentoTila
+{
+  public:
+    void salli(const QString& kohdeNimi, bool sallittu = true);
+    bool onSallittu(const QString& kohdeNimi) const;
+
+  private:
+    QSet<QString> sallitut_;
+};
+
+// The handler side of the application object and of every window.
+class KomentoKohde
+{
+  public:
+    virtual ~KomentoKohde() = default;
+    // Carries out the command of the item; true when this target handled it.
+    virtual bool kasitteleKomento(const QString& kohdeNimi) = 0;
+    // Enables the items this target handles, from its own state.
+    virtual void paivitaKomennot(KomentoTila& tila) = 0;
+};
+
+// The application's handlers (the shell's Sovellus sets itself at start-up;
+// tests may set their own). May be null.
+void asetaSovelluksenKomennot(KomentoKohde* kohde);
+KomentoKohde* sovelluksenKomennot();
+
+// Items that change project data: off while a build runs.
+bool onLukittuLaadinnanAjaksi(const QString& kohdeNimi);
+
+// The enabling pass for a menu bar shown by etuikkuna (may be null).
+KomentoTila laskeKomentotila(tkIkkuna* etuikkuna);
+
+// Carries out an item as if chosen in etuikkuna's menu bar (null: the front
+// window). Returns true when some handler took it. Exceptions are caught and
+// reported ("Error oob mmn"/"Error noe mmn"); they never reach Qt.
+bool suoritaKomento(const QString& kohdeNimi, tkIkkuna* etuikkuna = nullptr);
+
+// Brings the enabled state of every window's menu items up to date.
+void paivitaKaikkiValikot();

@@ -1,0 +1,153 @@
+#include "shell/tkikkuna.h"
+
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunavalikko.h"
+#include "shell/valikkomaaritys.h"
+#include "shell/virheraportit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace
+{
+int ohjelmanSulkuja = 0;
+}
+
+OhjelmanSulku::OhjelmanSulku()
+{
+    ++ohjelmanSulkuja;
+}
+OhjelmanSulku::~OhjelmanSulku()
+{
+    --ohjelmanSulkuja;
+}
+bool OhjelmanSulku::kaynnissa()
+{
+    return ohjelmanSulkuja > 0;
+}
+
+tkIkkuna::tkIkkuna(QWidget* parent, Qt::WindowFlags liput, bool valikkorivi)
+    : QMainWindow(parent, liput)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    IkkunaJarjestys::instanssi(); // starts watching activation before the first show
+    rakennaValikot(valikkorivi);
+}
+
+tkIkkuna::~tkIkkuna()
+{
+    IkkunaJarjestys::instanssi().poista(this);
+}
+
+bool tkIkkuna::kasitteleKomento(const QString&)
+{
+    return false;
+}
+
+void tkIkkuna::paivitaKomennot(KomentoTila&) {}
+
+void tkIkkuna::rakennaValikot(bool nakyva)
+{
+    if (nakyva)
+        valikkorivi_ = menuBar();
+    for (const auto& valikko : valikkoMaaritys()) {
+        QMenu* menu = nullptr;
+        if (valikkorivi_) {
+            menu = valikkorivi_->addMenu(valikko.kuvateksti());
+            menu->setObjectName(QString::fromLatin1(valikko.nimi));
+            menu->menuAction()->setObjectName(QString::fromLatin1(valikko.nimi));
+            kohdat_.append(menu->menuAction());
+            connect(menu, &QMenu::aboutToShow, this, [this] { paivitaValikot(); });
+        }
+        for (const auto& kohta : valikko.kohdat) {
+            auto* action = new QAction(kohta.kuvateksti(), this);
+            const QString nimi = QString::fromLatin1(kohta.nimi);
+            action->setObjectName(nimi);
+            action->setMenuRole(QAction::NoRole);
+            if (kohta.erotin()) {
+                action->setSeparator(true);
+            } else {
+                if (*kohta.pikanappain)
+                    action->setShortcut(QKeySequence(QString::fromLatin1(kohta.pikanappain)));
+                connect(action, &QAction::triggered, this,
+                        [this, nimi] { suoritaKomento(nimi, this); });
+            }
+            if (menu)
+                menu->addAction(action);
+            else
+                addAction(action); // no menu bar: the shortcuts still work
+            kohdat_.append(action);
+        }
+        if (menu && QLatin1String(valikko.nimi) == QLatin1String("WindowMenu"))
+            liitaIkkunavalikko(this, menu);
+    }
+    paivitaValikot();
+}
+
+QAction* tkIkkuna::valikkoKohta(const QString& kohdeNimi) const
+{
+    for (QAction* a : kohdat_)
+        if (a->objectName() == kohdeNimi)
+            return a;
+    return nullptr;
+}
+
+void tkIkkuna::paivitaValikot()
+{
+    const KomentoTila tila = laskeKomentotila(this);
+    for (QAction* a : kohdat_) {
+        if (a->isSeparator() || (a->menu() != nullptr))
+            continue;
+        a->setEnabled(tila.onSallittu(a->objectName()));
+    }
+}
+
+void tkIkkuna::vaihdaZoomaus()
+{
+    if (!zoomattu_) {
+        ennenZoomausta_ = geometry();
+        const QRect alue = ikkunavalikonNayttoalue();
+        setGeometry(5, 45, alue.width() - 8, alue.height() - 45);
+    } else {
+        setGeometry(ennenZoomausta_);
+    }
+    zoomattu_ = !zoomattu_;
+}
+
+void tkIkkuna::closeEvent(QCloseEvent* tapahtuma)
+{
+    if (!OhjelmanSulku::kaynnissa()) {
+        // Closing the last window by hand would leave nothing to reach the
+        // program by, so it quits the program (asking about unsaved changes).
+        bool muitaAuki = false;
+        for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+            if (w != this && w->isVisible())
+                muitaAuki = true;
+        if (!muitaAuki) {
+            tapahtuma->ignore();
+            suoritaKomento(QStringLiteral("FileQuit"), this);
+            return;
+        }
+    }
+    QMainWindow::closeEvent(tapahtuma);
+    if (tapahtuma->isAccepted()) {
+        IkkunaJarjestys::instanssi().poista(this);
+        try {
+            ikkunaSuljetaan();
+        } catch (...) {
+            naytaVirhe(std::current_exception(), QStringLiteral("mmn"));
+        }
+        paivitaKaikkiValikot();
+    }
+}
+
+void tkIkkuna::changeEvent(QEvent* tapahtuma)
+{
+    QMainWindow::changeEvent(tapahtuma);
+    if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow()) {
+        IkkunaJarjestys::instanssi().tuoEteen(this);
+        paivitaKaikkiValikot();
+    }
+}

@@ -1,0 +1,169 @@
+// Command routing, enabling, the editing lock and the exception reports.
+#include "model/appdata.h"
+#include "shell/dialogit.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/komennot.h"
+#include "shell/sovellustapahtumat.h"
+#include "shell/tkikkuna.h"
+#include "shell/virheraportit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+struct TestiSovellus : KomentoKohde {
+    QStringList ajetut;
+    bool kasitteleKomento(const QString& k) override
+    {
+        if (k == "FileOpen" || k == "FileSave" || k == "FileUusiProje") {
+            ajetut << k;
+            return true;
+        }
+        if (k == "FileSaveAs")
+            throw std::out_of_range("x");
+        return false;
+    }
+    void paivitaKomennot(KomentoTila& t) override
+    {
+        for (const char* k : {"FileOpen", "FileSave", "FileUusiProje", "FileSaveAs"})
+            t.salli(k);
+    }
+};
+
+struct TestiIkkuna : tkIkkuna {
+    QStringList ajetut;
+    bool kasitteleKomento(const QString& k) override
+    {
+        if (k == "FileClose" || k == "EditUndo" || k == "FileSave") {
+            ajetut << k;
+            return true;
+        }
+        if (k == "FilePrint")
+            throw NilObjectException();
+        return false;
+    }
+    void paivitaKomennot(KomentoTila& t) override
+    {
+        for (const char* k : {"FileClose", "EditUndo", "FilePrint"})
+            t.salli(k);
+    }
+};
+
+class KomennotTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        asetaSovelluksenKomennot(&sovellus);
+        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
+        App().laadintaOnMenossa = false;
+    }
+    void TearDown() override
+    {
+        asetaSovelluksenKomennot(nullptr);
+        dialogit::poistaKoukut();
+        App().laadintaOnMenossa = false;
+    }
+    TestiSovellus sovellus;
+    QStringList viestit;
+};
+
+TEST_F(KomennotTest, WindowHandlerComesBeforeTheApplication)
+{
+    auto* w = new TestiIkkuna;
+    EXPECT_TRUE(suoritaKomento("FileSave", w));
+    EXPECT_TRUE(suoritaKomento("FileOpen", w));
+    EXPECT_EQ(w->ajetut, QStringList{"FileSave"});
+    EXPECT_EQ(sovellus.ajetut, QStringList{"FileOpen"});
+    // Not enabled by anyone: nothing runs.
+    EXPECT_FALSE(suoritaKomento("FilePrintAll", w));
+    delete w;
+}
+
+TEST_F(KomennotTest, MenuBarHasEveryItemAndEnablesFromThePass)
+{
+    auto* w = new TestiIkkuna;
+    ASSERT_NE(w->valikkoKohta("FileOpen"), nullptr);
+    EXPECT_EQ(w->valikkoKohta("FileOpen")->shortcut(), QKeySequence("Ctrl+0"));
+    EXPECT_EQ(w->valikkoKohta("FileOpen")->text(), "Open Project File...");
+    EXPECT_EQ(w->valikkoKohta("HelpMenu")->text(), "Help");
+    w->paivitaValikot();
+    EXPECT_TRUE(w->valikkoKohta("FileClose")->isEnabled());
+    EXPECT_FALSE(w->valikkoKohta("FilePrintAll")->isEnabled());
+    const QList<QAction*> valikot = w->menuBar()->actions();
+    ASSERT_EQ(valikot.size(), 5);
+    QStringList nimet;
+    for (QAction* a : valikot)
+        nimet << a->objectName();
+    EXPECT_EQ(nimet, (QStringList{"FileMenu", "EditMenu", "ToolsMenu", "WindowMenu", "HelpMenu"}));
+    delete w;
+}
+
+TEST_F(KomennotTest, BuildLockDisablesDataChangingCommands)
+{
+    auto* w = new TestiIkkuna;
+    SovellusTapahtumat::instanssi().asetaLaadinta(true);
+    EXPECT_TRUE(App().laadintaOnMenossa);
+    const KomentoTila tila = laskeKomentotila(w);
+    for (const char* k : {"FileOpen", "FileUusiProje", "EditUndo"})
+        EXPECT_FALSE(tila.onSallittu(k)) << k;
+    EXPECT_TRUE(tila.onSallittu("FileSave"));
+    EXPECT_FALSE(suoritaKomento("FileOpen", w));
+    EXPECT_TRUE(sovellus.ajetut.isEmpty());
+    SovellusTapahtumat::instanssi().asetaLaadinta(false);
+    EXPECT_TRUE(laskeKomentotila(w).onSallittu("FileOpen"));
+    delete w;
+}
+
+TEST_F(KomennotTest, ExceptionsInHandlersAreReportedNotPropagated)
+{
+    auto* w = new TestiIkkuna;
+    EXPECT_NO_THROW(suoritaKomento("FileSaveAs", w));
+    EXPECT_NO_THROW(suoritaKomento("FilePrint", w));
+    EXPECT_EQ(viestit, (QStringList{"Error oob mmn", "Error noe mmn"}));
+    delete w;
+}
+
+TEST(VirheraportitTest, TextsByKind)
+{
+    auto poikkeus = [](auto e) { return std::make_exception_ptr(e); };
+    EXPECT_EQ(virheTeksti(poikkeus(std::out_of_range("i")), "pknflt"), "Error oob pknflt");
+    EXPECT_EQ(virheTeksti(poikkeus(NilObjectException()), "pknflt"), "Error noe pknflt");
+    EXPECT_EQ(virheTeksti(poikkeus(std::bad_optional_access()), "mmn"), "Error noe mmn");
+    EXPECT_EQ(virheTeksti(poikkeus(std::out_of_range("i")), "koes", true), "error oob koes");
+    EXPECT_EQ(virheTeksti(poikkeus(std::runtime_error("type")), "mmn"), "");
+}
+
+TEST(VirheraportitTest, ContractChecksAndHandleException)
+{
+    EXPECT_NO_THROW(DBCModule::Require(true));
+    EXPECT_THROW(DBCModule::Require(false), RequireException);
+    EXPECT_THROW(DBCModule::Ensure(false), EnsureException);
+    EXPECT_EQ(DBCModule::ExceptionName(std::make_exception_ptr(CheckException())),
+              "Assertion Exception");
+    EXPECT_EQ(DBCModule::ExceptionName(std::make_exception_ptr(RequireException())),
+              "RequireException");
+    auto e = std::make_exception_ptr(EnsureException());
+    try {
+        DBCModule::LogException(e, "x.y");
+        FAIL();
+    } catch (const EnsureException&) {
+    }
+    QStringList viestit;
+    dialogit::asetaViestiKoukku([&](const QString& t) { viestit << t; });
+    DBCModule::HandleException(e, "ln.FileClose");
+    dialogit::poistaKoukut();
+    EXPECT_EQ(viestit,
+              QStringList{"An exception was thrown.  Please see the error log for more details."});
+}
+
+} // namespace
