@@ -1,6 +1,128 @@
 #include "texts/tekstihaku.h"
 
-std::string tekstihaku::haeTeksti(std::string_view /*taysiAvain*/, std::string_view oletus)
+#include "texts/kaannostaulu.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace
 {
+
+struct Hakutila {
+    std::mutex lukko;
+    bool luettu = false;
+    std::shared_ptr<const Kaannokset> taulu; // null: English only
+    std::optional<std::string> testikieli;
+    std::string testikansio;
+};
+
+Hakutila& tila()
+{
+    static Hakutila t;
+    return t;
+}
+
+std::optional<std::string> lueTiedosto(const fs::path& polku)
+{
+    std::ifstream virta(polku, std::ios::binary);
+    if (!virta)
+        return std::nullopt;
+    std::string sisalto(kaannostaulunMaksimikoko + 1, '\0');
+    virta.read(sisalto.data(), static_cast<std::streamsize>(sisalto.size()));
+    if (virta.bad())
+        return std::nullopt;
+    sisalto.resize(static_cast<size_t>(virta.gcount()));
+    return sisalto;
+}
+
+// The first table of `kieli` found is the one used; a damaged one means
+// English rather than a search further on.
+std::shared_ptr<const Kaannokset> lataaTaulu(const std::string& kieli,
+                                             const std::vector<std::string>& kansiot)
+{
+    if (kieli.empty())
+        return nullptr;
+    for (const auto& kansio : kansiot) {
+        std::error_code virhe;
+        fs::path polku = fs::path(kansio) / (kieli + ".txt");
+        if (!fs::is_regular_file(polku, virhe))
+            continue;
+        auto sisalto = lueTiedosto(polku);
+        if (!sisalto)
+            return nullptr;
+        auto taulu = jasennaKaannostaulu(*sisalto);
+        if (!taulu)
+            return nullptr;
+        return std::make_shared<const Kaannokset>(std::move(*taulu));
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Kaannokset> nykyinenTaulu()
+{
+    Hakutila& t = tila();
+    std::lock_guard vartija(t.lukko);
+    if (!t.luettu) {
+        t.luettu = true;
+        try {
+            if (t.testikieli)
+                t.taulu = lataaTaulu(kieliLokaalista(*t.testikieli),
+                                     t.testikansio.empty() ? tekstihaku::taulukansiot()
+                                                           : std::vector{t.testikansio});
+            else
+                t.taulu = lataaTaulu(kieliYmparistosta(), tekstihaku::taulukansiot());
+        } catch (...) {
+            // Out of memory or the like while reading: English it is.
+            t.taulu = nullptr;
+        }
+    }
+    return t.taulu;
+}
+
+} // namespace
+
+std::string tekstihaku::haeTeksti(std::string_view taysiAvain, std::string_view oletus)
+{
+    if (auto taulu = nykyinenTaulu()) {
+        auto rivi = taulu->find(taysiAvain);
+        if (rivi != taulu->end())
+            return rivi->second;
+    }
     return std::string(oletus);
+}
+
+std::vector<std::string> tekstihaku::taulukansiot()
+{
+    std::error_code virhe;
+    fs::path ohjelma = fs::read_symlink("/proc/self/exe", virhe);
+    if (virhe || ohjelma.empty())
+        return {};
+    fs::path kansio = ohjelma.parent_path();
+    return {(kansio / "share/tuntikaari/texts").string(),
+            (kansio / "../share/tuntikaari/texts").lexically_normal().string()};
+}
+
+void tekstihaku::kaytaKielta(const std::string& kieli, const std::string& kansio)
+{
+    Hakutila& t = tila();
+    std::lock_guard vartija(t.lukko);
+    t.testikieli = kieli;
+    t.testikansio = kansio;
+    t.luettu = false;
+    t.taulu = nullptr;
+}
+
+void tekstihaku::kaytaYmparistonKielta()
+{
+    Hakutila& t = tila();
+    std::lock_guard vartija(t.lukko);
+    t.testikieli.reset();
+    t.testikansio.clear();
+    t.luettu = false;
+    t.taulu = nullptr;
 }

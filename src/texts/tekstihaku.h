@@ -1,15 +1,21 @@
 // Lookup of a localized text by its full key ("tk_kielet." + key).
+//
+// The running language's table (kaannostaulu.h) is read once, at the first
+// lookup, from share/tuntikaari/texts/ beside the executable (the build tree)
+// or from ../share/tuntikaari/texts/ (an installed program). Any thread may
+// look up texts.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tekstihaku
 {
 
 // The translation of `taysiAvain` in the running language, or `oletus` when
-// that language has no table or its table lacks the key.
+// that language has no table, its table is damaged or it lacks the key.
 std::string haeTeksti(std::string_view taysiAvain, std::string_view oletus);
 
 // One known text: its key (without "tk_kielet.") and its built-in English.
@@ -20,5 +26,14 @@ struct Teksti {
 
 // Every key that the program looks up, in table order.
 std::span<const Teksti> tunnetutTekstit();
+
+// The folders searched for the tables, in order.
+std::vector<std::string> taulukansiot();
+
+// For tests: from the next lookup on, use language `kieli` and read its
+// table from `kansio` (empty: the usual folders). kaytaYmparistonKielta()
+// goes back to the user's language; both drop the table read so far.
+void kaytaKielta(const std::string& kieli, const std::string& kansio = {});
+void kaytaYmparistonKielta();
 
 } // namespace tekstihaku
