@@ -1,0 +1,101 @@
+#include "display/gui/lukkaripiirtaja.h"
+
+#include "model/appdata.h"
+#include "texts/tk_kielet.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+
+NayttoFontit NayttoFontit::sovelluksesta(const AppData& app)
+{
+    NayttoFontit f;
+    for (size_t i = 0; i < 2; ++i) {
+        f.nimi[i] = QString::fromStdString(app.nayttokirjasin[i]);
+        f.koko[i] = app.nayttokirjasinkoko[i];
+        f.bold[i] = app.nayttokirjasinbold[i];
+    }
+    return f;
+}
+
+QFont NayttoFontit::fontti(Fontti f) const
+{
+    // Sizes are pixels of the grid, so a page and the screen share one
+    // geometry whatever the device's resolution.
+    QString kasvo = nimi[0];
+    int koko_ = koko[0];
+    bool lihava = bold[0];
+    switch (f) {
+    case Fontti::otsikko:
+        break;
+    case Fontti::alaviite:
+        koko_ = koko[1] - 2;
+        break;
+    case Fontti::teksti:
+        kasvo = nimi[1];
+        koko_ = koko[1];
+        lihava = bold[1];
+        break;
+    case Fontti::nimiotsikko:
+        koko_ = 30;
+        lihava = bold[1];
+        break;
+    }
+    QFont fontti;
+    if (!kasvo.isEmpty())
+        fontti.setFamily(kasvo);
+    fontti.setPixelSize(std::max(koko_, 1));
+    fontti.setBold(lihava);
+    return fontti;
+}
+
+namespace LukkariPiirtaja
+{
+
+std::optional<Piirros> piirra(QPainter& g, const NayttoFontit& fontit, const AppData& app,
+                              int32_t laji, int32_t id, int32_t rullaus, bool tulostus)
+{
+    try {
+        std::array<QFont, 4> kirjasimet;
+        for (Fontti f : {Fontti::otsikko, Fontti::alaviite, Fontti::teksti, Fontti::nimiotsikko})
+            kirjasimet[static_cast<size_t>(f)] = fontit.fontti(f);
+        std::array<QFontMetricsF, 4> mitat{
+            QFontMetricsF(kirjasimet[0]), QFontMetricsF(kirjasimet[1]),
+            QFontMetricsF(kirjasimet[2]), QFontMetricsF(kirjasimet[3])};
+        auto leveys = [&](const std::string& t, Fontti f) {
+            return mitat[static_cast<size_t>(f)].horizontalAdvance(QString::fromStdString(t));
+        };
+
+        PiirtoAsetukset a;
+        a.toinenrivi = app.lukkari_toinenrivi;
+        a.kolmasrivi = app.lukkari_kolmasrivi;
+        a.tulostus = tulostus;
+        a.rullaus = tulostus ? 0 : rullaus;
+        a.alaviite = tk_kielet::lukkarinaytto_tulostettu_teksti() + " " +
+                     QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+        Piirros p = teeLukkariPiirros(app, laji, id, a, leveys);
+
+        g.save();
+        for (const PiirtoLaatikko& l : p.laatikot)
+            g.fillRect(QRect(l.x, l.y, l.leveys, l.korkeus), Qt::black);
+        g.setPen(Qt::black);
+        Fontti nykyinen = Fontti::otsikko;
+        g.setFont(kirjasimet[0]);
+        for (const PiirtoTeksti& t : p.tekstit) {
+            if (t.fontti != nykyinen) {
+                nykyinen = t.fontti;
+                g.setFont(kirjasimet[static_cast<size_t>(nykyinen)]);
+            }
+            g.drawText(QPointF(t.x, t.y), QString::fromStdString(t.teksti));
+        }
+        g.restore();
+        return p;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace LukkariPiirtaja

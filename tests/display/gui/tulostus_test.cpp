@@ -1,0 +1,139 @@
+#include "../naytto_fixture.h"
+#include "display/gui/lukkarikangas.h"
+#include "display/gui/ryhmaprinttiwindow.h"
+#include "display/gui/tulostus.h"
+
+#include <QCheckBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace naytto_testi;
+
+namespace
+{
+
+class Tulostus : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(hakemisto.isValid());
+        pdf = hakemisto.filePath("lukkarit.pdf");
+        tulostus::asetaTulostinKoukku([this](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return vastaus;
+        });
+        tallessa = App();
+        App() = koulu();
+        App().lukkari_toinenrivi = App().lukkari_kolmasrivi = true;
+        App().nayttokirjasin = {"Helvetica", "Helvetica"};
+        App().nayttokirjasinkoko = {12, 10};
+        lisaaOsuma(App(), 1, 1, 1, {1, 2}, 1);
+        lisaaOsuma(App(), 10, 2, 2, {3}, 2);
+        kangas.avaa(App());
+    }
+    void TearDown() override
+    {
+        tulostus::asetaTulostinKoukku({});
+        App() = tallessa;
+    }
+
+    // The text of each page of the PDF.
+    QStringList sivut()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            return {};
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        p.waitForFinished(30000);
+        QStringList s = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+        if (!s.isEmpty() && s.last().trimmed().isEmpty())
+            s.removeLast();
+        return s;
+    }
+
+    // Presses Print in a print-all dialog with the kinds ticked.
+    int tulostaKaikki(std::array<bool, 4> lajit)
+    {
+        ryhmaprinttiwindow d([this] { return &kangas; });
+        for (int i = 0; i < 4; ++i)
+            d.ChBoxValinta(i)->setChecked(lajit[static_cast<size_t>(i)]);
+        d.Painike(0)->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        return d.tulostetutSivut();
+    }
+
+    QTemporaryDir hakemisto;
+    QString pdf;
+    bool vastaus = true;
+    AppData tallessa;
+    lukkarikangas kangas;
+};
+
+} // namespace
+
+TEST_F(Tulostus, PrintAllGivesOnePagePerTimetableInOrder)
+{
+    EXPECT_EQ(tulostaKaikki({true, false, true, true}), 6);
+    const QStringList s = sivut();
+    if (s.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList nimet{"Virtanen", "Laine", "B12", "Sali", "Maths", "Music"};
+    ASSERT_EQ(s.size(), nimet.size());
+    for (int i = 0; i < nimet.size(); ++i) {
+        // The name heading is the first line of its page.
+        EXPECT_EQ(s[i].trimmed().section('\n', 0, 0).trimmed(), nimet[i]) << i;
+        EXPECT_TRUE(s[i].contains("Printed in")) << i;
+    }
+    EXPECT_TRUE(s[0].contains("7A & 7B"));
+}
+
+TEST_F(Tulostus, PrintingLeavesTheScreenResultsAlone)
+{
+    kangas.kenenlukkari = "Screen";
+    kangas.gridix = {100, 200};
+    kangas.paikkojenOsumaIDt = {-1, 5};
+    EXPECT_EQ(kangas.tulostalukkari(App(), lajiRyhma, 3), 1);
+    EXPECT_EQ(kangas.kenenlukkari, "Screen");
+    EXPECT_EQ(kangas.gridix, (std::vector<int32_t>{100, 200}));
+    EXPECT_EQ(kangas.paikkojenOsumaIDt, (std::vector<int32_t>{-1, 5}));
+    const QStringList s = sivut();
+    if (!s.isEmpty()) {
+        ASSERT_EQ(s.size(), 1);
+        EXPECT_TRUE(s[0].contains("7C"));
+        EXPECT_TRUE(s[0].contains("Music"));
+    }
+}
+
+TEST_F(Tulostus, CancelledOrEmptyJobPrintsNothing)
+{
+    vastaus = false;
+    EXPECT_EQ(tulostaKaikki({true, true, true, true}), 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+    vastaus = true;
+    EXPECT_EQ(tulostaKaikki({false, false, false, false}), 0);
+
+    ryhmaprinttiwindow d([this] { return &kangas; });
+    d.ChBoxValinta(0)->setChecked(true);
+    d.Painike(1)->click();
+    EXPECT_EQ(d.tulostetutSivut(), 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(Tulostus, PrintButtonFollowsTheBuildLock)
+{
+    App().laadintaOnMenossa = true;
+    ryhmaprinttiwindow d([this] { return &kangas; });
+    EXPECT_FALSE(d.Painike(0)->isEnabled());
+    EXPECT_TRUE(d.Painike(1)->isEnabled());
+    EXPECT_TRUE(d.ChBoxValinta(3)->isEnabled());
+    App().laadintaOnMenossa = false;
+    d.paivitaKayttoRajoitus();
+    EXPECT_TRUE(d.Painike(0)->isEnabled());
+}
