@@ -1,19 +1,12 @@
 #include "settings/paivanimet.h"
 
+#include "model/tekstiapu.h"
+
 std::vector<std::string> erottelePaivat(const std::string& lista)
 {
-    std::vector<std::string> nimet;
     if (lista.empty())
-        return nimet;
-    size_t alku = 0;
-    for (;;) {
-        const size_t pilkku = lista.find(',', alku);
-        nimet.push_back(lista.substr(alku, pilkku - alku));
-        if (pilkku == std::string::npos)
-            break;
-        alku = pilkku + 1;
-    }
-    return nimet;
+        return {};
+    return pilko(lista, ',');
 }
 
 std::string kokoaPaivalista(const std::array<std::string, paivienMaara>& kirjoitetut,

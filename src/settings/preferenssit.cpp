@@ -1,15 +1,12 @@
 #include "settings/preferenssit.h"
 
 #include "model/kpsalaus.h"
+#include "model/luvut.h"
 #include "model/osiot.h"
+#include "model/tiedostot.h"
 #include "texts/tk_kielet.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <limits>
-#include <sstream>
 #include <system_error>
 #include <type_traits>
 
@@ -96,28 +93,6 @@ std::string arvorivi(Muoto muoto, const std::string& arvo)
     return KPSalaus::KPSkoodaaTeksti(arvo, true);
 }
 
-// An optional minus and digits; anything else in front gives 0. Clamped to
-// Int32 rather than overflowing.
-int32_t lueKokonaisluku(const std::string& teksti)
-{
-    size_t i = 0;
-    const bool miinus = i < teksti.size() && teksti[i] == '-';
-    if (miinus)
-        ++i;
-    int64_t arvo = 0;
-    const int64_t raja = int64_t(std::numeric_limits<int32_t>::max()) + 1;
-    for (; i < teksti.size() && teksti[i] >= '0' && teksti[i] <= '9'; ++i) {
-        arvo = arvo * 10 + (teksti[i] - '0');
-        if (arvo > raja)
-            arvo = raja;
-    }
-    if (miinus)
-        arvo = -arvo;
-    if (arvo > std::numeric_limits<int32_t>::max())
-        arvo = std::numeric_limits<int32_t>::max();
-    return int32_t(arvo);
-}
-
 void sijoita(Muoto, const std::string& arvo, bool& kentta)
 {
     kentta = palautaTotuusarvo(arvo);
@@ -125,7 +100,7 @@ void sijoita(Muoto, const std::string& arvo, bool& kentta)
 
 void sijoita(Muoto, const std::string& arvo, int32_t& kentta)
 {
-    kentta = lueKokonaisluku(arvo);
+    kentta = lueInt32(arvo);
 }
 
 void sijoita(Muoto muoto, const std::string& arvo, std::string& kentta)
@@ -148,11 +123,6 @@ void sijoita(Muoto muoto, const std::string& arvo, std::string& kentta)
     std::error_code virhe;
     if (!purettu.empty() && std::filesystem::is_directory(purettu, virhe))
         kentta = purettu;
-}
-
-std::string virheenSyy()
-{
-    return std::error_code(errno, std::generic_category()).message();
 }
 
 } // namespace
@@ -229,44 +199,16 @@ void sijoitaPreffiTiedot(const std::string& tiedosto, AppData& app)
 
 void luepreffit(AppData& app, const std::string& polku)
 {
-    std::ifstream sisaan(polku, std::ios::binary);
-    if (!sisaan)
-        return;
-    std::ostringstream puskuri;
-    puskuri << sisaan.rdbuf();
-    if (sisaan.bad())
-        return; // a file that cannot be read counts as missing
-    sijoitaPreffiTiedot(puskuri.str(), app);
+    // A file that cannot be read counts as missing: the defaults stay.
+    std::string teksti, virhe;
+    if (lueKokoTiedosto(polku, teksti, virhe))
+        sijoitaPreffiTiedot(teksti, app);
 }
 
 bool tallennaPreffit(AppData& app, const std::string& polku,
                      const std::string& paikallinenPaivalista, std::string& virhe)
 {
-    const std::string teksti = keraaPreffiTiedot(app, paikallinenPaivalista);
-    const std::string valiaikainen = polku + ".tmp";
-    {
-        std::ofstream ulos(valiaikainen, std::ios::binary | std::ios::trunc);
-        if (!ulos) {
-            virhe = "Cannot create " + valiaikainen + ": " + virheenSyy();
-            return false;
-        }
-        ulos.write(teksti.data(), std::streamsize(teksti.size()));
-        ulos.flush();
-        if (!ulos) {
-            virhe = "Cannot write " + valiaikainen + ": " + virheenSyy();
-            ulos.close();
-            std::remove(valiaikainen.c_str());
-            return false;
-        }
-    }
-    std::error_code vk;
-    std::filesystem::rename(valiaikainen, polku, vk);
-    if (vk) {
-        virhe = "Cannot replace " + polku + ": " + vk.message();
-        std::remove(valiaikainen.c_str());
-        return false;
-    }
-    return true;
+    return kirjoitaAtomisesti(polku, keraaPreffiTiedot(app, paikallinenPaivalista), virhe);
 }
 
 bool tallennaPreffit(AppData& app, const std::string& polku, std::string& virhe)

@@ -1,0 +1,283 @@
+#include "settings/gui/optiot.h"
+
+#include "model/appdata.h"
+#include "settings/preferenssit.h"
+#include "shell/ikkunatehtaat.h"
+#include "shell/sovellustapahtumat.h"
+#include "shell/virheraportit.h"
+#include "texts/tk_kielet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace
+{
+
+QString q(const std::string& teksti)
+{
+    return QString::fromStdString(teksti);
+}
+
+} // namespace
+
+optiot::optiot(QWidget* parent) : tkIkkuna(parent)
+{
+    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    CreateControls();
+    connect(&SovellusTapahtumat::instanssi(), &SovellusTapahtumat::laadintaTilaMuuttui, this,
+            [this] { paivitaKayttoRajoitus(); });
+    Event_Open();
+}
+
+void optiot::Event_Open()
+{
+    AppData& app = App();
+    sijoitaKeskelle();
+    setWindowTitle(q(tk_kielet::optiot_Title()));
+
+    asetaRuudunTeksti(0, q(tk_kielet::optiot_CBoptio_0_Caption()));
+    asetaRuudunTeksti(1, q(tk_kielet::optiot_CBoptio_1_Caption()));
+    asetaRuudunTeksti(2, q(tk_kielet::optiot_CBoptio_2_Caption()));
+    asetaRuudunTeksti(3, q(tk_kielet::optiot_CBoptio_3_Caption()));
+    asetaRuudunTeksti(4, q(tk_kielet::optiot_CBoptio_4_Caption()));
+    asetaRuudunTeksti(5, q(tk_kielet::optiot_CBoptio_5_Caption()));
+    asetaRuudunTeksti(6, q(tk_kielet::asetukset_paneeli_on()));
+    asetaRuudunTeksti(7, q(tk_kielet::optiot_CBoptio_7_Caption()));
+    RButton(0)->setText(q(tk_kielet::asetukset_paneeli_vaaka()));
+    RButton(1)->setText(q(tk_kielet::asetukset_paneeli_pysty()));
+    GrBox(0)->setTitle(q(tk_kielet::asetukset_box_nimi()));
+    GrBox(1)->setTitle(q(tk_kielet::asetukset_box_viikonpaivanimet()));
+    GrBox(2)->setTitle(q(tk_kielet::asetukset_box_paneeli()));
+
+    const std::string paikallinen = tk_kielet::Viikonpaivalista();
+
+    // Loading runs each box's handler; avattuKokonaan is still false, so
+    // nothing counts as a change.
+    const bool arvot[] = {app.tutkiTilaVaraukset,    app.tutkiOpeVaraukset,
+                          app.optimoiRyhHyppytunnit, app.optimoiRyhPaivanPituudet,
+                          app.vainPerakkaisTunnit,   app.painota_aamua};
+    for (int i = 0; i < 6; ++i)
+        CBoptio(i)->setChecked(arvot[i]);
+    CBoptio(7)->setChecked(app.tutkiRyhmaVaraukset);
+    // A box loaded unticked ran no handler; give its dependants the state
+    // its rule would, without touching their ticks or App.
+    if (!CBoptio(7)->isChecked()) {
+        CBoptio(2)->setEnabled(false);
+        CBoptio(5)->setEnabled(false);
+    }
+    if (!CBoptio(3)->isChecked())
+        CBoptio(5)->setEnabled(false);
+    if (!CBoptio(5)->isChecked())
+        PoPoptimointitunti()->setEnabled(false);
+
+    const std::vector<std::string> alkunimet = erottelePaivat(paikallinen);
+    if (alkunimet.size() > 1)
+        for (size_t i = 0; i < alkunimet.size() && i < size_t(paivienMaara); ++i)
+            viikonpaivanAlkunimet(int(i))->setText(q(alkunimet[i]));
+    if (app.g_paivalista_taysi != paikallinen) {
+        const std::vector<std::string> omat = erottelePaivat(app.g_paivalista_taysi);
+        if (omat.size() > 1)
+            for (size_t i = 0; i < omat.size() && i < size_t(paivienMaara); ++i)
+                viikonpaivannimi(int(i))->setText(q(omat[i]));
+        viikonpaiviaOnMuutettu = false;
+    }
+
+    // A stored value outside 0-2 shows as a horizontal palette.
+    switch (kaytettavaPalettiasento(app.avaaPainikPaletti)) {
+    case 0:
+        CBoptio(6)->setChecked(false);
+        RButton(0)->setEnabled(false);
+        RButton(1)->setEnabled(false);
+        break;
+    case 1:
+        CBoptio(6)->setChecked(true);
+        RButton(0)->setChecked(true);
+        break;
+    default:
+        CBoptio(6)->setChecked(true);
+        RButton(1)->setChecked(true);
+        break;
+    }
+
+    avattuKokonaan = true;
+    paivitaKayttoRajoitus();
+}
+
+void optiot::sijoitaKeskelle()
+{
+    const QScreen* naytto = QGuiApplication::primaryScreen();
+    if (!naytto)
+        return;
+    const QRect alue = naytto->availableGeometry();
+    const QSize koko = sizeHint();
+    move(int(alue.width() / 2.0 - koko.width() / 2.0), int((alue.height() - koko.height()) / 2.0));
+}
+
+void optiot::merkitseMuutetuksi()
+{
+    if (!avattuKokonaan)
+        return;
+    App().preferenssejaOnMuutettu = true;
+    emit SovellusTapahtumat::instanssi().asetuksetMuuttuivat();
+}
+
+void optiot::CBoptio_Action(int indeksi)
+{
+    AppData& app = App();
+    const bool paalla = CBoptio(indeksi)->isChecked();
+    switch (indeksi) {
+    case 0:
+        app.tutkiTilaVaraukset = paalla;
+        break;
+    case 1:
+        app.tutkiOpeVaraukset = paalla;
+        break;
+    case 2:
+        app.optimoiRyhHyppytunnit = paalla;
+        break;
+    case 3:
+        app.optimoiRyhPaivanPituudet = paalla;
+        if (!paalla) {
+            CBoptio(5)->setChecked(false);
+            app.painota_aamua = false;
+        }
+        CBoptio(5)->setEnabled(paalla);
+        break;
+    case 4:
+        app.vainPerakkaisTunnit = paalla;
+        break;
+    case 5:
+        app.painota_aamua = paalla;
+        PoPoptimointitunti()->setEnabled(paalla);
+        break;
+    case 6:
+        palettisaanto();
+        return; // the rule marks the change
+    case 7:
+        app.tutkiRyhmaVaraukset = paalla;
+        if (!paalla) {
+            CBoptio(2)->setChecked(false);
+            CBoptio(5)->setChecked(false);
+        }
+        CBoptio(2)->setEnabled(paalla);
+        CBoptio(5)->setEnabled(paalla);
+        break;
+    default:
+        return;
+    }
+    merkitseMuutetuksi();
+}
+
+void optiot::RButton_Action()
+{
+    palettisaanto();
+}
+
+void optiot::palettisaanto()
+{
+    AppData& app = App();
+    if (CBoptio(6)->isChecked()) {
+        if (RButton(0)->isChecked()) {
+            app.avaaPainikPaletti = 1;
+        } else if (RButton(1)->isChecked()) {
+            app.avaaPainikPaletti = 2;
+        } else {
+            RButton(0)->setChecked(true);
+            app.avaaPainikPaletti = 1;
+        }
+        RButton(0)->setEnabled(true);
+        RButton(1)->setEnabled(true);
+    } else {
+        app.avaaPainikPaletti = 0;
+        RButton(0)->setEnabled(false);
+        RButton(1)->setEnabled(false);
+    }
+    merkitseMuutetuksi();
+}
+
+void optiot::PoPoptimointitunti_Change()
+{
+    const int rivi = PoPoptimointitunti()->currentIndex();
+    if (rivi < 0)
+        return;
+    App().painota_aamua_tunti = PoPoptimointitunti()->itemData(rivi).toInt();
+    merkitseMuutetuksi();
+}
+
+void optiot::viikonpaivannimi_TextChange()
+{
+    viikonpaiviaOnMuutettu = true;
+}
+
+void optiot::kirjaaPaivanimet()
+{
+    if (!viikonpaiviaOnMuutettu)
+        return;
+    std::array<std::string, paivienMaara> kirjoitetut;
+    for (int i = 0; i < paivienMaara; ++i)
+        kirjoitetut[size_t(i)] = viikonpaivannimi(i)->text().toStdString();
+    AppData& app = App();
+    app.g_paivalista_taysi =
+        kokoaPaivalista(kirjoitetut, app.g_paivalista_taysi, tk_kielet::Viikonpaivalista());
+    app.preferenssejaOnMuutettu = true;
+    viikonpaiviaOnMuutettu = false;
+    emit SovellusTapahtumat::instanssi().asetuksetMuuttuivat();
+}
+
+void optiot::kirjaaKaikkienPaivanimet()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* ikkuna = qobject_cast<optiot*>(w))
+            ikkuna->kirjaaPaivanimet();
+}
+
+void optiot::paivitaKayttoRajoitus()
+{
+    const bool sallittu = !App().laadintaOnMenossa;
+    GrBox(0)->setEnabled(sallittu);
+    GrBox(1)->setEnabled(sallittu);
+}
+
+void optiot::changeEvent(QEvent* tapahtuma)
+{
+    tkIkkuna::changeEvent(tapahtuma);
+    if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow())
+        paivitaKayttoRajoitus();
+}
+
+bool optiot::kasitteleKomento(const QString& kohdeNimi)
+{
+    if (kohdeNimi != QLatin1String("FileClose"))
+        return tkIkkuna::kasitteleKomento(kohdeNimi);
+    try {
+        close();
+    } catch (...) {
+        DBCModule::HandleException(std::current_exception(), QStringLiteral("pr.FileClose"));
+    }
+    return true;
+}
+
+void optiot::paivitaKomennot(KomentoTila& tila)
+{
+    tkIkkuna::paivitaKomennot(tila);
+    tila.salli(QStringLiteral("FileClose"));
+}
+
+void optiot::ikkunaSuljetaan()
+{
+    kirjaaPaivanimet();
+}
+
+void rekisteroiOptioikkuna()
+{
+    rekisteroiIkkunatehdas(QStringLiteral("ExtraOptiot"), [] { (new optiot)->show(); });
+}

@@ -1,0 +1,40 @@
+#include "settings/gui/preffipolku.h"
+
+#include "settings/gui/optiot.h"
+#include "settings/preferenssit.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString preffiTiedostonPolku()
+{
+    const QString kansio = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (kansio.isEmpty() || !QDir().mkpath(kansio))
+        return {};
+    return QDir(kansio).filePath(QStringLiteral("TuntikaariPref"));
+}
+
+void luePreffitKaynnistyksessa(AppData& app)
+{
+    const QString polku = preffiTiedostonPolku();
+    if (!polku.isEmpty())
+        luepreffit(app, polku.toStdString());
+}
+
+bool tallennaPreffitLopetuksessa(AppData& app, QString& virhe)
+{
+    optiot::kirjaaKaikkienPaivanimet();
+    if (!app.preferenssejaOnMuutettu)
+        return true;
+    const QString polku = preffiTiedostonPolku();
+    if (polku.isEmpty()) {
+        virhe =
+            QStringLiteral("The preferences could not be saved: there is no configuration folder.");
+        return false;
+    }
+    std::string syy;
+    if (tallennaPreffit(app, polku.toStdString(), syy))
+        return true;
+    virhe = QStringLiteral("The preferences could not be saved. ") + QString::fromStdString(syy);
+    return false;
+}
