@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -54,7 +56,10 @@ void optiot::CreateControls()
     auto* sisalto = new QWidget(this);
     sisalto->setFixedSize(leveys, korkeus);
     QFont perus = sisalto->font();
-    perus.setPointSize(10);
+    // The form was laid out for a 10-point system font at 72 dpi; 9 points
+    // fills the same room on a 96 dpi screen.
+    perus.setPointSize(9);
+    perus.setBold(false); // set explicitly, or the bold captions would pass it on
     sisalto->setFont(perus);
     QFont lihava = perus;
     lihava.setBold(true);
@@ -146,5 +151,15 @@ void optiot::PoPoptimointitunti_Open()
 void optiot::asetaRuudunTeksti(int indeksi, const QString& teksti)
 {
     QCheckBox* c = CBoptio(indeksi);
-    c->setText(rivitetty(teksti, QFontMetrics(c->font()), c->width() - 24));
+    const QFontMetrics mitat(c->font());
+    // Only a box tall enough for two lines gets its caption broken.
+    if (c->height() >= 2 * mitat.lineSpacing())
+        c->setText(rivitetty(teksti, mitat, c->width() - 24));
+    else
+        c->setText(teksti);
+    // Font metrics differ from the ones the form was drawn with: let a caption
+    // that does not fit use the room left in its group box.
+    const int tilaa = c->parentWidget()->width() - c->x() - 4;
+    if (c->sizeHint().width() > c->width())
+        c->resize(std::min(c->sizeHint().width(), std::max(tilaa, c->width())), c->height());
 }
