@@ -291,8 +291,8 @@ TEST_F(Optiot, EachCommandOpensAnIndependentWindowAndFileCloseClosesIt)
     EXPECT_EQ(auki().size(), 1u);
 }
 
-// Titles typed into a window still open at quit go into the file.
-TEST_F(Optiot, QuitWritesTitlesOfOpenWindows)
+// Options, palette and the titles typed into a window still open at quit.
+TEST_F(Optiot, ChangesSurviveQuitAndTheNextStart)
 {
     QStandardPaths::setTestModeEnabled(true);
     const QString polku = preffiTiedostonPolku();
@@ -305,10 +305,20 @@ TEST_F(Optiot, QuitWritesTitlesOfOpenWindows)
 
     optiot* o = avaa();
     o->viikonpaivannimi(6)->setText(QString::fromUtf8("S\xC3\xB6ndag"));
+    o->CBoptio(3)->setChecked(false);
+    o->RButton(1)->setChecked(true);
     ASSERT_TRUE(tallennaPreffitLopetuksessa(App(), virhe)) << virhe.toStdString();
+
+    // The next start: defaults, then the file.
     AppData luettu;
+    asetaPreffienOletukset(luettu);
     luePreffitKaynnistyksessa(luettu);
     EXPECT_EQ(luettu.g_paivalista_taysi,
               "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,S\xC3\xB6ndag");
+    EXPECT_FALSE(luettu.optimoiRyhPaivanPituudet);
+    EXPECT_FALSE(luettu.painota_aamua);
+    EXPECT_TRUE(luettu.optimoiRyhHyppytunnit);
+    EXPECT_EQ(luettu.avaaPainikPaletti, 2);
+    EXPECT_FALSE(luettu.preferenssejaOnMuutettu);
     QFile::remove(polku);
 }
