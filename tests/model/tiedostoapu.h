@@ -7,12 +7,17 @@
 #include <sstream>
 #include <string>
 
-inline std::string lueTestiTiedosto(const std::string& nimi)
+inline std::string lueTavut(const std::string& polku)
 {
-    std::ifstream f(std::string(TK_TEST_DATA_DIR) + "/" + nimi, std::ios::binary);
+    std::ifstream f(polku, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+inline std::string lueTestiTiedosto(const std::string& nimi)
+{
+    return lueTavut(std::string(TK_TEST_DATA_DIR) + "/" + nimi);
 }
 
 // The example project: one teacher, two classes, one course.

@@ -1,0 +1,185 @@
+#include "model/tiedostoistunto.h"
+
+#include "model/lukkaritiedosto.h"
+#include "model/projektiid.h"
+#include "model/projektitiedosto.h"
+#include "model/tekstiapu.h"
+#include "model/tiedostot.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+bool TiedostoYmparisto::lue(const std::string& polku, std::string& sisalto, std::string& virhe)
+{
+    return lueKokoTiedosto(polku, sisalto, virhe);
+}
+
+bool TiedostoYmparisto::kirjoita(const std::string& polku, const std::string& sisalto,
+                                 std::string& virhe)
+{
+    return kirjoitaAtomisesti(polku, sisalto, virhe);
+}
+
+bool TiedostoYmparisto::kansioOlemassa(const std::string& polku)
+{
+    std::error_code ec;
+    return fs::is_directory(polku, ec);
+}
+
+std::string TiedostoYmparisto::dokumenttikansio()
+{
+    const char* koti = std::getenv("HOME");
+    if (!koti)
+        return {};
+    const fs::path dokumentit = fs::path(koti) / "Documents";
+    return kansioOlemassa(dokumentit.string()) ? dokumentit.string() : std::string(koti);
+}
+
+int64_t TiedostoYmparisto::nyt()
+{
+    return kelloSekunnit();
+}
+
+namespace
+{
+
+std::string kansioOf(const std::string& polku)
+{
+    return fs::path(polku).parent_path().string();
+}
+
+std::string avausKansio(const AppData& app, TiedostoYmparisto& ymp)
+{
+    return app.projektiKansio.empty() ? ymp.dokumenttikansio() : app.projektiKansio;
+}
+
+} // namespace
+
+bool lueTiedosto(AppData& app, TiedostoYmparisto& ymp)
+{
+    const std::optional<std::string> polku =
+        ymp.valitseAvattava(TiedostoLaji::projekti, avausKansio(app, ymp));
+    if (!polku)
+        return false;
+    return avaaProjektiPolusta(app, *polku, ymp);
+}
+
+bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp)
+{
+    std::string teksti, virhe;
+    if (!ymp.lue(polku, teksti, virhe)) {
+        ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, virhe);
+        return false;
+    }
+    if (sijoitaTuodut(app, teksti) != ProjektiLuku::ok) {
+        ymp.naytaViesti(TiedostoViesti::eiValidiProjekti, {}, {});
+        return false;
+    }
+    app.projektiKansio = kansioOf(polku);
+    app.tiedostonimi = polku;
+    app.nauttonimi = nimiEnnenPistetta(tiedostonNimi(polku));
+    app.tietojamuutettuPR = false;
+    app.tiedostolukkarinimi.clear();
+    return true;
+}
+
+bool tuoLukkariTiedosto(AppData& app, TiedostoYmparisto& ymp)
+{
+    const std::optional<std::string> polku =
+        ymp.valitseAvattava(TiedostoLaji::lukkari, avausKansio(app, ymp));
+    if (!polku)
+        return false;
+    app.projektiKansio = kansioOf(*polku);
+    return avaaLukkariPolusta(app, *polku, ymp);
+}
+
+bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp)
+{
+    std::string teksti, virhe;
+    bool korvattu = false;
+    if (!ymp.lue(polku, teksti, virhe)) {
+        ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, virhe);
+    } else {
+        const LukkariLuku tulos =
+            sijoitaLukkariTuodut(app, teksti, [&] { return ymp.kysyAvataankoSilti(); });
+        if (tulos == LukkariLuku::eiValidi)
+            ymp.naytaViesti(TiedostoViesti::eiValidiLukkari, {}, {});
+        korvattu = tulos == LukkariLuku::korvattu;
+    }
+    if (korvattu)
+        app.tiedostolukkarinimi = polku;
+    app.tietojamuutettuLJ = false;
+    return korvattu;
+}
+
+TallennusTulos tallennaTiedosto(AppData& app, bool saveAs, bool lukkari, TiedostoYmparisto& ymp)
+{
+    const std::string& muistettu = lukkari ? app.tiedostolukkarinimi : app.tiedostonimi;
+    const TiedostoLaji laji = lukkari ? TiedostoLaji::lukkari : TiedostoLaji::projekti;
+    std::optional<std::string> polku;
+    if (saveAs || muistettu.empty() || !ymp.kansioOlemassa(kansioOf(muistettu))) {
+        polku =
+            ymp.valitseTallennettava(laji, ymp.dokumenttikansio(),
+                                     muistettu.empty() ? std::string() : tiedostonNimi(muistettu));
+        // Every project written through the dialog gets an id of its own.
+        if (polku && !lukkari)
+            app.projektiID.clear();
+    } else {
+        polku = muistettu;
+    }
+    // A project without an id gets one even when the dialog was cancelled.
+    const std::string teksti = lukkari ? keraaLukkarivietavat(app) : keraaVietavat(app, ymp.nyt());
+    if (!polku)
+        return TallennusTulos::peruttu;
+    std::string virhe;
+    if (!ymp.kirjoita(*polku, teksti, virhe)) {
+        ymp.naytaViesti(TiedostoViesti::kirjoitusEpaonnistui, *polku, virhe);
+        return TallennusTulos::epaonnistui;
+    }
+    if (lukkari) {
+        app.tietojamuutettuLJ = false;
+        app.tiedostolukkarinimi = *polku;
+    } else {
+        app.tietojamuutettuPR = false;
+        app.tiedostonimi = *polku;
+        app.nauttonimi = nimiEnnenPistetta(tiedostonNimi(*polku));
+    }
+    return TallennusTulos::tallennettu;
+}
+
+bool tallennusvaroituscheckaus(AppData& app, bool vainLukkari, TiedostoYmparisto& ymp)
+{
+    if (app.tietojamuutettuPR && !vainLukkari) {
+        switch (ymp.kysyTallennetaanko(TiedostoLaji::projekti)) {
+        case TallennusVastaus::tallenna:
+            if (tallennaTiedosto(app, false, false, ymp) != TallennusTulos::tallennettu)
+                return true;
+            break;
+        case TallennusVastaus::alaTallenna:
+            app.tietojamuutettuPR = false;
+            break;
+        case TallennusVastaus::peruuta:
+        default:
+            return true;
+        }
+    }
+    if (app.tietojamuutettuLJ) {
+        switch (ymp.kysyTallennetaanko(TiedostoLaji::lukkari)) {
+        case TallennusVastaus::tallenna:
+            // With no placements there is nothing to write: go on, flag set.
+            if (!app.osut.empty() &&
+                tallennaTiedosto(app, true, true, ymp) != TallennusTulos::tallennettu)
+                return true;
+            break;
+        case TallennusVastaus::alaTallenna:
+            app.tietojamuutettuLJ = false;
+            break;
+        case TallennusVastaus::peruuta:
+        default:
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,97 @@
+// The File commands' decisions, free of any window: opening a project or a
+// timetable, saving either, and the unsaved-changes check.
+//
+// How the shell uses them: it implements TiedostoYmparisto with Qt (file
+// dialogs, the save-changes dialog, the project-id question, message boxes;
+// disk and clock may stay the defaults) and calls, for example,
+//   File > Open:    if (!tallennusvaroituscheckaus(App(), false, ymp)) lueTiedosto(App(), ymp);
+//   File > Import:  if (!tallennusvaroituscheckaus(App(), true, ymp)) tuoLukkariTiedosto(App(),
+//   ymp); File > Save:    tallennaTiedosto(App(), false, false, ymp);   Save As: (true, false) File
+//   > Export:  tallennaTiedosto(App(), false, true, ymp);    Export As: (true, true) File > Quit:
+//   cancel the quit when tallennusvaroituscheckaus(App(), false, ymp) is true desktop open:   check
+//   (vainLukkari false), then avaaProjektiPolusta / avaaLukkariPolusta
+// After an opener returns true, the shell refreshes the windows: on a new
+// project it resets the builder, closes the timetable displays, refills the
+// optimising tools and updates the palette (projektiMuuttui, osutMuuttuivat);
+// after a timetable read it updates the palette. Everything runs on the main
+// thread and never while laadintaOnMenossa.
+#pragma once
+
+#include "model/appdata.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class TiedostoLaji { projekti, lukkari };
+
+// Messages the shell shows in words (texts from tk_kielet).
+enum class TiedostoViesti {
+    eiValidiProjekti,     // dialogiteksti_ei_validi_projekti, "Not a valid project file!"
+    eiValidiLukkari,      // dialogiteksti_ei_validi_lukkari, "Not a valid timetable file!"
+    lukuEpaonnistui,      // the file could not be read: name the file and the reason
+    kirjoitusEpaonnistui, // the file could not be written: name the file and the reason
+};
+
+// Answer of the save-changes dialog; closing it without a button is peruuta.
+enum class TallennusVastaus { tallenna = 1, peruuta = 2, alaTallenna = 3 };
+
+class TiedostoYmparisto
+{
+  public:
+    virtual ~TiedostoYmparisto() = default;
+
+    // Open dialog filtered by the kind's document type (".ljpr" / ".ljlj"),
+    // starting in alkukansio; nullopt when cancelled.
+    virtual std::optional<std::string> valitseAvattava(TiedostoLaji laji,
+                                                       const std::string& alkukansio) = 0;
+    // Save dialog ("Save", "Save the project"/"Save the timetable") starting in
+    // alkukansio; ehdotus is the suggested name, empty for the kind's default
+    // name ("untitled.ljpr"/"timetable.ljlj"). No extension is added.
+    virtual std::optional<std::string> valitseTallennettava(TiedostoLaji laji,
+                                                            const std::string& alkukansio,
+                                                            const std::string& ehdotus) = 0;
+    // The save-changes dialog about the project file or the timetable file.
+    virtual TallennusVastaus kysyTallennetaanko(TiedostoLaji laji) = 0;
+    // The "not a timetable for the current project" question; true only for
+    // "Open after all" (the default button is "Don't open").
+    virtual bool kysyAvataankoSilti() = 0;
+    // A message box; tiedosto and syy are empty for the validity messages.
+    virtual void naytaViesti(TiedostoViesti viesti, const std::string& tiedosto,
+                             const std::string& syy) = 0;
+
+    // Disk and clock; the defaults use the real ones.
+    virtual bool lue(const std::string& polku, std::string& sisalto, std::string& virhe);
+    virtual bool kirjoita(const std::string& polku, const std::string& sisalto, std::string& virhe);
+    virtual bool kansioOlemassa(const std::string& polku);
+    virtual std::string dokumenttikansio(); // $HOME/Documents, else $HOME
+    virtual int64_t nyt();                  // whole seconds
+};
+
+// File > Open: dialog, then avaaProjektiPolusta. True when a project was read.
+bool lueTiedosto(AppData& app, TiedostoYmparisto& ymp);
+// A chosen project file: read it whole into a fresh project; only on success
+// replace the project, remember the file and its folder, forget the timetable
+// file and count the project unchanged. Otherwise tell why and keep all.
+bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp);
+
+// File > Import: dialog, then avaaLukkariPolusta. True when osut was replaced.
+bool tuoLukkariTiedosto(AppData& app, TiedostoYmparisto& ymp);
+// A chosen timetable file: the id question when ids differ; osut replaced only
+// when the whole file read. Only then is the file remembered. The timetable
+// counts as unchanged afterwards whatever happened.
+bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp);
+
+enum class TallennusTulos { tallennettu, peruttu, epaonnistui };
+
+// Save, Save As, Export, Export As. The dialog shows when saveAs is set, no
+// file is remembered, or the remembered file's folder is gone; a project saved
+// through the dialog gets a new id. The flag is cleared and the file
+// remembered only after the file was written.
+TallennusTulos tallennaTiedosto(AppData& app, bool saveAs, bool lukkari, TiedostoYmparisto& ymp);
+
+// Asks about unsaved project changes (unless vainLukkari) and then timetable
+// changes. True means the caller's command is cancelled: Cancel, a closed
+// dialog, or Save that saved nothing (except a timetable Save with no
+// placements, which has nothing to write and goes on).
+bool tallennusvaroituscheckaus(AppData& app, bool vainLukkari, TiedostoYmparisto& ymp);

@@ -1,0 +1,371 @@
+#include "tiedostoapu.h"
+
+#include "model/lukkaritiedosto.h"
+#include "model/tiedostoistunto.h"
+#include "model/tiedostot.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
+namespace
+{
+
+// Dialogs answer from queues; the disk is a map of paths.
+struct TestiYmparisto : TiedostoYmparisto {
+    std::deque<std::optional<std::string>> valinnat;
+    std::deque<TallennusVastaus> vastaukset;
+    bool avaaSilti = false;
+    std::map<std::string, std::string> levy;
+    std::vector<std::string> tapahtumat;
+    int64_t kello = 1000;
+    bool kirjoitusOnnistuu = true;
+
+    std::optional<std::string> seuraavaValinta()
+    {
+        auto v = valinnat.empty() ? std::nullopt : valinnat.front();
+        if (!valinnat.empty())
+            valinnat.pop_front();
+        return v;
+    }
+    std::optional<std::string> valitseAvattava(TiedostoLaji, const std::string& kansio) override
+    {
+        tapahtumat.push_back("open dialog in " + kansio);
+        return seuraavaValinta();
+    }
+    std::optional<std::string> valitseTallennettava(TiedostoLaji laji, const std::string& kansio,
+                                                    const std::string& ehdotus) override
+    {
+        tapahtumat.push_back(std::string(laji == TiedostoLaji::lukkari ? "timetable" : "project") +
+                             " save dialog in " + kansio + " suggesting '" + ehdotus + "'");
+        return seuraavaValinta();
+    }
+    TallennusVastaus kysyTallennetaanko(TiedostoLaji laji) override
+    {
+        tapahtumat.push_back(laji == TiedostoLaji::lukkari ? "ask timetable" : "ask project");
+        auto v = vastaukset.front();
+        vastaukset.pop_front();
+        return v;
+    }
+    bool kysyAvataankoSilti() override
+    {
+        tapahtumat.push_back("id question");
+        return avaaSilti;
+    }
+    void naytaViesti(TiedostoViesti v, const std::string& tiedosto, const std::string&) override
+    {
+        tapahtumat.push_back("message " + std::to_string(int(v)) + " " + tiedosto);
+    }
+    bool lue(const std::string& polku, std::string& sisalto, std::string& virhe) override
+    {
+        auto it = levy.find(polku);
+        if (it == levy.end()) {
+            virhe = "no such file";
+            return false;
+        }
+        sisalto = it->second;
+        return true;
+    }
+    bool kirjoita(const std::string& polku, const std::string& sisalto, std::string& virhe) override
+    {
+        if (!kirjoitusOnnistuu) {
+            virhe = "disk full";
+            return false;
+        }
+        levy[polku] = sisalto;
+        return true;
+    }
+    bool kansioOlemassa(const std::string& polku) override { return polku != "/gone"; }
+    std::string dokumenttikansio() override { return "/docs"; }
+    int64_t nyt() override { return kello; }
+};
+
+TEST(TiedostoIstunto, OpensAProjectOnlyWhenTheFileReads)
+{
+    TestiYmparisto y;
+    y.levy["/p/spring.2008.ljpr"] = lueTestiTiedosto("example.ljpr");
+    y.levy["/p/bad.ljpr"] = "nothing here";
+    AppData app;
+    app.tiedostolukkarinimi = "/p/old.ljlj";
+    app.tietojamuutettuPR = true;
+    app.osut.resize(2);
+
+    y.valinnat = {std::nullopt, "/p/bad.ljpr", "/p/missing.ljpr", "/p/spring.2008.ljpr"};
+    EXPECT_FALSE(lueTiedosto(app, y)); // cancelled
+    EXPECT_FALSE(lueTiedosto(app, y));
+    EXPECT_FALSE(lueTiedosto(app, y));
+    EXPECT_EQ(app.osut.size(), 2u);
+    EXPECT_TRUE(app.projektiKansio.empty());
+    EXPECT_TRUE(app.tietojamuutettuPR);
+    ASSERT_TRUE(lueTiedosto(app, y));
+    EXPECT_EQ(y.tapahtumat,
+              (std::vector<std::string>{"open dialog in /docs", "open dialog in /docs",
+                                        "message 0 ", "open dialog in /docs",
+                                        "message 2 /p/missing.ljpr", "open dialog in /docs"}));
+    EXPECT_EQ(app.opet.size(), 1u);
+    EXPECT_TRUE(app.osut.empty());
+    EXPECT_EQ(app.projektiID, "1234567890");
+    EXPECT_EQ(app.tiedostonimi, "/p/spring.2008.ljpr");
+    EXPECT_EQ(app.nauttonimi, "spring");
+    EXPECT_EQ(app.projektiKansio, "/p");
+    EXPECT_FALSE(app.tietojamuutettuPR);
+    EXPECT_TRUE(app.tiedostolukkarinimi.empty());
+}
+
+TEST(TiedostoIstunto, ImportsATimetable)
+{
+    AppData tehty;
+    tehty.projektiID = "1234567890";
+    tehty.osut.resize(3);
+    for (int i = 0; i < 3; ++i)
+        tehty.osut[i].osumaID = i;
+    TestiYmparisto y;
+    y.levy["/t/a.ljlj"] = keraaLukkarivietavat(tehty);
+    y.levy["/t/bad.ljlj"] = "x";
+
+    AppData app;
+    app.projektiID = "other";
+    app.tietojamuutettuLJ = true;
+    y.valinnat = {"/t/a.ljlj", "/t/bad.ljlj", "/t/a.ljlj"};
+    EXPECT_FALSE(tuoLukkariTiedosto(app, y)); // declined
+    EXPECT_FALSE(app.tietojamuutettuLJ);
+    EXPECT_TRUE(app.tiedostolukkarinimi.empty());
+    EXPECT_FALSE(tuoLukkariTiedosto(app, y));
+    y.avaaSilti = true;
+    EXPECT_TRUE(tuoLukkariTiedosto(app, y));
+    EXPECT_EQ(app.osut.size(), 3u);
+    EXPECT_EQ(app.tiedostolukkarinimi, "/t/a.ljlj");
+    EXPECT_EQ(app.projektiID, "other");
+    EXPECT_EQ(y.tapahtumat[1], "id question");
+    EXPECT_EQ(y.tapahtumat[3], "message 1 ");
+}
+
+TEST(TiedostoIstunto, Saves)
+{
+    TestiYmparisto y;
+    AppData app = esimerkkiProjekti();
+    app.projektiID.clear();
+    app.tietojamuutettuPR = true;
+
+    // First save: dialog in Documents with the default name; a new id.
+    y.valinnat = {std::nullopt, "/w/plan.v2.ljpr"};
+    EXPECT_EQ(tallennaTiedosto(app, false, false, y), TallennusTulos::peruttu);
+    EXPECT_EQ(app.projektiID, "1000"); // made even though cancelled
+    EXPECT_TRUE(app.tietojamuutettuPR);
+    y.kello = 2000;
+    EXPECT_EQ(tallennaTiedosto(app, false, false, y), TallennusTulos::tallennettu);
+    EXPECT_EQ(app.projektiID, "2000");
+    EXPECT_FALSE(app.tietojamuutettuPR);
+    EXPECT_EQ(app.tiedostonimi, "/w/plan.v2.ljpr");
+    EXPECT_EQ(app.nauttonimi, "plan");
+    const std::string eka = y.levy["/w/plan.v2.ljpr"];
+
+    // Plain save: no dialog, same id, same bytes.
+    y.kello = 3000;
+    EXPECT_EQ(tallennaTiedosto(app, false, false, y), TallennusTulos::tallennettu);
+    EXPECT_EQ(y.levy["/w/plan.v2.ljpr"], eka);
+
+    // Save As cancelled keeps the id; a failed write keeps the flag and file.
+    y.valinnat = {std::nullopt, "/w/copy.ljpr"};
+    EXPECT_EQ(tallennaTiedosto(app, true, false, y), TallennusTulos::peruttu);
+    EXPECT_EQ(app.projektiID, "2000");
+    app.tietojamuutettuPR = true;
+    y.kirjoitusOnnistuu = false;
+    EXPECT_EQ(tallennaTiedosto(app, true, false, y), TallennusTulos::epaonnistui);
+    EXPECT_TRUE(app.tietojamuutettuPR);
+    EXPECT_EQ(app.tiedostonimi, "/w/plan.v2.ljpr");
+    y.kirjoitusOnnistuu = true;
+
+    // A remembered file whose folder is gone falls back to the dialog.
+    app.tiedostonimi = "/gone/x.ljpr";
+    y.valinnat = {std::nullopt};
+    EXPECT_EQ(tallennaTiedosto(app, false, false, y), TallennusTulos::peruttu);
+
+    // Timetable: Export asks once, then writes to the remembered file.
+    app.osut.resize(1);
+    app.tietojamuutettuLJ = true;
+    y.valinnat = {"/w/t.ljlj"};
+    EXPECT_EQ(tallennaTiedosto(app, false, true, y), TallennusTulos::tallennettu);
+    EXPECT_EQ(tallennaTiedosto(app, false, true, y), TallennusTulos::tallennettu);
+    EXPECT_FALSE(app.tietojamuutettuLJ);
+    EXPECT_EQ(app.tiedostolukkarinimi, "/w/t.ljlj");
+    EXPECT_EQ(app.nauttonimi, "plan");
+
+    const std::vector<std::string> dialogit = {
+        "project save dialog in /docs suggesting ''",
+        "project save dialog in /docs suggesting ''",
+        "project save dialog in /docs suggesting 'plan.v2.ljpr'",
+        "project save dialog in /docs suggesting 'plan.v2.ljpr'",
+        "message 3 /w/copy.ljpr",
+        "project save dialog in /docs suggesting 'x.ljpr'",
+        "timetable save dialog in /docs suggesting ''",
+    };
+    EXPECT_EQ(y.tapahtumat, dialogit);
+}
+
+TEST(TiedostoIstunto, UnsavedChangesSequence)
+{
+    using V = TallennusVastaus;
+    struct Tapaus {
+        const char* nimi;
+        bool pr, lj, vainLukkari, osuja;
+        std::vector<V> vastaukset;
+        std::deque<std::optional<std::string>> valinnat;
+        bool peruttu, prJalkeen, ljJalkeen;
+        size_t kysymyksia;
+    };
+    const Tapaus tapaukset[] = {
+        {"nothing changed", false, false, false, true, {}, {}, false, false, false, 0},
+        {"project only, timetable asked", true, false, true, true, {}, {}, false, true, false, 0},
+        {"cancel on project skips timetable",
+         true,
+         true,
+         false,
+         true,
+         {V::peruuta},
+         {},
+         true,
+         true,
+         true,
+         1},
+        {"don't save both",
+         true,
+         true,
+         false,
+         true,
+         {V::alaTallenna, V::alaTallenna},
+         {},
+         false,
+         false,
+         false,
+         2},
+        {"timetable only asked",
+         true,
+         true,
+         true,
+         true,
+         {V::alaTallenna},
+         {},
+         false,
+         true,
+         false,
+         1},
+        {"save project, written",
+         true,
+         false,
+         false,
+         true,
+         {V::tallenna},
+         {"/w/p.ljpr"},
+         false,
+         false,
+         false,
+         1},
+        {"save project, dialog cancelled",
+         true,
+         true,
+         false,
+         true,
+         {V::tallenna},
+         {std::nullopt},
+         true,
+         true,
+         true,
+         1},
+        {"save timetable, written",
+         false,
+         true,
+         false,
+         true,
+         {V::tallenna},
+         {"/w/t.ljlj"},
+         false,
+         false,
+         false,
+         1},
+        {"save timetable, cancelled",
+         false,
+         true,
+         false,
+         true,
+         {V::tallenna},
+         {std::nullopt},
+         true,
+         false,
+         true,
+         1},
+        {"save timetable with no placements",
+         false,
+         true,
+         false,
+         false,
+         {V::tallenna},
+         {},
+         false,
+         false,
+         true,
+         1},
+        {"cancel on timetable", false, true, false, true, {V::peruuta}, {}, true, false, true, 1},
+    };
+    for (const Tapaus& t : tapaukset) {
+        TestiYmparisto y;
+        y.vastaukset.assign(t.vastaukset.begin(), t.vastaukset.end());
+        y.valinnat = t.valinnat;
+        AppData app;
+        app.tietojamuutettuPR = t.pr;
+        app.tietojamuutettuLJ = t.lj;
+        app.tiedostolukkarinimi = "/w/old.ljlj"; // timetable Save always shows the dialog
+        if (t.osuja)
+            app.osut.resize(1);
+        EXPECT_EQ(tallennusvaroituscheckaus(app, t.vainLukkari, y), t.peruttu) << t.nimi;
+        EXPECT_EQ(app.tietojamuutettuPR, t.prJalkeen) << t.nimi;
+        EXPECT_EQ(app.tietojamuutettuLJ, t.ljJalkeen) << t.nimi;
+        EXPECT_TRUE(y.vastaukset.empty()) << t.nimi;
+        EXPECT_TRUE(y.valinnat.empty()) << t.nimi;
+        size_t kysymyksia = 0;
+        for (const std::string& e : y.tapahtumat)
+            kysymyksia += e.rfind("ask ", 0) == 0;
+        EXPECT_EQ(kysymyksia, t.kysymyksia) << t.nimi;
+    }
+}
+
+TEST(Tiedostot, PathFunctionsResaveByteForByteAndFailSafely)
+{
+    namespace fs = std::filesystem;
+    const fs::path kansio = fs::temp_directory_path() / ("tk_model_" + std::to_string(::getpid()));
+    fs::create_directories(kansio);
+    const std::string sisaan = std::string(TK_TEST_DATA_DIR) + "/example.ljpr";
+    const std::string ulos = (kansio / "out.ljpr").string();
+    AppData app;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(sisaan, app, virhe)) << virhe;
+    EXPECT_EQ(app.nauttonimi, "example");
+    app.tietojamuutettuPR = true;
+    ASSERT_TRUE(tallennaProjektiTiedostoon(ulos, app, virhe)) << virhe;
+    EXPECT_FALSE(app.tietojamuutettuPR);
+    EXPECT_EQ(lueTestiTiedosto("example.ljpr"), lueTavut(ulos));
+
+    const AppData ennen = app;
+    std::ofstream((kansio / "text.ljpr").string()) << "ljprfile 1.0\rno sections\r";
+    EXPECT_FALSE(lataaProjektiTiedosto((kansio / "text.ljpr").string(), app, virhe));
+    EXPECT_FALSE(virhe.empty());
+    EXPECT_FALSE(lataaProjektiTiedosto((kansio / "none.ljpr").string(), app, virhe));
+    EXPECT_EQ(app.opet, ennen.opet);
+    app.tietojamuutettuPR = true;
+    EXPECT_FALSE(tallennaProjektiTiedostoon((kansio / "no/such/dir.ljpr").string(), app, virhe));
+    EXPECT_TRUE(app.tietojamuutettuPR);
+
+    EXPECT_FALSE(
+        tallennaLukkariTiedostoon((kansio / "t.ljlj").string(), app, virhe)); // no placements
+    ASSERT_TRUE(lataaLukkariTiedosto(std::string(TK_TEST_DATA_DIR) + "/example.ljlj", app, virhe));
+    EXPECT_EQ(app.osut.size(), 3u);
+    ASSERT_TRUE(tallennaLukkariTiedostoon((kansio / "t.ljlj").string(), app, virhe)) << virhe;
+    EXPECT_EQ(app.tiedostolukkarinimi, (kansio / "t.ljlj").string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(kansio), fs::directory_iterator()), 3);
+    fs::remove_all(kansio);
+}
+
+} // namespace
