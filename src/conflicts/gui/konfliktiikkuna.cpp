@@ -1,0 +1,233 @@
+#include "conflicts/gui/konfliktiikkuna.h"
+
+#include "conflicts/gui/konfliktityo.h"
+#include "conflicts/gui/ruudulle.h"
+#include "model/appdata.h"
+#include "texts/tk_kielet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Open windows in the order opened; a window leaves the list when it closes.
+QList<QPointer<konfliktiikkuna>>& avoinnaLista()
+{
+    static QList<QPointer<konfliktiikkuna>> lista;
+    return lista;
+}
+
+} // namespace
+
+konfliktiikkuna::konfliktiikkuna(QWidget* parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Konfliktit"));
+    rakennaLomake();
+    paivitys_ = std::make_unique<KonfliktiPaivitys>(
+        [this](std::function<KonfliktiTulos()> laske, std::function<void(KonfliktiTulos)> valmis) {
+            odottavat_[KonfliktiValitys::instanssi().aloita(std::move(laske))] = std::move(valmis);
+        },
+        [this](const KonfliktiTulos& tulos) { naytaTulos(tulos); });
+    connect(&KonfliktiValitys::instanssi(), &KonfliktiValitys::tulosValmis, this,
+            &konfliktiikkuna::tulosSaapui, Qt::QueuedConnection);
+    avoinnaLista().append(this);
+
+    // Opening: place the window, take the stored kinds without storing them
+    // back, fill the list once.
+    sijoita();
+    const AppData& app = App();
+    for (int i = 0; i < 4; ++i)
+        CBsaato(i)->setChecked(app.konfliktisaatokruksit[static_cast<size_t>(i)]);
+    setWindowTitle(qs(tk_kielet::konflikti_ikkuna_nimi()));
+    paivitakonfliktit();
+    avattukokonaan_ = true;
+}
+
+konfliktiikkuna::~konfliktiikkuna()
+{
+    avoinnaLista().removeAll(this);
+}
+
+void konfliktiikkuna::rakennaLomake()
+{
+    resize(584, 318);
+    setMinimumSize(584, 150);
+    auto* keskus = new QWidget(this);
+    setCentralWidget(keskus);
+    auto* pysty = new QVBoxLayout(keskus);
+    pysty->setContentsMargins(0, 0, 0, 6);
+    pysty->setSpacing(2);
+
+    ListBox1_ = new QTreeWidget(keskus);
+    ListBox1_->setColumnCount(5);
+    ListBox1_->setHeaderLabels({qs(tk_kielet::konflikti_ikkuna_Otsi_Aika()),
+                                qs(tk_kielet::konflikti_ikkuna_Otsi_Nimi()),
+                                qs(tk_kielet::konflikti_ikkuna_Otsi_Tyyppi()),
+                                qs(tk_kielet::konflikti_ikkuna_Otsi_Part1()),
+                                qs(tk_kielet::konflikti_ikkuna_Otsi_Part2())});
+    ListBox1_->setRootIsDecorated(false);
+    ListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1_->setSortingEnabled(false);
+    ListBox1_->header()->setSectionsClickable(true);
+    ListBox1_->header()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(ListBox1_->header(), &QHeaderView::sectionClicked, this,
+            &konfliktiikkuna::ListBox1_HeaderPressed);
+    pysty->addWidget(ListBox1_, 1);
+
+    // The note on placements without a time lies over the foot of the list.
+    EditField1_ = new QLineEdit(ListBox1_);
+    EditField1_->setReadOnly(true);
+    EditField1_->setFocusPolicy(Qt::NoFocus);
+    EditField1_->hide();
+    ListBox1_->installEventFilter(this);
+
+    auto* viiva = new QFrame(keskus);
+    viiva->setFrameShape(QFrame::HLine);
+    viiva->setFrameShadow(QFrame::Sunken);
+    pysty->addWidget(viiva);
+
+    auto* rivi = new QHBoxLayout;
+    rivi->setContentsMargins(10, 0, 10, 0);
+    StaticText1_ = new QLabel(keskus);
+    StaticText1_->setFixedWidth(60);
+    rivi->addWidget(StaticText1_);
+    const std::string otsikot[4] = {tk_kielet::kaikki_resurssimenuvalinnat_item_4(),
+                                    tk_kielet::kaikki_resurssimenuvalinnat_item_1(),
+                                    tk_kielet::kaikki_resurssimenuvalinnat_item_2(),
+                                    tk_kielet::konflikti_ikkuna_epaonnistunut_Kaksoistunti()};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QCheckBox(qs(otsikot[i]), keskus);
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this, i] { CBsaato_Action(i); });
+        CBsaato_[static_cast<size_t>(i)] = box;
+        rivi->addWidget(box);
+    }
+    rivi->addStretch(1);
+    pysty->addLayout(rivi);
+
+    // The settings drawer's button; nothing shows it.
+    BevelButton1_ = new QPushButton(QStringLiteral(">"), keskus);
+    BevelButton1_->setFocusPolicy(Qt::NoFocus);
+    BevelButton1_->setFixedSize(17, 17);
+    BevelButton1_->hide();
+    connect(BevelButton1_, &QPushButton::clicked, this, &konfliktiikkuna::BevelButton1_Action);
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setInterval(1000);
+    connect(Timer1_, &QTimer::timeout, this, &konfliktiikkuna::Timer1_Action);
+    Timer1_->start();
+}
+
+void konfliktiikkuna::sijoita()
+{
+    const auto& paikka = App().ikkunoidenpaikat[7];
+    QPoint kohta;
+    if (paikka[0] > 0) {
+        kohta = QPoint(paikka[1], paikka[0]);
+    } else {
+        const QScreen* ruutu = QGuiApplication::primaryScreen();
+        const QRect alue = ruutu ? ruutu->availableGeometry() : QRect();
+        kohta = alue.topLeft() + QPoint(15, 20);
+    }
+    move(siirraRuudulle(kohta, size()));
+}
+
+void konfliktiikkuna::closeEvent(QCloseEvent* tapahtuma)
+{
+    auto& paikka = App().ikkunoidenpaikat[7];
+    paikka[0] = y();
+    paikka[1] = x();
+    avoinnaLista().removeAll(this);
+    Timer1_->stop();
+    QMainWindow::closeEvent(tapahtuma);
+}
+
+bool konfliktiikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    if (kohde == ListBox1_ && tapahtuma->type() == QEvent::Resize) {
+        const int k = 18;
+        EditField1_->setGeometry(0, ListBox1_->height() - k - 2,
+                                 std::max(0, ListBox1_->width() - 95), k);
+    }
+    return QMainWindow::eventFilter(kohde, tapahtuma);
+}
+
+bool konfliktiikkuna::kasitteleKomento(const QString& kohdeNimi)
+{
+    if (kohdeNimi == QLatin1String("FileClose")) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+KonfliktiKruksit konfliktiikkuna::kruksit() const
+{
+    KonfliktiKruksit k{};
+    for (size_t i = 0; i < 4; ++i)
+        k[i] = CBsaato_[i]->isChecked();
+    return k;
+}
+
+void konfliktiikkuna::CBsaato_Action(int indeksi)
+{
+    if (!avattukokonaan_)
+        return;
+    AppData& app = App();
+    app.konfliktisaatokruksit[static_cast<size_t>(indeksi)] = CBsaato(indeksi)->isChecked();
+    app.preferenssejaOnMuutettu = true;
+    paivitakonfliktit();
+}
+
+QList<konfliktiikkuna*> konfliktiikkuna::avoimet()
+{
+    QList<konfliktiikkuna*> ikkunat;
+    for (const QPointer<konfliktiikkuna>& w : avoinnaLista())
+        if (w)
+            ikkunat.append(w.data());
+    return ikkunat;
+}
+
+void konfliktiikkuna::paivitaKaikki()
+{
+    for (konfliktiikkuna* w : avoimet())
+        w->paivitakonfliktit();
+}
+
+void konfliktiikkuna::merkitseKaikkiVanhentuneiksi()
+{
+    for (konfliktiikkuna* w : avoimet())
+        w->asetaPaivitysTarve();
+}
+
+konfliktiikkuna* konfliktiikkuna::instanssi()
+{
+    if (auto* etu = qobject_cast<konfliktiikkuna*>(QApplication::activeWindow()))
+        return etu;
+    const QList<konfliktiikkuna*> ikkunat = avoimet();
+    if (!ikkunat.isEmpty())
+        return ikkunat.last();
+    auto* uusi = new konfliktiikkuna;
+    uusi->show();
+    return uusi;
+}

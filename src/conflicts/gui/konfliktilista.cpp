@@ -1,0 +1,116 @@
+// The conflict window's list: refresh requests, the rebuild from a result,
+// the one-second timer and the user's sort.
+#include "conflicts/gui/konfliktiikkuna.h"
+
+#include "conflicts/gui/konfliktisaadot.h"
+#include "conflicts/gui/suojaus.h"
+#include "model/appdata.h"
+#include "texts/tk_kielet.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTreeWidget>
+
+void konfliktiikkuna::paivitakonfliktit()
+{
+    paivitys_->paivitakonfliktit(App(), kruksit());
+}
+
+void konfliktiikkuna::paivitakonfliktitsuoraan()
+{
+    paivitys_->paivitakonfliktitsuoraan(App(), kruksit());
+}
+
+bool konfliktiikkuna::onPaivitysTarve() const
+{
+    return paivitys_->onPaivitysTarve;
+}
+
+void konfliktiikkuna::asetaPaivitysTarve()
+{
+    paivitys_->onPaivitysTarve = true;
+}
+
+bool konfliktiikkuna::paivitysthreadiOnKaynnissa() const
+{
+    return paivitys_->paivitysthreadiOnKaynnissa();
+}
+
+void konfliktiikkuna::Timer1_Action()
+{
+    suojaaKonfliktit([&] { paivitys_->ajastinTikki(App(), kruksit()); });
+}
+
+void konfliktiikkuna::tulosSaapui(quint64 tyo, const std::shared_ptr<const KonfliktiTulos>& tulos)
+{
+    auto it = odottavat_.find(tyo);
+    if (it == odottavat_.end())
+        return; // another window's job
+    auto valmis = std::move(it->second);
+    odottavat_.erase(it);
+    suojaaKonfliktit([&] { valmis(*tulos); });
+}
+
+void konfliktiikkuna::naytaTulos(const KonfliktiTulos& tulos)
+{
+    // Filled while hidden from painting, so no half list is ever drawn.
+    ListBox1_->setUpdatesEnabled(false);
+    ListBox1_->clear();
+    QList<QTreeWidgetItem*> rivit;
+    rivit.reserve(static_cast<qsizetype>(tulos.rivit.size()));
+    for (const KonfliktiRivi& r : tulos.rivit) {
+        rivit.append(new QTreeWidgetItem(
+            QStringList{QString::fromStdString(r.aika), QString::fromStdString(r.nimi),
+                        QString::fromStdString(r.tyyppi), QString::fromStdString(r.osa1),
+                        QString::fromStdString(r.osa2)}));
+    }
+    ListBox1_->addTopLevelItems(rivit);
+    StaticText1_->setText(QString::number(rivit.size()));
+    if (kayttajaSortannut_) {
+        const auto suunta = static_cast<Qt::SortOrder>(sorttaustieto_[1]);
+        ListBox1_->header()->setSortIndicator(sorttaustieto_[0], suunta);
+        ListBox1_->sortItems(sorttaustieto_[0], suunta);
+    }
+    if (tulos.ilmanAikaa > 0) {
+        EditField1_->setText(
+            QStringLiteral("     ") + QString::number(tulos.ilmanAikaa) + QLatin1Char(' ') +
+            QString::fromStdString(tk_kielet::konflikti_ikkuna_ei_aika_asetuksia()));
+        EditField1_->show();
+        EditField1_->raise();
+    } else {
+        EditField1_->hide();
+    }
+    ListBox1_->setUpdatesEnabled(true);
+    emit listaPaivitetty();
+    if (!tulos.virhe.empty())
+        QMessageBox::warning(this, QString(), QString::fromStdString(tulos.virhe));
+}
+
+void konfliktiikkuna::ListBox1_HeaderPressed(int sarake)
+{
+    // A second click on the same heading turns the order round.
+    Qt::SortOrder suunta = Qt::AscendingOrder;
+    if (kayttajaSortannut_ && sorttaustieto_[0] == sarake &&
+        sorttaustieto_[1] == Qt::AscendingOrder)
+        suunta = Qt::DescendingOrder;
+    kayttajaSortannut_ = true;
+    sorttaustieto_ = {sarake, suunta};
+    ListBox1_->header()->setSortIndicatorShown(true);
+    ListBox1_->header()->setSortIndicator(sarake, suunta);
+    ListBox1_->sortItems(sarake, suunta);
+}
+
+void konfliktiikkuna::BevelButton1_Action()
+{
+    konfliktisaadot* laatikko = konfliktisaadot::instanssi();
+    if (saadotnakyy_) {
+        laatikko->hide();
+        saadotnakyy_ = false;
+    } else {
+        laatikko->naytaVieressa(konfliktiikkuna::instanssi());
+        saadotnakyy_ = true;
+    }
+}

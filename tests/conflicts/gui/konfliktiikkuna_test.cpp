@@ -1,0 +1,185 @@
+#include "../konfliktifixture.h"
+#include "conflicts/gui/konfliktiikkuna.h"
+#include "conflicts/gui/konfliktisaadot.h"
+#include "conflicts/gui/ruudulle.h"
+#include "model/appdata.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+bool odota(const std::function<bool()>& ehto, int ms = 5000)
+{
+    QElapsedTimer kello;
+    kello.start();
+    while (!ehto() && kello.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return ehto();
+}
+
+QStringList sarake(const QTreeWidget* lista, int s)
+{
+    QStringList tekstit;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        tekstit << lista->topLevelItem(i)->text(s);
+    return tekstit;
+}
+
+struct KonfliktiIkkuna : testing::Test {
+    KonfliktiKoulu koulu;
+
+    void SetUp() override
+    {
+        // Two lessons sharing room, teacher and class; one without a time.
+        koulu.lisaa(1, 1, 1, {1});
+        koulu.lisaa(1, 1, 1, {1}, 2);
+        koulu.lisaa(0, 2, 2, {2});
+        koulu.app.konfliktisaatokruksit = {true, true, true, true};
+        App() = koulu.app;
+    }
+    void TearDown() override
+    {
+        for (konfliktiikkuna* w : konfliktiikkuna::avoimet())
+            delete w;
+        App() = AppData{};
+    }
+};
+
+TEST_F(KonfliktiIkkuna, OpensFromTheStoredKindsAndFillsTheList)
+{
+    App().konfliktisaatokruksit = {true, false, true, true};
+    auto* w = new konfliktiikkuna;
+    EXPECT_EQ(w->windowTitle(), "Conflicts");
+    EXPECT_FALSE(w->CBsaato(1)->isChecked());
+    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_EQ(sarake(w->ListBox1(), 2), (QStringList{"Classrooms", "Classes"}));
+    EXPECT_EQ(sarake(w->ListBox1(), 1), (QStringList{"Lab", "7A"}));
+    EXPECT_EQ(w->StaticText1()->text(), "2");
+    EXPECT_FALSE(w->EditField1()->isHidden());
+    EXPECT_EQ(w->EditField1()->text(), "     1 items without time settings");
+    EXPECT_EQ(w->ListBox1()->headerItem()->text(4), "Part 2");
+}
+
+TEST_F(KonfliktiIkkuna, AKindBoxStoresTheSettingAndRefreshesOnlyItsWindow)
+{
+    auto* a = new konfliktiikkuna;
+    auto* b = new konfliktiikkuna;
+    a->CBsaato(0)->setChecked(false);
+    EXPECT_FALSE(App().konfliktisaatokruksit[0]);
+    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_EQ(a->StaticText1()->text(), "2");
+    EXPECT_EQ(b->StaticText1()->text(), "3");
+    EXPECT_TRUE(b->CBsaato(0)->isChecked());
+    auto* c = new konfliktiikkuna;
+    EXPECT_FALSE(c->CBsaato(0)->isChecked());
+}
+
+TEST_F(KonfliktiIkkuna, LargeTimetablesRefreshInTheBackground)
+{
+    for (int i = 0; i < 300; ++i)
+        koulu.lisaa(0, 0, 0, {});
+    App() = koulu.app;
+    auto* w = new konfliktiikkuna;
+    EXPECT_EQ(w->StaticText1()->text(), ""); // nothing yet: the worker runs
+    ASSERT_TRUE(odota([&] { return !w->paivitysthreadiOnKaynnissa(); }));
+    EXPECT_EQ(w->StaticText1()->text(), "3");
+    EXPECT_EQ(w->EditField1()->text(), "     301 items without time settings");
+}
+
+TEST_F(KonfliktiIkkuna, AnOutOfDateListIsRebuiltByTheTimer)
+{
+    auto* w = new konfliktiikkuna;
+    App().osut[2].aikatauluID = 1; // a third lesson moved onto the busy period
+    konfliktiikkuna::merkitseKaikkiVanhentuneiksi();
+    EXPECT_TRUE(w->onPaivitysTarve());
+    ASSERT_TRUE(odota([&] { return w->StaticText1()->text() == "4"; }, 3000));
+    EXPECT_TRUE(w->EditField1()->isHidden());
+
+    App().osut.pop_back();
+    konfliktiikkuna::paivitaKaikki();
+    EXPECT_EQ(w->StaticText1()->text(), "3");
+}
+
+TEST_F(KonfliktiIkkuna, NothingChangesWhileABuildRuns)
+{
+    auto* w = new konfliktiikkuna;
+    App().laadintaOnMenossa = true;
+    App().osut.clear();
+    w->paivitakonfliktit();
+    EXPECT_EQ(w->StaticText1()->text(), "3");
+}
+
+TEST_F(KonfliktiIkkuna, TheUsersSortIsKeptByLaterRebuilds)
+{
+    auto* w = new konfliktiikkuna;
+    const QStringList tyypit = {"Classes", "Classrooms", "Teachers"};
+    emit w->ListBox1()->header()->sectionClicked(2);
+    EXPECT_EQ(sarake(w->ListBox1(), 2), tyypit);
+    w->paivitakonfliktit();
+    EXPECT_EQ(sarake(w->ListBox1(), 2), tyypit);
+    emit w->ListBox1()->header()->sectionClicked(2);
+    w->paivitakonfliktit();
+    EXPECT_EQ(sarake(w->ListBox1(), 2), (QStringList{"Teachers", "Classrooms", "Classes"}));
+}
+
+TEST_F(KonfliktiIkkuna, ClosingRemembersThePlaceForTheNextWindow)
+{
+    auto* w = new konfliktiikkuna;
+    w->move(60, 70);
+    EXPECT_TRUE(w->kasitteleKomento("FileClose"));
+    EXPECT_EQ(App().ikkunoidenpaikat[7][0], 70);
+    EXPECT_EQ(App().ikkunoidenpaikat[7][1], 60);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(konfliktiikkuna::avoimet().isEmpty());
+    auto* uusi = new konfliktiikkuna;
+    EXPECT_EQ(uusi->pos(), QPoint(60, 70));
+}
+
+TEST(Ruudulle, APlaceOffEveryScreenMovesOntoTheNearestOne)
+{
+    const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint sisalla = alue.topLeft() + QPoint(10, 10);
+    EXPECT_EQ(siirraRuudulle(sisalla, {100, 100}), sisalla);
+    const QPoint oikealla = siirraRuudulle({alue.right() + 5000, alue.top() + 10}, {100, 100});
+    EXPECT_EQ(oikealla, QPoint(alue.right() + 1 - 100, alue.top() + 10));
+    const QPoint ylhaalla = siirraRuudulle({alue.left() + 10, alue.top() - 3000}, {100, 100});
+    EXPECT_EQ(ylhaalla, QPoint(alue.left() + 10, alue.top()));
+}
+
+TEST_F(KonfliktiIkkuna, TheDrawerCopiesTheTicksAndPassesChangesOn)
+{
+    App().konfliktisaatokruksit = {true, false, true, true};
+    auto* w = new konfliktiikkuna;
+    w->show();
+    w->activateWindow();
+    w->BevelButton1_Action();
+    EXPECT_TRUE(w->saadotNakyvat());
+    konfliktisaadot* d = konfliktisaadot::instanssi();
+    EXPECT_FALSE(d->CBsaato(1)->isChecked());
+    EXPECT_TRUE(d->CBsaato(2)->isChecked());
+    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+
+    d->CBsaato(2)->setChecked(false);
+    EXPECT_FALSE(w->CBsaato(2)->isChecked());
+    EXPECT_FALSE(App().konfliktisaatokruksit[2]);
+    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_EQ(w->StaticText1()->text(), "1");
+    w->BevelButton1_Action();
+    EXPECT_FALSE(w->saadotNakyvat());
+    EXPECT_TRUE(d->isHidden());
+}
+
+} // namespace
