@@ -1,0 +1,120 @@
+// tuntikaari-bench conflicts PROJECT.ljpr TIMETABLE.ljlj [ROUNDS]
+// tuntikaari-bench conflicts --synthetic PLACEMENTS [ROUNDS]
+// Times the conflict analysis as a conflict window runs it (snapshot, every
+// kind ticked) on a school read from files or on a generated random one.
+#include "komennot.h"
+
+#include "conflicts/konfliktipaivitys.h"
+#include "model/tiedostot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace
+{
+
+// A random school: a week of 5 x 8 periods, 60 teachers, 40 classes, 50
+// rooms; courses of single lessons and double periods placed at random, one
+// placement in twenty without a time. Random placing gives many conflicts,
+// the heavy case for the row texts.
+void teeSatunnainenKoulu(AppData& app, int osumia)
+{
+    std::mt19937 arpa(20261216);
+    auto resurssit = [](std::vector<resurssi>& r, int n, const char* etu) {
+        for (int i = 1; i <= n; ++i) {
+            resurssi x;
+            x.idnro = i;
+            x.nimi = etu + std::to_string(i);
+            r.push_back(x);
+        }
+    };
+    resurssit(app.opet, 60, "T");
+    resurssit(app.ryh, 40, "C");
+    resurssit(app.tilat, 50, "R");
+    const char* paivat[] = {"Mo", "Tu", "We", "Th", "Fr"};
+    for (int d = 0; d < 5; ++d)
+        for (int p = 0; p < 8; ++p) {
+            resurssi t;
+            t.idnro = d * 8 + p + 1;
+            t.nimi = std::string(paivat[d]) + " " + std::to_string(p + 1);
+            t.apunimi = t.nimi + " 08:00-08:45";
+            app.tuntiajat.push_back(t);
+        }
+    auto luku = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(arpa); };
+    int32_t aineId = 0;
+    while (static_cast<int>(app.osut.size()) < osumia) {
+        opetusaine a;
+        a.idnro = ++aineId;
+        a.nimi = "Course " + std::to_string(aineId);
+        a.opettajanID = luku(1, 60);
+        a.ryhmanID = {luku(1, 40)};
+        a.erityistilaID = luku(0, 50);
+        const int pituus = luku(1, 2);
+        const int kertoja = luku(1, 3);
+        app.aineet.push_back(a);
+        for (int k = 0; k < kertoja; ++k) {
+            const int alku = luku(0, 4) * 8 + luku(0, 8 - pituus);
+            for (int p = 0; p < pituus; ++p) {
+                osuma o;
+                o.osumaID = static_cast<int32_t>(app.osut.size());
+                o.aineenID = a.idnro;
+                o.opettajanID = a.opettajanID;
+                o.ryhmanID = a.ryhmanID;
+                o.paikanID = a.erityistilaID;
+                o.tuntiaKerrallaan = pituus;
+                o.aikatauluID = luku(1, 20) == 1 ? 0 : alku + p + 1;
+                if (p > 0) {
+                    o.yhteistunnitEdellinen = o.osumaID - 1;
+                    app.osut.back().yhteistunnitSeuraava = o.osumaID;
+                }
+                app.osut.push_back(o);
+            }
+        }
+    }
+}
+
+int aja(const std::vector<std::string>& a)
+{
+    AppData app;
+    size_t seuraava = 2;
+    if (a.size() >= 2 && a[0] == "--synthetic") {
+        teeSatunnainenKoulu(app, std::max(1, std::stoi(a[1])));
+    } else if (a.size() >= 2) {
+        std::string virhe;
+        if (!lataaProjektiTiedosto(a[0], app, virhe) || !lataaLukkariTiedosto(a[1], app, virhe)) {
+            std::fprintf(stderr, "conflicts: %s\n", virhe.c_str());
+            return 1;
+        }
+    } else {
+        std::fprintf(stderr, "usage: tuntikaari-bench conflicts PROJECT.ljpr TIMETABLE.ljlj "
+                             "[ROUNDS]\n       tuntikaari-bench conflicts --synthetic N "
+                             "[ROUNDS]\n");
+        return 1;
+    }
+    const int kierrokset = a.size() > seuraava ? std::max(1, std::stoi(a[seuraava])) : 10;
+
+    using Kello = std::chrono::steady_clock;
+    std::vector<double> ajat;
+    KonfliktiTulos tulos;
+    for (int k = 0; k < kierrokset; ++k) {
+        const auto alku = Kello::now();
+        const AppData kuva = otaKonfliktiKuva(app);
+        tulos = laskeKonfliktit(kuva, {true, true, true, true});
+        ajat.push_back(std::chrono::duration<double, std::milli>(Kello::now() - alku).count());
+    }
+    std::sort(ajat.begin(), ajat.end());
+    std::printf("placements %zu, periods %zu, conflict rows %zu, without a time %d\n",
+                app.osut.size(), app.tuntiajat.size(), tulos.rivit.size(), tulos.ilmanAikaa);
+    std::printf("analysis (snapshot + all kinds): median %.2f ms, min %.2f ms, max %.2f ms over "
+                "%d rounds\n",
+                ajat[ajat.size() / 2], ajat.front(), ajat.back(), kierrokset);
+    return 0;
+}
+
+} // namespace
+
+static BenchKomento
+    rekisteroi("conflicts", "PROJECT.ljpr TIMETABLE.ljlj [ROUNDS] | --synthetic N [ROUNDS]", aja);
