@@ -1,0 +1,313 @@
+#include "display/gui/lukkarinaytto.h"
+
+#include "display/gui/lukkarikangas.h"
+#include "display/gui/ryhmaprinttiwindow.h"
+#include "display/ikkunapaikka.h"
+#include "display/ruudukko.h"
+#include "model/appdata.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunatehtaat.h"
+#include "shell/sovellustapahtumat.h"
+#include "texts/tk_kielet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace
+{
+
+QString teksti(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Row of the window-position table that every display window shares.
+constexpr size_t paikkarivi = 4;
+
+// Kind number of each row of the kind pop-up.
+constexpr std::array<int32_t, 4> rivinLaji{lajiOpettaja, lajiRyhma, lajiTila, lajiAine};
+
+template <typename T> lukkarinaytto::RiviTaulu riviTaulu(const std::vector<T>& lista)
+{
+    lukkarinaytto::RiviTaulu taulu;
+    taulu.reserve(lista.size());
+    for (const T& r : lista)
+        taulu.emplace_back(r.idnro, QString::fromStdString(r.nimi));
+    return taulu;
+}
+
+} // namespace
+
+void rekisteroiNayttoikkuna()
+{
+    rekisteroiIkkunatehdas(QStringLiteral("ExtraLukuj"), [] { (new lukkarinaytto)->show(); });
+}
+
+lukkarinaytto::lukkarinaytto(QWidget* parent) : tkIkkuna(parent)
+{
+    rakennaLomake();
+    Event_Open();
+    connect(popupLaji_, &QComboBox::currentIndexChanged, this, &lukkarinaytto::PopupHaku0_Change);
+    connect(popupResurssi_, &QComboBox::currentIndexChanged, this,
+            &lukkarinaytto::PopupHaku1_Change);
+    auto& tapahtumat = SovellusTapahtumat::instanssi();
+    connect(&tapahtumat, &SovellusTapahtumat::osutMuuttuivat, this, &lukkarinaytto::paivita);
+    connect(&tapahtumat, &SovellusTapahtumat::projektiMuuttui, this, &lukkarinaytto::paivita);
+    connect(&tapahtumat, &SovellusTapahtumat::asetuksetMuuttuivat, this, &lukkarinaytto::paivita);
+    connect(&tapahtumat, &SovellusTapahtumat::laadintaTilaMuuttui, this,
+            &lukkarinaytto::paivitaKayttoRajoitus);
+}
+
+lukkarinaytto* lukkarinaytto::annaLukkarinaytto()
+{
+    const QList<lukkarinaytto*> auki = avoimet();
+    if (!auki.isEmpty())
+        return auki.front();
+    auto* uusi = new lukkarinaytto;
+    uusi->show();
+    return uusi;
+}
+
+QList<lukkarinaytto*> lukkarinaytto::avoimet()
+{
+    QList<lukkarinaytto*> lista;
+    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+        if (auto* n = qobject_cast<lukkarinaytto*>(w))
+            lista.append(n);
+    return lista;
+}
+
+void lukkarinaytto::Event_Open()
+{
+    const auto& paikka = App().ikkunoidenpaikat[paikkarivi];
+    QRect alue = QGuiApplication::primaryScreen()
+                     ? QGuiApplication::primaryScreen()->availableGeometry()
+                     : QRect(0, 0, 1024, 768);
+    QPoint kohta = paikka[0] >= 1 ? QPoint(paikka[1], paikka[0]) : alue.topLeft() + QPoint(20, 60);
+    std::vector<Alue> naytot;
+    for (QScreen* s : QGuiApplication::screens()) {
+        const QRect r = s->availableGeometry();
+        naytot.push_back({r.x(), r.y(), r.width(), r.height()});
+    }
+    const Alue sijainti = siirraNaytolle({kohta.x(), kohta.y(), width(), height()}, naytot);
+    move(sijainti.x, sijainti.y);
+
+    setWindowTitle(teksti(tk_kielet::lukkarinaytto_Title()));
+    popupLaji_->clear();
+    popupLaji_->addItems({teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_1()),
+                          teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_2()),
+                          teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_4()),
+                          teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_5())});
+    popupLaji_->setCurrentIndex(-1);
+    naytaRyhma_->setTitle(teksti(tk_kielet::lukkarinaytto_GroupBox1_Caption()));
+    fonttiryhmat_[0]->setTitle(teksti(tk_kielet::lukkarinaytto_GroupBox1_fonttimaarittely_0()));
+    fonttiryhmat_[1]->setTitle(teksti(tk_kielet::lukkarinaytto_GroupBox1_fonttimaarittely_1()));
+    v_opet = riviTaulu(App().opet);
+    v_ryhmat = riviTaulu(App().ryh);
+    v_tilat = riviTaulu(App().tilat);
+    v_aineet = riviTaulu(App().aineet);
+    avattukokonaan = true;
+}
+
+const lukkarinaytto::RiviTaulu* lukkarinaytto::lajinTaulu(int rivi) const
+{
+    switch (rivi) {
+    case 0:
+        return &v_opet;
+    case 1:
+        return &v_ryhmat;
+    case 2:
+        return &v_tilat;
+    case 3:
+        return &v_aineet;
+    default:
+        return nullptr;
+    }
+}
+
+bool lukkarinaytto::naytettava(int32_t& laji, int32_t& id) const
+{
+    const int rivi = popupLaji_->currentIndex();
+    const RiviTaulu* taulu = lajinTaulu(rivi);
+    const int valinta = popupResurssi_->currentIndex();
+    if (!taulu || valinta < 0 || static_cast<size_t>(valinta) >= taulu->size())
+        return false;
+    laji = rivinLaji[static_cast<size_t>(rivi)];
+    id = (*taulu)[static_cast<size_t>(valinta)].first;
+    return true;
+}
+
+void lukkarinaytto::PopupHaku0_Change()
+{
+    const int k = popupLaji_->currentIndex();
+    naytaRyhma_->setVisible(k >= 0);
+    const RiviTaulu* taulu = lajinTaulu(k);
+    if (taulu) {
+        // What the second and third line show for the kind.
+        static const std::array<std::array<int, 2>, 4> kuvatekstit{
+            {{5, 4}, {1, 4}, {5, 1}, {4, 2}}};
+        auto nimi = [](int n) {
+            switch (n) {
+            case 1:
+                return tk_kielet::kaikki_resurssimenuvalinnat_item_1();
+            case 2:
+                return tk_kielet::kaikki_resurssimenuvalinnat_item_2();
+            case 4:
+                return tk_kielet::kaikki_resurssimenuvalinnat_item_4();
+            default:
+                return tk_kielet::kaikki_resurssimenuvalinnat_item_5();
+            }
+        };
+        for (size_t i = 0; i < 2; ++i)
+            naytarivit_[i]->setText(teksti(nimi(kuvatekstit[static_cast<size_t>(k)][i])));
+        // A kind without records leaves the resource menu empty, never
+        // showing the names of the kind before.
+        const QSignalBlocker esto(popupResurssi_);
+        popupResurssi_->clear();
+        for (const auto& rivi : *taulu)
+            popupResurssi_->addItem(rivi.second);
+        popupResurssi_->setCurrentIndex(-1);
+    }
+    paivitaKayttoRajoitus();
+    kangas_->update();
+    if (kayttajaValitsee) {
+        syyteksti_->clear();
+        syyteksti_->hide();
+    }
+    kayttajaValitsee = false;
+    valintaMuuttui();
+    setWindowTitle(teksti(tk_kielet::lukkarinaytto_Title()));
+}
+
+void lukkarinaytto::PopupHaku1_Change()
+{
+    kangas_->kenenlukkari.clear();
+    kangas_->update();
+    valintaMuuttui();
+    if (kayttajaValitsee) {
+        syyteksti_->clear();
+        syyteksti_->hide();
+    }
+    kayttajaValitsee = false;
+}
+
+void lukkarinaytto::Canvas1_Paint(QPainter& g)
+{
+    int32_t laji = lajiTuntiaika, id = 0;
+    const bool valittu = naytettava(laji, id);
+    if (valittu)
+        kangas_->kenenlukkari.clear();
+    kangas_->piirraLukkari(g, App(), valittu ? laji : lajiTuntiaika, valittu ? id : 0,
+                           LastScrollValue);
+    if (valittu)
+        asetaOtsikko();
+    const RullausArvot r =
+        rullausArvot(rivienMaara(naytarivit_[0]->isChecked(), naytarivit_[1]->isChecked()),
+                     kangas_->piirrosKorkeus(), alueenKorkeus());
+    rullaus_->setRange(0, std::max(r.maksimi, 0));
+    rullaus_->setSingleStep(r.rivi);
+    rullaus_->setPageStep(r.sivu);
+    if (suurennettu) {
+        suurennettu = false;
+        tarkistaRullausjana();
+    }
+}
+
+void lukkarinaytto::asetaOtsikko()
+{
+    QString otsikko = teksti(tk_kielet::lukkarinaytto_Title());
+    if (!kangas_->kenenlukkari.isEmpty())
+        otsikko += QStringLiteral(" \u2014 ") + kangas_->kenenlukkari;
+    setWindowTitle(otsikko);
+}
+
+void lukkarinaytto::paivita()
+{
+    if (popupLaji_->currentIndex() < 0 || popupResurssi_->currentIndex() < 0)
+        return;
+    kangas_->kenenlukkari.clear();
+    kangas_->update();
+    asetaOtsikko();
+}
+
+void lukkarinaytto::Event_Activate()
+{
+    setFocus();
+    paivita();
+    paivitaKayttoRajoitus();
+    naytarivit_[0]->setChecked(App().lukkari_toinenrivi);
+    naytarivit_[1]->setChecked(App().lukkari_kolmasrivi);
+    if (!aktivoituEkakerran) {
+        saadaIkkunanKoko();
+        aktivoituEkakerran = true;
+    }
+}
+
+void lukkarinaytto::changeEvent(QEvent* tapahtuma)
+{
+    tkIkkuna::changeEvent(tapahtuma);
+    if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+void lukkarinaytto::ikkunaSuljetaan()
+{
+    auto& paikka = App().ikkunoidenpaikat[paikkarivi];
+    paikka[0] = std::max(y(), 1);
+    paikka[1] = x();
+}
+
+bool lukkarinaytto::kasitteleKomento(const QString& k)
+{
+    if (k == QLatin1String("FileUusi")) {
+        (new lukkarinaytto)->show();
+    } else if (k == QLatin1String("FilePrint")) {
+        _FilePrint_Action();
+    } else if (k == QLatin1String("FilePrintAll")) {
+        _FilePrintAll_Action();
+    } else if (k == QLatin1String("FileClose")) {
+        close();
+    } else if (k == QLatin1String("ToolsOptionTools") || k == QLatin1String("TalleHTML")) {
+        return avaaIkkunatehtaalla(k);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void lukkarinaytto::paivitaKomennot(KomentoTila& tila)
+{
+    for (const char* k : {"FileUusi", "FilePrint", "FilePrintAll", "FileClose"})
+        tila.salli(QString::fromLatin1(k));
+    for (const char* k : {"ToolsOptionTools", "TalleHTML"})
+        if (onIkkunatehdas(QString::fromLatin1(k)))
+            tila.salli(QString::fromLatin1(k));
+}
+
+void lukkarinaytto::_FilePrint_Action()
+{
+    int32_t laji = 0, id = 0;
+    if (!naytettava(laji, id) || id <= 0)
+        return;
+    kangas_->tulostalukkari(App(), laji, id);
+}
+
+void lukkarinaytto::_FilePrintAll_Action()
+{
+    ryhmaprinttiwindow dialogi([] { return annaLukkarinaytto()->Canvas1(); });
+    connect(&SovellusTapahtumat::instanssi(), &SovellusTapahtumat::laadintaTilaMuuttui, &dialogi,
+            &ryhmaprinttiwindow::paivitaKayttoRajoitus);
+    dialogi.exec();
+}
+
+void lukkarinaytto::Canvas1_MouseDown(int, int, bool) {}
+void lukkarinaytto::Canvas1_MouseDrag(int, int) {}
+void lukkarinaytto::Canvas1_MouseUp(int, int, bool) {}

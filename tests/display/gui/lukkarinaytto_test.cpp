@@ -1,0 +1,239 @@
+#include "../naytto_fixture.h"
+#include "display/gui/lukkarikangas.h"
+#include "display/gui/lukkarinaytto.h"
+#include "display/gui/tulostus.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace naytto_testi;
+
+namespace
+{
+
+class Naytto : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        tallessa = App();
+        App() = koulu();
+        App().lukkari_toinenrivi = App().lukkari_kolmasrivi = true;
+        App().nayttokirjasin = {"Helvetica", "Helvetica"};
+        App().nayttokirjasinkoko = {12, 10};
+        lisaaOsuma(App(), 1, 1, 1, {1, 2}, 1);  // Maths, Monday 8:00
+        lisaaOsuma(App(), 10, 2, 2, {3}, 2);    // Music, Tuesday 9:00
+        lisaaOsuma(App(), 11, 1, 1, {1, 2}, 1); // Maths, Tuesday 10:00
+    }
+    void TearDown() override
+    {
+        ikkuna.reset();
+        tulostus::asetaTulostinKoukku({});
+        App() = tallessa;
+    }
+    lukkarinaytto& avaa()
+    {
+        ikkuna = std::make_unique<lukkarinaytto>();
+        return *ikkuna;
+    }
+    // Chooses kind row and resource row and paints the canvas once.
+    void nayta(int laji, int resurssi)
+    {
+        ikkuna->PopupHaku0()->setCurrentIndex(laji);
+        ikkuna->PopupHaku1()->setCurrentIndex(resurssi);
+        ikkuna->Canvas1()->grab();
+    }
+    static QStringList rivit(QComboBox* c)
+    {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    }
+
+    AppData tallessa;
+    std::unique_ptr<lukkarinaytto> ikkuna;
+};
+
+} // namespace
+
+TEST_F(Naytto, ListsTheResourcesOfEachKind)
+{
+    lukkarinaytto& n = avaa();
+    EXPECT_EQ(n.windowTitle(), "Timetable");
+    EXPECT_EQ(rivit(n.PopupHaku0()), (QStringList{"Teachers", "Classes", "Classrooms", "Courses"}));
+    EXPECT_EQ(n.PopupHaku0()->currentIndex(), -1);
+    struct Tapaus {
+        int rivi;
+        QStringList nimet;
+        QString rivi2, rivi3;
+    };
+    const Tapaus tapaukset[] = {
+        {0, {"Virtanen", "Laine"}, "Courses", "Classrooms"},
+        {1, {"7A", "7B", "7C"}, "Teachers", "Classrooms"},
+        {2, {"B12", "Sali"}, "Courses", "Teachers"},
+        {3, {"Maths", "Music"}, "Classrooms", "Classes"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        n.PopupHaku0()->setCurrentIndex(t.rivi);
+        EXPECT_EQ(rivit(n.PopupHaku1()), t.nimet);
+        EXPECT_EQ(n.PopupHaku1()->currentIndex(), -1);
+        EXPECT_TRUE(n.PopupHaku1()->isEnabled());
+        EXPECT_FALSE(n.GroupBox1()->isHidden());
+        EXPECT_EQ(n.naytarivi(0)->text(), t.rivi2);
+        EXPECT_EQ(n.naytarivi(1)->text(), t.rivi3);
+    }
+    // The lists are those of the moment the window opened.
+    App().opet.push_back(resurssiRec(9, "Uusi", lajiOpettaja));
+    n.PopupHaku0()->setCurrentIndex(0);
+    EXPECT_EQ(n.PopupHaku1()->count(), 2);
+}
+
+TEST_F(Naytto, KindWithoutRecordsShowsAnEmptyDisabledMenu)
+{
+    App().tilat.clear();
+    lukkarinaytto& n = avaa();
+    nayta(0, 1);
+    nayta(2, -1);
+    EXPECT_EQ(n.PopupHaku1()->count(), 0);
+    EXPECT_FALSE(n.PopupHaku1()->isEnabled());
+    EXPECT_EQ(n.windowTitle(), "Timetable");
+    int32_t laji = 0, id = 0;
+    EXPECT_FALSE(n.naytettava(laji, id));
+}
+
+TEST_F(Naytto, DrawsEachKindAndTitlesTheWindow)
+{
+    lukkarinaytto& n = avaa();
+    struct Tapaus {
+        int rivi, resurssi;
+        QString nimi;
+        int32_t osuma1;
+    };
+    const Tapaus tapaukset[] = {
+        {0, 0, "Virtanen", 0},
+        {1, 1, "7B", 0},
+        {2, 1, "Sali", -1},
+        {3, 0, "Maths", 0},
+    };
+    for (const Tapaus& t : tapaukset) {
+        nayta(t.rivi, t.resurssi);
+        EXPECT_EQ(n.windowTitle(), QStringLiteral("Timetable \u2014 ") + t.nimi);
+        const lukkarikangas& k = *n.Canvas1();
+        EXPECT_EQ(k.kenenlukkari, t.nimi);
+        ASSERT_EQ(k.paikkojenOsumaIDt.size(), 41u);
+        EXPECT_EQ(k.paikkojenOsumaIDt[1], t.osuma1);
+        EXPECT_EQ(k.gridix.front(), 100);
+        EXPECT_EQ(k.laatikonkoko, (std::array<int32_t, 2>{100, 40}));
+        EXPECT_EQ(n.width(), 605 + 162);
+    }
+}
+
+TEST_F(Naytto, CourseViewKeepsItsOwnCellMap)
+{
+    lukkarinaytto& n = avaa();
+    nayta(0, 1); // Laine: Music in period 10
+    EXPECT_EQ(n.Canvas1()->paikkojenOsumaIDt[10], 1);
+    nayta(3, 0); // Maths: periods 1 and 11
+    const std::vector<int32_t>& kartta = n.Canvas1()->paikkojenOsumaIDt;
+    EXPECT_EQ(kartta[10], -1);
+    EXPECT_EQ(kartta[1], 0);
+    EXPECT_EQ(kartta[11], 2);
+    EXPECT_EQ(n.Canvas1()->aikaIDgridista(200, 45 + 40), 10);
+}
+
+TEST_F(Naytto, DrawsAnEmptyProjectAndVanishedPeriods)
+{
+    App() = AppData{};
+    {
+        lukkarinaytto& n = avaa();
+        n.Canvas1()->grab();
+        for (int rivi = 0; rivi < 4; ++rivi) {
+            nayta(rivi, 0);
+            EXPECT_EQ(n.PopupHaku1()->count(), 0);
+            EXPECT_EQ(n.windowTitle(), "Timetable");
+        }
+        EXPECT_EQ(n.Canvas1()->aikaIDgridista(100, 45), -1);
+    }
+    SetUp();
+    lisaaOsuma(App(), 39, 1, 1, {1}, 1);
+    App().tuntiajat.resize(12); // the week shrank under the timetable
+    lukkarinaytto& n = avaa();
+    for (int rivi = 0; rivi < 4; ++rivi) {
+        nayta(rivi, 0);
+        EXPECT_EQ(n.Canvas1()->paikkojenOsumaIDt.size(), 13u) << rivi;
+    }
+}
+
+TEST_F(Naytto, LineSwitchesChangeRowHeight)
+{
+    lukkarinaytto& n = avaa();
+    nayta(0, 0);
+    n.naytarivi(1)->setChecked(false);
+    EXPECT_FALSE(App().lukkari_kolmasrivi);
+    n.Canvas1()->grab();
+    EXPECT_EQ(n.Canvas1()->laatikonkoko[1], 30);
+    EXPECT_EQ(n.Canvas1()->piirrosKorkeus(), 45 + 8 * 30 + 10);
+}
+
+TEST_F(Naytto, EditingLockDisablesTheChoices)
+{
+    lukkarinaytto& n = avaa();
+    n.PopupHaku0()->setCurrentIndex(0);
+    App().laadintaOnMenossa = true;
+    n.paivitaKayttoRajoitus();
+    EXPECT_FALSE(n.Canvas1()->isEnabled());
+    EXPECT_FALSE(n.PopupHaku0()->isEnabled());
+    EXPECT_FALSE(n.PopupHaku1()->isEnabled());
+    EXPECT_FALSE(n.GroupBox1()->isEnabled());
+    EXPECT_FALSE(n.fonttimaarittely(1)->isEnabled());
+    App().laadintaOnMenossa = false;
+    n.paivitaKayttoRajoitus();
+    EXPECT_TRUE(n.PopupHaku1()->isEnabled());
+}
+
+TEST_F(Naytto, FontChoiceReachesCanvasAndSettings)
+{
+    lukkarinaytto& n = avaa();
+    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    n.kokomenu(1)->setCurrentIndex(8);
+    EXPECT_EQ(n.Canvas1()->kerrofonttikoko(false), 14);
+    EXPECT_EQ(n.Canvas1()->kerrofonttikoko(true), 12);
+    EXPECT_EQ(App().nayttokirjasinkoko[1], 14);
+    n.CheckBoxBold(0)->setChecked(false);
+    EXPECT_FALSE(App().nayttokirjasinbold[0]);
+    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+}
+
+TEST_F(Naytto, PrintShowsTimetableIncludingCourses)
+{
+    QTemporaryDir hakemisto;
+    const QString pdf = hakemisto.filePath("yksi.pdf");
+    tulostus::asetaTulostinKoukku([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    lukkarinaytto& n = avaa();
+    nayta(3, 1);
+    EXPECT_TRUE(n.kasitteleKomento("FilePrint"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start("pdftotext", {pdf, "-"});
+    p.waitForFinished(30000);
+    const QString s = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(s.contains("Music"));
+    EXPECT_TRUE(s.contains("Laine"));
+    EXPECT_EQ(s.count('\f'), 1);
+}
