@@ -1,0 +1,28 @@
+// The week of one teacher or class as the scoring sees it: one slot per
+// period plus a closing slot, each holding a copy of the lesson placed there.
+#pragma once
+
+#include "builder/laadinta.h"
+
+#include <cstdint>
+#include <vector>
+
+struct Aikajana {
+    struct Paikka {
+        bool kaytossa = false; // a lesson with a course id of 1 or more
+        int32_t osumaID = 0;
+        int32_t terveys = 0; // the working score
+        int32_t paiva = 0;   // day key of its period; 0 for an empty slot
+    };
+    std::vector<Paikka> paikat; // P + 2 slots
+
+    // Copies the timed placements of `indeksit` (array order; a later one at
+    // the same period replaces an earlier one). Throws out_of_range for a
+    // period id beyond the week.
+    void tayta(const std::vector<osuma>& osut, const std::vector<int32_t>& indeksit,
+               const std::vector<JaksonTiedot>& jaksot);
+    void pisteyta(int32_t passi, bool tyhjiaPaivia);
+    // Occupied slots 0..viimeinen whose working score is not 0 replace their
+    // placement's score.
+    void kirjoitaTakaisin(std::vector<osuma>& osut, size_t viimeinen) const;
+};

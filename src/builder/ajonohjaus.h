@@ -1,0 +1,58 @@
+// Run control of a build: what each tick of the builder's timer does next,
+// and a driver that runs a whole build without a window.
+#pragma once
+
+#include "builder/laadinta.h"
+
+#include <atomic>
+#include <cstdint>
+
+// What the window knows when its timer ticks.
+struct TikinTiedot {
+    bool lopeta = false;          // the user asked to stop
+    bool looppiKaynnissa = false; // the build loop is switched on
+    bool osujaOn = false;         // osut holds placements
+    LaadinnanTila tila;
+};
+
+enum class TikinToimi {
+    eiMitaan,
+    lopetaPysaytettyna, // closing sequence, stop form
+    lopetaValmiina,     // closing sequence, finish form
+    aloitaAlusta,       // create the placements, or clear every time, then a generation
+    uusiSukupolvi,      // a generation on the placements as they stand
+    loppurutistus,      // the final squeeze
+};
+
+// The tick's decision. Nothing listed yet starts over; a failed generation
+// (whose periods were put back) is followed by a further generation on the
+// same placements; a listed mean beneath the limit runs a generation; a mean
+// at or above it squeezes once and finishes on the next tick. A fault ends
+// the run like a stop.
+TikinToimi paataTikki(const TikinTiedot& t);
+
+struct AjonAsetukset {
+    uint64_t siemen = 0;
+    double terveysraja = 10.0;
+    bool uusi = true;               // New Timetable: start from scratch
+    int64_t sukupolviaEnintaan = 0; // 0: no cap
+    double sekunteja = 0;           // 0: no cap
+};
+
+struct AjonTulos {
+    enum Loppu { valmis, katkaistu, pysaytetty, virhe } loppu = valmis;
+    int64_t sukupolvet = 0;  // generations run, the first one included
+    int64_t epaonnistui = 0; // of them failed
+    ListausSummat summat;
+    int32_t ajatta = 0; // placements without a period
+    double sekunnit = 0;
+    VaiheAjat vaiheet;
+};
+
+// Runs a build as the timer would, without the waits: New Timetable (or
+// Start), generations until the mean reaches the limit, the final squeeze.
+// Stops at a cap (loppu katkaistu, with the timetable as the last
+// generation left it) or when `lopeta` is set.
+AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset,
+                      const std::atomic<bool>* lopeta = nullptr,
+                      LaadinnanTarkkailija* tarkkailija = nullptr);

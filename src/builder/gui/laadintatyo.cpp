@@ -1,0 +1,132 @@
+#include "builder/gui/laadintatyo.h"
+
+#include <QMetaObject>
+#include <QThreadPool>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+class Valittaja : public LaadinnanTarkkailija
+{
+public:
+    Valittaja(TyonEdistyminen& e, TyonTulos& t, std::function<void()> ilmoita)
+        : e_(e), t_(t), ilmoita_(std::move(ilmoita))
+    {
+    }
+    void tila(TilaSana sana, const std::string& jalkiliite) override
+    {
+        {
+            std::lock_guard<std::mutex> l(e_.lukko);
+            e_.sana = sana;
+            e_.jalkiliite = jalkiliite;
+            e_.tilaUusi = true;
+        }
+        herata();
+    }
+    void edistyminen(int32_t arvo, int32_t maksimi) override
+    {
+        {
+            std::lock_guard<std::mutex> l(e_.lukko);
+            e_.arvo = arvo;
+            e_.maksimi = maksimi;
+            e_.edistyminenUusi = true;
+        }
+        herata();
+    }
+    void virhe(const std::string& viesti) override { t_.virheet.push_back(viesti); }
+    void aineOhitettu(const std::string& nimi, AineenOhitus syy) override
+    {
+        t_.ohitetut.emplace_back(nimi, syy);
+    }
+    void varoitus(LaadintaVaroitus laji, int32_t luku) override
+    {
+        t_.varoitukset.emplace_back(laji, luku);
+    }
+
+private:
+    void herata()
+    {
+        if (ilmoita_ && !e_.ilmoitusJonossa.exchange(true))
+            ilmoita_();
+    }
+    TyonEdistyminen& e_;
+    TyonTulos& t_;
+    std::function<void()> ilmoita_;
+};
+
+} // namespace
+
+std::vector<ListaRivi> teeListaRivit(const std::vector<osuma>& osut)
+{
+    std::vector<ListaRivi> rivit;
+    rivit.reserve(osut.size());
+    for (const osuma& o : osut)
+        rivit.push_back(teeListaRivi(listausRivi(o)));
+    return rivit;
+}
+
+TyonTulos ajaTyo(TyonPyynto& p, const std::function<void()>& ilmoitaEdistymisesta)
+{
+    TyonTulos tulos;
+    tulos.laji = p.laji;
+    TyonEdistyminen varalla;
+    Valittaja valittaja(p.edistyminen ? *p.edistyminen : varalla, tulos, ilmoitaEdistymisesta);
+    try {
+        Laadinta l(p.kopio, p.tila, p.lopeta.get(), &valittaja);
+        if (p.ilmoitaAlussa)
+            l.ilmoitaAlussa();
+        switch (p.laji) {
+        case TyonLaji::alusta:
+            if (p.kopio.osut.empty()) {
+                l.osumanluontiLooppi();
+            } else {
+                l.nollaaKaikkiAikaIDt();
+                l.ajatosumilleLooppi();
+            }
+            break;
+        case TyonLaji::sukupolvi:
+            l.ajatosumilleLooppi();
+            break;
+        case TyonLaji::loppurutistus:
+            l.loppurutistusLooppi();
+            break;
+        }
+        tulos.summat = laskeListaus(p.kopio.osut, p.tila.terveysraja);
+        tulos.rivit = teeListaRivit(p.kopio.osut);
+        tulos.osut = std::move(p.kopio.osut);
+    } catch (const std::exception& e) {
+        tulos.poikkeus = e.what();
+        if (tulos.poikkeus.empty())
+            tulos.poikkeus = "error";
+    } catch (...) {
+        tulos.poikkeus = "error";
+    }
+    tulos.tila = p.tila;
+    return tulos;
+}
+
+LaadintaValitys& LaadintaValitys::instanssi()
+{
+    static LaadintaValitys valitys;
+    return valitys;
+}
+
+quint64 LaadintaValitys::aloita(TyonPyynto pyynto)
+{
+    static quint64 seuraava = 0;
+    const quint64 tyo = ++seuraava;
+    auto p = std::make_shared<TyonPyynto>(std::move(pyynto));
+    QThreadPool::globalInstance()->start([p, tyo] {
+        LaadintaValitys* v = &LaadintaValitys::instanssi();
+        auto ilmoita = [v, tyo] {
+            QMetaObject::invokeMethod(v, [v, tyo] { emit v->tyoEdistyi(tyo); },
+                                      Qt::QueuedConnection);
+        };
+        auto tulos = std::make_shared<TyonTulos>(ajaTyo(*p, ilmoita));
+        QMetaObject::invokeMethod(v, [v, tyo, tulos] { emit v->tyoValmis(tyo, tulos); },
+                                  Qt::QueuedConnection);
+    });
+    return tyo;
+}

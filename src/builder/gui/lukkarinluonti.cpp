@@ -1,0 +1,370 @@
+#include "builder/gui/lukkarinluonti.h"
+
+#include "builder/gui/laadintatyo.h"
+#include "builder/gui/mittakangas.h"
+#include "builder/gui/osumalistamalli.h"
+#include "builder/gui/rajakentta.h"
+#include "model/appdata.h"
+#include "shell/ikkunatehtaat.h"
+#include "shell/sovellustapahtumat.h"
+#include "texts/tk_kielet.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSlider>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int leveys = 707;
+constexpr int matalaKorkeus = 110;
+constexpr int korkeaKorkeus = 428;
+constexpr int ikkunaRivi = 3; // the builder's row of App().ikkunoidenpaikat
+
+QString teksti(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// The slider's value for a limit; a typed limit far out of range cannot overflow.
+int liukuarvo(double raja)
+{
+    return int(std::clamp(raja * 10.0, -1.0e6, 1.0e6));
+}
+
+} // namespace
+
+LuontiMuisti& luontiMuisti()
+{
+    static LuontiMuisti muisti;
+    return muisti;
+}
+
+void nollaaLuontiMuisti()
+{
+    luontiMuisti() = LuontiMuisti();
+}
+
+lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Construction"));
+    CreateControls();
+
+    auto& valitys = LaadintaValitys::instanssi();
+    connect(&valitys, &LaadintaValitys::tyoValmis, this, &lukkarinLuonti::tyoValmis);
+    connect(&valitys, &LaadintaValitys::tyoEdistyi, this, &lukkarinLuonti::tyoEdistyi);
+    auto& tapahtumat = SovellusTapahtumat::instanssi();
+    connect(&tapahtumat, &SovellusTapahtumat::projektiMuuttui, this, [this] {
+        // The callers that empty the placements (a course or a resource
+        // deleted) leave this window listing placements that are gone.
+        if (App().osut.empty())
+            nollaa();
+    });
+    connect(&tapahtumat, &SovellusTapahtumat::osutMuuttuivat, this, [this] {
+        if (!omaIlmoitus_ && !tyoKaynnissa())
+            aktivointilistaus();
+    });
+    Event_Open();
+}
+
+lukkarinLuonti::~lukkarinLuonti()
+{
+    hylkaaTyo();
+}
+
+QList<lukkarinLuonti*> lukkarinLuonti::avoimet()
+{
+    QList<lukkarinLuonti*> ikkunat;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<lukkarinLuonti*>(w); l && l->isVisible())
+            ikkunat.push_back(l);
+    return ikkunat;
+}
+
+lukkarinLuonti* lukkarinLuonti::instanssi()
+{
+    const auto ikkunat = avoimet();
+    if (!ikkunat.isEmpty())
+        return ikkunat.front();
+    auto* uusi = new lukkarinLuonti;
+    uusi->show();
+    return uusi;
+}
+
+void lukkarinLuonti::CreateControls()
+{
+    auto* pohja = new QWidget(this);
+    setCentralWidget(pohja);
+    auto paikka = [](QWidget* w, int x, int y, int l, int k) { w->setGeometry(x, y, l, k); };
+    auto kentta = [&](int x, int y, int l, int k, bool nakyva) {
+        auto* e = new QLineEdit(pohja);
+        paikka(e, x, y, l, k);
+        e->setVisible(nakyva);
+        return e;
+    };
+
+    ProgressBar1_ = new QProgressBar(pohja);
+    paikka(ProgressBar1_, 42, 86, 300, 12);
+    ProgressBar1_->setRange(0, 300);
+    ProgressBar1_->setTextVisible(false);
+    ProgressBar1_->hide();
+
+    malli_ = new OsumaListaMalli(this);
+    ListBox1_ = new QTableView(pohja);
+    paikka(ListBox1_, 20, 121, 670, 262);
+    ListBox1_->setModel(malli_);
+    ListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListBox1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox1_->setShowGrid(false);
+    ListBox1_->setWordWrap(false);
+    ListBox1_->verticalHeader()->hide();
+    ListBox1_->verticalHeader()->setDefaultSectionSize(ListBox1_->fontMetrics().height() + 4);
+    ListBox1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ListBox1_->horizontalHeader()->setSectionsClickable(true);
+    ListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox1_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &lukkarinLuonti::jarjestaSarake);
+    connect(ListBox1_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &lukkarinLuonti::ListBox1_Change);
+    connect(ListBox1_, &QWidget::customContextMenuRequested, this,
+            &lukkarinLuonti::ListBox1_ContextMenu);
+
+    ContextualMenu1_ = new QMenu(this);
+    connect(ContextualMenu1_, &QMenu::triggered, this,
+            [this](QAction* a) { ContextualMenu1_Action(a->text()); });
+
+    naytto_[0] = kentta(20, 434, 100, 18, false);
+    naytto_[1] = kentta(20, 389, 45, 18, true);
+    naytto_[2] = kentta(161, 389, 90, 18, true);
+    naytto_[3] = kentta(254, 389, 90, 18, true);
+    naytto_[4] = kentta(347, 389, 90, 18, true);
+    naytto_[5] = kentta(440, 389, 90, 18, true);
+    naytto_[6] = kentta(232, 434, 100, 18, false);
+    naytto_[7] = kentta(338, 434, 100, 18, false);
+    naytto_[8] = kentta(443, 434, 100, 18, false);
+    naytto_[9] = kentta(68, 389, 90, 18, true);
+
+    menossa_ = new QLabel(pohja);
+    paikka(menossa_, 382, 81, 180, 20);
+    hyvyysluku_[0] = kentta(303, 409, 70, 18, false);
+    hyvyysluku_[1] = kentta(636, 46, 55, 22, true);
+    hyvyysluku_[1]->setReadOnly(true);
+    rajatieto_ = new QLabel(pohja);
+    paikka(rajatieto_, 533, 389, 119, 18);
+    rajatieto_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    EditField1_ = kentta(636, 16, 55, 22, true);
+    EditField1_->installEventFilter(new RajaSuodatin(this, [this] { EditField1_Vahvista(); }));
+
+    lukkarilooppi_ = new QTimer(this);
+    lukkarilooppi_->setInterval(500);
+    connect(lukkarilooppi_, &QTimer::timeout, this, &lukkarinLuonti::lukkarilooppi_Action);
+
+    sukupolvi_ = new QLabel(pohja);
+    paikka(sukupolvi_, 585, 81, 30, 20);
+    sukupolvi_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Slider1_ = new QSlider(Qt::Horizontal, pohja);
+    paikka(Slider1_, 201, 22, 414, 16);
+    Slider1_->setRange(0, 400);
+    Slider1_->setValue(100);
+    Slider1_->setSingleStep(1);
+    Slider1_->setPageStep(20);
+    Slider1_->setTracking(true);
+    connect(Slider1_, &QSlider::valueChanged, this, &lukkarinLuonti::Slider1_ValueChanged);
+
+    mitta_ = new mittakangas(pohja);
+    paikka(mitta_, 202, 46, 412, 20);
+
+    kokokolmio_ = new QToolButton(pohja);
+    paikka(kokokolmio_, 20, 86, 12, 12);
+    kokokolmio_->setArrowType(Qt::RightArrow);
+    kokokolmio_->setCheckable(true);
+    kokokolmio_->setAutoRaise(true);
+    kokokolmio_->setFocusPolicy(Qt::NoFocus);
+    connect(kokokolmio_, &QToolButton::clicked, this, &lukkarinLuonti::kokokolmio_Action);
+
+    StaticText2_ = new QLabel(QStringLiteral("Goodness Limit:"), pohja);
+    paikka(StaticText2_, 96, 15, 100, 20);
+    StaticText2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QToolButton(pohja);
+        paikka(b, i == 0 ? 20 : 56, 4, 34, 34);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(QSize(28, 28));
+        connect(b, &QToolButton::clicked, this, [this, i] { BevBut_Action(i); });
+        BevBut_[size_t(i)] = b;
+    }
+    asetaKaynnistysKuva(false);
+    BevBut_[1]->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+
+    helppi_ = new QLabel(pohja);
+    paikka(helppi_, 20, 46, 160, 20);
+    aika_ = new QLabel(pohja);
+    paikka(aika_, 454, 2, 154, 16);
+    aika_->hide();
+    kangaspainike_ = new QWidget(pohja);
+    paikka(kangaspainike_, 0, 0, 10, 10);
+    kangaspainike_->installEventFilter(this);
+
+    lukkarilooppi_->start();
+}
+
+void lukkarinLuonti::asetaKaynnistysKuva(bool pysayta)
+{
+    BevBut_[0]->setIcon(
+        style()->standardIcon(pysayta ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+}
+
+void lukkarinLuonti::asetaKorkeus(int korkeus)
+{
+    centralWidget()->setFixedSize(leveys, korkeus);
+    const int valikko = menuBar() && menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0;
+    setFixedSize(leveys, korkeus + valikko);
+    kokokolmio_->setChecked(korkeus == korkeaKorkeus);
+    kokokolmio_->setArrowType(korkeus == korkeaKorkeus ? Qt::DownArrow : Qt::RightArrow);
+}
+
+void lukkarinLuonti::kokokolmio_Action()
+{
+    asetaKorkeus(kokokolmio_->isChecked() ? korkeaKorkeus : matalaKorkeus);
+}
+
+void lukkarinLuonti::Event_Open()
+{
+    asetaKorkeus(matalaKorkeus);
+    const auto& paikat = App().ikkunoidenpaikat[ikkunaRivi];
+    if (paikat[0] >= 1) {
+        move(paikat[1], paikat[0]);
+    } else if (QScreen* ruutu = QGuiApplication::primaryScreen()) {
+        const QRect alue = ruutu->availableGeometry();
+        move(alue.left() + 15, alue.top() + 20);
+    }
+    setWindowTitle(teksti(tk_kielet::lukkarinLuonti_Title()));
+    BevBut_[1]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonTeeLukujarjestys_Caption()));
+    BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption()));
+    StaticText2_->setText(teksti(tk_kielet::lukkarinLuonti_StaticText2_Text()));
+
+    const LuontiMuisti& muisti = luontiMuisti();
+    tila_.ajatosumillevalmis = muisti.ajatosumillevalmis;
+    tila_.listausvalmis = muisti.listausvalmis;
+    if (muisti.terveysraja > 0.0) {
+        tila_.terveysraja = muisti.terveysraja;
+        EditField1_->setText(rajaTekstiksi(muisti.terveysraja));
+        const QSignalBlocker esto(Slider1_);
+        Slider1_->setValue(liukuarvo(muisti.terveysraja));
+    } else {
+        tila_.terveysraja = 10.0;
+        EditField1_->setText(QStringLiteral("10"));
+    }
+    if (App().lasketerveysluvutOnJonossa && !App().osut.empty()) {
+        // A lesson was moved by hand while no builder window was open.
+        LaadinnanTila t = tila_;
+        Laadinta(App(), t).annaTerveysLuvut();
+    }
+    aktivointilistaus();
+    ikkunaAvattuKokonaan_ = true;
+}
+
+void lukkarinLuonti::ikkunaSuljetaan()
+{
+    const bool kesken = lukkarilooppikaynnissa_ || lopeta_ || tyo_ != 0;
+    hylkaaTyo();
+    lukkarilooppi_->stop();
+    lukkarilooppikaynnissa_ = false;
+    lopeta_ = false;
+    if (kesken || lukitsi_)
+        asetaMuidenKayttoOikeudet(false);
+    if (kesken)
+        emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+
+    App().ikkunoidenpaikat[ikkunaRivi] = {y(), x()};
+    LuontiMuisti& muisti = luontiMuisti();
+    muisti.ajatosumillevalmis = tila_.ajatosumillevalmis;
+    muisti.listausvalmis = tila_.listausvalmis;
+    muisti.terveysraja = tila_.terveysraja;
+}
+
+void lukkarinLuonti::changeEvent(QEvent* tapahtuma)
+{
+    tkIkkuna::changeEvent(tapahtuma);
+    if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow() &&
+        ikkunaAvattuKokonaan_ && !tyoKaynnissa())
+        aktivointilistaus();
+}
+
+bool lukkarinLuonti::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    if (kohde == kangaspainike_ && tapahtuma->type() == QEvent::MouseButtonPress) {
+        const auto mods = static_cast<QMouseEvent*>(tapahtuma)->modifiers();
+        if ((mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier))
+            aika_->show();
+        return false;
+    }
+    return tkIkkuna::eventFilter(kohde, tapahtuma);
+}
+
+bool lukkarinLuonti::kasitteleKomento(const QString& kohdeNimi)
+{
+    if (kohdeNimi == QLatin1String("FileClose")) {
+        close();
+        return true;
+    }
+    if (kohdeNimi == QLatin1String("ToolsOptionTools"))
+        return avaaIkkunatehtaalla(kohdeNimi);
+    return tkIkkuna::kasitteleKomento(kohdeNimi);
+}
+
+void lukkarinLuonti::paivitaKomennot(KomentoTila& tila)
+{
+    tkIkkuna::paivitaKomennot(tila);
+    tila.salli(QStringLiteral("FileClose"));
+    if (onIkkunatehdas(QStringLiteral("ToolsOptionTools")))
+        tila.salli(QStringLiteral("ToolsOptionTools"));
+}
+
+void lukkarinLuonti::Slider1_ValueChanged()
+{
+    tila_.terveysraja = Slider1_->value() / 10.0;
+    EditField1_->setText(rajaTekstiksi(tila_.terveysraja));
+}
+
+void lukkarinLuonti::EditField1_Vahvista()
+{
+    double raja = tila_.terveysraja;
+    if (tulkitseRaja(EditField1_->text(), raja)) {
+        tila_.terveysraja = raja;
+        // The slider only follows: a typed limit beyond its range stays.
+        const QSignalBlocker esto(Slider1_);
+        Slider1_->setValue(liukuarvo(raja));
+    } else {
+        EditField1_->setText(rajaTekstiksi(tila_.terveysraja));
+    }
+    EditField1_->clearFocus();
+}
+
+void rekisteroiLuontiIkkuna()
+{
+    rekisteroiIkkunatehdas(QStringLiteral("ExtraLuonti"), [] {
+        auto* ikkuna = new lukkarinLuonti;
+        ikkuna->show();
+        ikkuna->raise();
+        ikkuna->activateWindow();
+    });
+}

@@ -1,0 +1,175 @@
+// The timetable builder window: New Timetable builds from scratch, Start
+// continues and, pressed again, stops. A 500 ms timer drives the build one
+// step at a time; each step (a generation or the final squeeze) runs on a
+// worker over a copy of the project and is applied here on the main thread,
+// so the window keeps answering whatever the size of the school. While a
+// build runs the editing lock (App().laadintaOnMenossa) is set.
+#pragma once
+
+#include "builder/gui/osumalistamalli.h"
+#include "builder/laadinta.h"
+#include "shell/tkikkuna.h"
+
+#include <QPointer>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <set>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QSlider;
+class QTableView;
+class QTimer;
+class QToolButton;
+class OsumaListaMalli;
+class mittakangas;
+struct TyonEdistyminen;
+struct TyonTulos;
+
+class lukkarinLuonti : public tkIkkuna
+{
+    Q_OBJECT
+public:
+    explicit lukkarinLuonti(QWidget* parent = nullptr);
+    ~lukkarinLuonti() override;
+
+    // An open builder window, or a new one when none is open.
+    static lukkarinLuonti* instanssi();
+    static QList<lukkarinLuonti*> avoimet();
+
+    // --- controls --------------------------------------------------------------
+    QProgressBar* ProgressBar1() const { return ProgressBar1_; }
+    QTableView* ListBox1() const { return ListBox1_; }
+    OsumaListaMalli* listaMalli() const { return malli_; }
+    QMenu* ContextualMenu1() const { return ContextualMenu1_; }
+    QLineEdit* naytto(int i) const { return naytto_.at(size_t(i)); }
+    QLabel* menossa() const { return menossa_; }
+    QLineEdit* hyvyysluku(int i) const { return hyvyysluku_.at(size_t(i)); }
+    QLabel* rajatieto() const { return rajatieto_; }
+    QLineEdit* EditField1() const { return EditField1_; }
+    QTimer* lukkarilooppi() const { return lukkarilooppi_; }
+    QLabel* sukupolvi() const { return sukupolvi_; }
+    QSlider* Slider1() const { return Slider1_; }
+    mittakangas* mitta() const { return mitta_; }
+    QToolButton* kokokolmio() const { return kokokolmio_; }
+    QLabel* StaticText2() const { return StaticText2_; }
+    QToolButton* BevBut(int i) const { return BevBut_.at(size_t(i)); }
+    QLabel* aika() const { return aika_; }
+
+    // --- run control -----------------------------------------------------------
+    // 0: Start / Stop, 1: New Timetable.
+    void BevBut_Action(int indeksi);
+    void lukkarilooppi_Action();
+    // After the placements were emptied elsewhere (a course or resource deleted).
+    void nollaa();
+    void asetaLopetusLippuPaalle(bool arvo);
+    void asetaMuidenKayttoOikeudet(bool arvo);
+
+    // --- the list ----------------------------------------------------------------
+    void listaa();
+    void aktivointilistaus();
+    void listaayksirivi(int rivi, int32_t id);
+    // The candidate times of the selected placement, as the contextual menu
+    // offers them (one text per item).
+    QStringList ehdokasAjat() const;
+    // Gives the selected placement the period that a menu item names.
+    void ContextualMenu1_Action(const QString& kohta);
+
+    // --- limit -------------------------------------------------------------------
+    void Slider1_ValueChanged();
+    void EditField1_Vahvista();
+
+    // --- state, read by tests ---------------------------------------------------
+    const LaadinnanTila& tila() const { return tila_; }
+    double terveysraja() const { return tila_.terveysraja; }
+    bool lukkarilooppikaynnissa() const { return lukkarilooppikaynnissa_; }
+    bool lopeta() const { return lopeta_; }
+    bool tyoKaynnissa() const { return tyo_ != 0; }
+    int32_t laskurikierros() const { return laskurikierros_; }
+
+    bool kasitteleKomento(const QString& kohdeNimi) override;
+    void paivitaKomennot(KomentoTila& tila) override;
+    void ikkunaSuljetaan() override;
+    bool suljetaanProjektinVaihtuessa() const override { return true; }
+
+protected:
+    void changeEvent(QEvent* tapahtuma) override;
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+
+private:
+    void CreateControls();
+    void Event_Open();
+    void kokokolmio_Action();
+    void asetaKorkeus(int korkeus);
+    void ListBox1_Change();
+    void ListBox1_ContextMenu(const QPoint& kohta);
+    void jarjestaSarake(int sarake);
+
+    void aloitaTyo(int laji);
+    void tyoValmis(quint64 tyo, const std::shared_ptr<TyonTulos>& tulos);
+    void tyoEdistyi(quint64 tyo);
+    void hylkaaTyo();
+    void sulkemisjakso(bool valmiina);
+    void naytaAlkuilmoitukset(const TyonTulos& tulos);
+    void naytaRivit(std::vector<ListaRivi> rivit);
+    int32_t valittuTunnus() const;
+    void asetaKaynnistysKuva(bool pysayta);
+    void naytaKulunutAika();
+
+    // Run state.
+    LaadinnanTila tila_;
+    bool lopeta_ = false;
+    bool lukkarilooppikaynnissa_ = false;
+    int32_t laskurikierros_ = 0;
+    double alkuaika_ = 0.0;  // seconds of a steady clock when the build started
+    bool ikkunaAvattuKokonaan_ = false;
+    bool ilmoitaSeuraavassa_ = false; // the next step reports skipped courses
+    std::set<std::string> naytetytVirheet_;
+    bool lukitsi_ = false;             // this window set the editing lock
+    bool omaIlmoitus_ = false;         // osutMuuttuivat sent by this window
+
+    // The step in flight: its number (0: none), stop flag and progress.
+    quint64 tyo_ = 0;
+    std::shared_ptr<std::atomic<bool>> tyonLopetus_;
+    std::shared_ptr<TyonEdistyminen> tyonEdistyminen_;
+
+    QProgressBar* ProgressBar1_ = nullptr;
+    QTableView* ListBox1_ = nullptr;
+    OsumaListaMalli* malli_ = nullptr;
+    QMenu* ContextualMenu1_ = nullptr;
+    std::array<QLineEdit*, 10> naytto_{};
+    QLabel* menossa_ = nullptr;
+    std::array<QLineEdit*, 2> hyvyysluku_{};
+    QLabel* rajatieto_ = nullptr;
+    QLineEdit* EditField1_ = nullptr;
+    QTimer* lukkarilooppi_ = nullptr;
+    QLabel* sukupolvi_ = nullptr;
+    QSlider* Slider1_ = nullptr;
+    mittakangas* mitta_ = nullptr;
+    QToolButton* kokokolmio_ = nullptr;
+    QLabel* StaticText2_ = nullptr;
+    std::array<QToolButton*, 2> BevBut_{};
+    QLabel* helppi_ = nullptr;
+    QLabel* aika_ = nullptr;
+    QWidget* kangaspainike_ = nullptr;
+    int jarjestysSarake_ = -1;
+    Qt::SortOrder jarjestys_ = Qt::AscendingOrder;
+};
+
+// The state one builder window hands to the next (limit, listing flags).
+struct LuontiMuisti {
+    bool ajatosumillevalmis = false;
+    bool listausvalmis = false;
+    double terveysraja = 0.0; // 0 or less: none stored
+};
+LuontiMuisti& luontiMuisti();
+// New Project and Open forget it.
+void nollaaLuontiMuisti();
+
+// Lets Tools > Construction and the palette's builder button open a window.
+void rekisteroiLuontiIkkuna();

@@ -1,0 +1,184 @@
+// The placement list of the builder window: listing, the one-row refresh,
+// the names behind the selected row and the contextual menu of candidate
+// times.
+#include "builder/gui/laadintatyo.h"
+#include "builder/gui/lukkarinluonti.h"
+#include "builder/gui/mittakangas.h"
+#include "builder/gui/osumalistamalli.h"
+
+#include "model/appdata.h"
+#include "shell/sovellustapahtumat.h"
+#include "shell/virheraportit.h"
+#include "texts/tk_kielet.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+template <class T> QString nimiTunnuksella(const std::vector<T>& taulu, int32_t id, bool apunimi)
+{
+    for (const T& r : taulu)
+        if (r.idnro == id)
+            return QString::fromStdString(apunimi ? r.apunimi : r.nimi);
+    return {};
+}
+
+int32_t kokonaisluvuksi(double arvo)
+{
+    return int32_t(std::clamp(arvo, double(INT32_MIN), double(INT32_MAX)));
+}
+
+// The position in osut of the placement with the id: the element at that
+// index when it carries the id, else the first that does; -1 for none.
+int osumanPaikka(const std::vector<osuma>& osut, int32_t id)
+{
+    if (id >= 0 && size_t(id) < osut.size() && osut[size_t(id)].osumaID == id)
+        return id;
+    for (size_t k = 0; k < osut.size(); ++k)
+        if (osut[k].osumaID == id)
+            return int(k);
+    return -1;
+}
+
+} // namespace
+
+int32_t lukkarinLuonti::valittuTunnus() const
+{
+    const QModelIndexList valitut = ListBox1_->selectionModel()->selectedRows();
+    if (valitut.isEmpty())
+        return -1;
+    return malli_->rivi(valitut.front().row()).osumaID();
+}
+
+void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
+{
+    const int32_t valittu = valittuTunnus();
+    malli_->asetaRivit(std::move(rivit));
+    jarjestysSarake_ = -1;
+    ListBox1_->horizontalHeader()->setSortIndicatorShown(false);
+    const auto& osut = App().osut;
+    if (osut.empty())
+        return; // the sums of the last listing stay
+    const ListausSummat s = laskeListaus(osut, tila_.terveysraja);
+    hyvyysluku_[0]->setText(QString::number(s.summa, 'f', 0));
+    hyvyysluku_[1]->setText(QString::number(s.keskiarvo, 'f', 3));
+    mitta_->maara = kokonaisluvuksi(s.keskiarvo * 10.0);
+    mitta_->terveysraja = kokonaisluvuksi(tila_.terveysraja * 10.0);
+    mitta_->update();
+    tila_.hyvyyslukema = s.keskiarvo;
+    tila_.listattu = true;
+    rajatieto_->setText(QString::number(s.alleRajan) + QLatin1Char(' ') +
+                        QString::fromStdString(tk_kielet::muuOhjeTekstiAlleRajan()));
+    if (valittu >= 0) {
+        const int r = malli_->riviTunnukselle(valittu);
+        if (r >= 0)
+            ListBox1_->selectRow(r);
+    }
+}
+
+void lukkarinLuonti::listaa()
+{
+    naytaRivit(teeListaRivit(App().osut));
+    tila_.listausvalmis = true;
+    tila_.tyoKaynnissa = false;
+}
+
+void lukkarinLuonti::aktivointilistaus()
+{
+    naytaRivit(teeListaRivit(App().osut));
+}
+
+void lukkarinLuonti::listaayksirivi(int rivi, int32_t id)
+{
+    const auto& osut = App().osut;
+    const int k = osumanPaikka(osut, id);
+    if (k < 0)
+        return;
+    malli_->asetaRivi(rivi, teeListaRivi(listausRivi(osut[size_t(k)])));
+}
+
+void lukkarinLuonti::ListBox1_Change()
+{
+    suojaa("lbchange", [&] {
+        const QModelIndexList valitut = ListBox1_->selectionModel()->selectedRows();
+        if (valitut.isEmpty()) {
+            for (QLineEdit* n : naytto_)
+                n->clear();
+            return;
+        }
+        const ListaRivi& r = malli_->rivi(valitut.front().row());
+        const AppData& app = App();
+        auto id = [&](int sarake) { return kokonaisluvuksi(r.arvot[size_t(sarake)]); };
+        naytto_[1]->setText(nimiTunnuksella(app.tuntiajat, id(1), false));
+        naytto_[2]->setText(nimiTunnuksella(app.ryh, id(2), false));
+        naytto_[3]->setText(nimiTunnuksella(app.opet, id(3), false));
+        naytto_[4]->setText(nimiTunnuksella(app.aineet, id(4), false));
+        naytto_[5]->setText(nimiTunnuksella(app.tilat, id(5), false));
+        naytto_[9]->setText(nimiTunnuksella(app.tuntiajat, id(1), true));
+    });
+}
+
+void lukkarinLuonti::jarjestaSarake(int sarake)
+{
+    jarjestys_ = sarake == jarjestysSarake_ && jarjestys_ == Qt::AscendingOrder
+                     ? Qt::DescendingOrder
+                     : Qt::AscendingOrder;
+    jarjestysSarake_ = sarake;
+    malli_->sort(sarake, jarjestys_);
+    ListBox1_->horizontalHeader()->setSortIndicatorShown(true);
+    ListBox1_->horizontalHeader()->setSortIndicator(sarake, jarjestys_);
+}
+
+QStringList lukkarinLuonti::ehdokasAjat() const
+{
+    const int32_t id = valittuTunnus();
+    if (id < 0 || size_t(id) >= App().osut.size())
+        return {};
+    const QString t = QString::fromStdString(annaAikaYksittaiselleOsumalle(App(), id));
+    if (t.isEmpty())
+        return {};
+    return t.split(QLatin1Char('\r'));
+}
+
+void lukkarinLuonti::ListBox1_ContextMenu(const QPoint& kohta)
+{
+    suojaa("lbmousedown", [&] {
+        // A step on the worker would overwrite a time chosen now.
+        if (tyoKaynnissa() || valittuTunnus() < 0)
+            return;
+        ContextualMenu1_->clear();
+        for (const QString& rivi : ehdokasAjat())
+            ContextualMenu1_->addAction(rivi);
+        ContextualMenu1_->popup(ListBox1_->viewport()->mapToGlobal(kohta));
+    });
+}
+
+void lukkarinLuonti::ContextualMenu1_Action(const QString& kohta)
+{
+    suojaa("cmaction", [&] {
+        const QModelIndexList valitut = ListBox1_->selectionModel()->selectedRows();
+        if (valitut.isEmpty() || tyoKaynnissa())
+            return;
+        const int rivi = valitut.front().row();
+        const int32_t id = malli_->rivi(rivi).osumaID();
+        const qsizetype erotin = kohta.indexOf(QStringLiteral(" |"));
+        const int32_t aika = kokonaisluvuksi(alkuarvo(erotin < 0 ? kohta : kohta.left(erotin)));
+        auto& osut = App().osut;
+        const int k = osumanPaikka(osut, id);
+        if (k >= 0) {
+            osut[size_t(k)].aikatauluID = aika;
+            App().tietojamuutettuLJ = true;
+            listaayksirivi(rivi, id);
+        }
+        omaIlmoitus_ = true;
+        emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+        omaIlmoitus_ = false;
+    });
+}

@@ -1,0 +1,53 @@
+// The builder window's placement list as a model: one row per placement in
+// eleven columns of numbers as text (ID, period, classes, teacher, course,
+// room, in week, periods, previous, next, goodness). Every column sorts by
+// the number its text begins with.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int listanSarakkeita = 11;
+
+struct ListaRivi {
+    std::array<QString, listanSarakkeita> solut;
+    std::array<double, listanSarakkeita> arvot{}; // the number each cell begins with
+    int32_t osumaID() const { return int32_t(arvot[0]); }
+};
+
+// The number a text begins with ("3|5" gives 3, "1.5" 1.5); 0 when none.
+double alkuarvo(const QString& teksti);
+// A row from the eleven cell texts of a placement.
+ListaRivi teeListaRivi(const std::vector<std::string>& solut);
+
+class OsumaListaMalli : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit OsumaListaMalli(QObject* parent = nullptr);
+
+    // Replaces every row at once (rows in the order given).
+    void asetaRivit(std::vector<ListaRivi> rivit);
+    void tyhjenna();
+    // Rewrites the cells of one row; false when there is no such row.
+    bool asetaRivi(int rivi, ListaRivi uusi);
+    const ListaRivi& rivi(int rivi) const { return rivit_.at(size_t(rivi)); }
+    // The first row whose ID is `id`, or -1.
+    int riviTunnukselle(int32_t id) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // By the cells' numbers; rows with equal numbers keep their order.
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    std::vector<ListaRivi> rivit_;
+    std::array<QString, listanSarakkeita> otsikot_;
+};

@@ -1,0 +1,59 @@
+#include "builder/gui/rajakentta.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+
+RajaNappain luokitteleRajaNappain(int avain, const QString& teksti)
+{
+    if (avain == Qt::Key_Return || avain == Qt::Key_Enter)
+        return RajaNappain::vahvista;
+    if (teksti.size() == 1 && QStringLiteral("0123456789.,").contains(teksti.at(0)))
+        return RajaNappain::kelpaa;
+    return RajaNappain::niele;
+}
+
+bool tulkitseRaja(const QString& teksti, double& raja)
+{
+    const QString t = teksti.trimmed();
+    bool ok = false;
+    // A "," is never read as a thousands separator: 1,5 is one and a half.
+    QLocale paikallinen;
+    paikallinen.setNumberOptions(QLocale::RejectGroupSeparator);
+    double arvo = paikallinen.toDouble(t, &ok);
+    if (!ok) {
+        QString piste = t;
+        piste.replace(QLatin1Char(','), QLatin1Char('.'));
+        arvo = QLocale::c().toDouble(piste, &ok);
+    }
+    if (ok)
+        raja = arvo;
+    return ok;
+}
+
+QString rajaTekstiksi(double raja)
+{
+    return QString::number(raja, 'g', 15);
+}
+
+RajaSuodatin::RajaSuodatin(QObject* parent, std::function<void()> vahvistettu)
+    : QObject(parent), vahvistettu_(std::move(vahvistettu))
+{
+}
+
+bool RajaSuodatin::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    if (tapahtuma->type() != QEvent::KeyPress)
+        return QObject::eventFilter(kohde, tapahtuma);
+    auto* nappain = static_cast<QKeyEvent*>(tapahtuma);
+    switch (luokitteleRajaNappain(nappain->key(), nappain->text())) {
+    case RajaNappain::vahvista:
+        if (vahvistettu_)
+            vahvistettu_();
+        return true;
+    case RajaNappain::kelpaa:
+        return false;
+    case RajaNappain::niele:
+        break;
+    }
+    return true;
+}

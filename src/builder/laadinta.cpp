@@ -1,0 +1,265 @@
+#include "builder/laadinta.h"
+
+#include "builder/sisainen.h"
+#include "model/globaalit.h"
+
+#include <algorithm>
+#include <set>
+
+int32_t alkuluku(const std::string& teksti)
+{
+    size_t i = 0;
+    while (i < teksti.size() && (teksti[i] == ' ' || teksti[i] == '\t'))
+        ++i;
+    bool miinus = false;
+    if (i < teksti.size() && (teksti[i] == '-' || teksti[i] == '+')) {
+        miinus = teksti[i] == '-';
+        ++i;
+    }
+    int64_t arvo = 0;
+    while (i < teksti.size() && teksti[i] >= '0' && teksti[i] <= '9') {
+        arvo = std::min<int64_t>(arvo * 10 + (teksti[i] - '0'), INT32_MAX);
+        ++i;
+    }
+    return int32_t(miinus ? -arvo : arvo);
+}
+
+namespace
+{
+
+std::string viimeisetKaksi(const std::string& s)
+{
+    return s.size() <= 2 ? s : s.substr(s.size() - 2);
+}
+
+std::vector<std::string> kentat(const std::string& s, char erotin)
+{
+    std::vector<std::string> tulos(1);
+    for (char c : s) {
+        if (c == erotin)
+            tulos.emplace_back();
+        else
+            tulos.back() += c;
+    }
+    return tulos;
+}
+
+} // namespace
+
+Laadinta::Laadinta(AppData& app, LaadinnanTila& tila, const std::atomic<bool>* lopeta,
+                   LaadinnanTarkkailija* tarkkailija)
+    : app_(app), tila_(tila), lopeta_(lopeta), tarkkailija_(tarkkailija)
+{
+    valmistelePaivat();
+}
+
+void Laadinta::tilaksi(TilaSana s, const std::string& j) const
+{
+    if (tarkkailija_)
+        tarkkailija_->tila(s, j);
+}
+
+void Laadinta::virheeksi(const std::string& viesti) const
+{
+    if (tarkkailija_)
+        tarkkailija_->virhe(viesti);
+}
+
+// The day data are worked out afresh for every Laadinta, so periods or
+// weekday names edited between builds are never stale.
+void Laadinta::valmistelePaivat()
+{
+    // First periods and day prefixes of the day runs, by the full names.
+    std::fill(ekatunnit_.begin(), ekatunnit_.end(), 0);
+    paivat_.clear();
+    tamanpaivantunnit_.clear();
+    ekanvptnID_.clear();
+    paivaRuneja_ = 0;
+    std::string edellinen;
+    const auto& ajat = app_.tuntiajat;
+    for (size_t i = 0; i < ajat.size(); ++i) {
+        std::string p = paivaEtuliite(ajat[i].apunimi);
+        bool uusi = false;
+        if (edellinen.empty()) {
+            edellinen = p;
+            uusi = !p.empty();
+        } else if (p != edellinen) {
+            if (tamanpaivantunnit_.empty()) {
+                tamanpaivantunnit_.assign(i + 1, 0);
+                ekanvptnID_.assign(i + 1, 0);
+            }
+            edellinen = p;
+            uusi = true;
+        }
+        if (uusi) {
+            // Only seven days fit the week's tables; the rest are left out.
+            if (paivaRuneja_ < 7) {
+                ekatunnit_[size_t(paivaRuneja_)] = ajat[i].idnro;
+                paivat_.push_back(p);
+            }
+            ++paivaRuneja_;
+        }
+    }
+
+    // The packed weekday list: two characters of each of at most seven names.
+    tiheaPaivalista_.clear();
+    std::vector<std::string> nimet = kentat(app_.g_paivalista_taysi, ',');
+    paivaNimia_ = int32_t(nimet.size());
+    if (nimet.size() > 1) {
+        for (size_t j = 0; j < nimet.size() && j < 7; ++j)
+            tiheaPaivalista_ += paivaEtuliite(nimet[j]);
+    }
+
+    // What the passes read of every period.
+    jaksot_.assign(ajat.size(), {});
+    std::unordered_map<std::string, int32_t> avaimet{{"", 0}};
+    tyhjiaPaivia_ = false;
+    for (size_t k = 0; k < ajat.size(); ++k) {
+        const resurssi& r = ajat[k];
+        JaksonTiedot& j = jaksot_[k];
+        std::string etu = paivaEtuliite(r.nimi);
+        j.paiva = avaimet.try_emplace(etu, int32_t(avaimet.size())).first->second;
+        tyhjiaPaivia_ = tyhjiaPaivia_ || j.paiva == 0;
+        j.numero = alkuluku(viimeisetKaksi(r.nimi));
+        j.ennenLounasta = alkuluku(r.kuvaus.substr(0, 2));
+        j.lounaanJalkeen = alkuluku(r.kuvaus.size() > 3 ? r.kuvaus.substr(3, 2) : std::string());
+        std::vector<std::string> apu = kentat(viimeisetKaksi(r.nimi) + ";" + r.kuvaus, ';');
+        j.siirtoNumero = alkuluku(apu[0]);
+        j.lounasRaja = apu.size() > 1 ? alkuluku(kentat(apu[1], '-')[0]) : 0;
+    }
+    paivaAvaimia_ = int32_t(avaimet.size());
+
+    // Weekday number of each day prefix: where it stands in the packed list.
+    paivaNumero_.assign(avaimet.size(), 0);
+    for (const auto& [etu, avain] : avaimet) {
+        if (etu.empty())
+            continue;
+        size_t kohta = tiheaPaivalista_.find(etu);
+        if (kohta == std::string::npos)
+            continue;
+        int32_t merkki = 1; // 1-based character position
+        for (size_t b = 0; b < kohta; ++b)
+            if ((static_cast<unsigned char>(tiheaPaivalista_[b]) & 0xC0) != 0x80)
+                ++merkki;
+        paivaNumero_[size_t(avain)] = (merkki + 1) / 2;
+    }
+}
+
+void Laadinta::ilmoitaAlussa()
+{
+    if (!tarkkailija_)
+        return;
+    if (paivaRuneja_ > 7 || paivaNimia_ > 7)
+        tarkkailija_->varoitus(LaadintaVaroitus::liikaaPaivia, std::max(paivaRuneja_, paivaNimia_));
+    for (const opetusaine& a : app_.aineet) {
+        double pituus = a.montaTuntiaKerralla();
+        double kerrat = a.montaKertaaViikossa();
+        if (a.ryhmanID.empty())
+            tarkkailija_->aineOhitettu(a.nimi, AineenOhitus::eiRyhmaa);
+        else if (pituus < 1.0 || pituus != double(int64_t(pituus)))
+            tarkkailija_->aineOhitettu(a.nimi, AineenOhitus::tuntimaaraEiTasan);
+        else if (kerrat < 1.0)
+            tarkkailija_->aineOhitettu(a.nimi, AineenOhitus::alleKerranViikossa);
+        else if (kerrat != double(int64_t(kerrat)))
+            tarkkailija_->aineOhitettu(a.nimi, AineenOhitus::kerratKatkaistu);
+    }
+}
+
+TiiviitRivit teeRivit(const AppData& app)
+{
+    TiiviitRivit r;
+    std::set<int32_t> ryhmat, opet;
+    for (const resurssi& x : app.opet) {
+        r.ope.lisaa(x.idnro);
+        if (x.idnro > 0)
+            opet.insert(x.idnro);
+    }
+    for (const resurssi& x : app.ryh) {
+        r.ryhma.lisaa(x.idnro);
+        if (x.idnro > 0)
+            ryhmat.insert(x.idnro);
+    }
+    for (const resurssi& x : app.tilat)
+        r.tila.lisaa(x.idnro);
+    r.ryhmaIdt.assign(ryhmat.begin(), ryhmat.end());
+    r.opeIdt.assign(opet.begin(), opet.end());
+
+    const size_t n = app.osut.size();
+    r.opeRivi.resize(n);
+    r.tilaRivi.resize(n);
+    r.ryhmaRivit.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const osuma& o = app.osut[i];
+        r.opeRivi[i] = r.ope.rivi(o.opettajanID);
+        r.tilaRivi[i] = r.tila.rivi(o.paikanID);
+        r.ryhmaRivit[i].reserve(o.ryhmanID.size());
+        for (int32_t g : o.ryhmanID)
+            r.ryhmaRivit[i].push_back(r.ryhma.rivi(g));
+    }
+    r.ryhmanOsut.assign(size_t(r.ryhma.maara()), {});
+    for (size_t i = 0; i < n; ++i)
+        for (int32_t g : r.ryhmaRivit[i])
+            if (g >= 0)
+                r.ryhmanOsut[size_t(g)].push_back(int32_t(i));
+
+    r.openOsut.assign(size_t(r.ope.maara()), {});
+    for (size_t i = 0; i < n; ++i)
+        if (r.opeRivi[i] >= 0)
+            r.openOsut[size_t(r.opeRivi[i])].push_back(int32_t(i));
+
+    auto varatut = [](IdRivit& rivit, const std::vector<resurssi>& lista,
+                      std::vector<std::vector<int32_t>>& kohde) {
+        kohde.assign(size_t(rivit.maara()), {});
+        for (const resurssi& x : lista) {
+            int32_t rv = rivit.rivi(x.idnro);
+            if (rv >= 0)
+                kohde[size_t(rv)].insert(kohde[size_t(rv)].end(), x.varatutAjat.begin(),
+                                         x.varatutAjat.end());
+        }
+        // Rows of ids that only placements carry have no reserved times.
+        kohde.resize(size_t(rivit.maara()));
+    };
+    varatut(r.ope, app.opet, r.opeVaratut);
+    varatut(r.ryhma, app.ryh, r.ryhmaVaratut);
+    varatut(r.tila, app.tilat, r.tilaVaratut);
+    return r;
+}
+
+void Varaukset::merkitseVaratut(const TiiviitRivit& r, int32_t jaksot, bool opet, bool ryhmat,
+                                bool tilat)
+{
+    auto merkitse = [jaksot](Varaustaulu& t, const std::vector<std::vector<int32_t>>& v) {
+        for (size_t rv = 0; rv < v.size(); ++rv)
+            for (int32_t a : v[rv])
+                if (a >= 1 && a <= jaksot)
+                    t.merkitse(int32_t(rv), a);
+    };
+    if (opet)
+        merkitse(ope, r.opeVaratut);
+    if (ryhmat)
+        merkitse(ryhma, r.ryhmaVaratut);
+    if (tilat)
+        merkitse(tila, r.tilaVaratut);
+}
+
+void AikaIndeksi::rakenna(const std::vector<osuma>& osut, int32_t jaksot)
+{
+    jaksolla.assign(size_t(jaksot) + 1, {});
+    for (size_t i = 0; i < osut.size(); ++i) {
+        int32_t t = osut[i].aikatauluID;
+        if (t >= 1 && t <= jaksot)
+            jaksolla[size_t(t)].push_back(int32_t(i));
+    }
+}
+
+void AikaIndeksi::siirra(int32_t osuma, int32_t vanha, int32_t uusi)
+{
+    if (vanha >= 1 && vanha < int32_t(jaksolla.size())) {
+        auto& v = jaksolla[size_t(vanha)];
+        auto it = std::find(v.begin(), v.end(), osuma);
+        if (it != v.end())
+            v.erase(it);
+    }
+    if (uusi >= 1 && uusi < int32_t(jaksolla.size()))
+        jaksolla[size_t(uusi)].push_back(osuma);
+}

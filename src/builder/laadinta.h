@@ -1,0 +1,168 @@
+// The timetable builder: placement creation, goodness scoring, time
+// assignment, gap passes and the final squeeze, without any window.
+//
+// A `Laadinta` works on one AppData, given by reference: it reads the records,
+// the options and the weekday names, and changes only `osut` (placement
+// creation refills it; every other step changes only periods, scores, the
+// weekday text and the moved-by-hand mark of placements). It never processes
+// events; it reports through a LaadinnanTarkkailija and reads the stop flag
+// at the points where a stop may take effect.
+//
+// The state that lives from one generation to the next (the window's flags,
+// the mean goodness, the goodness limit and the random seed) is the plain
+// value LaadinnanTila, held by the caller. A window therefore runs one
+// generation on a worker thread like this:
+//
+//     AppData kopio = App();                  // main thread
+//     LaadinnanTila tila = ikkunanTila;
+//     // worker thread:
+//     Laadinta l(kopio, tila, &lopeta, &tarkkailija);
+//     l.ajatosumilleLooppi();
+//     // back on the main thread, when the result is still wanted:
+//     App().osut = std::move(kopio.osut);
+//     ikkunanTila = tila;
+//
+// and decides what each 500 ms tick does with paataTikki() (ajonohjaus.h).
+// Records other than `osut` must not change while a Laadinta lives; the day
+// lists are worked out from them when it is made.
+#pragma once
+
+#include "builder/tarkkailija.h"
+#include "model/appdata.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TiiviitRivit;
+struct AikaIndeksi;
+
+struct LaadinnanTila {
+    double terveysraja = 10.0; // goodness limit
+    uint64_t siemen = 0;       // the run's seed
+    uint64_t arvonnat = 0;     // generations drawn so far; picks each one's random stream
+    bool lukkarinLuontiEpaOnnistui = false; // the last generation failed
+    bool ajatosumillevalmis = false;
+    bool tyoKaynnissa = false;
+    bool listausvalmis = false;
+    bool listattu = false;     // hyvyyslukema comes from a listing of these placements
+    double hyvyyslukema = 0.0; // mean goodness of the last listing
+    bool loppurutistuskesken = false;
+    bool loppurutistustehty = false;
+    bool virheessa = false; // the last step ended on an exception; the run must end
+};
+
+// Time spent in each phase, summed over the calls of one Laadinta.
+struct VaiheAjat {
+    double unplace = 0, tables = 0, draws = 0, gaps = 0, morning = 0, rescore = 0;
+};
+
+// What the passes read of one period, worked out once from its record.
+struct JaksonTiedot {
+    int32_t paiva = 0;          // key of the day prefix of `nimi`; 0 for the empty prefix
+    int32_t numero = 0;         // number within its day: the last two characters of `nimi`
+    int32_t ennenLounasta = 0;  // `kuvaus` characters 1-2: last period before lunch
+    int32_t lounaanJalkeen = 0; // `kuvaus` characters 4-5: first period after lunch
+    int32_t siirtoNumero = 0;   // the period's number as the shift of a run reads it
+    int32_t lounasRaja = 0;     // the number before the first "-" of the lunch text
+};
+
+struct ListausSummat {
+    double summa = 0;
+    double keskiarvo = 0;
+    int32_t alleRajan = 0; // strictly beneath the limit
+};
+
+class Laadinta
+{
+  public:
+    Laadinta(AppData& app, LaadinnanTila& tila, const std::atomic<bool>* lopeta = nullptr,
+             LaadinnanTarkkailija* tarkkailija = nullptr);
+
+    // --- a build -------------------------------------------------------------
+    // Reports, once, what placement creation will leave out and day lists
+    // that are too long. Call when a build starts.
+    void ilmoitaAlussa();
+    // Empties `osut`, creates the placements from the courses and runs the
+    // first generation.
+    void osumanluontiLooppi();
+    // One generation: unplace the weak, draw times, gap and morning passes,
+    // rescore, list. On failure or stop the periods of the start come back.
+    void ajatosumilleLooppi();
+    // Time, goodness and weekday text of every placement cleared.
+    void nollaaKaikkiAikaIDt();
+    // The final squeeze: gap and morning passes, rescore, list.
+    void loppurutistusLooppi();
+    // Sums of the placements; sets hyvyyslukema and the listing flags.
+    ListausSummat listaa();
+
+    // --- scoring -------------------------------------------------------------
+    void annaTerveysLuvut();
+    void nollaaKaikkiTerveysTiedot();
+    void annaTerveysPaivanTunneille();
+    void rankaisePaallekaisyyksista();
+    void nollaaEpaTerveet(int32_t raja);
+
+    // --- gap passes ----------------------------------------------------------
+    void hyppyOptimointi(int32_t tapa); // 0 gap passes, 1 morning passes
+    void erillinenHyppyOptimointi();
+    void taytaHyppyTunnit();
+    int32_t montaHyppyTuntia();
+    void hyppytunnitAamuaKohti(bool ehto = false);
+    void optimoiAamuun(int32_t k);
+    // Packs class `ryhmaID`'s lessons of day `paiva` from offset `tunti`.
+    bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti);
+
+    // --- day lists -------------------------------------------------------------
+    const std::vector<int32_t>& ekatunnit() const { return ekatunnit_; }
+    const std::vector<std::string>& paivat() const { return paivat_; }
+    const std::string& tiheaPaivalista() const { return tiheaPaivalista_; }
+
+    const VaiheAjat& vaiheAjat() const { return ajat_; }
+
+    // Largest number of gap passes in one series.
+    static constexpr int32_t hyppykierroksiaEnintaan = 50;
+
+  private:
+    bool pysaytetty() const { return lopeta_ && lopeta_->load(std::memory_order_relaxed); }
+    void tilaksi(TilaSana s, const std::string& j) const;
+    void virheeksi(const std::string& viesti) const;
+    void valmistelePaivat();
+    void taytaHyppyTunnit(const TiiviitRivit& rivit);
+    int32_t montaHyppyTuntia(const TiiviitRivit& rivit);
+    void hyppytunnitAamuaKohti(const TiiviitRivit& rivit);
+    bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti, AikaIndeksi& indeksi,
+                   const TiiviitRivit& rivit);
+    template <class F> void suojaa(const char* paikka, F&& f);
+
+    AppData& app_;
+    LaadinnanTila& tila_;
+    const std::atomic<bool>* lopeta_;
+    LaadinnanTarkkailija* tarkkailija_;
+    VaiheAjat ajat_;
+
+    std::vector<int32_t> ekatunnit_ = std::vector<int32_t>(7, 0);
+    std::vector<std::string> paivat_;
+    std::vector<int32_t> tamanpaivantunnit_, ekanvptnID_;
+    std::string tiheaPaivalista_;
+    int32_t paivaRuneja_ = 0; // day runs in the periods, before the cut at seven
+    int32_t paivaNimia_ = 0;  // weekday names, before the cut at seven
+
+    std::vector<JaksonTiedot> jaksot_; // one per period, by position
+    int32_t paivaAvaimia_ = 1;         // distinct day prefixes of the period names; 0 is ""
+    bool tyhjiaPaivia_ = false;        // some period name gives an empty day prefix
+    std::vector<int32_t> paivaNumero_; // weekday number 1..7 of each day key, 0 when not found
+};
+
+// The candidate time list of the placement at `indeksi` (rows separated by
+// CR): the periods free for its teacher, room and classes; else those free
+// for teacher and classes (one bullet); else those where its classes already
+// have a lesson (two bullets).
+std::string annaAikaYksittaiselleOsumalle(const AppData& app, int32_t indeksi);
+
+// The goodness sum, mean and count beneath `raja` of the placements.
+ListausSummat laskeListaus(const std::vector<osuma>& osut, double raja);
+// The eleven cells of a placement's row in the builder's list.
+std::vector<std::string> listausRivi(const osuma& o);

@@ -1,0 +1,173 @@
+// Placement creation, the clearing steps and the placement list's sums.
+#include "builder/laadinta.h"
+
+#include "builder/sisainen.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+
+// The teacher of a course: its own when it has one, else the first id of the
+// possible teachers written with a comma in front of it.
+int32_t aineenOpettaja(const opetusaine& a)
+{
+    if (a.opettajanID >= 1)
+        return a.opettajanID;
+    const std::string& s = a.mahdollisetOpettajat;
+    size_t pilkku = s.find(',');
+    if (pilkku == std::string::npos)
+        return 0;
+    size_t toinen = s.find(',', pilkku + 1);
+    if (toinen == std::string::npos)
+        return 0; // two fields only
+    return alkuluku(s.substr(pilkku + 1, toinen - pilkku - 1));
+}
+
+std::string lukuTekstiksi(double d)
+{
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+        return std::to_string(int64_t(d));
+    char puskuri[64];
+    auto tulos = std::to_chars(puskuri, puskuri + sizeof puskuri, d);
+    return std::string(puskuri, tulos.ptr);
+}
+
+} // namespace
+
+void Laadinta::osumanluontiLooppi()
+{
+    app_.osut.clear();
+    tila_.tyoKaynnissa = true;
+    tila_.listausvalmis = false;
+    tilaksi(TilaSana::luon, " ...");
+    const auto& aineet = app_.aineet;
+    if (!aineet.empty()) {
+        if (tarkkailija_)
+            tarkkailija_->edistyminen(0, 300);
+        int32_t suurin = 0;
+        for (const opetusaine& a : aineet)
+            if (double(suurin) < a.montaTuntiaKerralla())
+                suurin = int32_t(a.montaTuntiaKerralla());
+        int32_t juokseva = 0;
+        for (int32_t k = suurin; k >= 1; --k) {
+            for (const opetusaine& a : aineet) {
+                if (a.montaTuntiaKerralla() != double(k) || a.ryhmanID.empty())
+                    continue;
+                const int32_t kerrat = int32_t(a.montaKertaaViikossa());
+                const int32_t pituus = int32_t(a.montaTuntiaKerralla());
+                for (int32_t b = 1; b <= kerrat; ++b) {
+                    for (int32_t t = 1; t <= pituus; ++t) {
+                        osuma o;
+                        o.osumaID = juokseva;
+                        o.aineenID = a.idnro;
+                        o.kertaaViikossa = a.montaKertaaViikossa();
+                        o.tuntiaKerrallaan = a.montaTuntiaKerralla();
+                        o.ryhmanID = a.ryhmanID;
+                        o.paikanID = a.erityistilaID;
+                        o.opettajanID = aineenOpettaja(a);
+                        if (o.tuntiaKerrallaan > 1.0) {
+                            if (t > 1)
+                                o.yhteistunnitEdellinen = juokseva - 1;
+                            if (t < pituus)
+                                o.yhteistunnitSeuraava = juokseva + 1;
+                        }
+                        app_.osut.push_back(std::move(o));
+                        ++juokseva;
+                    }
+                }
+            }
+        }
+        if (tarkkailija_)
+            tarkkailija_->edistyminen(0, 0);
+    }
+    ajatosumilleLooppi();
+}
+
+void Laadinta::nollaaKaikkiAikaIDt()
+{
+    for (osuma& o : app_.osut) {
+        o.aikatauluID = 0;
+        o.terveys = 0;
+        o.viikonpaiva.clear();
+    }
+}
+
+void Laadinta::nollaaKaikkiTerveysTiedot()
+{
+    for (osuma& o : app_.osut)
+        o.terveys = 0;
+}
+
+// A lesson block loses its time as a whole: when any of its periods is at or
+// below the limit, every period of it is cleared, so a block is never left
+// half placed.
+void Laadinta::nollaaEpaTerveet(int32_t raja)
+{
+    auto& osut = app_.osut;
+    const size_t n = osut.size();
+    size_t i = 0;
+    while (i < n) {
+        size_t loppu = i; // the block is i..loppu, by position
+        while (loppu + 1 < n && osut[loppu].yhteistunnitSeuraava > 0)
+            ++loppu;
+        bool heikko = false;
+        for (size_t k = i; k <= loppu; ++k)
+            heikko = heikko || osut[k].terveys <= raja;
+        if (heikko) {
+            for (size_t k = i; k <= loppu; ++k) {
+                osut[k].aikatauluID = 0;
+                osut[k].terveys = 0;
+                osut[k].viikonpaiva.clear();
+            }
+        }
+        i = loppu + 1;
+    }
+}
+
+ListausSummat laskeListaus(const std::vector<osuma>& osut, double raja)
+{
+    ListausSummat s;
+    for (const osuma& o : osut) {
+        s.summa += double(o.terveys);
+        if (double(o.terveys) < raja)
+            ++s.alleRajan;
+    }
+    if (!osut.empty())
+        s.keskiarvo = s.summa / double(osut.size());
+    return s;
+}
+
+std::vector<std::string> listausRivi(const osuma& o)
+{
+    std::string ryhmat;
+    for (size_t j = 0; j < o.ryhmanID.size(); ++j) {
+        if (j > 0)
+            ryhmat += '|';
+        ryhmat += std::to_string(o.ryhmanID[j]);
+    }
+    return {std::to_string(o.osumaID),
+            std::to_string(o.aikatauluID),
+            ryhmat,
+            std::to_string(o.opettajanID),
+            std::to_string(o.aineenID),
+            std::to_string(o.paikanID),
+            lukuTekstiksi(o.kertaaViikossa),
+            lukuTekstiksi(o.tuntiaKerrallaan),
+            std::to_string(o.yhteistunnitEdellinen),
+            std::to_string(o.yhteistunnitSeuraava),
+            std::to_string(o.terveys)};
+}
+
+ListausSummat Laadinta::listaa()
+{
+    tila_.tyoKaynnissa = true;
+    ListausSummat s = laskeListaus(app_.osut, tila_.terveysraja);
+    if (!app_.osut.empty())
+        tila_.hyvyyslukema = s.keskiarvo;
+    tila_.listattu = true;
+    tila_.listausvalmis = true;
+    tila_.tyoKaynnissa = false;
+    return s;
+}

@@ -1,0 +1,60 @@
+// The series of gap or morning passes, and the final squeeze of a build.
+#include "builder/laadinta.h"
+#include "builder/sisainen.h"
+
+// Repeats one kind of pass while it changes the gap count, at most
+// hyppykierroksiaEnintaan times: the gap pass moves lessons both ways, so a
+// series could otherwise swing for ever.
+void Laadinta::hyppyOptimointi(int32_t tapa)
+{
+    Ajanotto ajanotto(tapa == 1 ? ajat_.morning : ajat_.gaps);
+    TiiviitRivit rivit = teeRivit(app_);
+    int32_t ennen = -1, jalkeen = -1;
+    for (int32_t kierros = 1; !pysaytetty(); ++kierros) {
+        ennen = jalkeen >= 0 ? jalkeen : montaHyppyTuntia(rivit);
+        if (tapa == 0)
+            taytaHyppyTunnit(rivit);
+        else if (tapa == 1)
+            hyppytunnitAamuaKohti(rivit);
+        jalkeen = montaHyppyTuntia(rivit);
+        if (ennen == jalkeen)
+            break;
+        if (kierros >= hyppykierroksiaEnintaan) {
+            if (tarkkailija_)
+                tarkkailija_->varoitus(LaadintaVaroitus::hyppykierrosraja, kierros);
+            break;
+        }
+    }
+}
+
+void Laadinta::erillinenHyppyOptimointi()
+{
+    if (pysaytetty())
+        return;
+    tilaksi(TilaSana::optimoin, " ..... .");
+    hyppyOptimointi(0);
+    if (app_.painota_aamua && !pysaytetty()) {
+        tilaksi(TilaSana::optimoin, " ..... ..");
+        hyppyOptimointi(1);
+    }
+}
+
+// The stop flag belongs to the caller, which clears it when the run ends.
+void Laadinta::loppurutistusLooppi()
+{
+    tila_.loppurutistuskesken = true;
+    tilaksi(TilaSana::optimoin, " .....");
+    if (tarkkailija_)
+        tarkkailija_->edistyminen(0, 0);
+    if (!pysaytetty()) {
+        erillinenHyppyOptimointi();
+        if (!pysaytetty()) {
+            tilaksi(TilaSana::optimoin, " ..... ..... ..");
+            annaTerveysLuvut();
+        }
+    }
+    tilaksi(TilaSana::valmis, "");
+    listaa();
+    tila_.loppurutistuskesken = false;
+    tila_.loppurutistustehty = true;
+}

@@ -1,0 +1,161 @@
+// Working structures shared by the builder's source files; not for callers.
+#pragma once
+
+#include "builder/laadinta.h"
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The number a text begins with (blanks skipped, optional sign); 0 when none.
+int32_t alkuluku(const std::string& teksti);
+
+// Ids above 0 mapped to dense rows. Ids of the records come first; an id that
+// only a placement carries gets a row of its own when first asked for, so the
+// tables grow with the data, never with the size of an id.
+class IdRivit
+{
+  public:
+    void lisaa(int32_t id)
+    {
+        if (id > 0)
+            rivit_.try_emplace(id, int32_t(rivit_.size()));
+    }
+    // -1 for an id of 0 or less: such an id names nothing.
+    int32_t rivi(int32_t id)
+    {
+        if (id <= 0)
+            return -1;
+        return rivit_.try_emplace(id, int32_t(rivit_.size())).first->second;
+    }
+    // The row of a known id, -1 for any other.
+    int32_t loyda(int32_t id) const
+    {
+        auto it = rivit_.find(id);
+        return id > 0 && it != rivit_.end() ? it->second : -1;
+    }
+    int32_t maara() const { return int32_t(rivit_.size()); }
+
+  private:
+    std::unordered_map<int32_t, int32_t> rivit_;
+};
+
+// The dense rows of every placement and of the reserved times, worked out
+// once per step from the records and `osut`.
+struct TiiviitRivit {
+    IdRivit ope, ryhma, tila;
+    std::vector<int32_t> opeRivi, tilaRivi;       // per placement; -1 for none
+    std::vector<std::vector<int32_t>> ryhmaRivit; // per placement, per class entry
+    std::vector<std::vector<int32_t>> ryhmanOsut; // per class row: placements, once per entry
+    std::vector<std::vector<int32_t>> openOsut;   // per teacher row: placements
+    std::vector<std::vector<int32_t>> opeVaratut, ryhmaVaratut, tilaVaratut; // per row
+    std::vector<int32_t> ryhmaIdt; // the classes' ids above 0, ascending, each once
+    std::vector<int32_t> opeIdt;   // the teachers' ids likewise
+};
+TiiviitRivit teeRivit(const AppData& app);
+
+// An occupancy table: how many bookings each row has at each period id
+// (columns 0..P). Rows below 0 are never busy and never marked.
+class Varaustaulu
+{
+  public:
+    void koko(int32_t rivit, int32_t jaksot)
+    {
+        leveys_ = jaksot + 1;
+        solut_.assign(size_t(rivit) * size_t(leveys_), 0);
+    }
+    bool varattu(int32_t rivi, int32_t jakso) const
+    {
+        if (rivi < 0)
+            return false;
+        return solut_[indeksi(rivi, jakso)] > 0;
+    }
+    void merkitse(int32_t rivi, int32_t jakso, int32_t d = 1)
+    {
+        if (rivi >= 0)
+            solut_[indeksi(rivi, jakso)] += d;
+    }
+    void kasva(int32_t rivit) { solut_.resize(size_t(rivit) * size_t(leveys_), 0); }
+
+  private:
+    size_t indeksi(int32_t rivi, int32_t jakso) const
+    {
+        if (jakso < 0 || jakso >= leveys_)
+            throw std::out_of_range("period");
+        return size_t(rivi) * size_t(leveys_) + size_t(jakso);
+    }
+    std::vector<int32_t> solut_;
+    int32_t leveys_ = 1;
+};
+
+// The three tables of one step, with the reserved times marked.
+struct Varaukset {
+    Varaustaulu ope, ryhma, tila;
+    void koko(const TiiviitRivit& r, int32_t jaksot)
+    {
+        ope.koko(r.ope.maara(), jaksot);
+        ryhma.koko(r.ryhma.maara(), jaksot);
+        tila.koko(r.tila.maara(), jaksot);
+    }
+    // Reserved times that name no period are passed over.
+    void merkitseVaratut(const TiiviitRivit& r, int32_t jaksot, bool opet, bool ryhmat, bool tilat);
+    // Placement i at period t, with every resource of its own.
+    void merkitseOsuma(const TiiviitRivit& r, size_t i, int32_t t, int32_t d = 1)
+    {
+        ope.merkitse(r.opeRivi[i], t, d);
+        for (int32_t g : r.ryhmaRivit[i])
+            ryhma.merkitse(g, t, d);
+        tila.merkitse(r.tilaRivi[i], t, d);
+    }
+    // Is teacher, any class or room of placement i busy at t?
+    bool varattu(const TiiviitRivit& r, size_t i, int32_t t) const
+    {
+        if (ope.varattu(r.opeRivi[i], t))
+            return true;
+        for (int32_t g : r.ryhmaRivit[i])
+            if (ryhma.varattu(g, t))
+                return true;
+        return tila.varattu(r.tilaRivi[i], t);
+    }
+};
+
+// Placements by period id, kept up to date while the morning pass moves them.
+struct AikaIndeksi {
+    std::vector<std::vector<int32_t>> jaksolla; // period id -> placements there
+    void rakenna(const std::vector<osuma>& osut, int32_t jaksot);
+    void siirra(int32_t osuma, int32_t vanha, int32_t uusi);
+};
+
+// Seconds since `alku`, added to a phase's sum when the scope ends.
+class Ajanotto
+{
+  public:
+    explicit Ajanotto(double& summa) : summa_(summa), alku_(std::chrono::steady_clock::now()) {}
+    ~Ajanotto()
+    {
+        summa_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - alku_).count();
+    }
+
+  private:
+    double& summa_;
+    std::chrono::steady_clock::time_point alku_;
+};
+
+// Runs f; an exception ends it and is reported as the design's messages have
+// it ("error oob <paikka>", "error noe <paikka>").
+template <class F> void Laadinta::suojaa(const char* paikka, F&& f)
+{
+    try {
+        f();
+    } catch (const std::out_of_range& e) {
+        std::string lisa = e.what();
+        virheeksi(std::string("error oob ") + paikka +
+                  (lisa.rfind(" i=", 0) == 0 || lisa.rfind(": ", 0) == 0 ? lisa : std::string()));
+    } catch (const std::bad_alloc&) {
+        virheeksi(std::string("error noe ") + paikka);
+    } catch (const std::exception&) {
+    }
+}

@@ -1,0 +1,194 @@
+// The goodness scoring pass: teacher and class timelines, the same-day
+// course penalty and the manual-move bonus.
+#include "builder/aikajana.h"
+#include "builder/laadinta.h"
+#include "builder/sisainen.h"
+
+#include <limits>
+
+void Aikajana::tayta(const std::vector<osuma>& osut, const std::vector<int32_t>& indeksit,
+                     const std::vector<JaksonTiedot>& jaksot)
+{
+    const int32_t p = int32_t(jaksot.size()) - 1;
+    paikat.assign(size_t(p) + 2, {});
+    int32_t edellinen = -1;
+    for (int32_t i : indeksit) {
+        if (i == edellinen)
+            continue; // a placement that lists the class twice is one lesson
+        edellinen = i;
+        const osuma& o = osut[size_t(i)];
+        if (o.aikatauluID < 1)
+            continue;
+        if (o.aikatauluID > p + 1)
+            throw std::out_of_range(" i=" + std::to_string(i) + "  |  u=" + std::to_string(p) +
+                                    "  |  j=" + std::to_string(o.aikatauluID) +
+                                    "  |  v=" + std::to_string(int32_t(osut.size()) - 1));
+        Paikka& s = paikat[size_t(o.aikatauluID - 1)];
+        s.kaytossa = o.aineenID >= 1;
+        s.osumaID = o.osumaID;
+        s.terveys = o.terveys;
+        s.paiva = jaksot[size_t(o.aikatauluID - 1)].paiva;
+    }
+}
+
+void Aikajana::kirjoitaTakaisin(std::vector<osuma>& osut, size_t viimeinen) const
+{
+    for (size_t s = 0; s < paikat.size() && s <= viimeinen; ++s) {
+        const Paikka& x = paikat[s];
+        if (!x.kaytossa || x.terveys == 0)
+            continue;
+        if (x.osumaID < 0 || size_t(x.osumaID) >= osut.size())
+            throw std::out_of_range(" osumaID");
+        osut[size_t(x.osumaID)].terveys = x.terveys;
+    }
+}
+
+// One resource's terms: the adjacency bonus and the distance penalty of pass p.
+void Aikajana::pisteyta(int32_t p, bool tyhjiaPaivia)
+{
+    const int32_t P = int32_t(paikat.size()) - 2;
+    for (int32_t i = 0; i <= P + 1; ++i) {
+        const int32_t paiva = paikat[size_t(i)].paiva;
+        // With every period named, a slot without a day text can neither
+        // earn a bonus nor charge anyone.
+        if (paiva == 0 && !tyhjiaPaivia)
+            continue;
+        auto sama = [&](int32_t j) {
+            return paikat[size_t(j)].kaytossa && paikat[size_t(j)].paiva == paiva;
+        };
+        if ((i >= 1 && sama(i - 1)) || (i < P && sama(i + 1))) {
+            paikat[size_t(i)].terveys += 10 * p;
+            continue;
+        }
+        if (i < P - 1) {
+            for (int32_t j = i + 2; j <= P + 1; ++j) {
+                if (sama(j))
+                    paikat[size_t(j)].terveys -= (j - i) + p;
+                else if (paikat[size_t(j)].paiva != paiva)
+                    break;
+            }
+        }
+        if (i > 1) {
+            for (int32_t j = i - 2; j >= 0; --j) {
+                if (sama(j))
+                    paikat[size_t(j)].terveys -= (i - j) + p;
+                else if (paikat[size_t(j)].paiva != paiva)
+                    break;
+            }
+        }
+    }
+}
+
+void Laadinta::annaTerveysLuvut()
+{
+    Ajanotto ajanotto(ajat_.rescore);
+    auto& osut = app_.osut;
+    const int32_t P = int32_t(app_.tuntiajat.size()) - 1;
+    const int32_t N = int32_t(osut.size()) - 1;
+    const bool opePassi = app_.tutkiOpeVaraukset;
+    const bool ryhmaPassi = app_.tutkiRyhmaVaraukset;
+    if ((!opePassi && !ryhmaPassi) || P < 0 || N < 0)
+        return; // nothing cleared, and no later term on stale scores either
+
+    suojaa("atl", [&] {
+        nollaaKaikkiTerveysTiedot();
+        TiiviitRivit rivit = teeRivit(app_);
+        Aikajana jana;
+        for (int32_t passi = 1; passi <= 2; ++passi) {
+            if ((passi == 1 && !opePassi) || (passi == 2 && !ryhmaPassi))
+                continue;
+            if (pysaytetty())
+                break;
+            const auto& idt = passi == 1 ? rivit.opeIdt : rivit.ryhmaIdt;
+            for (int32_t id : idt) {
+                if (pysaytetty())
+                    break;
+                int32_t rv = passi == 1 ? rivit.ope.loyda(id) : rivit.ryhma.loyda(id);
+                jana.tayta(osut,
+                           passi == 1 ? rivit.openOsut[size_t(rv)] : rivit.ryhmanOsut[size_t(rv)],
+                           jaksot_);
+                jana.pisteyta(passi, tyhjiaPaivia_);
+                if (pysaytetty())
+                    break;
+                jana.kirjoitaTakaisin(osut, size_t(P));
+            }
+        }
+
+        // Same-day course penalty and the manual-move bonus.
+        std::unordered_map<int32_t, std::vector<int32_t>> aineittain;
+        for (int32_t i = 0; i <= N; ++i)
+            aineittain[osut[size_t(i)].aineenID].push_back(i);
+        std::unordered_map<int32_t, size_t> kohta;
+        for (int32_t i = 0; i <= N; ++i) {
+            if (pysaytetty())
+                return;
+            osuma& o = osut[size_t(i)];
+            const auto& lista = aineittain[o.aineenID];
+            size_t& k = kohta[o.aineenID]; // i's place in its course's list
+            size_t oma = k++;
+            if (o.kertaaViikossa > 1.0 && o.tuntiaKerrallaan == 1.0 && i < N &&
+                o.aikatauluID >= 1) {
+                if (o.aikatauluID > P + 1)
+                    throw std::out_of_range(" i=" + std::to_string(i));
+                for (size_t m = oma + 1; m < lista.size(); ++m) {
+                    osuma& q = osut[size_t(lista[m])];
+                    if (q.aikatauluID < 1)
+                        continue;
+                    if (q.aikatauluID > P + 1)
+                        throw std::out_of_range(" j=" + std::to_string(lista[m]));
+                    if (jaksot_[size_t(q.aikatauluID - 1)].paiva ==
+                        jaksot_[size_t(o.aikatauluID - 1)].paiva) {
+                        o.terveys -= 20;
+                        q.terveys -= 20;
+                        break;
+                    }
+                }
+            }
+            if (o.manualSiirto) {
+                o.terveys += 10;
+                o.manualSiirto = false;
+            }
+        }
+    });
+
+    if ((app_.optimoiRyhHyppytunnit || app_.optimoiRyhPaivanPituudet) && !pysaytetty())
+        annaTerveysPaivanTunneille();
+    if (!pysaytetty())
+        rankaisePaallekaisyyksista();
+}
+
+// Two lessons of one class at one time cost each 2000 for every pair of
+// equal class entries. Placements are grouped by period, which gives the
+// same sums as comparing every pair.
+void Laadinta::rankaisePaallekaisyyksista()
+{
+    auto& osut = app_.osut;
+    if (!app_.tutkiRyhmaVaraukset || osut.size() < 2)
+        return;
+    std::unordered_map<int32_t, std::vector<int32_t>> jaksoittain;
+    for (size_t i = 0; i < osut.size(); ++i)
+        if (!osut[i].ryhmanID.empty())
+            jaksoittain[osut[i].aikatauluID].push_back(int32_t(i));
+    std::unordered_map<int32_t, int32_t> maara;
+    for (const auto& [aika, ryhma] : jaksoittain) {
+        if (ryhma.size() < 2)
+            continue;
+        maara.clear();
+        for (int32_t i : ryhma)
+            for (int32_t g : osut[size_t(i)].ryhmanID)
+                ++maara[g];
+        for (int32_t i : ryhma) {
+            const auto& omat = osut[size_t(i)].ryhmanID;
+            int64_t parit = 0;
+            for (int32_t a : omat) {
+                int64_t omia = 0;
+                for (int32_t b : omat)
+                    omia += a == b;
+                parit += maara[a] - omia;
+            }
+            int64_t uusi = int64_t(osut[size_t(i)].terveys) - 2000 * parit;
+            osut[size_t(i)].terveys =
+                int32_t(std::max<int64_t>(uusi, std::numeric_limits<int32_t>::min()));
+        }
+    }
+}

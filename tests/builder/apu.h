@@ -1,0 +1,59 @@
+// Small projects for the builder tests.
+#pragma once
+
+#include "model/appdata.h"
+
+#include <string>
+#include <vector>
+
+// A week of `paivia` days of `tunteja` periods ("Ma01" ...), every period
+// with the lunch text `lounas`, the default weekday names and every builder
+// option on.
+inline AppData viikko(int paivia, int tunteja, const std::string& lounas = "04-05")
+{
+    static const char* const etu[] = {"Ma", "Ti", "Ke", "To", "Pe", "La", "Su"};
+    AppData app;
+    app.g_paivalista_taysi = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
+    int id = 0;
+    for (int d = 0; d < paivia; ++d) {
+        for (int n = 1; n <= tunteja; ++n) {
+            resurssi r;
+            r.resurssiID = lajiTuntiaika;
+            r.idnro = ++id;
+            r.nimi = std::string(etu[d % 7]) + (n < 10 ? "0" : "") + std::to_string(n);
+            r.apunimi = std::string(etu[d % 7]) + " " + std::to_string(7 + n) + ":00";
+            r.kuvaus = lounas + "\v";
+            app.tuntiajat.push_back(r);
+        }
+    }
+    app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = app.painota_aamua = true;
+    app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = app.tutkiTilaVaraukset = true;
+    app.vainPerakkaisTunnit = true;
+    return app;
+}
+
+inline resurssi resurssiId(int laji, int id)
+{
+    resurssi r;
+    r.resurssiID = laji;
+    r.idnro = id;
+    r.nimi = "R" + std::to_string(id);
+    return r;
+}
+
+// A placement at period `aika`, numbered by its position when appended.
+inline osuma osumaAt(AppData& app, int aika, int aine, std::vector<int32_t> ryhmat, int ope = 0,
+                     int tila = 0, double pituus = 1.0, double kerrat = 1.0)
+{
+    osuma o;
+    o.osumaID = int32_t(app.osut.size());
+    o.aikatauluID = aika;
+    o.aineenID = aine;
+    o.ryhmanID = std::move(ryhmat);
+    o.opettajanID = ope;
+    o.paikanID = tila;
+    o.tuntiaKerrallaan = pituus;
+    o.kertaaViikossa = kerrat;
+    app.osut.push_back(o);
+    return o;
+}

@@ -1,0 +1,113 @@
+// Whole builds on generated schools: determinism and the promises a finished
+// timetable keeps.
+#include "builder/ajonohjaus.h"
+#include "builder/koulugeneraattori.h"
+#include "model/globaalit.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace
+{
+
+// Bookings of one teacher, class or room with an id above 0 at one period,
+// counted beyond the first.
+int kaksoisvaraukset(const AppData& app)
+{
+    std::map<std::tuple<int, int, int>, int> maara;
+    int ylimaaraisia = 0;
+    for (const osuma& o : app.osut) {
+        if (o.aikatauluID < 1)
+            continue;
+        std::set<std::tuple<int, int, int>> omat;
+        if (o.opettajanID > 0)
+            omat.insert({0, o.opettajanID, o.aikatauluID});
+        if (o.paikanID > 0)
+            omat.insert({3, o.paikanID, o.aikatauluID});
+        for (int g : o.ryhmanID)
+            if (g > 0)
+                omat.insert({1, g, o.aikatauluID});
+        for (const auto& k : omat)
+            ylimaaraisia += maara[k]++ > 0;
+    }
+    return ylimaaraisia;
+}
+
+// Every block's periods follow one another on one day.
+void tarkistaPalikat(const AppData& app)
+{
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        const osuma& o = app.osut[i];
+        if (o.yhteistunnitSeuraava <= 0)
+            continue;
+        const osuma& s = app.osut[size_t(o.yhteistunnitSeuraava)];
+        ASSERT_GE(o.aikatauluID, 1);
+        ASSERT_EQ(s.aikatauluID, o.aikatauluID + 1) << "block at " << i;
+        EXPECT_EQ(paivaEtuliite(app.tuntiajat[size_t(o.aikatauluID - 1)].nimi),
+                  paivaEtuliite(app.tuntiajat[size_t(s.aikatauluID - 1)].nimi));
+    }
+}
+
+} // namespace
+
+TEST(Kokonaisuus, SamaSiemenAntaaSamanLukujarjestyksen)
+{
+    AppData a, b;
+    teeKoulu(a, KoulunKoko::pieni, 3);
+    teeKoulu(b, KoulunKoko::pieni, 3);
+    AjonAsetukset asetukset;
+    asetukset.siemen = 42;
+    asetukset.sukupolviaEnintaan = 40;
+    AjonTulos ta = ajaLaadinta(a, asetukset);
+    AjonTulos tb = ajaLaadinta(b, asetukset);
+    ASSERT_FALSE(a.osut.empty());
+    EXPECT_EQ(a.osut, b.osut);
+    EXPECT_EQ(ta.sukupolvet, tb.sukupolvet);
+
+    AppData c;
+    teeKoulu(c, KoulunKoko::pieni, 3);
+    asetukset.siemen = 43;
+    ajaLaadinta(c, asetukset);
+    EXPECT_NE(a.osut, c.osut);
+}
+
+TEST(Kokonaisuus, ValmisLukujarjestysIlmanKaksoisvarauksia)
+{
+    for (uint64_t siemen : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(siemen);
+        AppData app;
+        teeKoulu(app, KoulunKoko::pieni, siemen);
+        AjonAsetukset asetukset;
+        asetukset.siemen = siemen;
+        asetukset.sukupolviaEnintaan = 300;
+        AjonTulos tulos = ajaLaadinta(app, asetukset);
+        EXPECT_EQ(tulos.loppu, AjonTulos::valmis);
+        EXPECT_EQ(tulos.ajatta, 0);
+        EXPECT_EQ(kaksoisvaraukset(app), 0);
+        tarkistaPalikat(app);
+    }
+}
+
+// The squeeze on a timetable that already has double bookings (lessons moved
+// by hand) adds none of its own.
+TEST(Kokonaisuus, RutistusEiLisaaKaksoisvarauksia)
+{
+    AppData app;
+    teeKoulu(app, KoulunKoko::pieni, 9);
+    AjonAsetukset asetukset;
+    asetukset.siemen = 9;
+    asetukset.sukupolviaEnintaan = 3;
+    ajaLaadinta(app, asetukset);
+    // Pile a few lessons onto one period, as a careless hand would.
+    for (size_t i = 0; i < app.osut.size(); i += 37)
+        app.osut[i].aikatauluID = 5;
+    const int ennen = kaksoisvaraukset(app);
+    LaadinnanTila tila;
+    Laadinta l(app, tila);
+    l.loppurutistusLooppi();
+    EXPECT_LE(kaksoisvaraukset(app), ennen);
+    EXPECT_TRUE(tila.loppurutistustehty);
+}
