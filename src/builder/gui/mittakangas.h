@@ -13,7 +13,7 @@ class QPainter;
 class mittakangas : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit mittakangas(QWidget* parent = nullptr);
 
     int32_t maara = 0;       // mean goodness times 10: the bar's length in pixels
@@ -22,6 +22,6 @@ public:
     // Draws the gauge at the given size; paintEvent and the tests use it.
     void piirra(QPainter& g, int leveys, int korkeus) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* tapahtuma) override;
 };

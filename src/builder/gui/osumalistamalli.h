@@ -28,7 +28,7 @@ ListaRivi teeListaRivi(const std::vector<std::string>& solut);
 class OsumaListaMalli : public QAbstractTableModel
 {
     Q_OBJECT
-public:
+  public:
     explicit OsumaListaMalli(QObject* parent = nullptr);
 
     // Replaces every row at once (rows in the order given).
@@ -47,7 +47,7 @@ public:
     // By the cells' numbers; rows with equal numbers keep their order.
     void sort(int column, Qt::SortOrder order) override;
 
-private:
+  private:
     std::vector<ListaRivi> rivit_;
     std::array<QString, listanSarakkeita> otsikot_;
 };

@@ -25,12 +25,12 @@ QString rajaTekstiksi(double raja);
 class RajaSuodatin : public QObject
 {
     Q_OBJECT
-public:
+  public:
     RajaSuodatin(QObject* parent, std::function<void()> vahvistettu);
 
-protected:
+  protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
-private:
+  private:
     std::function<void()> vahvistettu_;
 };

@@ -28,8 +28,8 @@ TEST(OsumaListaMalli, Alkuarvo)
         const char* teksti;
         double arvo;
     };
-    const Tapaus tapaukset[] = {{"10", 10},   {"-2000", -2000}, {"3|5", 3},  {"1.5", 1.5},
-                                {"", 0},      {"abc", 0},       {" 7", 7},   {"12 | Mo 8:00", 12}};
+    const Tapaus tapaukset[] = {{"10", 10}, {"-2000", -2000}, {"3|5", 3}, {"1.5", 1.5},
+                                {"", 0},    {"abc", 0},       {" 7", 7},  {"12 | Mo 8:00", 12}};
     for (const Tapaus& t : tapaukset)
         EXPECT_DOUBLE_EQ(alkuarvo(QString::fromUtf8(t.teksti)), t.arvo) << t.teksti;
 }

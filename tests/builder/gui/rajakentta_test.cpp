@@ -1,8 +1,8 @@
 #include "builder/gui/rajakentta.h"
 
-#include <QLineEdit>
-#include <QKeyEvent>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -17,20 +17,13 @@ TEST(Rajakentta, NappaimenSuodatus)
         RajaNappain odotettu;
     };
     const Tapaus tapaukset[] = {
-        {Qt::Key_Return, "\r", RajaNappain::vahvista},
-        {Qt::Key_Enter, "\r", RajaNappain::vahvista},
-        {Qt::Key_1, "1", RajaNappain::kelpaa},
-        {Qt::Key_0, "0", RajaNappain::kelpaa},
-        {Qt::Key_9, "9", RajaNappain::kelpaa},
-        {Qt::Key_Period, ".", RajaNappain::kelpaa},
-        {Qt::Key_Comma, ",", RajaNappain::kelpaa},
-        {Qt::Key_A, "a", RajaNappain::niele},
-        {Qt::Key_Minus, "-", RajaNappain::niele},
-        {Qt::Key_Space, " ", RajaNappain::niele},
-        {Qt::Key_Backspace, "\b", RajaNappain::niele},
-        {Qt::Key_Delete, "", RajaNappain::niele},
-        {Qt::Key_Left, "", RajaNappain::niele},
-        {Qt::Key_Tab, "\t", RajaNappain::niele},
+        {Qt::Key_Return, "\r", RajaNappain::vahvista}, {Qt::Key_Enter, "\r", RajaNappain::vahvista},
+        {Qt::Key_1, "1", RajaNappain::kelpaa},         {Qt::Key_0, "0", RajaNappain::kelpaa},
+        {Qt::Key_9, "9", RajaNappain::kelpaa},         {Qt::Key_Period, ".", RajaNappain::kelpaa},
+        {Qt::Key_Comma, ",", RajaNappain::kelpaa},     {Qt::Key_A, "a", RajaNappain::niele},
+        {Qt::Key_Minus, "-", RajaNappain::niele},      {Qt::Key_Space, " ", RajaNappain::niele},
+        {Qt::Key_Backspace, "\b", RajaNappain::niele}, {Qt::Key_Delete, "", RajaNappain::niele},
+        {Qt::Key_Left, "", RajaNappain::niele},        {Qt::Key_Tab, "\t", RajaNappain::niele},
     };
     for (const Tapaus& t : tapaukset)
         EXPECT_EQ(luokitteleRajaNappain(t.avain, QString::fromLatin1(t.teksti)), t.odotettu)
