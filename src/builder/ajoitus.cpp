@@ -111,9 +111,9 @@ static Arvonta arvoAjat(AppData& app, const TiiviitRivit& rivit, Varaukset& v,
             kokeilematta.pop_back();
 
             const JaksonTiedot& j = jaksot[size_t(t - 1)];
-            // One lesson or block of a course a day: a day that the course
-            // already holds rejects the draw.
-            if (paivasaanto && kaytetyt.count(j.paiva))
+            // One lesson of a course a day: a day that the course already
+            // holds rejects a single lesson; a block that fits is let be.
+            if (paivasaanto && lisa == 0 && kaytetyt.count(j.paiva))
                 continue;
             if (lisa > 0) {
                 if (t + lisa > P)

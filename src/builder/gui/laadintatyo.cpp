@@ -6,11 +6,12 @@
 #include <exception>
 #include <functional>
 
-namespace {
+namespace
+{
 
 class Valittaja : public LaadinnanTarkkailija
 {
-public:
+  public:
     Valittaja(TyonEdistyminen& e, TyonTulos& t, std::function<void()> ilmoita)
         : e_(e), t_(t), ilmoita_(std::move(ilmoita))
     {
@@ -45,7 +46,7 @@ public:
         t_.varoitukset.emplace_back(laji, luku);
     }
 
-private:
+  private:
     void herata()
     {
         if (ilmoita_ && !e_.ilmoitusJonossa.exchange(true))
@@ -121,12 +122,12 @@ quint64 LaadintaValitys::aloita(TyonPyynto pyynto)
     QThreadPool::globalInstance()->start([p, tyo] {
         LaadintaValitys* v = &LaadintaValitys::instanssi();
         auto ilmoita = [v, tyo] {
-            QMetaObject::invokeMethod(v, [v, tyo] { emit v->tyoEdistyi(tyo); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                v, [v, tyo] { emit v->tyoEdistyi(tyo); }, Qt::QueuedConnection);
         };
         auto tulos = std::make_shared<TyonTulos>(ajaTyo(*p, ilmoita));
-        QMetaObject::invokeMethod(v, [v, tyo, tulos] { emit v->tyoValmis(tyo, tulos); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            v, [v, tyo, tulos] { emit v->tyoValmis(tyo, tulos); }, Qt::QueuedConnection);
     });
     return tyo;
 }

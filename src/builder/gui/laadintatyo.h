@@ -67,15 +67,15 @@ TyonTulos ajaTyo(TyonPyynto& pyynto, const std::function<void()>& ilmoitaEdistym
 class LaadintaValitys : public QObject
 {
     Q_OBJECT
-public:
+  public:
     static LaadintaValitys& instanssi();
     // Starts the step on the thread pool; returns its number (never 0).
     quint64 aloita(TyonPyynto pyynto);
 
-signals:
+  signals:
     void tyoValmis(quint64 tyo, std::shared_ptr<TyonTulos> tulos);
     void tyoEdistyi(quint64 tyo);
 
-private:
+  private:
     LaadintaValitys() = default;
 };

@@ -26,7 +26,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int leveys = 707;
 constexpr int matalaKorkeus = 110;

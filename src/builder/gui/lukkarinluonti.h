@@ -34,7 +34,7 @@ struct TyonTulos;
 class lukkarinLuonti : public tkIkkuna
 {
     Q_OBJECT
-public:
+  public:
     explicit lukkarinLuonti(QWidget* parent = nullptr);
     ~lukkarinLuonti() override;
 
@@ -97,11 +97,11 @@ public:
     void ikkunaSuljetaan() override;
     bool suljetaanProjektinVaihtuessa() const override { return true; }
 
-protected:
+  protected:
     void changeEvent(QEvent* tapahtuma) override;
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
-private:
+  private:
     void CreateControls();
     void Event_Open();
     void kokokolmio_Action();
@@ -126,12 +126,12 @@ private:
     bool lopeta_ = false;
     bool lukkarilooppikaynnissa_ = false;
     int32_t laskurikierros_ = 0;
-    double alkuaika_ = 0.0;  // seconds of a steady clock when the build started
+    double alkuaika_ = 0.0; // seconds of a steady clock when the build started
     bool ikkunaAvattuKokonaan_ = false;
     bool ilmoitaSeuraavassa_ = false; // the next step reports skipped courses
     std::set<std::string> naytetytVirheet_;
-    bool lukitsi_ = false;             // this window set the editing lock
-    bool omaIlmoitus_ = false;         // osutMuuttuivat sent by this window
+    bool lukitsi_ = false;     // this window set the editing lock
+    bool omaIlmoitus_ = false; // osutMuuttuivat sent by this window
 
     // The step in flight: its number (0: none), stop flag and progress.
     quint64 tyo_ = 0;

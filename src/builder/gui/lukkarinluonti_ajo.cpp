@@ -5,6 +5,7 @@
 #include "builder/gui/mittakangas.h"
 
 #include "builder/ajonohjaus.h"
+#include "conflicts/gui/konfliktiikkuna.h"
 #include "model/appdata.h"
 #include "shell/sovellustapahtumat.h"
 #include "shell/virheraportit.h"
@@ -17,13 +18,22 @@
 #include <QToolButton>
 
 #include <chrono>
+#include <random>
 
-namespace {
+namespace
+{
 
 double kello()
 {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Every build draws its own times, as a new random generator would.
+uint64_t uusiSiemen()
+{
+    std::random_device laite;
+    return (uint64_t(laite()) << 32) ^ laite();
 }
 
 QString teksti(const std::string& s)
@@ -70,8 +80,8 @@ QString ohitusSyyksi(AineenOhitus syy)
 // A message that must not stop the build or a test: shown without blocking.
 void naytaIlmoitus(QWidget* isanta, const QString& viesti)
 {
-    auto* laatikko = new QMessageBox(QMessageBox::Information, QString(), viesti,
-                                     QMessageBox::Ok, isanta);
+    auto* laatikko =
+        new QMessageBox(QMessageBox::Information, QString(), viesti, QMessageBox::Ok, isanta);
     laatikko->setAttribute(Qt::WA_DeleteOnClose);
     laatikko->setModal(false);
     laatikko->setObjectName(QStringLiteral("laadintaIlmoitus"));
@@ -101,6 +111,7 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
             sulkemisjakso(false);
         if (indeksi == 0 && !lukkarilooppikaynnissa_) {
             alkuaika_ = kello();
+            tila_.siemen = uusiSiemen();
             asetaMuidenKayttoOikeudet(true);
             lukkarilooppikaynnissa_ = true;
             ilmoitaSeuraavassa_ = true;
@@ -123,6 +134,7 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
         } else if (indeksi == 1 && !tyoKaynnissa()) {
             asetaMuidenKayttoOikeudet(true);
             alkuaika_ = kello();
+            tila_.siemen = uusiSiemen();
             ilmoitaSeuraavassa_ = true;
             naytetytVirheet_.clear();
             aloitaTyo(int(TyonLaji::alusta));
@@ -258,7 +270,8 @@ void lukkarinLuonti::naytaAlkuilmoitukset(const TyonTulos& tulos)
         rivit << teksti(nimi) + QStringLiteral(": ") + ohitusSyyksi(syy);
     for (const auto& [laji, luku] : tulos.varoitukset)
         if (laji == LaadintaVaroitus::liikaaPaivia)
-            rivit << QStringLiteral("%1 days in the week; only the first seven are used.").arg(luku);
+            rivit
+                << QStringLiteral("%1 days in the week; only the first seven are used.").arg(luku);
     for (const std::string& v : tulos.virheet)
         if (naytetytVirheet_.insert(v).second)
             rivit << teksti(v);
@@ -303,6 +316,7 @@ void lukkarinLuonti::sulkemisjakso(bool valmiina)
     omaIlmoitus_ = true;
     emit SovellusTapahtumat::instanssi().osutMuuttuivat();
     omaIlmoitus_ = false;
+    konfliktiikkuna::paivitaKaikki();
 }
 
 void lukkarinLuonti::nollaa()

@@ -6,6 +6,7 @@
 #include "builder/gui/mittakangas.h"
 #include "builder/gui/osumalistamalli.h"
 
+#include "conflicts/gui/konfliktiikkuna.h"
 #include "model/appdata.h"
 #include "shell/sovellustapahtumat.h"
 #include "shell/virheraportit.h"
@@ -20,7 +21,8 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
+namespace
+{
 
 template <class T> QString nimiTunnuksella(const std::vector<T>& taulu, int32_t id, bool apunimi)
 {
@@ -180,5 +182,6 @@ void lukkarinLuonti::ContextualMenu1_Action(const QString& kohta)
         omaIlmoitus_ = true;
         emit SovellusTapahtumat::instanssi().osutMuuttuivat();
         omaIlmoitus_ = false;
+        konfliktiikkuna::paivitaKaikki();
     });
 }
