@@ -3,11 +3,13 @@
 #include "conflicts/gui/konfliktityo.h"
 #include "conflicts/gui/ruudulle.h"
 #include "model/appdata.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunatehtaat.h"
+#include "shell/sovellustapahtumat.h"
+#include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -37,9 +39,8 @@ QList<QPointer<konfliktiikkuna>>& avoinnaLista()
 
 } // namespace
 
-konfliktiikkuna::konfliktiikkuna(QWidget* parent) : QMainWindow(parent)
+konfliktiikkuna::konfliktiikkuna(QWidget* parent) : tkIkkuna(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Konfliktit"));
     rakennaLomake();
     paivitys_ = std::make_unique<KonfliktiPaivitys>(
@@ -50,6 +51,7 @@ konfliktiikkuna::konfliktiikkuna(QWidget* parent) : QMainWindow(parent)
     connect(&KonfliktiValitys::instanssi(), &KonfliktiValitys::tulosValmis, this,
             &konfliktiikkuna::tulosSaapui, Qt::QueuedConnection);
     avoinnaLista().append(this);
+    kytkeTapahtumiin();
 
     // Opening: place the window, take the stored kinds without storing them
     // back, fill the list once.
@@ -152,14 +154,26 @@ void konfliktiikkuna::sijoita()
     move(siirraRuudulle(kohta, size()));
 }
 
-void konfliktiikkuna::closeEvent(QCloseEvent* tapahtuma)
+void konfliktiikkuna::ikkunaSuljetaan()
 {
     auto& paikka = App().ikkunoidenpaikat[7];
     paikka[0] = y();
     paikka[1] = x();
     avoinnaLista().removeAll(this);
     Timer1_->stop();
-    QMainWindow::closeEvent(tapahtuma);
+}
+
+void konfliktiikkuna::kytkeTapahtumiin()
+{
+    // Any change of the timetable or the records leaves the list out of date;
+    // the timer rebuilds it within a second.
+    auto& t = SovellusTapahtumat::instanssi();
+    connect(&t, &SovellusTapahtumat::osutMuuttuivat, this, &konfliktiikkuna::asetaPaivitysTarve);
+    connect(&t, &SovellusTapahtumat::projektiMuuttui, this, &konfliktiikkuna::asetaPaivitysTarve);
+    connect(&t, &SovellusTapahtumat::laadintaTilaMuuttui, this, [this](bool kaynnissa) {
+        if (!kaynnissa)
+            asetaPaivitysTarve();
+    });
 }
 
 bool konfliktiikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
@@ -169,7 +183,7 @@ bool konfliktiikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
         EditField1_->setGeometry(0, ListBox1_->height() - k - 2,
                                  std::max(0, ListBox1_->width() - 95), k);
     }
-    return QMainWindow::eventFilter(kohde, tapahtuma);
+    return tkIkkuna::eventFilter(kohde, tapahtuma);
 }
 
 bool konfliktiikkuna::kasitteleKomento(const QString& kohdeNimi)
@@ -178,7 +192,12 @@ bool konfliktiikkuna::kasitteleKomento(const QString& kohdeNimi)
         close();
         return true;
     }
-    return false;
+    return tkIkkuna::kasitteleKomento(kohdeNimi);
+}
+
+void konfliktiikkuna::paivitaKomennot(KomentoTila& tila)
+{
+    tila.salli(QStringLiteral("FileClose"));
 }
 
 KonfliktiKruksit konfliktiikkuna::kruksit() const
@@ -196,7 +215,8 @@ void konfliktiikkuna::CBsaato_Action(int indeksi)
     AppData& app = App();
     app.konfliktisaatokruksit[static_cast<size_t>(indeksi)] = CBsaato(indeksi)->isChecked();
     app.preferenssejaOnMuutettu = true;
-    paivitakonfliktit();
+    suojaa("mmn", [&] { paivitakonfliktit(); });
+    emit SovellusTapahtumat::instanssi().asetuksetMuuttuivat();
 }
 
 QList<konfliktiikkuna*> konfliktiikkuna::avoimet()
@@ -222,12 +242,18 @@ void konfliktiikkuna::merkitseKaikkiVanhentuneiksi()
 
 konfliktiikkuna* konfliktiikkuna::instanssi()
 {
-    if (auto* etu = qobject_cast<konfliktiikkuna*>(QApplication::activeWindow()))
-        return etu;
+    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+        if (auto* etu = qobject_cast<konfliktiikkuna*>(w); etu && avoimet().contains(etu))
+            return etu;
     const QList<konfliktiikkuna*> ikkunat = avoimet();
     if (!ikkunat.isEmpty())
         return ikkunat.last();
     auto* uusi = new konfliktiikkuna;
     uusi->show();
     return uusi;
+}
+
+void rekisteroiKonfliktiIkkuna()
+{
+    rekisteroiIkkunatehdas(QStringLiteral("konfliktitauki"), [] { (new konfliktiikkuna)->show(); });
 }

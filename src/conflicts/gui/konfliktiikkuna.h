@@ -9,8 +9,7 @@
 #pragma once
 
 #include "conflicts/konfliktipaivitys.h"
-
-#include <QMainWindow>
+#include "shell/tkikkuna.h"
 #include <QPointer>
 
 #include <array>
@@ -24,7 +23,7 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 
-class konfliktiikkuna : public QMainWindow
+class konfliktiikkuna : public tkIkkuna
 {
     Q_OBJECT
   public:
@@ -56,7 +55,9 @@ class konfliktiikkuna : public QMainWindow
     bool saadotNakyvat() const { return saadotnakyy_; }
 
     // File > Close closes the window.
-    bool kasitteleKomento(const QString& kohdeNimi);
+    bool kasitteleKomento(const QString& kohdeNimi) override;
+    void paivitaKomennot(KomentoTila& tila) override;
+    bool suljetaanProjektinVaihtuessa() const override { return true; }
 
   public slots:
     void BevelButton1_Action();
@@ -66,7 +67,7 @@ class konfliktiikkuna : public QMainWindow
     void listaPaivitetty();
 
   protected:
-    void closeEvent(QCloseEvent* tapahtuma) override;
+    void ikkunaSuljetaan() override;
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
   private:
@@ -78,6 +79,7 @@ class konfliktiikkuna : public QMainWindow
     void naytaTulos(const KonfliktiTulos& tulos);
     void tulosSaapui(quint64 tyo, const std::shared_ptr<const KonfliktiTulos>& tulos);
     KonfliktiKruksit kruksit() const;
+    void kytkeTapahtumiin();
 
     QTreeWidget* ListBox1_ = nullptr;
     QLabel* StaticText1_ = nullptr;
@@ -94,3 +96,6 @@ class konfliktiikkuna : public QMainWindow
     std::unique_ptr<KonfliktiPaivitys> paivitys_;
     std::map<quint64, std::function<void(KonfliktiTulos)>> odottavat_;
 };
+
+// Registers Tools > Show Conflicts with the shell's window factories.
+void rekisteroiKonfliktiIkkuna();

@@ -3,8 +3,8 @@
 #include "conflicts/gui/konfliktiikkuna.h"
 
 #include "conflicts/gui/konfliktisaadot.h"
-#include "conflicts/gui/suojaus.h"
 #include "model/appdata.h"
+#include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
 #include <QCheckBox>
@@ -41,7 +41,7 @@ bool konfliktiikkuna::paivitysthreadiOnKaynnissa() const
 
 void konfliktiikkuna::Timer1_Action()
 {
-    suojaaKonfliktit([&] { paivitys_->ajastinTikki(App(), kruksit()); });
+    suojaa("mmn", [&] { paivitys_->ajastinTikki(App(), kruksit()); });
 }
 
 void konfliktiikkuna::tulosSaapui(quint64 tyo, const std::shared_ptr<const KonfliktiTulos>& tulos)
@@ -51,7 +51,7 @@ void konfliktiikkuna::tulosSaapui(quint64 tyo, const std::shared_ptr<const Konfl
         return; // another window's job
     auto valmis = std::move(it->second);
     odottavat_.erase(it);
-    suojaaKonfliktit([&] { valmis(*tulos); });
+    suojaa("mmn", [&] { valmis(*tulos); });
 }
 
 void konfliktiikkuna::naytaTulos(const KonfliktiTulos& tulos)

@@ -1,7 +1,7 @@
 #include "conflicts/gui/konfliktisaadot.h"
 
 #include "conflicts/gui/konfliktiikkuna.h"
-#include "conflicts/gui/suojaus.h"
+#include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
 #include <QCheckBox>
@@ -47,7 +47,7 @@ void konfliktisaadot::CBsaato_Action(int indeksi)
 {
     if (!onkokonaanavattu_)
         return;
-    suojaaKonfliktit([&] {
+    suojaa("mmn", [&] {
         konfliktiikkuna::instanssi()->CBsaato(indeksi)->setChecked(CBsaato(indeksi)->isChecked());
     });
 }

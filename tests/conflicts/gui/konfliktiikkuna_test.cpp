@@ -3,6 +3,8 @@
 #include "conflicts/gui/konfliktisaadot.h"
 #include "conflicts/gui/ruudulle.h"
 #include "model/appdata.h"
+#include "shell/sovellustapahtumat.h"
+#include "shell/tkikkuna.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -111,6 +113,10 @@ TEST_F(KonfliktiIkkuna, AnOutOfDateListIsRebuiltByTheTimer)
     App().osut.pop_back();
     konfliktiikkuna::paivitaKaikki();
     EXPECT_EQ(w->StaticText1()->text(), "3");
+
+    // The application's signals mark the list out of date as well.
+    emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+    EXPECT_TRUE(w->onPaivitysTarve());
 }
 
 TEST_F(KonfliktiIkkuna, NothingChangesWhileABuildRuns)
@@ -139,7 +145,10 @@ TEST_F(KonfliktiIkkuna, ClosingRemembersThePlaceForTheNextWindow)
 {
     auto* w = new konfliktiikkuna;
     w->move(60, 70);
-    EXPECT_TRUE(w->kasitteleKomento("FileClose"));
+    {
+        OhjelmanSulku sulku; // the last window closing would otherwise quit
+        EXPECT_TRUE(w->kasitteleKomento("FileClose"));
+    }
     EXPECT_EQ(App().ikkunoidenpaikat[7][0], 70);
     EXPECT_EQ(App().ikkunoidenpaikat[7][1], 60);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
