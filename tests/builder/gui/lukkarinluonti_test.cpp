@@ -4,6 +4,7 @@
 
 #include "builder/koulugeneraattori.h"
 #include "model/appdata.h"
+#include "model/globaalit.h"
 #include "shell/sovellustapahtumat.h"
 #include "texts/tk_kielet.h"
 
@@ -193,7 +194,7 @@ TEST_F(LukkarinLuonti, SulkeminenAjonAikanaVapauttaaLukon)
     sulje();
     EXPECT_TRUE(ikkuna.isNull());
     EXPECT_FALSE(App().laadintaOnMenossa);
-    EXPECT_DOUBLE_EQ(luontiMuisti().terveysraja, 40.0);
+    EXPECT_DOUBLE_EQ(lukkarinluonti_terveysraja, 40.0);
     QThread::msleep(300);
     QApplication::processEvents();
     EXPECT_EQ(ajat(), ennen);
