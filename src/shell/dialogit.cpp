@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace dialogit
 {
@@ -41,6 +42,21 @@ bool kysy(const QString& teksti)
                          QMessageBox::Yes | QMessageBox::No, emo());
     laatikko.setDefaultButton(QMessageBox::No);
     return laatikko.exec() == QMessageBox::Yes;
+}
+
+bool kysyVaihtoehdoin(const QString& viesti, const QString& selitys, const QString& vaihtoehto,
+                      const QString& oletus)
+{
+    if (kysymysKoukku)
+        return kysymysKoukku(viesti);
+    QMessageBox laatikko(QMessageBox::Warning, QString(), viesti, QMessageBox::NoButton, emo());
+    laatikko.setInformativeText(selitys);
+    QPushButton* kylla = laatikko.addButton(vaihtoehto, QMessageBox::AcceptRole);
+    QPushButton* ei = laatikko.addButton(oletus, QMessageBox::RejectRole);
+    laatikko.setDefaultButton(ei);
+    laatikko.setEscapeButton(ei);
+    laatikko.exec();
+    return laatikko.clickedButton() == kylla;
 }
 
 void asetaKysymysKoukku(std::function<bool(const QString&)> koukku)

@@ -20,6 +20,12 @@ void asetaViestiKoukku(std::function<void(const QString& teksti)> koukku);
 bool kysy(const QString& teksti);
 void asetaKysymysKoukku(std::function<bool(const QString& teksti)> koukku);
 
+// A question with an action button (vaihtoehto, e.g. "Open after all") and a
+// default button (oletus, e.g. "Don't open"); true for the action button.
+// Answered by the same hook as kysy (given the message).
+bool kysyVaihtoehdoin(const QString& viesti, const QString& selitys, const QString& vaihtoehto,
+                      const QString& oletus);
+
 // Open and save dialogs; an empty path means the user cancelled.
 // suodatin is a Qt name filter such as "Tuntikaari project (*.ljpr)".
 QString valitseAvattava(const QString& otsikko, const QString& kansio, const QString& suodatin);

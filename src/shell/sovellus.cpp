@@ -1,14 +1,309 @@
 #include "shell/sovellus.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "model/appdata.h"
+#include "model/kpsalaus.h"
+#include "settings/gui/preffipolku.h"
+#include "settings/preferenssit.h"
+#include "shell/aboutikkuna.h"
+#include "shell/dialogit.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunarekisteri.h"
+#include "shell/ikkunatehtaat.h"
+#include "shell/ohjeet.h"
+#include "shell/painikeikkuna.h"
+#include "shell/sivuasetukset.h"
+#include "shell/sovellustapahtumat.h"
+#include "shell/tkikkuna.h"
+#include "shell/virheraportit.h"
+#include "texts/tk_kielet.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace
+{
+// Items that open a window of another area through its factory.
+const char* const tehdasKohdat[] = {"ExtraAineSyotto", "ExtraLuonti", "ExtraLukuj",
+                                    "ExtraSyotto",     "ExtraOptiot", "ToolsAikaGene",
+                                    "ToolsTuonti",     "ToolsVienti", "konfliktitauki"};
+
+bool onTehdasKohta(const QString& k)
+{
+    for (const char* t : tehdasKohdat)
+        if (k == QLatin1String(t))
+            return true;
+    return false;
+}
+// Cut, Copy, Paste and Clear act on the text field that has the focus.
+bool voiMuokataTekstia()
+{
+    QWidget* w = QApplication::focusWidget();
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+           qobject_cast<QPlainTextEdit*>(w);
+}
+
+bool muokkaaTekstia(const QString& k)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (auto* rivi = qobject_cast<QLineEdit*>(w)) {
+        if (k == QLatin1String("EditCut"))
+            rivi->cut();
+        else if (k == QLatin1String("EditCopy"))
+            rivi->copy();
+        else if (k == QLatin1String("EditPaste"))
+            rivi->paste();
+        else
+            rivi->del();
+        return true;
+    }
+    auto muokkaa = [&](auto* alue) {
+        if (k == QLatin1String("EditCut"))
+            alue->cut();
+        else if (k == QLatin1String("EditCopy"))
+            alue->copy();
+        else if (k == QLatin1String("EditPaste"))
+            alue->paste();
+        else
+            alue->textCursor().removeSelectedText();
+        return true;
+    };
+    if (auto* alue = qobject_cast<QTextEdit*>(w))
+        return muokkaa(alue);
+    if (auto* alue = qobject_cast<QPlainTextEdit*>(w))
+        return muokkaa(alue);
+    return false;
+}
+} // namespace
+
+Sovellus::Sovellus()
+{
+    tallennaPreffit_ = [](QString& virhe) { return tallennaPreffitLopetuksessa(App(), virhe); };
+    asetaSovelluksenKomennot(this);
+}
+
+Sovellus::~Sovellus()
+{
+    if (sovelluksenKomennot() == this)
+        asetaSovelluksenKomennot(nullptr);
+}
+
+void Sovellus::asetaPreffienTallennus(std::function<bool(QString&)> tallenna)
+{
+    tallennaPreffit_ = std::move(tallenna);
+}
+
+void Sovellus::Event_Open()
+{
+    asetaPreffienOletukset(App());
+    KPSalaus::rakennab64taulu();
+    luePreffitKaynnistyksessa(App());
+    painikeikkuna* paletti = painikeikkuna::instanssi();
+    if (kaytettavaPalettiasento(App().avaaPainikPaletti) == 2)
+        paletti->vaihdasuuntaan();
+    paletti->show();
+    if (App().g_paivalista_taysi.empty())
+        App().g_paivalista_taysi = tk_kielet::Viikonpaivalista();
+}
+
+void Sovellus::Event_OpenDocument(const QString& polku)
+{
+    const QString paate = QFileInfo(polku).suffix().toLower();
+    if (paate == QLatin1String("txt") || paate == QLatin1String("text")) {
+        avaaTekstiDokumentti(polku);
+        return;
+    }
+    const bool projekti = paate == QLatin1String("ljpr");
+    if (!projekti && paate != QLatin1String("ljlj"))
+        return;
+    if (App().laadintaOnMenossa)
+        return; // never replace data under a running build
+    if (tallennusvaroituscheckaus(App(), false, ymp_))
+        return;
+    if (projekti) {
+        avaaProjektiPolusta(App(), polku.toStdString(), ymp_);
+        suljeTyoikkunat();
+        projektiLuettu();
+    } else if (avaaLukkariPolusta(App(), polku.toStdString(), ymp_)) {
+        emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+    }
+}
+
+void Sovellus::projektiLuettu()
+{
+    emit SovellusTapahtumat::instanssi().projektiMuuttui();
+    emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+}
+
+void Sovellus::suljeTyoikkunat()
+{
+    {
+        OhjelmanSulku sulku;
+        const QList<QWidget*> ikkunat = IkkunaJarjestys::instanssi().ikkunat();
+        for (qsizetype i = ikkunat.size() - 1; i >= 0; --i) {
+            auto* w = qobject_cast<tkIkkuna*>(ikkunat[i]);
+            if (w && w->suljetaanProjektinVaihtuessa())
+                w->close();
+        }
+    }
+    emit SovellusTapahtumat::instanssi().laadintaNollattava();
+    // The palette may have been closed; with no window left the program
+    // could not be reached, so the palette comes back.
+    bool nakyvia = false;
+    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+        nakyvia = nakyvia || w->isVisible();
+    if (!nakyvia)
+        painikeikkuna::instanssi()->show();
+}
+
+void Sovellus::avaaProjekti()
+{
+    if (tallennusvaroituscheckaus(App(), false, ymp_))
+        return;
+    const bool luettu = lueTiedosto(App(), ymp_);
+    suljeTyoikkunat();
+    if (luettu)
+        projektiLuettu();
+}
+
+void Sovellus::uusiProjekti()
+{
+    if (tallennusvaroituscheckaus(App(), false, ymp_))
+        return;
+    App().nollaaAikaisemmat();
+    App().tiedostonimi.clear();
+    App().tiedostolukkarinimi.clear();
+    App().projektiID.clear();
+    App().nauttonimi.clear();
+    suljeTyoikkunat();
+    projektiLuettu();
+}
+
+bool Sovellus::_FileQuit_Action()
+{
+    if (tallennusvaroituscheckaus(App(), false, ymp_))
+        return true;
+    QString virhe;
+    if (tallennaPreffit_ && !tallennaPreffit_(virhe) && !virhe.isEmpty())
+        dialogit::naytaViesti(virhe);
+    lopetettu_ = true;
+    {
+        OhjelmanSulku sulku;
+        for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+            w->close();
+    }
+    QCoreApplication::quit();
+    return false;
+}
+
+bool Sovellus::kasitteleKomento(const QString& k)
+{
+    AppData& app = App();
+    if (k == QLatin1String("FileSaveAs"))
+        tallennaTiedosto(app, true, false, ymp_);
+    else if (k == QLatin1String("FileOpen"))
+        avaaProjekti();
+    else if (k == QLatin1String("FileSave"))
+        tallennaTiedosto(app, false, false, ymp_);
+    else if (k == QLatin1String("FileExport")) {
+        if (!app.osut.empty())
+            tallennaTiedosto(app, false, true, ymp_);
+    } else if (k == QLatin1String("FileExportAs")) {
+        if (!app.osut.empty())
+            tallennaTiedosto(app, true, true, ymp_);
+    } else if (k == QLatin1String("FileImport")) {
+        if (!tallennusvaroituscheckaus(app, true, ymp_) && tuoLukkariTiedosto(app, ymp_))
+            emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+    } else if (k == QLatin1String("FileUusiProje"))
+        uusiProjekti();
+    else if (k == QLatin1String("FileQuit"))
+        _FileQuit_Action();
+    else if (k == QLatin1String("FilePageSetUp"))
+        pagesetuppi();
+    else if (k == QLatin1String("Appleabout"))
+        (new aboutikkuna)->show();
+    else if (k == QLatin1String("HelpHelpTuntikaari"))
+        avaaOhjeTiedosto();
+    else if (k == QLatin1String("HelpTutorial"))
+        avaaTutorialTiedosto();
+    else if (k == QLatin1String("HelpReadMe"))
+        avaaReadMeTiedosto();
+    else if (k == QLatin1String("HelpLicenseAgreement"))
+        avaaLisenssiTiedosto();
+    else if (onTehdasKohta(k))
+        return avaaIkkunatehtaalla(k);
+    else if (k == QLatin1String("EditCut") || k == QLatin1String("EditCopy") ||
+             k == QLatin1String("EditPaste") || k == QLatin1String("EditClear"))
+        return muokkaaTekstia(k);
+    else
+        return false;
+    return true;
+}
+
+void Sovellus::paivitaKomennot(KomentoTila& tila)
+{
+    const AppData& app = App();
+    for (const char* k :
+         {"FileSaveAs", "FileOpen", "FileExportAs", "FileUusiProje", "FileQuit", "FilePageSetUp",
+          "Appleabout", "HelpHelpTuntikaari", "HelpTutorial", "HelpReadMe", "HelpLicenseAgreement"})
+        tila.salli(QLatin1String(k));
+    for (const char* k : tehdasKohdat)
+        tila.salli(QLatin1String(k), onIkkunatehdas(QLatin1String(k)));
+    tila.salli(QStringLiteral("FileSave"), !app.tiedostonimi.empty());
+    tila.salli(QStringLiteral("FileExport"), !app.osut.empty() && !app.projektiID.empty());
+    tila.salli(QStringLiteral("ExtraLukuj"),
+               !app.osut.empty() && onIkkunatehdas(QStringLiteral("ExtraLukuj")));
+    tila.salli(QStringLiteral("ExtraLuonti"),
+               !app.aineet.empty() && onIkkunatehdas(QStringLiteral("ExtraLuonti")));
+    tila.salli(QStringLiteral("FileImport"), !app.aineet.empty());
+    // File > Close: enabled unless the palette is the only window. The
+    // window in front claims the item with its own handler.
+    const QList<QWidget*> ikkunat = IkkunaJarjestys::instanssi().ikkunat();
+    const bool vainPaletti = ikkunat.size() == 1 && ikkunat.first() == painikeikkuna::avoin();
+    if (ikkunat.isEmpty() || vainPaletti)
+        tila.salli(QStringLiteral("FileClose"), false);
+    for (const char* k : {"EditCut", "EditCopy", "EditPaste", "EditClear"})
+        tila.salli(QLatin1String(k), voiMuokataTekstia());
+}
+
+TkSovellus::TkSovellus(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TkSovellus::notify(QObject* kohde, QEvent* tapahtuma)
+{
+    try {
+        return QApplication::notify(kohde, tapahtuma);
+    } catch (...) {
+        naytaVirhe(std::current_exception(), QStringLiteral("mmn"));
+        return false;
+    }
+}
 
 int ajaSovellus(int argc, char** argv)
 {
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName("Tuntikaari");
-    QMainWindow w;
-    w.setWindowTitle("Tuntikaari");
-    w.show();
+    TkSovellus qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tuntikaari"));
+    QApplication::setApplicationVersion(QStringLiteral(TK_VERSION));
+    // The last window closed by hand runs File > Quit instead.
+    QApplication::setQuitOnLastWindowClosed(false);
+    rekisteroiAlueidenIkkunat();
+    Sovellus sovellus;
+    QStringList dokumentit = QApplication::arguments().mid(1);
+    // Documents are handled once the Open event has run.
+    QTimer::singleShot(0, &sovellus, [&sovellus, dokumentit] {
+        suojaa("mmn", [&] { sovellus.Event_Open(); });
+        for (const QString& polku : dokumentit)
+            suojaa("mmn", [&] { sovellus.Event_OpenDocument(polku); });
+        // The smoke test's way out: report the open project and leave
+        // through File > Quit like a user would.
+        if (qEnvironmentVariableIsSet("TUNTIKAARI_SMOKE_QUIT")) {
+            std::printf("project: %s\n", App().nauttonimi.c_str());
+            std::fflush(stdout);
+            suoritaKomento(QStringLiteral("FileQuit"));
+        }
+    });
     return qapp.exec();
 }

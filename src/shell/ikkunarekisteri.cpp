@@ -1,0 +1,8 @@
+#include "shell/ikkunarekisteri.h"
+
+#include "settings/gui/optiot.h"
+
+void rekisteroiAlueidenIkkunat()
+{
+    rekisteroiOptioikkuna();
+}

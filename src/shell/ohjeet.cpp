@@ -1,0 +1,106 @@
+#include "shell/ohjeet.h"
+
+#include "shell/dialogit.h"
+#include "texts/tk_kielet.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace
+{
+QString& kansioAsetus()
+{
+    static QString kansio;
+    return kansio;
+}
+
+std::function<void(const QString&)>& avaaja()
+{
+    static std::function<void(const QString&)> a;
+    return a;
+}
+
+void avaa(const QString& polku)
+{
+    if (avaaja())
+        avaaja()(polku);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(polku));
+}
+
+// One document: the Finnish branch (suomeksi non-empty) reports in Finnish
+// and never falls back to the English document.
+void avaaDokumentti(const QString& englanniksi, const QString& suomeksi)
+{
+    const QString kansio = resurssikansio();
+    if (kansio.isEmpty() || !QFileInfo(kansio).isDir()) {
+        dialogit::naytaViesti(QStringLiteral("The help file is not available. [1]"));
+        return;
+    }
+    const QString paikallinen = QString::fromStdString(tk_kielet::LocalResurssiKansio());
+    if (!suomeksi.isEmpty() && paikallinen == QLatin1String("fi.lproj")) {
+        const QString alakansio = QDir(kansio).filePath(paikallinen);
+        if (!QFileInfo(alakansio).isDir()) {
+            dialogit::naytaViesti(QStringLiteral("Tiedosto ei löytynyt. [2]"));
+            return;
+        }
+        const QString polku = QDir(alakansio).filePath(suomeksi);
+        if (!QFileInfo::exists(polku)) {
+            dialogit::naytaViesti(QStringLiteral("Tiedosto ei löytynyt. [3]"));
+            return;
+        }
+        avaa(polku);
+        return;
+    }
+    const QString polku = QDir(kansio).filePath(englanniksi);
+    if (!QFileInfo::exists(polku)) {
+        dialogit::naytaViesti(QStringLiteral("The help file is not available. [3]"));
+        return;
+    }
+    avaa(polku);
+}
+} // namespace
+
+QString resurssikansio()
+{
+    if (!kansioAsetus().isEmpty())
+        return kansioAsetus();
+    const QString asennettu = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral("../share/tuntikaari"));
+    if (QFileInfo(asennettu).isDir())
+        return QDir::cleanPath(asennettu);
+    return QStringLiteral(TK_BUILD_SHARE_DIR);
+}
+
+void asetaResurssikansio(const QString& kansio)
+{
+    kansioAsetus() = kansio;
+}
+
+void asetaDokumentinAvaaja(std::function<void(const QString&)> a)
+{
+    avaaja() = std::move(a);
+}
+
+void avaaOhjeTiedosto()
+{
+    avaaDokumentti(QStringLiteral("Manual.pdf"), QStringLiteral("Manual_fi.pdf"));
+}
+
+void avaaTutorialTiedosto()
+{
+    avaaDokumentti(QStringLiteral("tutorial.pdf"), QStringLiteral("tutorial_fi.pdf"));
+}
+
+void avaaReadMeTiedosto()
+{
+    avaaDokumentti(QStringLiteral("Read Me.rtf"), QString());
+}
+
+void avaaLisenssiTiedosto()
+{
+    avaaDokumentti(QStringLiteral("License Agreement.txt"), QString());
+}

@@ -1,0 +1,22 @@
+// The Help menu's documents: the manual, the tutorial (each with a Finnish
+// version under "fi.lproj" when the program runs in Finnish), the read-me and
+// the licence text, looked up in the program's resources folder and handed
+// to the desktop. A missing document is reported by a numbered message.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The resources folder: <program folder>/../share/tuntikaari, or the build
+// tree's share folder when the program runs from the build tree.
+QString resurssikansio();
+void asetaResurssikansio(const QString& kansio); // tests
+
+void avaaOhjeTiedosto();
+void avaaTutorialTiedosto();
+void avaaReadMeTiedosto();
+void avaaLisenssiTiedosto();
+
+// How a found document is opened (the desktop by default); for tests.
+void asetaDokumentinAvaaja(std::function<void(const QString& polku)> avaaja);

@@ -1,0 +1,92 @@
+#include "shell/qtiedostoymparisto.h"
+
+#include "shell/dialogit.h"
+#include "shell/tallevaroitus.h"
+#include "texts/tk_kielet.h"
+
+#include <QDir>
+
+namespace
+{
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::optional<std::string> polkuTai(const QString& polku)
+{
+    if (polku.isEmpty())
+        return std::nullopt;
+    return polku.toStdString();
+}
+} // namespace
+
+QString projektiSuodatin()
+{
+    return QStringLiteral("projektitiedosto (*.ljpr)");
+}
+
+QString lukkariSuodatin()
+{
+    return QStringLiteral("lukkaritiedosto (*.ljlj)");
+}
+
+std::optional<std::string> QtTiedostoYmparisto::valitseAvattava(TiedostoLaji laji,
+                                                                const std::string& alkukansio)
+{
+    const bool projekti = laji == TiedostoLaji::projekti;
+    return polkuTai(dialogit::valitseAvattava(q(projekti ? tk_kielet::dialogiteksti_avaa_projekti()
+                                                         : tk_kielet::dialogiteksti_avaa_lukkari()),
+                                              q(alkukansio),
+                                              projekti ? projektiSuodatin() : lukkariSuodatin()));
+}
+
+std::optional<std::string> QtTiedostoYmparisto::valitseTallennettava(TiedostoLaji laji,
+                                                                     const std::string& alkukansio,
+                                                                     const std::string& ehdotus)
+{
+    const bool projekti = laji == TiedostoLaji::projekti;
+    std::string nimi = ehdotus;
+    if (nimi.empty())
+        nimi = projekti ? tk_kielet::dialogiteksti_projekti_oletusnimi()
+                        : tk_kielet::dialogiteksti_lukkari_oletusnimi();
+    const QString alku = alkukansio.empty() ? q(nimi) : QDir(q(alkukansio)).filePath(q(nimi));
+    return polkuTai(
+        dialogit::valitseTallennettava(q(projekti ? tk_kielet::dialogiteksti_tallenna_projekti()
+                                                  : tk_kielet::dialogiteksti_tallenna_lukkari()),
+                                       alku, projekti ? projektiSuodatin() : lukkariSuodatin()));
+}
+
+TallennusVastaus QtTiedostoYmparisto::kysyTallennetaanko(TiedostoLaji laji)
+{
+    return tallevaroitus::kysy(laji);
+}
+
+bool QtTiedostoYmparisto::kysyAvataankoSilti()
+{
+    return dialogit::kysyVaihtoehdoin(q(tk_kielet::dialogiteksti_ei_taman_projen_lukkari()),
+                                      q(tk_kielet::dialogiteksti_ei_taman_projen_lukkarib()) +
+                                          QStringLiteral("\n\n") +
+                                          q(tk_kielet::dialogiteksti_ei_taman_projen_lukkaric()),
+                                      q(tk_kielet::dialogiteksti_ei_taman_projen_lukkarid()),
+                                      q(tk_kielet::dialogiteksti_ei_taman_projen_lukkarie()));
+}
+
+void QtTiedostoYmparisto::naytaViesti(TiedostoViesti viesti, const std::string& tiedosto,
+                                      const std::string& syy)
+{
+    QString teksti;
+    switch (viesti) {
+    case TiedostoViesti::eiValidiProjekti:
+        teksti = q(tk_kielet::dialogiteksti_ei_validi_projekti());
+        break;
+    case TiedostoViesti::eiValidiLukkari:
+        teksti = q(tk_kielet::dialogiteksti_ei_validi_lukkari());
+        break;
+    case TiedostoViesti::lukuEpaonnistui:
+    case TiedostoViesti::kirjoitusEpaonnistui:
+        teksti = q(tiedosto) + QStringLiteral(": ") + q(syy);
+        break;
+    }
+    dialogit::naytaViesti(teksti);
+}

@@ -1,0 +1,26 @@
+// The File commands' dialogs in Qt: open and save dialogs, the save-changes
+// dialog, the project-id question and the messages, all through dialogit.h
+// and tallevaroitus so that tests can answer them.
+#pragma once
+
+#include "model/tiedostoistunto.h"
+
+#include <QString>
+
+class QtTiedostoYmparisto : public TiedostoYmparisto
+{
+  public:
+    std::optional<std::string> valitseAvattava(TiedostoLaji laji,
+                                               const std::string& alkukansio) override;
+    std::optional<std::string> valitseTallennettava(TiedostoLaji laji,
+                                                    const std::string& alkukansio,
+                                                    const std::string& ehdotus) override;
+    TallennusVastaus kysyTallennetaanko(TiedostoLaji laji) override;
+    bool kysyAvataankoSilti() override;
+    void naytaViesti(TiedostoViesti viesti, const std::string& tiedosto,
+                     const std::string& syy) override;
+};
+
+// Name filters of the two document types.
+QString projektiSuodatin();
+QString lukkariSuodatin();

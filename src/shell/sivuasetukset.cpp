@@ -1,0 +1,93 @@
+#include "shell/sivuasetukset.h"
+
+#include "model/appdata.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace
+{
+std::function<std::optional<QPageLayout>(const QPageLayout&)>& koukku()
+{
+    static std::function<std::optional<QPageLayout>(const QPageLayout&)> k;
+    return k;
+}
+
+std::optional<double> luku(const QString& s)
+{
+    bool ok = false;
+    const double d = s.toDouble(&ok); // QString::toDouble reads "." whatever the locale
+    if (!ok || d < 0 || d > 10000)
+        return std::nullopt;
+    return d;
+}
+} // namespace
+
+QString sivuasetusTeksti(const QPageLayout& asettelu)
+{
+    const QSizeF koko = asettelu.pageSize().size(QPageSize::Millimeter);
+    const QMarginsF m = asettelu.margins(QPageLayout::Millimeter);
+    auto n = [](double d) { return QString::number(d, 'f', 2); };
+    return QStringLiteral("tkpage1;w=%1;h=%2;o=%3;m=%4,%5,%6,%7")
+        .arg(n(koko.width()), n(koko.height()))
+        .arg(asettelu.orientation() == QPageLayout::Landscape ? 1 : 0)
+        .arg(n(m.left()), n(m.top()), n(m.right()), n(m.bottom()));
+}
+
+std::optional<QPageLayout> lueSivuasetukset(const QString& teksti)
+{
+    const QStringList osat = teksti.split(QLatin1Char(';'));
+    if (osat.size() != 5 || osat[0] != QLatin1String("tkpage1"))
+        return std::nullopt;
+    auto arvo = [&](int i, const char* nimi) -> QString {
+        const QString etu = QString::fromLatin1(nimi) + QLatin1Char('=');
+        return osat[i].startsWith(etu) ? osat[i].mid(etu.size()) : QString();
+    };
+    const auto w = luku(arvo(1, "w"));
+    const auto h = luku(arvo(2, "h"));
+    const QString o = arvo(3, "o");
+    const QStringList m = arvo(4, "m").split(QLatin1Char(','));
+    if (!w || !h || *w <= 0 || *h <= 0 || (o != QLatin1String("0") && o != QLatin1String("1")) ||
+        m.size() != 4)
+        return std::nullopt;
+    double reunat[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto r = luku(m[i]);
+        if (!r)
+            return std::nullopt;
+        reunat[i] = *r;
+    }
+    QPageLayout asettelu(QPageSize(QSizeF(*w, *h), QPageSize::Millimeter),
+                         o == QLatin1String("1") ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         QMarginsF(reunat[0], reunat[1], reunat[2], reunat[3]),
+                         QPageLayout::Millimeter);
+    if (!asettelu.isValid())
+        return std::nullopt;
+    return asettelu;
+}
+
+void asetaSivuasetusKoukku(std::function<std::optional<QPageLayout>(const QPageLayout&)> k)
+{
+    koukku() = std::move(k);
+}
+
+void pagesetuppi()
+{
+    QPrinter tulostin;
+    if (const auto vanha = lueSivuasetukset(QString::fromStdString(App().sivuasetukset)))
+        tulostin.setPageLayout(*vanha);
+    std::optional<QPageLayout> uusi;
+    if (koukku()) {
+        uusi = koukku()(tulostin.pageLayout());
+    } else {
+        QPageSetupDialog dialogi(&tulostin);
+        if (dialogi.exec() == QDialog::Accepted)
+            uusi = tulostin.pageLayout();
+    }
+    if (!uusi)
+        return;
+    App().sivuasetukset = sivuasetusTeksti(*uusi).toStdString();
+    // Kept in the preferences file, so it has to be written at quit.
+    App().preferenssejaOnMuutettu = true;
+}

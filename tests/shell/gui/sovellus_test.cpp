@@ -1,0 +1,326 @@
+// Start-up, the palette, menu enabling, desktop documents and quit, with
+// every dialog answered by a hook.
+#include "model/appdata.h"
+#include "model/tiedostot.h"
+#include "settings/preferenssit.h"
+#include "shell/dialogit.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunatehtaat.h"
+#include "shell/ikkunavalikko.h"
+#include "shell/painikeikkuna.h"
+#include "shell/sovellus.h"
+#include "shell/tallevaroitus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class SovellusTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kansio.isValid());
+        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
+        App() = AppData{};
+        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
+        tallevaroitus::asetaVastausKoukku([this](TiedostoLaji laji) {
+            kysymykset << (laji == TiedostoLaji::projekti ? "projekti" : "lukkari");
+            return vastaus;
+        });
+        sovellus = std::make_unique<Sovellus>();
+    }
+    void TearDown() override
+    {
+        sovellus.reset();
+        OhjelmanSulku sulku;
+        for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+            delete w;
+        dialogit::poistaKoukut();
+        tallevaroitus::asetaVastausKoukku(nullptr);
+        App() = AppData{};
+    }
+    QString preffiPolku() const { return QDir(kansio.path()).filePath("TuntikaariPref"); }
+    void kirjoitaPreffit(int32_t paletti)
+    {
+        AppData app;
+        asetaPreffienOletukset(app);
+        app.avaaPainikPaletti = paletti;
+        std::string virhe;
+        ASSERT_TRUE(tallennaPreffit(app, preffiPolku().toStdString(), virhe)) << virhe;
+    }
+
+    QTemporaryDir kansio;
+    std::unique_ptr<Sovellus> sovellus;
+    QStringList viestit;
+    QStringList kysymykset;
+    TallennusVastaus vastaus = TallennusVastaus::alaTallenna;
+};
+
+TEST_F(SovellusTest, FirstStartGivesDefaultsAndAHorizontalPalette)
+{
+    sovellus->Event_Open();
+    const AppData& app = App();
+    EXPECT_TRUE(app.optimoiRyhHyppytunnit && app.tutkiTilaVaraukset && app.painota_aamua &&
+                app.lukkari_kolmasrivi);
+    EXPECT_EQ(app.nayttokirjasin[0], "Helvetica");
+    EXPECT_EQ(app.nayttokirjasinkoko[0], 12);
+    EXPECT_EQ(app.nayttokirjasinkoko[1], 10);
+    EXPECT_TRUE(app.nayttokirjasinbold[0]);
+    EXPECT_FALSE(app.nayttokirjasinbold[1]);
+    EXPECT_EQ(app.htmltekstivari, "000000");
+    EXPECT_EQ(app.htmltaustavari, "FFFFFF");
+    EXPECT_EQ(app.htmlkehys[0], -1);
+    EXPECT_EQ(app.g_paivalista_taysi, "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday");
+
+    painikeikkuna* paletti = painikeikkuna::avoin();
+    ASSERT_NE(paletti, nullptr);
+    EXPECT_TRUE(paletti->isVisible());
+    EXPECT_FALSE(paletti->onPystyssa());
+    EXPECT_EQ(paletti->painikerivi()->size(), QSize(387, 36));
+    const QRect alue = ikkunavalikonNayttoalue();
+    EXPECT_EQ(paletti->geometry().topLeft(), QPoint(alue.left() + 8, alue.top() + 12));
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(paletti->BBpainike(i)->geometry(), QRect(1 + 35 * i, 1, 34, 34)) << i;
+    EXPECT_FALSE(paletti->listataanIkkunavalikkoon());
+}
+
+TEST_F(SovellusTest, StoredPaletteSettingDecidesOrientationButThePaletteAlwaysOpens)
+{
+    kirjoitaPreffit(2);
+    sovellus->Event_Open();
+    painikeikkuna* paletti = painikeikkuna::avoin();
+    ASSERT_NE(paletti, nullptr);
+    EXPECT_TRUE(paletti->onPystyssa());
+    EXPECT_EQ(paletti->painikerivi()->size(), QSize(36, 386));
+    const QRect alue = ikkunavalikonNayttoalue();
+    EXPECT_EQ(paletti->geometry().topLeft(), QPoint(alue.left() + 8, alue.top() + 23));
+    EXPECT_EQ(paletti->BBpainike(10)->pos(), QPoint(1, 351));
+    delete paletti;
+
+    kirjoitaPreffit(0);
+    App() = AppData{};
+    sovellus->Event_Open();
+    EXPECT_EQ(App().avaaPainikPaletti, 0); // kept and written back as it was
+    ASSERT_NE(painikeikkuna::avoin(), nullptr);
+    EXPECT_TRUE(painikeikkuna::avoin()->isVisible());
+}
+
+TEST_F(SovellusTest, PaletteTurnsBackTo386AndKeepsItsTopWithinLimits)
+{
+    sovellus->Event_Open();
+    painikeikkuna* paletti = painikeikkuna::avoin();
+    const QRect alue = ikkunavalikonNayttoalue();
+    const int vasen = paletti->vasen();
+    paletti->vaihdasuuntaan();
+    paletti->vaihdasuuntaan();
+    EXPECT_FALSE(paletti->onPystyssa());
+    EXPECT_EQ(paletti->painikerivi()->size(), QSize(386, 36));
+    EXPECT_EQ(paletti->vasen(), vasen);
+    EXPECT_EQ(paletti->BBpainike(3)->pos(), QPoint(106, 1));
+
+    paletti->siirra(300, alue.top() + 200); // dragged down: snaps back up
+    EXPECT_EQ(paletti->geometry().topLeft(), QPoint(300, alue.top() + 12));
+    paletti->vaihdasuuntaan();
+    paletti->siirra(300, alue.top()); // vertical dragged up: snaps down
+    EXPECT_EQ(paletti->yla(), alue.top() + 23);
+    paletti->siirra(300, alue.top() + 200); // and may go down
+    EXPECT_EQ(paletti->yla(), alue.top() + 200);
+}
+
+TEST_F(SovellusTest, PaletteButtonsFollowTheProject)
+{
+    rekisteroiIkkunatehdas("ExtraLukuj", [] {});
+    rekisteroiIkkunatehdas("ExtraLuonti", [] {});
+    rekisteroiIkkunatehdas("ToolsOptionTools", [] {});
+    sovellus->Event_Open();
+    painikeikkuna* paletti = painikeikkuna::avoin();
+    paletti->eneblaapainikkeet();
+    for (int i : {4, 5, 6, 7})
+        EXPECT_FALSE(paletti->BBpainike(i)->isEnabled()) << i;
+    EXPECT_TRUE(paletti->BBpainike(3)->isEnabled()); // Open Timetable even with no courses
+    EXPECT_TRUE(paletti->BBpainike(2)->isEnabled());
+
+    App().osut.resize(2);
+    App().aineet.resize(1);
+    paletti->eneblaapainikkeet();
+    EXPECT_FALSE(paletti->BBpainike(4)->isEnabled()); // no project id yet
+    for (int i : {5, 6, 7})
+        EXPECT_TRUE(paletti->BBpainike(i)->isEnabled()) << i;
+    App().projektiID = "1700000000";
+    paletti->eneblaapainikkeet();
+    EXPECT_TRUE(paletti->BBpainike(4)->isEnabled());
+}
+
+struct Ikkuna : tkIkkuna {
+    bool kasitteleKomento(const QString& k) override { return k == "FileClose"; }
+    void paivitaKomennot(KomentoTila& t) override { t.salli("FileClose"); }
+};
+
+TEST_F(SovellusTest, MenuEnablingFollowsTheProjectState)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::function<void(AppData&)> aseta;
+        std::map<QString, bool> odotettu;
+    };
+    const std::vector<Tapaus> tapaukset = {
+        {"empty",
+         [](AppData&) {},
+         {{"FileSave", false},
+          {"FileExport", false},
+          {"FileImport", false},
+          {"FileOpen", true},
+          {"FileSaveAs", true}}},
+        {"with a file and courses",
+         [](AppData& a) {
+             a.tiedostonimi = "/tmp/x.ljpr";
+             a.aineet.resize(1);
+         },
+         {{"FileSave", true}, {"FileImport", true}, {"FileExport", false}}},
+        {"placements without id",
+         [](AppData& a) { a.osut.resize(3); },
+         {{"FileExport", false}, {"FileExportAs", true}}},
+        {"placements with id",
+         [](AppData& a) {
+             a.osut.resize(3);
+             a.projektiID = "1";
+         },
+         {{"FileExport", true}}},
+        {"during a build",
+         [](AppData& a) {
+             a.aineet.resize(1);
+             a.laadintaOnMenossa = true;
+         },
+         {{"FileOpen", false},
+          {"FileUusiProje", false},
+          {"FileImport", false},
+          {"FileSaveAs", true}}},
+    };
+    for (const auto& t : tapaukset) {
+        App() = AppData{};
+        t.aseta(App());
+        const KomentoTila tila = laskeKomentotila(nullptr);
+        for (const auto& [k, odotus] : t.odotettu)
+            EXPECT_EQ(tila.onSallittu(k), odotus) << t.nimi << ": " << k.toStdString();
+    }
+}
+
+TEST_F(SovellusTest, FileCloseNeedsAWindowOtherThanThePalette)
+{
+    EXPECT_FALSE(laskeKomentotila(nullptr).onSallittu("FileClose"));
+    sovellus->Event_Open();
+    EXPECT_FALSE(laskeKomentotila(painikeikkuna::avoin()).onSallittu("FileClose"));
+    auto* w = new Ikkuna;
+    w->show();
+    EXPECT_TRUE(laskeKomentotila(w).onSallittu("FileClose"));
+    EXPECT_TRUE(suoritaKomento("FileClose", w));
+}
+
+TEST_F(SovellusTest, DesktopDocumentsAreRoutedByExtension)
+{
+    QString tekstiPolku;
+    rekisteroiTekstiDokumentinAvaaja([&](const QString& p) { tekstiPolku = p; });
+    App().tietojamuutettuPR = true;
+
+    sovellus->Event_OpenDocument("/nowhere/notes.TXT");
+    EXPECT_EQ(tekstiPolku, "/nowhere/notes.TXT");
+    sovellus->Event_OpenDocument("/nowhere/picture.png");
+    EXPECT_TRUE(kysymykset.isEmpty()); // text and unknown types ask nothing
+    EXPECT_TRUE(App().tietojamuutettuPR);
+
+    vastaus = TallennusVastaus::peruuta;
+    sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
+    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+    EXPECT_TRUE(App().aineet.empty());
+    EXPECT_TRUE(App().tietojamuutettuPR);
+
+    vastaus = TallennusVastaus::alaTallenna;
+    sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
+    EXPECT_FALSE(App().aineet.empty());
+    EXPECT_FALSE(App().tietojamuutettuPR);
+    EXPECT_EQ(QString::fromStdString(App().nauttonimi), "example");
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join("|").toStdString();
+
+    dialogit::asetaKysymysKoukku([](const QString&) { return true; });
+    sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljlj");
+    EXPECT_FALSE(App().osut.empty());
+    rekisteroiTekstiDokumentinAvaaja(nullptr);
+}
+
+TEST_F(SovellusTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
+{
+    struct Tyoikkuna : tkIkkuna {
+        bool suljetaanProjektinVaihtuessa() const override { return true; }
+    };
+    sovellus->Event_Open();
+    QPointer<tkIkkuna> tyo = new Tyoikkuna;
+    QPointer<tkIkkuna> muu = new Ikkuna;
+    tyo->show();
+    muu->show();
+    sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tyo.isNull());
+    ASSERT_FALSE(muu.isNull());
+    EXPECT_TRUE(muu->isVisible());
+    EXPECT_TRUE(painikeikkuna::avoin()->isVisible());
+}
+
+TEST_F(SovellusTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
+{
+    int kirjoituksia = 0;
+    sovellus->asetaPreffienTallennus([&](QString&) {
+        ++kirjoituksia;
+        return true;
+    });
+    App().tietojamuutettuPR = true;
+    vastaus = TallennusVastaus::peruuta;
+    EXPECT_TRUE(sovellus->_FileQuit_Action());
+    EXPECT_FALSE(sovellus->lopetettu());
+    EXPECT_EQ(kirjoituksia, 0);
+    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+
+    kysymykset.clear();
+    App().tietojamuutettuPR = false;
+    EXPECT_FALSE(sovellus->_FileQuit_Action());
+    EXPECT_TRUE(kysymykset.isEmpty());
+    EXPECT_TRUE(sovellus->lopetettu());
+}
+
+TEST_F(SovellusTest, QuitWritesThePreferencesOnlyWhenASettingChanged)
+{
+    sovellus->Event_Open();
+    EXPECT_FALSE(sovellus->_FileQuit_Action());
+    EXPECT_FALSE(QFile::exists(preffiPolku()));
+
+    App().preferenssejaOnMuutettu = true;
+    App().avaaPainikPaletti = 2;
+    EXPECT_FALSE(sovellus->_FileQuit_Action());
+    ASSERT_TRUE(QFile::exists(preffiPolku()));
+    AppData luettu;
+    luepreffit(luettu, preffiPolku().toStdString());
+    EXPECT_EQ(luettu.avaaPainikPaletti, 2);
+}
+
+TEST_F(SovellusTest, ClosingTheLastWindowRunsQuitAndCancelKeepsIt)
+{
+    auto* w = new Ikkuna;
+    w->show();
+    App().tietojamuutettuPR = true;
+    vastaus = TallennusVastaus::peruuta;
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(sovellus->lopetettu());
+
+    vastaus = TallennusVastaus::alaTallenna;
+    w->close();
+    EXPECT_TRUE(sovellus->lopetettu());
+}
+
+} // namespace
