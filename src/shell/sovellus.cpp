@@ -84,6 +84,13 @@ Sovellus::Sovellus()
 {
     tallennaPreffit_ = [](QString& virhe) { return tallennaPreffitLopetuksessa(App(), virhe); };
     asetaSovelluksenKomennot(this);
+    // Shortcuts act without opening a menu, so the items follow the project.
+    auto& tapahtumat = SovellusTapahtumat::instanssi();
+    for (auto signaali : {&SovellusTapahtumat::osutMuuttuivat, &SovellusTapahtumat::projektiMuuttui,
+                          &SovellusTapahtumat::asetuksetMuuttuivat})
+        connect(&tapahtumat, signaali, this, [] { paivitaKaikkiValikot(); });
+    connect(&tapahtumat, &SovellusTapahtumat::laadintaTilaMuuttui, this,
+            [] { paivitaKaikkiValikot(); });
 }
 
 Sovellus::~Sovellus()

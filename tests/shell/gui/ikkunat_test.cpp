@@ -1,0 +1,233 @@
+// The shell's own windows and pieces: the save-changes dialog, the about
+// box, the Window menu, the splitter's bounds, page setup, help documents
+// and the pictures.
+#include "model/appdata.h"
+#include "shell/aboutikkuna.h"
+#include "shell/dialogit.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunavalikko.h"
+#include "shell/kuvat.h"
+#include "shell/ohjeet.h"
+#include "shell/sivuasetukset.h"
+#include "shell/tallevaroitus.h"
+#include "shell/windowsplitter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(TallevaroitusTest, QuestionButtonsAndClosingWithoutAnswer)
+{
+    tallevaroitus projekti(TiedostoLaji::projekti);
+    EXPECT_EQ(projekti.kysymys(), "Do you want to save changes to Project File before closing?");
+    tallevaroitus lukkari(TiedostoLaji::lukkari);
+    EXPECT_EQ(lukkari.kysymys(), "Do you want to save changes to Timetable File before closing?");
+    const char* tekstit[3] = {"Save", "Cancel", "Don't Save"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(projekti.painike(i)->text(), tekstit[i]);
+        EXPECT_FALSE(projekti.painike(i)->autoDefault()) << i;
+        EXPECT_FALSE(projekti.painike(i)->isDefault()) << i;
+    }
+    EXPECT_EQ(projekti.size(), QSize(426, 153));
+
+    // Closed without a button: Cancel.
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    EXPECT_EQ(tallevaroitus::kysy(TiedostoLaji::projekti), TallennusVastaus::peruuta);
+    // A click answers and records the button.
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<tallevaroitus*>(QApplication::activeModalWidget()))
+            d->painike(2)->click();
+    });
+    EXPECT_EQ(tallevaroitus::kysy(TiedostoLaji::lukkari), TallennusVastaus::alaTallenna);
+}
+
+TEST(AboutikkunaTest, TextsPlacementAndClose)
+{
+    auto* a = new aboutikkuna;
+    auto* b = new aboutikkuna;
+    EXPECT_EQ(a->steksti(0)->text(), "Tuntikaari");
+    EXPECT_EQ(a->steksti(2)->text().count('\n'), 1);
+    EXPECT_TRUE(a->steksti(2)->text().startsWith("Translated into French:"));
+    EXPECT_EQ(a->pos(), b->pos());
+    EXPECT_FALSE(a->listataanIkkunavalikkoon());
+    QPointer<aboutikkuna> seuranta(a);
+    b->show(); // with a the only window, closing it would quit instead
+    a->show();
+    EXPECT_TRUE(suoritaKomento("FileClose", a));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(seuranta.isNull());
+    OhjelmanSulku sulku;
+    delete b;
+}
+
+struct Listattu : tkIkkuna {
+    explicit Listattu(const QString& otsikko) { setWindowTitle(otsikko); }
+};
+
+TEST(IkkunavalikkoTest, EntriesZoomAndBringAllToFront)
+{
+    auto* eka = new Listattu("First window with a title longer than thirty-one characters");
+    auto* toka = new Listattu("Second");
+    eka->show();
+    toka->show();
+    IkkunaJarjestys::instanssi().tuoEteen(toka);
+
+    QMenu* valikko = toka->menuBar()->findChild<QMenu*>("WindowMenu");
+    ASSERT_NE(valikko, nullptr);
+    emit valikko->aboutToShow();
+    QStringList nimet;
+    for (QAction* a : valikko->actions())
+        nimet << (a->isSeparator() ? "-" : a->text());
+    ASSERT_GE(nimet.size(), 8);
+    EXPECT_EQ(nimet.mid(0, 6), (QStringList{"Minimize Window", "Zoom Window", "-",
+                                            "Bring All To Front", "-", "About..."}));
+    EXPECT_EQ(nimet[6], QString("First window with a title longer than").left(31));
+    EXPECT_EQ(nimet[7], "Second");
+
+    const QRect ennen = toka->geometry();
+    EXPECT_TRUE(suoritaKomento("WindowZoomWindow", toka));
+    const QRect alue = ikkunavalikonNayttoalue();
+    EXPECT_EQ(toka->geometry(), QRect(5, 45, alue.width() - 8, alue.height() - 45));
+    EXPECT_TRUE(suoritaKomento("WindowZoomWindow", toka));
+    EXPECT_EQ(toka->geometry(), ennen);
+
+    tuoKaikkiEteen();
+    EXPECT_EQ(IkkunaJarjestys::instanssi().etuikkuna(), toka);
+    EXPECT_EQ(IkkunaJarjestys::instanssi().ikkunat().indexOf(eka), 1);
+
+    OhjelmanSulku sulku;
+    delete eka;
+    delete toka;
+}
+
+TEST(WindowSplitterTest, OffsetsStayWithinTheBounds)
+{
+    struct Tapaus {
+        int sijainti, paikka, viimeisin, ala, yla, odotus;
+    };
+    const Tapaus tapaukset[] = {
+        {136, -60, 5, 100, 0, -36}, // lower bound catches
+        {290, 20, 6, 0, 300, 10},   // upper bound catches
+        {290, 16, 6, 0, 300, 10},   // landing exactly on the bound
+        {150, 10, 0, 0, 300, 10},   // no lower bound
+        {180, 0, 0, 200, 150, -30}, // both catch: the upper wins
+        {50, 5, 5, 0, 0, 0},        // no movement
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(rajattuSiirto(t.sijainti, t.paikka, t.viimeisin, t.ala, t.yla), t.odotus)
+            << t.sijainti;
+
+    windowSplitter pysty;
+    pysty.setGeometry(0, 0, 12, 12);
+    EXPECT_TRUE(pysty.isVerticle());
+    pysty.setGeometry(0, 0, 40, 12);
+    EXPECT_FALSE(pysty.isVerticle());
+}
+
+TEST(SivuasetuksetTest, RoundTripUnreadableTextAndConfirmation)
+{
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                         QMarginsF(10, 12, 14, 16), QPageLayout::Millimeter);
+    const auto luettu = lueSivuasetukset(sivuasetusTeksti(a4));
+    ASSERT_TRUE(luettu.has_value());
+    EXPECT_EQ(luettu->orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(luettu->pageSize().size(QPageSize::Millimeter).width(), 210, 0.01);
+    EXPECT_NEAR(luettu->margins(QPageLayout::Millimeter).bottom(), 16, 0.01);
+    for (const char* huono :
+         {"", "garbage", "tkpage1;w=x;h=297;o=0;m=1,1,1,1", "tkpage1;w=210;h=297;o=3;m=1,1,1,1"})
+        EXPECT_FALSE(lueSivuasetukset(huono).has_value()) << huono;
+
+    App() = AppData{};
+    asetaSivuasetusKoukku([](const QPageLayout&) { return std::nullopt; });
+    pagesetuppi();
+    EXPECT_TRUE(App().sivuasetukset.empty());
+    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    QPageLayout alussa;
+    asetaSivuasetusKoukku([&](const QPageLayout& alku) {
+        alussa = alku;
+        return a4;
+    });
+    pagesetuppi();
+    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    pagesetuppi(); // the second dialog starts from the first one's setup
+    EXPECT_EQ(alussa.orientation(), QPageLayout::Landscape);
+    asetaSivuasetusKoukku(nullptr);
+    App() = AppData{};
+}
+
+TEST(OhjeetTest, MissingDocumentsAreReportedByStep)
+{
+    QStringList viestit;
+    QStringList avatut;
+    dialogit::asetaViestiKoukku([&](const QString& t) { viestit << t; });
+    asetaDokumentinAvaaja([&](const QString& p) { avatut << QFileInfo(p).fileName(); });
+    asetaResurssikansio("/nonexistent/folder");
+    avaaOhjeTiedosto();
+    QTemporaryDir kansio;
+    asetaResurssikansio(kansio.path());
+    avaaTutorialTiedosto();
+    QFile lisenssi(QDir(kansio.path()).filePath("License Agreement.txt"));
+    ASSERT_TRUE(lisenssi.open(QIODevice::WriteOnly));
+    lisenssi.close();
+    avaaLisenssiTiedosto();
+    EXPECT_EQ(viestit, (QStringList{"The help file is not available. [1]",
+                                    "The help file is not available. [3]"}));
+    EXPECT_EQ(avatut, QStringList{"License Agreement.txt"});
+    asetaResurssikansio({});
+    asetaDokumentinAvaaja(nullptr);
+    dialogit::poistaKoukut();
+}
+
+TEST(KuvatTest, EveryPictureIsSharedAndSized)
+{
+    const QPixmap* (*const painikkeet[])() = {ainesyottokuva,
+                                              lukkaripainikekuva,
+                                              luontipainikekuva,
+                                              resurssisyottokuva,
+                                              tuontipainikekuva2,
+                                              vaihdasuuntaapainikekuva3,
+                                              optimoipainikekuva3,
+                                              avaaProjektiPainikekuva3,
+                                              avaalukkaripainikekuva3,
+                                              tallennaPorjektipainikekuva3,
+                                              tallennalukkaripainikekuva3,
+                                              avaatekstidokkaripainikekuva,
+                                              tallennatekstidokkariksipainikekuva,
+                                              eteennuolipainikekuva,
+                                              taaksenuolipainikekuva,
+                                              aloitaPainikePunainenkuva,
+                                              kaynnistapainikekuva,
+                                              pysaytapainikekuva,
+                                              tyhjennapainikekuva,
+                                              lisaaPainikekuva,
+                                              poistapainikekuva5};
+    for (auto kuva : painikkeet) {
+        ASSERT_NE(kuva(), nullptr);
+        EXPECT_EQ(kuva(), kuva()); // one shared picture
+        EXPECT_LE(kuva()->width(), 34);
+    }
+    for (auto kuva : {varoPRkuva64, varoLJkuva64, varomaski64, aboutkuva}) {
+        ASSERT_NE(kuva(), nullptr);
+        EXPECT_EQ(kuva()->size(), QSize(64, 64));
+    }
+    ASSERT_NE(selektori5(), nullptr);
+    ASSERT_NE(selektori5maski(), nullptr);
+    EXPECT_FALSE(curErotin().pixmap().isNull());
+    EXPECT_FALSE(curErotinvaaka().pixmap().isNull());
+}
+
+} // namespace
