@@ -5,6 +5,7 @@
 #include "builder/gui/osumalistamalli.h"
 #include "builder/gui/rajakentta.h"
 #include "model/appdata.h"
+#include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/sovellustapahtumat.h"
 #include "texts/tk_kielet.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
@@ -47,15 +47,11 @@ int liukuarvo(double raja)
 
 } // namespace
 
-LuontiMuisti& luontiMuisti()
-{
-    static LuontiMuisti muisti;
-    return muisti;
-}
-
 void nollaaLuontiMuisti()
 {
-    luontiMuisti() = LuontiMuisti();
+    lukkarinluonti_ajatosumillevalmis = false;
+    lukkarinluonti_listausvalmis = false;
+    lukkarinluonti_terveysraja = 0.0;
 }
 
 lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
@@ -236,7 +232,10 @@ void lukkarinLuonti::asetaKaynnistysKuva(bool pysayta)
 void lukkarinLuonti::asetaKorkeus(int korkeus)
 {
     centralWidget()->setFixedSize(leveys, korkeus);
-    const int valikko = menuBar() && menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0;
+    // The menu bar stands inside the window where the platform puts it there.
+    QWidget* valikkorivi = menuWidget();
+    const int valikko =
+        valikkorivi && !valikkorivi->isHidden() ? valikkorivi->sizeHint().height() : 0;
     setFixedSize(leveys, korkeus + valikko);
     kokokolmio_->setChecked(korkeus == korkeaKorkeus);
     kokokolmio_->setArrowType(korkeus == korkeaKorkeus ? Qt::DownArrow : Qt::RightArrow);
@@ -253,23 +252,24 @@ void lukkarinLuonti::Event_Open()
     const auto& paikat = App().ikkunoidenpaikat[ikkunaRivi];
     if (paikat[0] >= 1) {
         move(paikat[1], paikat[0]);
-    } else if (QScreen* ruutu = QGuiApplication::primaryScreen()) {
-        const QRect alue = ruutu->availableGeometry();
-        move(alue.left() + 15, alue.top() + 20);
+    } else {
+        const QScreen* ruutu = QGuiApplication::primaryScreen();
+        const QRect r = ruutu ? ruutu->availableGeometry() : QRect();
+        const Suorakaide alue{r.x(), r.y(), r.width(), r.height()};
+        move(ikkunanvasen(nullptr, alue), ikkunayla(nullptr, alue));
     }
     setWindowTitle(teksti(tk_kielet::lukkarinLuonti_Title()));
     BevBut_[1]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonTeeLukujarjestys_Caption()));
     BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption()));
     StaticText2_->setText(teksti(tk_kielet::lukkarinLuonti_StaticText2_Text()));
 
-    const LuontiMuisti& muisti = luontiMuisti();
-    tila_.ajatosumillevalmis = muisti.ajatosumillevalmis;
-    tila_.listausvalmis = muisti.listausvalmis;
-    if (muisti.terveysraja > 0.0) {
-        tila_.terveysraja = muisti.terveysraja;
-        EditField1_->setText(rajaTekstiksi(muisti.terveysraja));
+    tila_.ajatosumillevalmis = lukkarinluonti_ajatosumillevalmis;
+    tila_.listausvalmis = lukkarinluonti_listausvalmis;
+    if (lukkarinluonti_terveysraja > 0.0) {
+        tila_.terveysraja = lukkarinluonti_terveysraja;
+        EditField1_->setText(rajaTekstiksi(tila_.terveysraja));
         const QSignalBlocker esto(Slider1_);
-        Slider1_->setValue(liukuarvo(muisti.terveysraja));
+        Slider1_->setValue(liukuarvo(tila_.terveysraja));
     } else {
         tila_.terveysraja = 10.0;
         EditField1_->setText(QStringLiteral("10"));
@@ -296,10 +296,9 @@ void lukkarinLuonti::ikkunaSuljetaan()
         emit SovellusTapahtumat::instanssi().osutMuuttuivat();
 
     App().ikkunoidenpaikat[ikkunaRivi] = {y(), x()};
-    LuontiMuisti& muisti = luontiMuisti();
-    muisti.ajatosumillevalmis = tila_.ajatosumillevalmis;
-    muisti.listausvalmis = tila_.listausvalmis;
-    muisti.terveysraja = tila_.terveysraja;
+    lukkarinluonti_ajatosumillevalmis = tila_.ajatosumillevalmis;
+    lukkarinluonti_listausvalmis = tila_.listausvalmis;
+    lukkarinluonti_terveysraja = tila_.terveysraja;
 }
 
 void lukkarinLuonti::changeEvent(QEvent* tapahtuma)

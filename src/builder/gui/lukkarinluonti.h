@@ -161,14 +161,8 @@ class lukkarinLuonti : public tkIkkuna
     Qt::SortOrder jarjestys_ = Qt::AscendingOrder;
 };
 
-// The state one builder window hands to the next (limit, listing flags).
-struct LuontiMuisti {
-    bool ajatosumillevalmis = false;
-    bool listausvalmis = false;
-    double terveysraja = 0.0; // 0 or less: none stored
-};
-LuontiMuisti& luontiMuisti();
-// New Project and Open forget it.
+// Forgets the state one builder window hands to the next (the limit and the
+// listing flags in globaalit); New Project and Open call it.
 void nollaaLuontiMuisti();
 
 // Lets Tools > Construction and the palette's builder button open a window.

@@ -8,6 +8,7 @@
 
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "model/appdata.h"
+#include "model/globaalit.h"
 #include "shell/sovellustapahtumat.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
@@ -23,14 +24,6 @@
 
 namespace
 {
-
-template <class T> QString nimiTunnuksella(const std::vector<T>& taulu, int32_t id, bool apunimi)
-{
-    for (const T& r : taulu)
-        if (r.idnro == id)
-            return QString::fromStdString(apunimi ? r.apunimi : r.nimi);
-    return {};
-}
 
 int32_t kokonaisluvuksi(double arvo)
 {
@@ -118,12 +111,15 @@ void lukkarinLuonti::ListBox1_Change()
         const ListaRivi& r = malli_->rivi(valitut.front().row());
         const AppData& app = App();
         auto id = [&](int sarake) { return kokonaisluvuksi(r.arvot[size_t(sarake)]); };
-        naytto_[1]->setText(nimiTunnuksella(app.tuntiajat, id(1), false));
-        naytto_[2]->setText(nimiTunnuksella(app.ryh, id(2), false));
-        naytto_[3]->setText(nimiTunnuksella(app.opet, id(3), false));
-        naytto_[4]->setText(nimiTunnuksella(app.aineet, id(4), false));
-        naytto_[5]->setText(nimiTunnuksella(app.tilat, id(5), false));
-        naytto_[9]->setText(nimiTunnuksella(app.tuntiajat, id(1), true));
+        auto nayta = [&](int kentta, const std::string& nimi) {
+            naytto_[size_t(kentta)]->setText(QString::fromStdString(nimi));
+        };
+        nayta(1, palautaNimi(app.tuntiajat, id(1)));
+        nayta(2, palautaNimi(app.ryh, id(2)));
+        nayta(3, palautaNimi(app.opet, id(3)));
+        nayta(4, palautaNimi(app.aineet, id(4)));
+        nayta(5, palautaNimi(app.tilat, id(5)));
+        nayta(9, palautaApuNimi(app.tuntiajat, id(1)));
     });
 }
 

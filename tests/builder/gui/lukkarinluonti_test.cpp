@@ -29,7 +29,7 @@ namespace
 
 class LukkarinLuonti : public testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         App() = AppData();
