@@ -1,6 +1,7 @@
 #include "shell/painikeikkuna.h"
 
 #include "model/appdata.h"
+#include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/ikkunavalikko.h"
 #include "shell/kuvat.h"
@@ -211,4 +212,18 @@ bool painikeikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
         eneblaapainikkeet();
     }
     return tkIkkuna::eventFilter(kohde, tapahtuma);
+}
+
+QPoint oletusIkkunanPaikka()
+{
+    const QRect alue = ikkunavalikonNayttoalue();
+    const Suorakaide kaytettava{alue.x(), alue.y(), alue.width(), alue.height()};
+    Suorakaide paletinAlue;
+    const Suorakaide* p = nullptr;
+    if (painikeikkuna* paletti = painikeikkuna::avoin(); paletti && paletti->isVisible()) {
+        const QRect g = paletti->geometry();
+        paletinAlue = {g.x(), g.y(), g.width(), g.height()};
+        p = &paletinAlue;
+    }
+    return QPoint(ikkunanvasen(p, kaytettava), ikkunayla(p, kaytettava));
 }

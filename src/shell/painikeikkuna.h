@@ -48,3 +48,8 @@ class painikeikkuna : public tkIkkuna
     bool ikkunaOnPystyssa_ = false;
     QToolButton* painikkeet_[11] = {};
 };
+
+// Where a main window opens when no position is remembered for its kind:
+// beside the open palette (below a horizontal one, right of a vertical one),
+// else near the top left of the screen.
+QPoint oletusIkkunanPaikka();

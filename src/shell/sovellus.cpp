@@ -1,6 +1,7 @@
 #include "shell/sovellus.h"
 
 #include "model/appdata.h"
+#include "model/globaalit.h"
 #include "model/kpsalaus.h"
 #include "settings/gui/preffipolku.h"
 #include "settings/preferenssit.h"
@@ -157,7 +158,10 @@ void Sovellus::suljeTyoikkunat()
                 w->close();
         }
     }
-    emit SovellusTapahtumat::instanssi().laadintaNollattava();
+    // A builder window stores its state while closing; the next one starts afresh.
+    lukkarinluonti_ajatosumillevalmis = false;
+    lukkarinluonti_listausvalmis = false;
+    lukkarinluonti_terveysraja = 0.0;
     // The palette may have been closed; with no window left the program
     // could not be reached, so the palette comes back.
     bool nakyvia = false;

@@ -26,9 +26,6 @@ class SovellusTapahtumat : public QObject
     void laadintaTilaMuuttui(bool kaynnissa);
     // A setting (options, fonts, web-page settings, conflict kinds) changed.
     void asetuksetMuuttuivat();
-    // File > New Project or File > Open closed the work windows: the builder
-    // forgets the state it carries between its windows.
-    void laadintaNollattava();
 
   private:
     SovellusTapahtumat() = default;

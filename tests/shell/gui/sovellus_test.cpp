@@ -1,6 +1,7 @@
 // Start-up, the palette, menu enabling, desktop documents and quit, with
 // every dialog answered by a hook.
 #include "model/appdata.h"
+#include "model/globaalit.h"
 #include "model/tiedostot.h"
 #include "settings/preferenssit.h"
 #include "shell/dialogit.h"
@@ -264,12 +265,34 @@ TEST_F(SovellusTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
     QPointer<tkIkkuna> muu = new Ikkuna;
     tyo->show();
     muu->show();
+    lukkarinluonti_listausvalmis = true;
+    lukkarinluonti_terveysraja = 5.0;
     sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
+    EXPECT_FALSE(lukkarinluonti_listausvalmis);
+    EXPECT_EQ(lukkarinluonti_terveysraja, 0.0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tyo.isNull());
     ASSERT_FALSE(muu.isNull());
     EXPECT_TRUE(muu->isVisible());
     EXPECT_TRUE(painikeikkuna::avoin()->isVisible());
+}
+
+TEST_F(SovellusTest, NewProjectEmptiesEverythingUnlessCancelled)
+{
+    App().aineet.resize(2);
+    App().tiedostonimi = "/tmp/koulu.ljpr";
+    App().projektiID = "42";
+    App().nauttonimi = "koulu";
+    App().tietojamuutettuPR = true;
+    vastaus = TallennusVastaus::peruuta;
+    EXPECT_TRUE(suoritaKomento("FileUusiProje"));
+    EXPECT_EQ(App().aineet.size(), 2u);
+    EXPECT_EQ(App().projektiID, "42");
+
+    vastaus = TallennusVastaus::alaTallenna;
+    EXPECT_TRUE(suoritaKomento("FileUusiProje"));
+    EXPECT_TRUE(App().aineet.empty());
+    EXPECT_TRUE(App().tiedostonimi.empty() && App().projektiID.empty() && App().nauttonimi.empty());
 }
 
 TEST_F(SovellusTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
