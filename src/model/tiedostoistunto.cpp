@@ -114,6 +114,14 @@ bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparist
     return korvattu;
 }
 
+void aloitaUusiProjekti(AppData& app)
+{
+    app.nollaaAikaisemmat();
+    app.tiedostonimi.clear();
+    app.tiedostolukkarinimi.clear();
+    app.nauttonimi.clear();
+}
+
 TallennusTulos tallennaTiedosto(AppData& app, bool saveAs, bool lukkari, TiedostoYmparisto& ymp)
 {
     const std::string& muistettu = lukkari ? app.tiedostolukkarinimi : app.tiedostonimi;

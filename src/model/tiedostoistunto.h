@@ -82,6 +82,10 @@ bool tuoLukkariTiedosto(AppData& app, TiedostoYmparisto& ymp);
 // counts as unchanged afterwards whatever happened.
 bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp);
 
+// File > New, after the check: empties the project and forgets both files,
+// the project id and the display name.
+void aloitaUusiProjekti(AppData& app);
+
 enum class TallennusTulos { tallennettu, peruttu, epaonnistui };
 
 // Save, Save As, Export, Export As. The dialog shows when saveAs is set, no

@@ -113,6 +113,15 @@ TEST(TiedostoIstunto, OpensAProjectOnlyWhenTheFileReads)
     EXPECT_EQ(app.projektiKansio, "/p");
     EXPECT_FALSE(app.tietojamuutettuPR);
     EXPECT_TRUE(app.tiedostolukkarinimi.empty());
+
+    app.tiedostolukkarinimi = "/p/t.ljlj";
+    aloitaUusiProjekti(app);
+    EXPECT_TRUE(app.opet.empty());
+    EXPECT_TRUE(app.projektiID.empty());
+    EXPECT_TRUE(app.tiedostonimi.empty());
+    EXPECT_TRUE(app.tiedostolukkarinimi.empty());
+    EXPECT_TRUE(app.nauttonimi.empty());
+    EXPECT_EQ(app.projektiKansio, "/p");
 }
 
 TEST(TiedostoIstunto, ImportsATimetable)
