@@ -3,6 +3,7 @@
 #include "conflicts/gui/konfliktityo.h"
 #include "conflicts/gui/ruudulle.h"
 #include "model/appdata.h"
+#include "model/globaalit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/sovellustapahtumat.h"
@@ -148,8 +149,10 @@ void konfliktiikkuna::sijoita()
         kohta = QPoint(paikka[1], paikka[0]);
     } else {
         const QScreen* ruutu = QGuiApplication::primaryScreen();
-        const QRect alue = ruutu ? ruutu->availableGeometry() : QRect();
-        kohta = alue.topLeft() + QPoint(15, 20);
+        const QRect r = ruutu ? ruutu->availableGeometry() : QRect();
+        const Suorakaide alue{r.x(), r.y(), r.width(), r.height()};
+        // The button palette is not known here yet; its place would come first.
+        kohta = QPoint(ikkunanvasen(nullptr, alue), ikkunayla(nullptr, alue));
     }
     move(siirraRuudulle(kohta, size()));
 }
