@@ -1,0 +1,94 @@
+// tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] [--max-generations G]
+// [--max-seconds S] [--out FILE.ljlj]: builds a timetable with every option on,
+// as a new installation has them, and prints where the time went.
+#include "komennot.h"
+
+#include "builder/ajonohjaus.h"
+#include "model/appdata.h"
+#include "model/tiedostot.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+struct Viestit : LaadinnanTarkkailija {
+    void virhe(const std::string& v) override { std::fprintf(stderr, "build: %s\n", v.c_str()); }
+    void aineOhitettu(const std::string& nimi, AineenOhitus) override
+    {
+        std::fprintf(stderr, "build: course cut or left out: %s\n", nimi.c_str());
+    }
+    void varoitus(LaadintaVaroitus laji, int32_t luku) override
+    {
+        std::fprintf(stderr, "build: %s (%d)\n",
+                     laji == LaadintaVaroitus::liikaaPaivia
+                         ? "more than seven days; the rest ignored"
+                         : "gap passes stopped at their bound",
+                     luku);
+    }
+};
+
+int kaytto()
+{
+    std::fprintf(stderr, "usage: tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] "
+                         "[--max-generations G] [--max-seconds S] [--out FILE.ljlj]\n");
+    return 1;
+}
+
+} // namespace
+
+static BenchKomento rekisteroi(
+    "build",
+    "PROJECT.ljpr [--seed N] [--limit L] [--max-generations G] [--max-seconds S] [--out FILE.ljlj]",
+    [](const std::vector<std::string>& a) {
+        if (a.empty() || a.size() % 2 != 1)
+            return kaytto();
+        AjonAsetukset asetukset;
+        asetukset.siemen = 1;
+        std::string ulos;
+        for (size_t i = 1; i + 1 < a.size(); i += 2) {
+            const std::string& arvo = a[i + 1];
+            if (a[i] == "--seed")
+                asetukset.siemen = std::strtoull(arvo.c_str(), nullptr, 10);
+            else if (a[i] == "--limit")
+                asetukset.terveysraja = std::strtod(arvo.c_str(), nullptr);
+            else if (a[i] == "--max-generations")
+                asetukset.sukupolviaEnintaan = std::strtoll(arvo.c_str(), nullptr, 10);
+            else if (a[i] == "--max-seconds")
+                asetukset.sekunteja = std::strtod(arvo.c_str(), nullptr);
+            else if (a[i] == "--out")
+                ulos = arvo;
+            else
+                return kaytto();
+        }
+        AppData app;
+        std::string virhe;
+        if (!lataaProjektiTiedosto(a[0], app, virhe)) {
+            std::fprintf(stderr, "build: %s\n", virhe.c_str());
+            return 1;
+        }
+        app.g_paivalista_taysi =
+            "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
+        app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = app.painota_aamua = true;
+        app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = app.tutkiTilaVaraukset = true;
+        app.vainPerakkaisTunnit = true;
+
+        Viestit viestit;
+        AjonTulos t = ajaLaadinta(app, asetukset, nullptr, &viestit);
+        if (!ulos.empty() && !tallennaLukkariTiedostoon(ulos, app, virhe)) {
+            std::fprintf(stderr, "build: %s\n", virhe.c_str());
+            return 1;
+        }
+        const VaiheAjat& v = t.vaiheet;
+        std::printf("unplace=%.3f tables=%.3f draws=%.3f gaps=%.3f morning=%.3f rescore=%.3f\n",
+                    v.unplace, v.tables, v.draws, v.gaps, v.morning, v.rescore);
+        std::printf("placements=%zu generations=%lld failed=%lld mean=%.3f below=%d unplaced=%d "
+                    "seconds=%.3f\n",
+                    app.osut.size(), static_cast<long long>(t.sukupolvet),
+                    static_cast<long long>(t.epaonnistui), t.summat.keskiarvo, t.summat.alleRajan,
+                    t.ajatta, t.sekunnit);
+        if (t.loppu == AjonTulos::virhe)
+            return 1;
+        return t.loppu == AjonTulos::valmis ? 0 : 2;
+    });
