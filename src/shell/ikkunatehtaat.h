@@ -1,15 +1,15 @@
 // Menu items that open a window of another area reach it through this
 // registry, so the shell needs no include of that area's window. An area
-// registers its factory once at start-up (see sovellus.cpp, which calls
-// every area's registration function), keyed by the menu item name:
+// registers its factory once at start-up (ikkunarekisteri.cpp calls every
+// area's registration function), keyed by the menu item name:
 //
 //   rekisteroiIkkunatehdas("ExtraLukuj", [] { (new lukkarinaytto)->show(); });
 //
 // Item names used by the shell and the button palette: "ExtraAineSyotto",
 // "ExtraLuonti", "ExtraLukuj", "ExtraSyotto", "ExtraOptiot", "ToolsAikaGene",
-// "ToolsTuonti", "ToolsVienti", "konfliktitauki", "ToolsOptionTools" (the
-// palette's Optimizing Tools button) and "tuontiDokumentti" (a text document
-// handed over by the desktop; called through avaaTekstiDokumentti below).
+// "ToolsTuonti", "ToolsVienti", "konfliktitauki" and "ToolsOptionTools" (the
+// palette's Optimizing Tools button). A text document handed over by the
+// desktop goes to the import window through rekisteroiTekstiDokumentinAvaaja.
 // An item with no factory stays disabled in the menus and on the palette.
 #pragma once
 
