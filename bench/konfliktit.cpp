@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 
@@ -106,11 +107,16 @@ int aja(const std::vector<std::string>& a)
         ajat.push_back(std::chrono::duration<double, std::milli>(Kello::now() - alku).count());
     }
     std::sort(ajat.begin(), ajat.end());
+    std::map<std::string, int> tyypeittain;
+    for (const KonfliktiRivi& r : tulos.rivit)
+        ++tyypeittain[r.tyyppi];
     std::printf("placements %zu, periods %zu, conflict rows %zu, without a time %d\n",
                 app.osut.size(), app.tuntiajat.size(), tulos.rivit.size(), tulos.ilmanAikaa);
     std::printf("analysis (snapshot + all kinds): median %.2f ms, min %.2f ms, max %.2f ms over "
                 "%d rounds\n",
                 ajat[ajat.size() / 2], ajat.front(), ajat.back(), kierrokset);
+    for (const auto& [tyyppi, maara] : tyypeittain)
+        std::printf("  %s: %d\n", tyyppi.c_str(), maara);
     return 0;
 }
 
