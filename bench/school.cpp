@@ -30,7 +30,10 @@ static BenchKomento rekisteroi(
         }
         AppData app;
         teeKoulu(app, k, siemen);
-        app.projektiID = "school-" + koko + "-" + std::to_string(siemen);
+        // A fixed id (digits, as the program makes them) keeps the file
+        // the same for the same size and seed.
+        app.projektiID =
+            std::to_string(1700000000ull + uint64_t(k) * 1000000ull + siemen % 1000000ull);
         std::string virhe;
         if (!tallennaProjektiTiedostoon(ulos, app, virhe)) {
             std::fprintf(stderr, "school: %s\n", virhe.c_str());
