@@ -7,18 +7,18 @@
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
+#include "shell/kuvat.h"
+#include "shell/painikeikkuna.h"
 #include "shell/sovellustapahtumat.h"
 #include "texts/tk_kielet.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QScreen>
 #include <QSlider>
 #include <QTableView>
 #include <QTimer>
@@ -46,13 +46,6 @@ int liukuarvo(double raja)
 }
 
 } // namespace
-
-void nollaaLuontiMuisti()
-{
-    lukkarinluonti_ajatosumillevalmis = false;
-    lukkarinluonti_listausvalmis = false;
-    lukkarinluonti_terveysraja = 0.0;
-}
 
 lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
 {
@@ -162,7 +155,7 @@ void lukkarinLuonti::CreateControls()
     hyvyysluku_[1] = kentta(636, 46, 55, 22, true);
     hyvyysluku_[1]->setReadOnly(true);
     rajatieto_ = new QLabel(pohja);
-    paikka(rajatieto_, 533, 389, 119, 18);
+    paikka(rajatieto_, 533, 389, 157, 18); // wide enough for a four-digit count
     rajatieto_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     EditField1_ = kentta(636, 16, 55, 22, true);
@@ -209,7 +202,7 @@ void lukkarinLuonti::CreateControls()
         BevBut_[size_t(i)] = b;
     }
     asetaKaynnistysKuva(false);
-    BevBut_[1]->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    BevBut_[1]->setIcon(kuvake(aloitaPainikePunainenkuva()));
 
     helppi_ = new QLabel(pohja);
     paikka(helppi_, 20, 46, 160, 20);
@@ -225,8 +218,7 @@ void lukkarinLuonti::CreateControls()
 
 void lukkarinLuonti::asetaKaynnistysKuva(bool pysayta)
 {
-    BevBut_[0]->setIcon(
-        style()->standardIcon(pysayta ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+    BevBut_[0]->setIcon(kuvake(pysayta ? pysaytapainikekuva() : kaynnistapainikekuva()));
 }
 
 void lukkarinLuonti::asetaKorkeus(int korkeus)
@@ -253,10 +245,7 @@ void lukkarinLuonti::Event_Open()
     if (paikat[0] >= 1) {
         move(paikat[1], paikat[0]);
     } else {
-        const QScreen* ruutu = QGuiApplication::primaryScreen();
-        const QRect r = ruutu ? ruutu->availableGeometry() : QRect();
-        const Suorakaide alue{r.x(), r.y(), r.width(), r.height()};
-        move(ikkunanvasen(nullptr, alue), ikkunayla(nullptr, alue));
+        move(oletusIkkunanPaikka());
     }
     setWindowTitle(teksti(tk_kielet::lukkarinLuonti_Title()));
     BevBut_[1]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonTeeLukujarjestys_Caption()));

@@ -161,9 +161,5 @@ class lukkarinLuonti : public tkIkkuna
     Qt::SortOrder jarjestys_ = Qt::AscendingOrder;
 };
 
-// Forgets the state one builder window hands to the next (the limit and the
-// listing flags in globaalit); New Project and Open call it.
-void nollaaLuontiMuisti();
-
 // Lets Tools > Construction and the palette's builder button open a window.
 void rekisteroiLuontiIkkuna();

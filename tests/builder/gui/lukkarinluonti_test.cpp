@@ -17,10 +17,12 @@
 #include <QSlider>
 #include <QTableView>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -34,7 +36,9 @@ class LukkarinLuonti : public testing::Test
     {
         App() = AppData();
         teeKoulu(App(), KoulunKoko::pieni, 11);
-        nollaaLuontiMuisti();
+        lukkarinluonti_ajatosumillevalmis = false;
+        lukkarinluonti_listausvalmis = false;
+        lukkarinluonti_terveysraja = 0.0;
         ikkuna = new lukkarinLuonti;
         ikkuna->show();
     }
@@ -198,6 +202,38 @@ TEST_F(LukkarinLuonti, SulkeminenAjonAikanaVapauttaaLukon)
     QThread::msleep(300);
     QApplication::processEvents();
     EXPECT_EQ(ajat(), ennen);
+    tarkistaEhea();
+}
+
+TEST_F(LukkarinLuonti, IkkunaVastaaKeskikokoisenKoulunAjonAikana)
+{
+    sulje();
+    App() = AppData();
+    teeKoulu(App(), KoulunKoko::keski, 5);
+    ikkuna = new lukkarinLuonti;
+    ikkuna->show();
+    kirjoitaRaja(QStringLiteral("40"));
+
+    // A probe on the main thread: the longest wait between its 10 ms beats
+    // is the longest the window could not answer.
+    QElapsedTimer vali;
+    qint64 pisin = 0;
+    QTimer luotain;
+    QObject::connect(&luotain, &QTimer::timeout, [&] { pisin = std::max(pisin, vali.restart()); });
+    ikkuna->BevBut_Action(1);
+    vali.start();
+    luotain.start(10);
+    QElapsedTimer kello;
+    kello.start();
+    while (kello.elapsed() < 2500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    luotain.stop();
+    EXPECT_GE(ikkuna->laskurikierros(), 1);
+    EXPECT_LT(pisin, 250);
+
+    ikkuna->BevBut_Action(0);
+    EXPECT_FALSE(App().laadintaOnMenossa);
+    ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 2000, false));
     tarkistaEhea();
 }
 
