@@ -3,6 +3,7 @@
 #include "builder/ajonohjaus.h"
 #include "builder/koulugeneraattori.h"
 #include "model/globaalit.h"
+#include "model/tiedostot.h"
 
 #include <gtest/gtest.h>
 
@@ -79,10 +80,10 @@ TEST(Kokonaisuus, ValmisLukujarjestysIlmanKaksoisvarauksia)
     for (uint64_t siemen : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(siemen);
         AppData app;
-        teeKoulu(app, KoulunKoko::pieni, siemen);
+        teeKoulu(app, siemen == 4 ? KoulunKoko::keski : KoulunKoko::pieni, siemen);
         AjonAsetukset asetukset;
         asetukset.siemen = siemen;
-        asetukset.sukupolviaEnintaan = 300;
+        asetukset.sukupolviaEnintaan = 2000;
         AjonTulos tulos = ajaLaadinta(app, asetukset);
         EXPECT_EQ(tulos.loppu, AjonTulos::valmis);
         EXPECT_EQ(tulos.ajatta, 0);
@@ -110,4 +111,22 @@ TEST(Kokonaisuus, RutistusEiLisaaKaksoisvarauksia)
     l.loppurutistusLooppi();
     EXPECT_LE(kaksoisvaraukset(app), ennen);
     EXPECT_TRUE(tila.loppurutistustehty);
+}
+
+// The example timetables shipped for new users are complete and clean.
+TEST(Kokonaisuus, EsimerkkikoulujenLukujarjestyksetOvatEhjia)
+{
+    for (const char* nimi : {"small-school", "medium-school"}) {
+        SCOPED_TRACE(nimi);
+        const std::string polku = std::string(TK_TEST_DATA_DIR) + "/../../examples/" + nimi;
+        AppData app;
+        std::string virhe;
+        ASSERT_TRUE(lataaProjektiTiedosto(polku + ".ljpr", app, virhe)) << virhe;
+        ASSERT_TRUE(lataaLukkariTiedosto(polku + ".ljlj", app, virhe)) << virhe;
+        ASSERT_FALSE(app.osut.empty());
+        for (const osuma& o : app.osut)
+            EXPECT_GE(o.aikatauluID, 1);
+        EXPECT_EQ(kaksoisvaraukset(app), 0);
+        tarkistaPalikat(app);
+    }
 }

@@ -143,6 +143,16 @@ TEST_F(LukkarinLuonti, UusiLukujarjestysValmiiksiLukonKanssa)
         EXPECT_GE(o.aikatauluID, 1);
 }
 
+TEST_F(LukkarinLuonti, TyhjaProjektiPaattyyEikaJaaKayntiin)
+{
+    App() = AppData();
+    ikkuna->BevBut_Action(1);
+    ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }, 10000));
+    EXPECT_EQ(tila(), valmis());
+    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_TRUE(App().osut.empty());
+}
+
 TEST_F(LukkarinLuonti, PysaytysJattaaEheanLukujarjestyksen)
 {
     kirjoitaRaja(QStringLiteral("40")); // out of reach: the run goes on until stopped
