@@ -81,6 +81,7 @@ void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
 void lukkarinLuonti::listaa()
 {
     naytaRivit(teeListaRivit(App().osut));
+    tila_.listattu = true;
     tila_.listausvalmis = true;
     tila_.tyoKaynnissa = false;
 }

@@ -5,6 +5,7 @@
 #include "builder/koulugeneraattori.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
+#include "shell/ikkunatehtaat.h"
 #include "shell/sovellustapahtumat.h"
 #include "texts/tk_kielet.h"
 
@@ -245,6 +246,22 @@ TEST_F(LukkarinLuonti, IkkunaVastaaKeskikokoisenKoulunAjonAikana)
     EXPECT_FALSE(App().laadintaOnMenossa);
     ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 2000, false));
     tarkistaEhea();
+}
+
+TEST_F(LukkarinLuonti, ValikonTehdasAvaaUudenIkkunan)
+{
+    rekisteroiLuontiIkkuna();
+    ASSERT_TRUE(avaaIkkunatehtaalla(QStringLiteral("ExtraLuonti")));
+    const auto ikkunat = lukkarinLuonti::avoimet();
+    ASSERT_EQ(ikkunat.size(), 2);
+    for (lukkarinLuonti* l : ikkunat) {
+        if (l == ikkuna)
+            continue;
+        EXPECT_EQ(l->windowTitle(), QString::fromStdString(tk_kielet::lukkarinLuonti_Title()));
+        OhjelmanSulku sulku;
+        l->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(LukkarinLuonti, RajaLiukusaatimellaJaKentalla)
