@@ -30,6 +30,7 @@ class OsumaListaMalli;
 class mittakangas;
 struct TyonEdistyminen;
 struct TyonTulos;
+enum class TyonLaji;
 
 class lukkarinLuonti : public tkIkkuna
 {
@@ -110,7 +111,7 @@ class lukkarinLuonti : public tkIkkuna
     void ListBox1_ContextMenu(const QPoint& kohta);
     void jarjestaSarake(int sarake);
 
-    void aloitaTyo(int laji);
+    void aloitaTyo(TyonLaji laji);
     void tyoValmis(quint64 tyo, const std::shared_ptr<TyonTulos>& tulos);
     void tyoEdistyi(quint64 tyo);
     void hylkaaTyo();

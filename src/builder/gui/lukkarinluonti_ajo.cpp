@@ -137,7 +137,7 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
             tila_.siemen = uusiSiemen();
             ilmoitaSeuraavassa_ = true;
             naytetytVirheet_.clear();
-            aloitaTyo(int(TyonLaji::alusta));
+            aloitaTyo(TyonLaji::alusta);
             lukkarilooppikaynnissa_ = true;
             BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKeskeyta()));
             asetaKaynnistysKuva(true);
@@ -172,21 +172,21 @@ void lukkarinLuonti::lukkarilooppi_Action()
             ++laskurikierros_;
             sukupolvi_->setText(QString::number(laskurikierros_));
             const bool alusta = toimi == TikinToimi::aloitaAlusta;
-            aloitaTyo(int(alusta ? TyonLaji::alusta : TyonLaji::sukupolvi));
+            aloitaTyo(alusta ? TyonLaji::alusta : TyonLaji::sukupolvi);
             break;
         }
         case TikinToimi::loppurutistus:
-            aloitaTyo(int(TyonLaji::loppurutistus));
+            aloitaTyo(TyonLaji::loppurutistus);
             break;
         }
     });
 }
 
-void lukkarinLuonti::aloitaTyo(int laji)
+void lukkarinLuonti::aloitaTyo(TyonLaji laji)
 {
     hylkaaTyo();
     TyonPyynto p;
-    p.laji = TyonLaji(laji);
+    p.laji = laji;
     p.kopio = App();
     p.tila = tila_;
     p.tila.tyoKaynnissa = false;
