@@ -30,10 +30,14 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
 {
     if (paivat_.empty() || app_.osut.empty())
         return false;
-    TiiviitRivit rivit = teeRivit(app_);
-    AikaIndeksi indeksi;
-    indeksi.rakenna(app_.osut, int32_t(app_.tuntiajat.size()));
-    return koesiirto(ryhmaID, paiva, tunti, indeksi, rivit);
+    bool tulos = false;
+    suojaa("koes", [&] {
+        TiiviitRivit rivit = teeRivit(app_);
+        AikaIndeksi indeksi;
+        indeksi.rakenna(app_.osut, int32_t(app_.tuntiajat.size()));
+        tulos = koesiirto(ryhmaID, paiva, tunti, indeksi, rivit);
+    });
+    return tulos;
 }
 
 // The trial runs on the live placements through the period index: a lesson
@@ -57,7 +61,7 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
     }
     if (!loytyi)
         return false; // a day that the periods do not have
-    if (loppu == 0)
+    if (loppu == 0 || loppu > jaksoja + 1)
         loppu = jaksoja + 1;
 
     const int32_t rivi = rivit.ryhma.loyda(ryhmaID);
@@ -103,8 +107,10 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
 
 void Laadinta::hyppytunnitAamuaKohti(bool)
 {
-    TiiviitRivit rivit = teeRivit(app_);
-    hyppytunnitAamuaKohti(rivit);
+    suojaa("htak", [&] {
+        TiiviitRivit rivit = teeRivit(app_);
+        hyppytunnitAamuaKohti(rivit);
+    });
 }
 
 void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit)
@@ -157,14 +163,16 @@ void Laadinta::optimoiAamuun(int32_t k)
     const int32_t D = app_.tutkiRyhmaVaraukset ? int32_t(paivat_.size()) - 1 : -1;
     if (app_.ryh.empty() || D < 0 || app_.osut.empty())
         return;
-    TiiviitRivit rivit = teeRivit(app_);
-    AikaIndeksi indeksi;
-    indeksi.rakenna(app_.osut, int32_t(app_.tuntiajat.size()));
-    for (const resurssi& r : app_.ryh) {
-        for (int32_t d = 0; d <= D; ++d) {
-            for (int32_t s = k; s <= 6 && s <= k + 6; ++s)
-                if (koesiirto(r.idnro, paivat_[size_t(d)], s, indeksi, rivit))
-                    break;
+    suojaa("oA", [&] {
+        TiiviitRivit rivit = teeRivit(app_);
+        AikaIndeksi indeksi;
+        indeksi.rakenna(app_.osut, int32_t(app_.tuntiajat.size()));
+        for (const resurssi& r : app_.ryh) {
+            for (int32_t d = 0; d <= D; ++d) {
+                for (int32_t s = k; s <= 6 && s <= k + 6; ++s)
+                    if (koesiirto(r.idnro, paivat_[size_t(d)], s, indeksi, rivit))
+                        break;
+            }
         }
-    }
+    });
 }

@@ -187,6 +187,8 @@ void Laadinta::ajatosumilleLooppi()
                     const osuma& o = osut[i];
                     if (!(double(o.terveys) >= raja))
                         continue;
+                    if (o.aikatauluID < 0 || o.aikatauluID > P)
+                        throw std::out_of_range(" i=" + std::to_string(i));
                     if (app_.tutkiOpeVaraukset)
                         v.ope.merkitse(rivit.opeRivi[i], o.aikatauluID);
                     for (int32_t g : rivit.ryhmaRivit[i])

@@ -15,7 +15,7 @@ void Laadinta::hyppyOptimointi(int32_t tapa)
         if (tapa == 0)
             taytaHyppyTunnit(rivit);
         else if (tapa == 1)
-            hyppytunnitAamuaKohti(rivit);
+            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit); });
         jalkeen = montaHyppyTuntia(rivit);
         if (ennen == jalkeen)
             break;
