@@ -62,10 +62,6 @@ class konfliktiikkuna : public tkIkkuna
   public slots:
     void BevelButton1_Action();
 
-  signals:
-    // A rebuild has put its rows on view.
-    void listaPaivitetty();
-
   protected:
     void ikkunaSuljetaan() override;
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;

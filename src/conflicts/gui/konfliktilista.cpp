@@ -84,7 +84,6 @@ void konfliktiikkuna::naytaTulos(const KonfliktiTulos& tulos)
         EditField1_->hide();
     }
     ListBox1_->setUpdatesEnabled(true);
-    emit listaPaivitetty();
     if (!tulos.virhe.empty())
         QMessageBox::warning(this, QString(), QString::fromStdString(tulos.virhe));
 }
