@@ -94,6 +94,7 @@ TEST_F(KonfliktiIkkuna, LargeTimetablesRefreshInTheBackground)
     for (int i = 0; i < 300; ++i)
         koulu.lisaa(0, 0, 0, {});
     App() = koulu.app;
+    delete new konfliktiikkuna; // its result arrives for nobody
     auto* w = new konfliktiikkuna;
     EXPECT_EQ(w->StaticText1()->text(), ""); // nothing yet: the worker runs
     ASSERT_TRUE(odota([&] { return !w->paivitysthreadiOnKaynnissa(); }));
