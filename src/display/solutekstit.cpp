@@ -22,6 +22,8 @@ template <typename T> std::string nimi(const std::vector<T>& lista, int32_t id)
     return r ? r->nimi : std::string();
 }
 
+} // namespace
+
 // Length in bytes of the first n code points of a UTF-8 text.
 size_t merkkienPituus(const std::string& s, size_t n)
 {
@@ -41,8 +43,6 @@ size_t merkkeja(const std::string& s)
         n += (b & 0xC0) != 0x80;
     return n;
 }
-
-} // namespace
 
 bool kuuluuLukkariin(const osuma& p, int32_t laji, int32_t id)
 {

@@ -41,6 +41,11 @@ std::array<std::string, 3> solunRivit(const AppData& app, int32_t laji, const So
 // The class names of the ids joined by " & ".
 std::string ryhmienNimet(const AppData& app, const std::vector<int32_t>& ryhmat);
 
+// Length in bytes of the first n code points of a UTF-8 text, and the
+// number of code points in it.
+size_t merkkienPituus(const std::string& s, size_t n);
+size_t merkkeja(const std::string& s);
+
 // A line wider than maksimi becomes its longest beginning that fits, yet
 // keeps at least its first character.
 std::string katkaiseRivi(const std::string& rivi, double maksimi,

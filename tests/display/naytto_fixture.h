@@ -82,6 +82,21 @@ inline AppData koulu()
     return app;
 }
 
+// The school with both extra cell lines shown, fixed display fonts and three
+// lessons: Maths of Virtanen on Monday 8:00 and Tuesday 10:00 (7A and 7B,
+// B12) and Music of Laine on Tuesday 9:00 (7C, Sali).
+inline AppData nayttoKoulu()
+{
+    AppData app = koulu();
+    app.lukkari_toinenrivi = app.lukkari_kolmasrivi = true;
+    app.nayttokirjasin = {"Helvetica", "Helvetica"};
+    app.nayttokirjasinkoko = {12, 10};
+    lisaaOsuma(app, 1, 1, 1, {1, 2}, 1);
+    lisaaOsuma(app, 10, 2, 2, {3}, 2);
+    lisaaOsuma(app, 11, 1, 1, {1, 2}, 1);
+    return app;
+}
+
 // Six pixels per character, counted in code points.
 inline double kuusiPikselia(const std::string& t)
 {

@@ -1,6 +1,7 @@
 #include "display/gui/lukkarinaytto.h"
 
 #include "display/gui/lukkarikangas.h"
+#include "display/gui/mallikangasluokka.h"
 #include "display/gui/ryhmaprinttiwindow.h"
 #include "display/ikkunapaikka.h"
 #include "display/ruudukko.h"
@@ -54,6 +55,7 @@ void rekisteroiNayttoikkuna()
 lukkarinaytto::lukkarinaytto(QWidget* parent) : tkIkkuna(parent)
 {
     rakennaLomake();
+    rakennaMuokkaus();
     Event_Open();
     connect(popupLaji_, &QComboBox::currentIndexChanged, this, &lukkarinaytto::PopupHaku0_Change);
     connect(popupResurssi_, &QComboBox::currentIndexChanged, this,
@@ -236,6 +238,8 @@ void lukkarinaytto::paivita()
     kangas_->kenenlukkari.clear();
     kangas_->update();
     asetaOtsikko();
+    mallikangas_->resize(std::max(kangas_->laatikonkoko[0] - 2, 0),
+                         std::max(kangas_->laatikonkoko[1] - 2, 0));
 }
 
 void lukkarinaytto::Event_Activate()
@@ -275,6 +279,8 @@ bool lukkarinaytto::kasitteleKomento(const QString& k)
         _FilePrintAll_Action();
     } else if (k == QLatin1String("FileClose")) {
         close();
+    } else if (k == QLatin1String("EditUndo")) {
+        _EditUndo_Action();
     } else if (k == QLatin1String("ToolsOptionTools") || k == QLatin1String("TalleHTML")) {
         return avaaIkkunatehtaalla(k);
     } else {
@@ -287,6 +293,7 @@ void lukkarinaytto::paivitaKomennot(KomentoTila& tila)
 {
     for (const char* k : {"FileUusi", "FilePrint", "FilePrintAll", "FileClose"})
         tila.salli(QString::fromLatin1(k));
+    tila.salli(QStringLiteral("EditUndo"), !poistettu_.tyhja());
     for (const char* k : {"ToolsOptionTools", "TalleHTML"})
         if (onIkkunatehdas(QString::fromLatin1(k)))
             tila.salli(QString::fromLatin1(k));
@@ -307,7 +314,3 @@ void lukkarinaytto::_FilePrintAll_Action()
             &ryhmaprinttiwindow::paivitaKayttoRajoitus);
     dialogi.exec();
 }
-
-void lukkarinaytto::Canvas1_MouseDown(int, int, bool) {}
-void lukkarinaytto::Canvas1_MouseDrag(int, int) {}
-void lukkarinaytto::Canvas1_MouseUp(int, int, bool) {}

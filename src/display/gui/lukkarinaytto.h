@@ -3,24 +3,30 @@
 // switches, the font panel, scrolling by whole rows and printing.
 #pragma once
 
+#include "display/muutospino.h"
+#include "display/tilavalikko.h"
 #include "shell/tkikkuna.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPainter;
 class QPlainTextEdit;
 class QScrollBar;
 class QToolButton;
 class lukkarikangas;
+class mallikangasluokka;
 
 // Registers the window's factory for Tools > Timetable and the palette.
 void rekisteroiNayttoikkuna();
@@ -49,6 +55,8 @@ class lukkarinaytto : public tkIkkuna
     QToolButton* avaafonttikolmio() const { return fonttikolmio_; }
     QScrollBar* ScrollBar1() const { return rullaus_; }
     QPlainTextEdit* syyteksti() const { return syyteksti_; }
+    mallikangasluokka* mallikangas() const { return mallikangas_; }
+    QMenu* ContextualMenu1() const { return kontekstivalikko_; }
 
     // Rows of each kind as the window opened: id and name.
     using RiviTaulu = std::vector<std::pair<int32_t, QString>>;
@@ -67,6 +75,28 @@ class lukkarinaytto : public tkIkkuna
     void tarkistaRullausjana();
     void saadaIkkunanKoko();
 
+    // Moves placement indeksi to period kohde when nothing clashes (marking
+    // it moved by hand and the scores for recomputing); a refusal shows its
+    // reason when naytaSyy. Refreshes no window and records no undo step.
+    bool voikoSiirtaa(int32_t indeksi, int32_t kohde, bool naytaSyy);
+    // Snaps a canvas coordinate to the grid line where its cell starts.
+    int32_t mallikankaanpaikka(bool isX, int32_t c) const;
+    // Has the box show the lesson picked at its pressed point.
+    void naytaMalliTunti(int x, int y);
+    // A row of the classroom menu was chosen.
+    void ContextualMenu1_Action(QAction* valinta);
+    // Edit > Undo: takes back the newest move or classroom change.
+    bool _EditUndo_Action();
+    const Muutospino& poistettu() const { return poistettu_; }
+    const Tilavalikko& tilavalikko() const { return valikko_; }
+    int32_t siirrettavaOsuma = -1;
+    int32_t vanhaaika = 0;
+
+    // The builder rescoring after a hand move: returns true when an open
+    // builder window recomputed the scores; without it the rescoring is
+    // left pending for the next builder window.
+    static void asetaTerveyslaskenta(std::function<bool()> laske);
+
     bool kasitteleKomento(const QString& kohdeNimi) override;
     void paivitaKomennot(KomentoTila& tila) override;
     bool suljetaanProjektinVaihtuessa() const override { return true; }
@@ -84,10 +114,17 @@ class lukkarinaytto : public tkIkkuna
     virtual void Canvas1_MouseDrag(int x, int y);
     virtual void Canvas1_MouseUp(int x, int y, bool kontekstuaalinen);
     // Either pop-up menu changed what is shown.
-    virtual void valintaMuuttui() {}
+    virtual void valintaMuuttui();
 
   private:
     void rakennaLomake();
+    void rakennaMuokkaus();
+    // The placements were replaced: positions held here name nothing now.
+    void unohdaOsumat();
+    void avaaTilavalikko(int x, int y);
+    void pysakoiMallikangas();
+    // Refreshes every display window after a change made here.
+    static void ilmoitaMuutos(bool konfliktitHeti);
     void rakennaFonttiryhma(int i);
     void Event_Open();
     void Event_Activate();
@@ -120,7 +157,13 @@ class lukkarinaytto : public tkIkkuna
     QToolButton* fonttikolmio_ = nullptr;
     QScrollBar* rullaus_ = nullptr;
     QPlainTextEdit* syyteksti_ = nullptr;
+    mallikangasluokka* mallikangas_ = nullptr;
+    QMenu* kontekstivalikko_ = nullptr;
 
+    Muutospino poistettu_;
+    Tilavalikko valikko_;
+    bool kontekstuaaliolikaytossa = false;
+    bool raahataan_ = false; // a lesson was picked up by a left press
     bool avattukokonaan = false;
     bool aktivoituEkakerran = false;
     bool suurennettu = false;

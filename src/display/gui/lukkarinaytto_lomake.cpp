@@ -3,8 +3,10 @@
 #include "display/gui/lukkarinaytto.h"
 
 #include "display/gui/lukkarikangas.h"
+#include "display/gui/mallikangasluokka.h"
 #include "display/ruudukko.h"
 #include "model/appdata.h"
+#include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
 #include <QCheckBox>
@@ -50,9 +52,12 @@ void lukkarinaytto::rakennaLomake()
     connect(kangas_, &lukkarikangas::hiiriPainettu, this,
             [this](int x, int y, bool k) { Canvas1_MouseDown(x, y, k); });
     connect(kangas_, &lukkarikangas::hiiriVedetty, this,
-            [this](int x, int y) { Canvas1_MouseDrag(x, y); });
+            [this](int x, int y) { suojaa("mmn", [&] { Canvas1_MouseDrag(x, y); }); });
     connect(kangas_, &lukkarikangas::hiiriVapautettu, this,
-            [this](int x, int y, bool k) { Canvas1_MouseUp(x, y, k); });
+            [this](int x, int y, bool k) { suojaa("mmn", [&] { Canvas1_MouseUp(x, y, k); }); });
+
+    // The box exists before the font controls, which hand it their values.
+    mallikangas_ = new mallikangasluokka(keskus);
 
     popupLaji_ = new QComboBox(keskus);
     popupResurssi_ = new QComboBox(keskus);
@@ -198,6 +203,8 @@ void lukkarinaytto::fonttimenu_Change(int i)
     if (nimi.isEmpty())
         return;
     kangas_->asetafontti(i == 0, nimi);
+    if (i == 1)
+        mallikangas_->asetafontti(nimi);
     App().nayttokirjasin[static_cast<size_t>(i)] = nimi.toStdString();
     App().preferenssejaOnMuutettu = true;
     paivita();
@@ -209,6 +216,8 @@ void lukkarinaytto::kokomenu_Change(int i)
     if (rivi < 0)
         return;
     kangas_->asetafontti(i == 0, rivi + 6);
+    if (i == 1)
+        mallikangas_->asetafontti(rivi + 6);
     App().nayttokirjasinkoko[static_cast<size_t>(i)] = rivi + 6;
     App().preferenssejaOnMuutettu = true;
     paivita();
@@ -218,6 +227,8 @@ void lukkarinaytto::CheckBoxBold_Action(int i)
 {
     const bool lihava = lihavat_[static_cast<size_t>(i)]->isChecked();
     kangas_->asetafontti(i == 0, lihava);
+    if (i == 1)
+        mallikangas_->asetafontti(lihava);
     App().nayttokirjasinbold[static_cast<size_t>(i)] = lihava;
     App().preferenssejaOnMuutettu = true;
     paivita();

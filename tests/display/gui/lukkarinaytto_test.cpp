@@ -26,13 +26,7 @@ class Naytto : public ::testing::Test
     void SetUp() override
     {
         tallessa = App();
-        App() = koulu();
-        App().lukkari_toinenrivi = App().lukkari_kolmasrivi = true;
-        App().nayttokirjasin = {"Helvetica", "Helvetica"};
-        App().nayttokirjasinkoko = {12, 10};
-        lisaaOsuma(App(), 1, 1, 1, {1, 2}, 1);  // Maths, Monday 8:00
-        lisaaOsuma(App(), 10, 2, 2, {3}, 2);    // Music, Tuesday 9:00
-        lisaaOsuma(App(), 11, 1, 1, {1, 2}, 1); // Maths, Tuesday 10:00
+        App() = nayttoKoulu();
     }
     void TearDown() override
     {

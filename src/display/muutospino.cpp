@@ -1,0 +1,64 @@
+#include "display/muutospino.h"
+
+#include "model/appdata.h"
+
+namespace
+{
+
+constexpr int32_t tilamuutos = 2;
+constexpr int32_t aikamuutos = 3;
+
+osuma* osumaPaikalla(AppData& app, int32_t indeksi)
+{
+    if (indeksi < 0 || static_cast<size_t>(indeksi) >= app.osut.size())
+        return nullptr;
+    osuma& o = app.osut[static_cast<size_t>(indeksi)];
+    return o.osumaID == indeksi ? &o : nullptr;
+}
+
+} // namespace
+
+void Muutospino::lisaaAikamuutos(const AppData& app, int32_t indeksi, int32_t vanhaAika)
+{
+    undoluokka u;
+    u.setaikamuutos(indeksi, vanhaAika);
+    lisaa(app, u);
+}
+
+void Muutospino::lisaaTilamuutos(const AppData& app, int32_t indeksi, int32_t vanhaTila)
+{
+    undoluokka u;
+    u.settilamuutos(indeksi, vanhaTila);
+    lisaa(app, u);
+}
+
+void Muutospino::lisaa(const AppData& app, undoluokka tieto)
+{
+    const int32_t i = tieto.osumannumero();
+    if (i < 0 || static_cast<size_t>(i) >= app.osut.size())
+        return;
+    poistettu.push_back({tieto, app.osut[static_cast<size_t>(i)].aineenID});
+}
+
+bool Muutospino::peruViimeisin(AppData& app)
+{
+    if (poistettu.empty())
+        return false;
+    const Merkinta m = poistettu.back();
+    poistettu.pop_back();
+    osuma* o = osumaPaikalla(app, m.tieto.osumannumero());
+    if (!o || o->aineenID != m.aineenID)
+        return false;
+    switch (m.tieto.palautustyyppi()) {
+    case tilamuutos:
+        o->paikanID = m.tieto.numerotieto();
+        break;
+    case aikamuutos:
+        o->aikatauluID = m.tieto.numerotieto();
+        break;
+    default:
+        return false;
+    }
+    app.tietojamuutettuLJ = true;
+    return true;
+}

@@ -1,0 +1,41 @@
+// The undo stack of one display window: classroom changes and moves of
+// placements, newest last. A record names its placement by position in osut,
+// so each is checked against the placement it was made for before it is
+// used, and the window empties the stack whenever osut is replaced.
+#pragma once
+
+#include "model/undoluokka.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct AppData;
+
+class Muutospino
+{
+  public:
+    // The placement at indeksi had period vanhaAika before a move.
+    void lisaaAikamuutos(const AppData& app, int32_t indeksi, int32_t vanhaAika);
+    // The placement at indeksi had classroom vanhaTila before a change.
+    void lisaaTilamuutos(const AppData& app, int32_t indeksi, int32_t vanhaTila);
+
+    // Takes back the newest record: a move gets its period back, a classroom
+    // change its classroom; the timetable is marked as changed. A record
+    // whose placement is no longer there is dropped without touching osut.
+    // True when something was restored.
+    bool peruViimeisin(AppData& app);
+
+    void tyhjenna() { poistettu.clear(); }
+    bool tyhja() const { return poistettu.empty(); }
+    size_t koko() const { return poistettu.size(); }
+
+  private:
+    struct Merkinta {
+        undoluokka tieto;
+        int32_t aineenID = 0; // the course of the placement, to recognise it
+    };
+    void lisaa(const AppData& app, undoluokka tieto);
+
+    std::vector<Merkinta> poistettu;
+};

@@ -1,0 +1,77 @@
+#include "display/siirto.h"
+
+#include "model/appdata.h"
+#include "texts/tk_kielet.h"
+
+#include <algorithm>
+
+namespace
+{
+
+bool onOsuma(const AppData& app, int32_t indeksi)
+{
+    return indeksi >= 0 && static_cast<size_t>(indeksi) < app.osut.size();
+}
+
+bool yhteinenRyhma(const std::vector<int32_t>& a, const std::vector<int32_t>& b)
+{
+    return std::any_of(a.begin(), a.end(), [&b](int32_t r) {
+        return r > 0 && std::find(b.begin(), b.end(), r) != b.end();
+    });
+}
+
+} // namespace
+
+unsigned siirronEsteet(const AppData& app, int32_t indeksi, int32_t kohde)
+{
+    if (!onOsuma(app, indeksi))
+        return 0;
+    const osuma& p = app.osut[static_cast<size_t>(indeksi)];
+    const int32_t tila = app.tutkiTilaVaraukset ? p.paikanID : 0;
+    const int32_t ope = app.tutkiOpeVaraukset ? p.opettajanID : 0;
+    const std::vector<int32_t> ryhmat = p.ryhmanID;
+    for (const osuma& q : app.osut) {
+        if (q.aikatauluID != kohde)
+            continue;
+        unsigned esteet = 0;
+        if (app.tutkiRyhmaVaraukset && yhteinenRyhma(q.ryhmanID, ryhmat))
+            esteet |= esteRyhma;
+        if (tila > 0 && q.paikanID == tila)
+            esteet |= esteTila;
+        if (ope > 0 && q.opettajanID == ope)
+            esteet |= esteOpettaja;
+        if (esteet != 0)
+            return esteet;
+    }
+    return 0;
+}
+
+std::string esteidenSyy(unsigned esteet)
+{
+    std::string syy;
+    if (esteet & esteTila)
+        syy += tk_kielet::eivoisiirtaateksti1();
+    if (esteet & esteOpettaja)
+        syy += tk_kielet::eivoisiirtaateksti2();
+    if (esteet & esteRyhma)
+        syy += tk_kielet::eivoisiirtaateksti3();
+    return syy;
+}
+
+bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet,
+                 const std::function<bool()>& laskeTerveys)
+{
+    esteet = 0;
+    if (!onOsuma(app, indeksi))
+        return false;
+    esteet = siirronEsteet(app, indeksi, kohde);
+    if (esteet != 0)
+        return false;
+    osuma& p = app.osut[static_cast<size_t>(indeksi)];
+    p.aikatauluID = kohde;
+    p.manualSiirto = true;
+    if (!laskeTerveys || !laskeTerveys())
+        app.lasketerveysluvutOnJonossa = true;
+    app.tietojamuutettuLJ = true;
+    return true;
+}

@@ -1,0 +1,34 @@
+// Moving one lesson by hand to another period: the clash test against the
+// teacher, the classes and the classroom as far as the options ask, and the
+// move itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct AppData;
+
+// What stands in the way of a move; 0 when nothing does.
+enum SiirronEste : unsigned {
+    esteTila = 1,
+    esteOpettaja = 2,
+    esteRyhma = 4,
+};
+
+// The clashes of the first placement at period kohde that keeps placement
+// indeksi out of it (the placement itself included, so a lesson clashes with
+// itself at its own period). Ids of 0 or less never clash.
+unsigned siirronEsteet(const AppData& app, int32_t indeksi, int32_t kohde);
+
+// The reason shown for a refusal: the texts of the clashes, room first.
+std::string esteidenSyy(unsigned esteet);
+
+// Moves placement indeksi to period kohde when nothing clashes: the period
+// is written, the lesson is marked as moved by hand, the scores are
+// recomputed (laskeTerveys returns false when no builder window could do it
+// now, and the rescoring is then left pending) and the timetable is marked
+// as changed. False, with nothing changed, for an index outside osut or a
+// clash; esteet then gets the clashes.
+bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet,
+                 const std::function<bool()>& laskeTerveys);

@@ -1,0 +1,210 @@
+#include "../naytto_fixture.h"
+#include "display/gui/lukkarikangas.h"
+#include "display/gui/lukkarinaytto.h"
+#include "display/gui/mallikangasluokka.h"
+#include "shell/komennot.h"
+#include "shell/sovellustapahtumat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace naytto_testi;
+
+namespace
+{
+
+// Cells are 100 x 40 with three text lines; period k of the five-day week
+// of eight periods has its top-left corner at (100 + 100 d, 45 + 40 s).
+QPoint solu(int k)
+{
+    const int d = (k - 1) / 8, s = (k - 1) % 8;
+    return {150 + 100 * d, 60 + 40 * s};
+}
+
+class Muokkaus : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        tallessa = App();
+        App() = nayttoKoulu();
+        App().tutkiTilaVaraukset = App().tutkiOpeVaraukset = App().tutkiRyhmaVaraukset = true;
+        ikkuna = avaa();
+    }
+    void TearDown() override
+    {
+        ikkunat.clear();
+        App() = tallessa;
+    }
+    // A display window showing the teacher Virtanen.
+    lukkarinaytto* avaa()
+    {
+        ikkunat.push_back(std::make_unique<lukkarinaytto>());
+        lukkarinaytto* n = ikkunat.back().get();
+        n->PopupHaku0()->setCurrentIndex(0);
+        n->PopupHaku1()->setCurrentIndex(0);
+        n->Canvas1()->grab();
+        return n;
+    }
+    void hiiri(QEvent::Type tyyppi, QPoint p, Qt::MouseButton nappi = Qt::LeftButton)
+    {
+        const Qt::MouseButtons napit = tyyppi == QEvent::MouseButtonRelease ? Qt::NoButton : nappi;
+        QMouseEvent e(tyyppi, QPointF(p), ikkuna->Canvas1()->mapToGlobal(QPointF(p)),
+                      tyyppi == QEvent::MouseMove ? Qt::NoButton : nappi, napit, Qt::NoModifier);
+        QApplication::sendEvent(ikkuna->Canvas1(), &e);
+    }
+    void raahaa(QPoint mista, QPoint minne)
+    {
+        hiiri(QEvent::MouseButtonPress, mista);
+        hiiri(QEvent::MouseMove, minne);
+        hiiri(QEvent::MouseButtonRelease, minne);
+    }
+    bool undoSallittu() { return laskeKomentotila(ikkuna).onSallittu("EditUndo"); }
+
+    AppData tallessa;
+    std::vector<std::unique_ptr<lukkarinaytto>> ikkunat;
+    lukkarinaytto* ikkuna = nullptr;
+};
+
+} // namespace
+
+TEST_F(Muokkaus, DragMovesTheLessonAndUndoPutsItBack)
+{
+    lukkarinaytto* toinen = avaa();
+    EXPECT_FALSE(undoSallittu());
+
+    hiiri(QEvent::MouseButtonPress, solu(1));
+    EXPECT_EQ(ikkuna->siirrettavaOsuma, 0);
+    hiiri(QEvent::MouseMove, solu(3) + QPoint(20, 5));
+    // The box stands one pixel inside the cell under the pointer and shows
+    // the lesson picked up.
+    EXPECT_EQ(ikkuna->mallikangas()->geometry(), QRect(101, 126, 100, 40));
+    EXPECT_EQ(ikkuna->mallikangas()->rivit().value(0), "7A & 7B");
+    hiiri(QEvent::MouseButtonRelease, solu(3) + QPoint(20, 5));
+
+    const osuma& o = App().osut[0];
+    EXPECT_EQ(o.aikatauluID, 3);
+    EXPECT_TRUE(o.manualSiirto);
+    EXPECT_TRUE(App().tietojamuutettuLJ);
+    EXPECT_TRUE(App().lasketerveysluvutOnJonossa);
+    EXPECT_EQ(ikkuna->mallikangas()->x(), -200);
+    EXPECT_EQ(ikkuna->poistettu().koko(), 1u);
+    EXPECT_TRUE(undoSallittu());
+    // The other window was refreshed and keeps what it could undo.
+    toinen->Canvas1()->grab();
+    EXPECT_EQ(toinen->Canvas1()->paikkojenOsumaIDt[3], 0);
+
+    App().tietojamuutettuLJ = false;
+    ASSERT_TRUE(ikkuna->kasitteleKomento("EditUndo"));
+    EXPECT_EQ(App().osut[0].aikatauluID, 1);
+    EXPECT_TRUE(App().tietojamuutettuLJ);
+    EXPECT_TRUE(ikkuna->poistettu().tyhja());
+    EXPECT_FALSE(undoSallittu());
+}
+
+TEST_F(Muokkaus, ReleaseOffTheCellsOrOnItsOwnPeriodChangesNothing)
+{
+    const QPoint kohdat[] = {{50, 60}, {700, 60}, {150, 10}, {150, 400}, solu(1)};
+    for (QPoint kohta : kohdat) {
+        SCOPED_TRACE(kohta.x() * 1000 + kohta.y());
+        raahaa(solu(1), kohta);
+        EXPECT_EQ(App().osut[0].aikatauluID, 1);
+        EXPECT_FALSE(App().osut[0].manualSiirto);
+        EXPECT_FALSE(App().tietojamuutettuLJ);
+        EXPECT_TRUE(ikkuna->syyteksti()->isHidden());
+        EXPECT_TRUE(ikkuna->poistettu().tyhja());
+    }
+}
+
+TEST_F(Muokkaus, RefusedMoveShowsWhyAndKeepsTheLesson)
+{
+    // Period 10 holds Laine's Music in Sali: only the teacher test is free.
+    App().osut[1].paikanID = 1;
+    raahaa(solu(1), solu(10));
+    EXPECT_EQ(App().osut[0].aikatauluID, 1);
+    EXPECT_FALSE(ikkuna->syyteksti()->isHidden());
+    EXPECT_EQ(ikkuna->syyteksti()->toPlainText(), "Room is occupied. ");
+    EXPECT_TRUE(ikkuna->poistettu().tyhja());
+    // The next press hides the reason again.
+    hiiri(QEvent::MouseButtonPress, solu(2));
+    hiiri(QEvent::MouseButtonRelease, solu(2));
+    EXPECT_TRUE(ikkuna->syyteksti()->isHidden());
+}
+
+TEST_F(Muokkaus, UndoAfterThePlacementsWereReplacedDoesNothing)
+{
+    raahaa(solu(1), solu(3));
+    ASSERT_EQ(ikkuna->poistettu().koko(), 1u);
+    // A timetable read from a file: other lessons at the same positions.
+    App().osut.clear();
+    lisaaOsuma(App(), 20, 2, 2, {3}, 2);
+    emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+    EXPECT_TRUE(ikkuna->poistettu().tyhja());
+    EXPECT_FALSE(undoSallittu());
+    ikkuna->kasitteleKomento("EditUndo");
+    EXPECT_EQ(App().osut[0].aikatauluID, 20);
+    // The classroom menu forgets its lesson too.
+    EXPECT_EQ(ikkuna->tilavalikko().sopivatTilatOsumaIDt, -1);
+}
+
+TEST_F(Muokkaus, UndoIsOffWhileABuildRuns)
+{
+    raahaa(solu(1), solu(3));
+    App().laadintaOnMenossa = true;
+    EXPECT_FALSE(undoSallittu());
+    ikkuna->kasitteleKomento("EditUndo");
+    EXPECT_EQ(App().osut[0].aikatauluID, 3);
+    App().laadintaOnMenossa = false;
+}
+
+TEST_F(Muokkaus, ClassroomMenuRowsActByWhatTheyStandFor)
+{
+    // A teacher and a second classroom named like the free classroom.
+    App().opet.push_back(resurssiRec(3, "Sali", lajiOpettaja));
+    App().tilat.push_back(resurssiRec(3, "Sali", lajiTila, 10));
+    hiiri(QEvent::MouseButtonPress, solu(1), Qt::RightButton);
+    hiiri(QEvent::MouseButtonRelease, solu(1), Qt::RightButton);
+    QMenu* valikko = ikkuna->ContextualMenu1();
+    valikko->hide();
+    QList<QAction*> salit;
+    for (QAction* a : valikko->actions())
+        if (a->text() == "Sali")
+            salit.append(a);
+    // The small Sali is too small for 42 students; the teacher row stays.
+    ASSERT_EQ(salit.size(), 2);
+
+    salit.last()->trigger(); // the teacher
+    EXPECT_EQ(App().osut[0].paikanID, 1);
+    EXPECT_FALSE(App().tietojamuutettuLJ);
+    EXPECT_TRUE(ikkuna->poistettu().tyhja());
+
+    salit.first()->trigger(); // the classroom of 60 seats
+    EXPECT_EQ(App().osut[0].paikanID, 2);
+    EXPECT_TRUE(App().tietojamuutettuLJ);
+    EXPECT_EQ(App().osut[0].terveys, 0);
+
+    QAction* tyhjenna = nullptr;
+    for (QAction* a : valikko->actions())
+        if (a->text() == "Clear the Classroom Setting")
+            tyhjenna = a;
+    ASSERT_NE(tyhjenna, nullptr);
+    tyhjenna->trigger();
+    EXPECT_EQ(App().osut[0].paikanID, 0);
+
+    ikkuna->kasitteleKomento("EditUndo");
+    EXPECT_EQ(App().osut[0].paikanID, 2);
+    ikkuna->kasitteleKomento("EditUndo");
+    EXPECT_EQ(App().osut[0].paikanID, 1);
+
+    // A drag right after the menu is a drop again.
+    raahaa(solu(1), solu(3));
+    EXPECT_EQ(App().osut[0].aikatauluID, 3);
+}
