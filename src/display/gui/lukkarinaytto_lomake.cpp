@@ -93,6 +93,8 @@ void lukkarinaytto::rakennaLomake()
 
     syyteksti_ = new QPlainTextEdit(keskus);
     syyteksti_->setReadOnly(true);
+    // The reasons wrap in the narrow box rather than scroll sideways.
+    syyteksti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     syyteksti_->hide();
 
     resize(766, 500 + (menuBar() ? menuBar()->sizeHint().height() : 0));

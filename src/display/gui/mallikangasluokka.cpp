@@ -1,5 +1,6 @@
 #include "display/gui/mallikangasluokka.h"
 
+#include "display/gui/lukkaripiirtaja.h"
 #include "display/mallitunti.h"
 #include "model/appdata.h"
 
@@ -21,11 +22,12 @@ mallikangasluokka::~mallikangasluokka() = default;
 
 QFont mallikangasluokka::fontti() const
 {
-    QFont f(tekstifontti);
-    if (tekstikoko > 0)
-        f.setPointSize(tekstikoko);
-    f.setBold(tekstibold);
-    return f;
+    // The lesson looks as it does in its cell.
+    NayttoFontit f;
+    f.nimi[1] = tekstifontti;
+    f.koko[1] = tekstikoko;
+    f.bold[1] = tekstibold;
+    return f.fontti(Fontti::teksti);
 }
 
 void mallikangasluokka::piirraKohta(const AppData& app, int32_t laji, int32_t id, int32_t rullaus)
