@@ -3,6 +3,7 @@
 #include "conflicts/gui/konfliktisaadot.h"
 #include "conflicts/gui/ruudulle.h"
 #include "model/appdata.h"
+#include "shell/ikkunatehtaat.h"
 #include "shell/sovellustapahtumat.h"
 #include "shell/tkikkuna.h"
 
@@ -73,6 +74,15 @@ TEST_F(KonfliktiIkkuna, OpensFromTheStoredKindsAndFillsTheList)
     EXPECT_FALSE(w->EditField1()->isHidden());
     EXPECT_EQ(w->EditField1()->text(), "     1 items without time settings");
     EXPECT_EQ(w->ListBox1()->headerItem()->text(4), "Part 2");
+}
+
+TEST_F(KonfliktiIkkuna, ShowConflictsOpensANewWindowEveryTime)
+{
+    rekisteroiKonfliktiIkkuna();
+    ASSERT_TRUE(avaaIkkunatehtaalla("konfliktitauki"));
+    ASSERT_TRUE(avaaIkkunatehtaalla("konfliktitauki"));
+    EXPECT_EQ(konfliktiikkuna::avoimet().size(), 2);
+    EXPECT_TRUE(konfliktiikkuna::avoimet().first()->isVisible());
 }
 
 TEST_F(KonfliktiIkkuna, AKindBoxStoresTheSettingAndRefreshesOnlyItsWindow)
