@@ -208,3 +208,20 @@ TEST_F(Muokkaus, ClassroomMenuRowsActByWhatTheyStandFor)
     raahaa(solu(1), solu(3));
     EXPECT_EQ(App().osut[0].aikatauluID, 3);
 }
+
+TEST_F(Muokkaus, ScrolledGridLooksUpThePeriodUnderThePointer)
+{
+    ikkuna->LastScrollValue = 40; // one row of three text lines
+    ikkuna->Canvas1()->grab();
+    // The whole grid moved up a row: period 1 now shows at y 5 to 45.
+    const QPoint ylos(0, -40);
+    hiiri(QEvent::MouseButtonPress, solu(1) + ylos);
+    hiiri(QEvent::MouseMove, solu(4) + ylos);
+    EXPECT_EQ(ikkuna->mallikangas()->pos(), QPoint(101, 126));
+    hiiri(QEvent::MouseButtonRelease, solu(4) + ylos);
+    EXPECT_EQ(App().osut[0].aikatauluID, 4);
+    // Above the first row line nothing is dropped.
+    ikkuna->Canvas1()->grab();
+    raahaa(solu(4) + ylos, QPoint(150, 2));
+    EXPECT_EQ(App().osut[0].aikatauluID, 4);
+}
