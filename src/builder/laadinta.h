@@ -23,6 +23,8 @@
 //     ikkunanTila = tila;
 //
 // and decides what each 500 ms tick does with paataTikki() (ajonohjaus.h).
+// The stop flag is only read here, never cleared. A stopped or failed
+// generation puts back the periods, scores and weekday texts it started from.
 // Records other than `osut` must not change while a Laadinta lives; the day
 // lists are worked out from them when it is made.
 #pragma once
@@ -51,7 +53,10 @@ struct LaadinnanTila {
     double hyvyyslukema = 0.0; // mean goodness of the last listing
     bool loppurutistuskesken = false;
     bool loppurutistustehty = false;
-    bool virheessa = false; // the last step ended on an exception; the run must end
+    // The last generation met a fault (reported through virhe()); the run
+    // must end. Cleared at the start of a generation; the caller clears it
+    // when it closes the run, as it clears its stop flag.
+    bool virheessa = false;
 };
 
 // Time spent in each phase, summed over the calls of one Laadinta.
