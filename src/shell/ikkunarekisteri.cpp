@@ -11,4 +11,13 @@ void rekisteroiAlueidenIkkunat()
     rekisteroiNayttoikkuna();
     rekisteroiLuontiIkkuna();
     rekisteroiKonfliktiIkkuna();
+
+    // A lesson moved by hand is rescored at once in every open builder window;
+    // with none open the move leaves the rescoring pending.
+    lukkarinaytto::asetaTerveyslaskenta([] {
+        const QList<lukkarinLuonti*> ikkunat = lukkarinLuonti::avoimet();
+        for (lukkarinLuonti* ikkuna : ikkunat)
+            ikkuna->laskeTerveysluvut();
+        return !ikkunat.isEmpty();
+    });
 }

@@ -70,6 +70,9 @@ class lukkarinLuonti : public tkIkkuna
     void nollaa();
     void asetaLopetusLippuPaalle(bool arvo);
     void asetaMuidenKayttoOikeudet(bool arvo);
+    // Rescores every placement and shows the new scores; a lesson moved by
+    // hand calls this on every open builder window.
+    void laskeTerveysluvut();
 
     // --- the list ----------------------------------------------------------------
     void listaa();

@@ -78,6 +78,12 @@ void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
     }
 }
 
+void lukkarinLuonti::laskeTerveysluvut()
+{
+    Laadinta(App(), tila_).annaTerveysLuvut();
+    listaa();
+}
+
 void lukkarinLuonti::listaa()
 {
     naytaRivit(teeListaRivit(App().osut));

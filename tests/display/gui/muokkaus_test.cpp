@@ -2,7 +2,10 @@
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/mallikangasluokka.h"
+#include "builder/gui/lukkarinluonti.h"
+#include "shell/ikkunarekisteri.h"
 #include "shell/komennot.h"
+#include "shell/tkikkuna.h"
 #include "shell/sovellustapahtumat.h"
 
 #include <QAction>
@@ -224,4 +227,25 @@ TEST_F(Muokkaus, ScrolledGridLooksUpThePeriodUnderThePointer)
     ikkuna->Canvas1()->grab();
     raahaa(solu(4) + ylos, QPoint(150, 2));
     EXPECT_EQ(App().osut[0].aikatauluID, 4);
+}
+
+TEST_F(Muokkaus, MoveRescoresAtOnceInAnOpenBuilderWindow)
+{
+    rekisteroiAlueidenIkkunat();
+    for (osuma& o : App().osut)
+        o.terveys = -999;
+    {
+        lukkarinLuonti rakentaja;
+        rakentaja.show();
+        App().lasketerveysluvutOnJonossa = false;
+        ASSERT_TRUE(ikkuna->voikoSiirtaa(0, 3, false));
+        EXPECT_FALSE(App().lasketerveysluvutOnJonossa);
+        for (const osuma& o : App().osut)
+            EXPECT_NE(o.terveys, -999) << o.osumaID;
+        OhjelmanSulku sulku;
+        rakentaja.close();
+    }
+    // With no builder window open the rescoring waits for the next one.
+    ASSERT_TRUE(ikkuna->voikoSiirtaa(0, 4, false));
+    EXPECT_TRUE(App().lasketerveysluvutOnJonossa);
 }
