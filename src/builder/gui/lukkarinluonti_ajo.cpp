@@ -66,13 +66,13 @@ QString ohitusSyyksi(AineenOhitus syy)
 {
     switch (syy) {
     case AineenOhitus::eiRyhmaa:
-        return QStringLiteral("no class takes it; left out");
+        return teksti(tk_kielet::laadinta_ohitus_eiryhmaa());
     case AineenOhitus::tuntimaaraEiTasan:
-        return QStringLiteral("its periods do not divide into whole lessons; left out");
+        return teksti(tk_kielet::laadinta_ohitus_eitasan());
     case AineenOhitus::alleKerranViikossa:
-        return QStringLiteral("fewer than one lesson a week; left out");
+        return teksti(tk_kielet::laadinta_ohitus_allekerran());
     case AineenOhitus::kerratKatkaistu:
-        return QStringLiteral("a fraction of a lesson a week is dropped");
+        return teksti(tk_kielet::laadinta_ohitus_katkaistu());
     }
     return {};
 }
@@ -270,8 +270,7 @@ void lukkarinLuonti::naytaAlkuilmoitukset(const TyonTulos& tulos)
         rivit << teksti(nimi) + QStringLiteral(": ") + ohitusSyyksi(syy);
     for (const auto& [laji, luku] : tulos.varoitukset)
         if (laji == LaadintaVaroitus::liikaaPaivia)
-            rivit
-                << QStringLiteral("%1 days in the week; only the first seven are used.").arg(luku);
+            rivit << QString::number(luku) + teksti(tk_kielet::laadinta_liikaa_paivia());
     for (const std::string& v : tulos.virheet)
         if (naytetytVirheet_.insert(v).second)
             rivit << teksti(v);

@@ -1,5 +1,7 @@
 #include "settings/gui/preffipolku.h"
 
+#include "texts/tk_kielet.h"
+
 #include "settings/gui/optiot.h"
 #include "settings/preferenssit.h"
 
@@ -29,12 +31,12 @@ bool tallennaPreffitLopetuksessa(AppData& app, QString& virhe)
     const QString polku = preffiTiedostonPolku();
     if (polku.isEmpty()) {
         virhe =
-            QStringLiteral("The preferences could not be saved: there is no configuration folder.");
+            QString::fromStdString(tk_kielet::preferenssit_ei_kansiota());
         return false;
     }
     std::string syy;
     if (tallennaPreffit(app, polku.toStdString(), syy))
         return true;
-    virhe = QStringLiteral("The preferences could not be saved. ") + QString::fromStdString(syy);
+    virhe = QString::fromStdString(tk_kielet::preferenssit_ei_tallennettu()) + QString::fromStdString(syy);
     return false;
 }
