@@ -43,6 +43,7 @@ extern double lukkarinluonti_terveysraja;
 // A rectangle in screen pixels.
 struct Suorakaide {
     int32_t vasen = 0, yla = 0, leveys = 0, korkeus = 0;
+    bool operator==(const Suorakaide&) const = default;
 };
 
 // Default left and top of a newly opened main window: under a horizontal

@@ -8,7 +8,7 @@
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/kuvat.h"
-#include "shell/painikeikkuna.h"
+#include "shell/ruudulle.h"
 #include "shell/sovellustapahtumat.h"
 #include "texts/tk_kielet.h"
 
@@ -241,12 +241,7 @@ void lukkarinLuonti::kokokolmio_Action()
 void lukkarinLuonti::Event_Open()
 {
     asetaKorkeus(matalaKorkeus);
-    const auto& paikat = App().ikkunoidenpaikat[ikkunaRivi];
-    if (paikat[0] >= 1) {
-        move(paikat[1], paikat[0]);
-    } else {
-        move(oletusIkkunanPaikka());
-    }
+    move(avausPaikka(App().ikkunoidenpaikat[ikkunaRivi], size()));
     setWindowTitle(teksti(tk_kielet::lukkarinLuonti_Title()));
     BevBut_[1]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonTeeLukujarjestys_Caption()));
     BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption()));

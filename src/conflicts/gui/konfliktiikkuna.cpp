@@ -1,7 +1,9 @@
 #include "conflicts/gui/konfliktiikkuna.h"
 
 #include "conflicts/gui/konfliktityo.h"
-#include "conflicts/gui/ruudulle.h"
+#include "shell/ruudulle.h"
+
+#include <QEvent>
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "shell/ikkunajarjestys.h"
@@ -12,13 +14,11 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -143,18 +143,7 @@ void konfliktiikkuna::rakennaLomake()
 
 void konfliktiikkuna::sijoita()
 {
-    const auto& paikka = App().ikkunoidenpaikat[7];
-    QPoint kohta;
-    if (paikka[0] > 0) {
-        kohta = QPoint(paikka[1], paikka[0]);
-    } else {
-        const QScreen* ruutu = QGuiApplication::primaryScreen();
-        const QRect r = ruutu ? ruutu->availableGeometry() : QRect();
-        const Suorakaide alue{r.x(), r.y(), r.width(), r.height()};
-        // The button palette is not known here yet; its place would come first.
-        kohta = QPoint(ikkunanvasen(nullptr, alue), ikkunayla(nullptr, alue));
-    }
-    move(siirraRuudulle(kohta, size()));
+    move(avausPaikka(App().ikkunoidenpaikat[7], size()));
 }
 
 void konfliktiikkuna::ikkunaSuljetaan()

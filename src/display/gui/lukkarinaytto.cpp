@@ -3,10 +3,10 @@
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/mallikangasluokka.h"
 #include "display/gui/ryhmaprinttiwindow.h"
-#include "display/ikkunapaikka.h"
 #include "display/ruudukko.h"
 #include "model/appdata.h"
 #include "shell/ikkunajarjestys.h"
+#include "shell/ruudulle.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/sovellustapahtumat.h"
 #include "texts/tk_kielet.h"
@@ -14,11 +14,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -89,18 +87,7 @@ QList<lukkarinaytto*> lukkarinaytto::avoimet()
 
 void lukkarinaytto::Event_Open()
 {
-    const auto& paikka = App().ikkunoidenpaikat[paikkarivi];
-    QRect alue = QGuiApplication::primaryScreen()
-                     ? QGuiApplication::primaryScreen()->availableGeometry()
-                     : QRect(0, 0, 1024, 768);
-    QPoint kohta = paikka[0] >= 1 ? QPoint(paikka[1], paikka[0]) : alue.topLeft() + QPoint(20, 60);
-    std::vector<Alue> naytot;
-    for (QScreen* s : QGuiApplication::screens()) {
-        const QRect r = s->availableGeometry();
-        naytot.push_back({r.x(), r.y(), r.width(), r.height()});
-    }
-    const Alue sijainti = siirraNaytolle({kohta.x(), kohta.y(), width(), height()}, naytot);
-    move(sijainti.x, sijainti.y);
+    move(avausPaikka(App().ikkunoidenpaikat[paikkarivi], size()));
 
     setWindowTitle(teksti(tk_kielet::lukkarinaytto_Title()));
     popupLaji_->clear();

@@ -1,7 +1,7 @@
 #include "../konfliktifixture.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "conflicts/gui/konfliktisaadot.h"
-#include "conflicts/gui/ruudulle.h"
+#include "shell/ruudulle.h"
 #include "model/appdata.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/sovellustapahtumat.h"

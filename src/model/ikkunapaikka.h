@@ -3,14 +3,10 @@
 // nearest screen.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "model/globaalit.h"
 
-struct Alue {
-    int32_t x = 0, y = 0, leveys = 0, korkeus = 0;
-    bool operator==(const Alue&) const = default;
-};
+#include <vector>
 
 // The window's frame moved, when need be, so that its top-left part lies on
 // one of the screens. With no screens the frame stays as it is.
-Alue siirraNaytolle(const Alue& ikkuna, const std::vector<Alue>& naytot);
+Suorakaide siirraNaytolle(const Suorakaide& ikkuna, const std::vector<Suorakaide>& naytot);

@@ -1,12 +1,12 @@
-#include "display/ikkunapaikka.h"
+#include "model/ikkunapaikka.h"
 
 #include <gtest/gtest.h>
 
 TEST(Ikkunapaikka, OffScreenPlaceMovesOntoTheNearestScreen)
 {
-    const std::vector<Alue> kaksi{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    const std::vector<Suorakaide> kaksi{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
     struct Tapaus {
-        Alue ikkuna, odotettu;
+        Suorakaide ikkuna, odotettu;
     };
     const Tapaus tapaukset[] = {
         {{100, 120, 767, 500}, {100, 120, 767, 500}},    // on screen: stays
@@ -17,6 +17,6 @@ TEST(Ikkunapaikka, OffScreenPlaceMovesOntoTheNearestScreen)
         {{2500, 1100, 767, 2000}, {2433, 0, 767, 2000}}, // taller than the screen
     };
     for (const Tapaus& t : tapaukset)
-        EXPECT_EQ(siirraNaytolle(t.ikkuna, kaksi), t.odotettu) << t.ikkuna.x << "," << t.ikkuna.y;
-    EXPECT_EQ(siirraNaytolle({5000, 5000, 10, 10}, {}), (Alue{5000, 5000, 10, 10}));
+        EXPECT_EQ(siirraNaytolle(t.ikkuna, kaksi), t.odotettu) << t.ikkuna.vasen << "," << t.ikkuna.yla;
+    EXPECT_EQ(siirraNaytolle({5000, 5000, 10, 10}, {}), (Suorakaide{5000, 5000, 10, 10}));
 }
