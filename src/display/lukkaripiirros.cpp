@@ -2,6 +2,7 @@
 
 #include "display/solutekstit.h"
 #include "model/appdata.h"
+#include "model/globaalit.h"
 
 namespace
 {
@@ -116,7 +117,7 @@ Piirros teeLukkariPiirros(const AppData& app, int32_t laji, int32_t id,
         p.paikkojenOsumaIDt = osumaKartta(taulu);
 
     if (!asetukset.tulostus)
-        g.teksti(10, 18, laskuririvi(p.tunteja, tunnitYhteensa(app, laji, id)), Fontti::teksti);
+        g.teksti(10, 18, laskuririvi(p.tunteja, g_tunnintYhteensa(app, laji, id)), Fontti::teksti);
     else
         g.keskitetty(p.mitat.leveys / 2, 25, p.kenenlukkari, Fontti::nimiotsikko);
     return p;

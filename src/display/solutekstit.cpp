@@ -1,28 +1,9 @@
 #include "display/solutekstit.h"
 
 #include "model/appdata.h"
+#include "model/globaalit.h"
 
 #include <algorithm>
-
-namespace
-{
-
-template <typename T> const T* etsi(const std::vector<T>& lista, int32_t id)
-{
-    for (const T& r : lista) {
-        if (r.idnro == id)
-            return &r;
-    }
-    return nullptr;
-}
-
-template <typename T> std::string nimi(const std::vector<T>& lista, int32_t id)
-{
-    const T* r = etsi(lista, id);
-    return r ? r->nimi : std::string();
-}
-
-} // namespace
 
 // Length in bytes of the first n code points of a UTF-8 text.
 size_t merkkienPituus(const std::string& s, size_t n)
@@ -94,7 +75,7 @@ std::string ryhmienNimet(const AppData& app, const std::vector<int32_t>& ryhmat)
 {
     std::string teksti;
     for (size_t i = 0; i < ryhmat.size(); ++i) {
-        teksti += nimi(app.ryh, ryhmat[i]);
+        teksti += palautaNimi(app.ryh, ryhmat[i]);
         if (i + 1 < ryhmat.size())
             teksti += " & ";
     }
@@ -105,16 +86,16 @@ std::array<std::string, 3> solunRivit(const AppData& app, int32_t laji, const So
 {
     switch (laji) {
     case lajiOpettaja:
-        return {ryhmienNimet(app, t.ryhmanID), nimi(app.aineet, t.aineenID),
-                nimi(app.tilat, t.paikanID)};
+        return {ryhmienNimet(app, t.ryhmanID), palautaNimi(app.aineet, t.aineenID),
+                palautaNimi(app.tilat, t.paikanID)};
     case lajiRyhma:
-        return {nimi(app.aineet, t.aineenID), nimi(app.opet, t.opettajanID),
-                nimi(app.tilat, t.paikanID)};
+        return {palautaNimi(app.aineet, t.aineenID), palautaNimi(app.opet, t.opettajanID),
+                palautaNimi(app.tilat, t.paikanID)};
     case lajiTila:
-        return {ryhmienNimet(app, t.ryhmanID), nimi(app.aineet, t.aineenID),
-                nimi(app.opet, t.opettajanID)};
+        return {ryhmienNimet(app, t.ryhmanID), palautaNimi(app.aineet, t.aineenID),
+                palautaNimi(app.opet, t.opettajanID)};
     case lajiAine:
-        return {nimi(app.opet, t.opettajanID), nimi(app.tilat, t.paikanID),
+        return {palautaNimi(app.opet, t.opettajanID), palautaNimi(app.tilat, t.paikanID),
                 ryhmienNimet(app, t.ryhmanID)};
     default:
         return {};
@@ -148,32 +129,14 @@ std::string laskuririvi(int32_t n, int32_t tarvittu)
 std::string lukkarinNimi(const AppData& app, int32_t laji, int32_t id)
 {
     if (laji == lajiAine)
-        return nimi(app.aineet, id);
+        return palautaNimi(app.aineet, id);
     const std::vector<resurssi>* lista = app.resurssitLajille(laji);
-    return lista ? nimi(*lista, id) : std::string();
+    return lista ? palautaNimi(*lista, id) : std::string();
 }
 
 int32_t lukkarinKoko(const AppData& app, int32_t laji, int32_t id)
 {
     if (laji != lajiRyhma && laji != lajiTila)
         return 0;
-    const resurssi* r = etsi(*app.resurssitLajille(laji), id);
-    return r ? r->maaraResurssi : 0;
-}
-
-int32_t tunnitYhteensa(const AppData& app, int32_t laji, int32_t id)
-{
-    int64_t summa = 0;
-    for (const opetusaine& a : app.aineet) {
-        int64_t kertoja = 0;
-        if (laji == lajiOpettaja)
-            kertoja = a.opettajanID == id;
-        else if (laji == lajiRyhma)
-            kertoja = std::count(a.ryhmanID.begin(), a.ryhmanID.end(), id);
-        else if (laji == lajiTila)
-            kertoja = a.erityistilaID == id;
-        // A course of 0 weeks is read as one week rather than dividing by 0.
-        summa += kertoja * (a.kokoTuntimaara / std::max(a.kurssinViikkomaara, 1));
-    }
-    return static_cast<int32_t>(std::clamp<int64_t>(summa, INT32_MIN, INT32_MAX));
+    return palautaMaaraResurssi(*app.resurssitLajille(laji), id);
 }

@@ -58,6 +58,3 @@ std::string laskuririvi(int32_t n, int32_t tarvittu);
 std::string lukkarinNimi(const AppData& app, int32_t laji, int32_t id);
 int32_t lukkarinKoko(const AppData& app, int32_t laji, int32_t id);
 
-// Periods a week that the courses of a teacher (0), class (1) or classroom
-// (3) ask for; 0 for any other kind.
-int32_t tunnitYhteensa(const AppData& app, int32_t laji, int32_t id);

@@ -1,4 +1,5 @@
 #include "display/solutekstit.h"
+#include "model/globaalit.h"
 #include "naytto_fixture.h"
 
 #include <gtest/gtest.h>
@@ -137,14 +138,14 @@ TEST(Solut, WeeklyPeriodsAndNamesOfAResource)
     AppData app = koulu();
     app.aineet.push_back(aine(3, "Art", 1, {1, 1}, 4, 1));
     app.aineet.push_back(aine(4, "Drama", 1, {}, 6, 0));
-    app.aineet.back().kurssinViikkomaara = 0; // read as one week
+    app.aineet.back().kurssinViikkomaara = 0; // no placements, so it adds nothing
     app.aineet.push_back(aine(5, "Choir", 2, {}, 5, 0));
     app.aineet.back().kurssinViikkomaara = 2;
-    EXPECT_EQ(tunnitYhteensa(app, lajiOpettaja, 1), 3 + 4 + 6);
-    EXPECT_EQ(tunnitYhteensa(app, lajiOpettaja, 2), 2 + 2);
-    EXPECT_EQ(tunnitYhteensa(app, lajiRyhma, 1), 3 + 4 + 4);
-    EXPECT_EQ(tunnitYhteensa(app, lajiTila, 1), 3 + 4);
-    EXPECT_EQ(tunnitYhteensa(app, lajiAine, 1), 0);
+    EXPECT_EQ(g_tunnintYhteensa(app, lajiOpettaja, 1), 3 + 4);
+    EXPECT_EQ(g_tunnintYhteensa(app, lajiOpettaja, 2), 2 + 2);
+    EXPECT_EQ(g_tunnintYhteensa(app, lajiRyhma, 1), 3 + 4 + 4);
+    EXPECT_EQ(g_tunnintYhteensa(app, lajiTila, 1), 3 + 4);
+    EXPECT_EQ(g_tunnintYhteensa(app, lajiAine, 1), 0);
     EXPECT_EQ(lukkarinNimi(app, lajiAine, 2), "Music");
     EXPECT_EQ(lukkarinNimi(app, lajiTila, 2), "Sali");
     EXPECT_EQ(lukkarinNimi(app, lajiOpettaja, 9), "");
