@@ -62,7 +62,8 @@ void tkIkkuna::rakennaValikot(bool nakyva)
             connect(menu, &QMenu::aboutToShow, this, [this] { paivitaValikot(); });
         }
         for (const auto& kohta : valikko.kohdat) {
-            auto* action = new QAction(kohta.kuvateksti(), this);
+            // A separator with a text shows that text beside its line.
+            auto* action = new QAction(kohta.erotin() ? QString() : kohta.kuvateksti(), this);
             const QString nimi = QString::fromLatin1(kohta.nimi);
             action->setObjectName(nimi);
             action->setMenuRole(QAction::NoRole);

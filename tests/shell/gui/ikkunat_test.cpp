@@ -90,8 +90,12 @@ TEST(IkkunavalikkoTest, EntriesZoomAndBringAllToFront)
     ASSERT_NE(valikko, nullptr);
     emit valikko->aboutToShow();
     QStringList nimet;
-    for (QAction* a : valikko->actions())
+    for (QAction* a : valikko->actions()) {
         nimet << (a->isSeparator() ? "-" : a->text());
+        // The style draws a separator's text beside its line.
+        if (a->isSeparator())
+            EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
+    }
     ASSERT_GE(nimet.size(), 8);
     EXPECT_EQ(nimet.mid(0, 6), (QStringList{"Minimize Window", "Zoom Window", "-",
                                             "Bring All To Front", "-", "About..."}));
