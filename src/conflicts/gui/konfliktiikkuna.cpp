@@ -40,6 +40,20 @@ QList<QPointer<konfliktiikkuna>>& avoinnaLista()
 
 } // namespace
 
+QString konfliktiLajinOtsikko(int laji)
+{
+    switch (laji) {
+    case 0:
+        return qs(tk_kielet::kaikki_resurssimenuvalinnat_item_4());
+    case 1:
+        return qs(tk_kielet::kaikki_resurssimenuvalinnat_item_1());
+    case 2:
+        return qs(tk_kielet::kaikki_resurssimenuvalinnat_item_2());
+    default:
+        return qs(tk_kielet::konflikti_ikkuna_epaonnistunut_Kaksoistunti());
+    }
+}
+
 konfliktiikkuna::konfliktiikkuna(QWidget* parent) : tkIkkuna(parent)
 {
     setWindowTitle(QStringLiteral("Konfliktit"));
@@ -114,12 +128,8 @@ void konfliktiikkuna::rakennaLomake()
     StaticText1_ = new QLabel(keskus);
     StaticText1_->setFixedWidth(60);
     rivi->addWidget(StaticText1_);
-    const std::string otsikot[4] = {tk_kielet::kaikki_resurssimenuvalinnat_item_4(),
-                                    tk_kielet::kaikki_resurssimenuvalinnat_item_1(),
-                                    tk_kielet::kaikki_resurssimenuvalinnat_item_2(),
-                                    tk_kielet::konflikti_ikkuna_epaonnistunut_Kaksoistunti()};
     for (int i = 0; i < 4; ++i) {
-        auto* box = new QCheckBox(qs(otsikot[i]), keskus);
+        auto* box = new QCheckBox(konfliktiLajinOtsikko(i), keskus);
         box->setChecked(true);
         connect(box, &QCheckBox::toggled, this, [this, i] { CBsaato_Action(i); });
         CBsaato_[static_cast<size_t>(i)] = box;

@@ -93,5 +93,8 @@ class konfliktiikkuna : public tkIkkuna
     std::map<quint64, std::function<void(KonfliktiTulos)>> odottavat_;
 };
 
+// The label of kind box 0-3, shared by the window and the settings drawer.
+QString konfliktiLajinOtsikko(int laji);
+
 // Registers Tools > Show Conflicts with the shell's window factories.
 void rekisteroiKonfliktiIkkuna();

@@ -2,7 +2,6 @@
 
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "shell/virheraportit.h"
-#include "texts/tk_kielet.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -18,12 +17,8 @@ konfliktisaadot* konfliktisaadot::instanssi()
 konfliktisaadot::konfliktisaadot() : QWidget(nullptr, Qt::Tool)
 {
     setFixedSize(192, 123);
-    const std::string otsikot[4] = {tk_kielet::kaikki_resurssimenuvalinnat_item_4(),
-                                    tk_kielet::kaikki_resurssimenuvalinnat_item_1(),
-                                    tk_kielet::kaikki_resurssimenuvalinnat_item_2(),
-                                    tk_kielet::konflikti_ikkuna_epaonnistunut_Kaksoistunti()};
     for (int i = 0; i < 4; ++i) {
-        auto* box = new QCheckBox(QString::fromStdString(otsikot[i]), this);
+        auto* box = new QCheckBox(konfliktiLajinOtsikko(i), this);
         box->setGeometry(20, 10 + 25 * i, 160, 20);
         connect(box, &QCheckBox::toggled, this, [this, i] { CBsaato_Action(i); });
         CBsaato_[static_cast<size_t>(i)] = box;
