@@ -133,9 +133,10 @@ void Sovellus::Event_OpenDocument(const QString& polku)
     if (tallennusvaroituscheckaus(App(), false, ymp_))
         return;
     if (projekti) {
-        avaaProjektiPolusta(App(), polku.toStdString(), ymp_);
+        const bool luettu = avaaProjektiPolusta(App(), polku.toStdString(), ymp_);
         suljeTyoikkunat();
-        projektiLuettu();
+        if (luettu)
+            projektiLuettu();
     } else if (avaaLukkariPolusta(App(), polku.toStdString(), ymp_)) {
         emit SovellusTapahtumat::instanssi().osutMuuttuivat();
     }
