@@ -78,9 +78,7 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
         return false;
     }
     app.projektiKansio = kansioOf(polku);
-    app.tiedostonimi = polku;
-    app.nauttonimi = nimiEnnenPistetta(tiedostonNimi(polku));
-    app.tietojamuutettuPR = false;
+    muistaProjektiTiedosto(app, polku);
     app.tiedostolukkarinimi.clear();
     return true;
 }
@@ -146,14 +144,10 @@ TallennusTulos tallennaTiedosto(AppData& app, bool saveAs, bool lukkari, Tiedost
         ymp.naytaViesti(TiedostoViesti::kirjoitusEpaonnistui, *polku, virhe);
         return TallennusTulos::epaonnistui;
     }
-    if (lukkari) {
-        app.tietojamuutettuLJ = false;
-        app.tiedostolukkarinimi = *polku;
-    } else {
-        app.tietojamuutettuPR = false;
-        app.tiedostonimi = *polku;
-        app.nauttonimi = nimiEnnenPistetta(tiedostonNimi(*polku));
-    }
+    if (lukkari)
+        muistaLukkariTiedosto(app, *polku);
+    else
+        muistaProjektiTiedosto(app, *polku);
     return TallennusTulos::tallennettu;
 }
 

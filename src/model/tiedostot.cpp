@@ -63,6 +63,19 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
     return true;
 }
 
+void muistaProjektiTiedosto(AppData& app, const std::string& polku)
+{
+    app.tiedostonimi = polku;
+    app.nauttonimi = nimiEnnenPistetta(tiedostonNimi(polku));
+    app.tietojamuutettuPR = false;
+}
+
+void muistaLukkariTiedosto(AppData& app, const std::string& polku)
+{
+    app.tiedostolukkarinimi = polku;
+    app.tietojamuutettuLJ = false;
+}
+
 bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& virhe)
 {
     std::string teksti;
@@ -78,9 +91,7 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
     case ProjektiLuku::ok:
         break;
     }
-    app.tiedostonimi = polku;
-    app.nauttonimi = nimiEnnenPistetta(tiedostonNimi(polku));
-    app.tietojamuutettuPR = false;
+    muistaProjektiTiedosto(app, polku);
     app.tiedostolukkarinimi.clear();
     return true;
 }
@@ -90,9 +101,7 @@ bool tallennaProjektiTiedostoon(const std::string& polku, AppData& app, std::str
     const std::string teksti = keraaVietavat(app, kelloSekunnit());
     if (!kirjoitaAtomisesti(polku, teksti, virhe))
         return false;
-    app.tietojamuutettuPR = false;
-    app.tiedostonimi = polku;
-    app.nauttonimi = nimiEnnenPistetta(tiedostonNimi(polku));
+    muistaProjektiTiedosto(app, polku);
     return true;
 }
 
@@ -124,7 +133,6 @@ bool tallennaLukkariTiedostoon(const std::string& polku, AppData& app, std::stri
     }
     if (!kirjoitaAtomisesti(polku, teksti, virhe))
         return false;
-    app.tietojamuutettuLJ = false;
-    app.tiedostolukkarinimi = polku;
+    muistaLukkariTiedosto(app, polku);
     return true;
 }

@@ -25,6 +25,12 @@ bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& v
 // tietojamuutettuLJ and remembers the file (tiedostolukkarinimi).
 bool tallennaLukkariTiedostoon(const std::string& polku, AppData& app, std::string& virhe);
 
+// The file state after a project file was read or written: polku is the
+// remembered file, its name the display name, and the project counts as saved.
+void muistaProjektiTiedosto(AppData& app, const std::string& polku);
+// The same for the timetable file.
+void muistaLukkariTiedosto(AppData& app, const std::string& polku);
+
 // Byte-level helpers shared with the open and save commands.
 bool lueKokoTiedosto(const std::string& polku, std::string& sisalto, std::string& virhe);
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe);
