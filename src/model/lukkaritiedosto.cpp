@@ -42,10 +42,8 @@ osuma lueOsuma(const std::string& rivi)
         o.osumaID = lueInt32(s[4]);
     if (n > 5)
         o.paikanID = lueInt32(s[5]);
-    if (n > 6 && !s[6].empty()) {
-        for (const std::string& k : pilko(s[6], '|'))
-            o.ryhmanID.push_back(lueInt32(k));
-    }
+    if (n > 6)
+        o.ryhmanID = lueIdLista(s[6], '|');
     if (n > 7)
         o.terveys = lueInt32(s[7]);
     if (n > 8)

@@ -1,5 +1,7 @@
 #include "model/luvut.h"
 
+#include "model/tekstiapu.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -38,6 +40,16 @@ std::string kirjoitaDouble(double arvo)
     if (virhe != std::errc())
         return "0";
     return std::string(puskuri, loppu);
+}
+
+std::vector<int32_t> lueIdLista(const std::string& sarake, char erotin)
+{
+    std::vector<int32_t> idt;
+    if (sarake.empty())
+        return idt;
+    for (const std::string& k : pilko(sarake, erotin))
+        idt.push_back(lueInt32(k));
+    return idt;
 }
 
 std::string siistiKentta(const std::string& teksti)

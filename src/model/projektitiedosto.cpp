@@ -59,17 +59,6 @@ std::vector<int32_t> luePeriodiLista(const std::string& sarake)
     return idt;
 }
 
-// Classes: empty column none, one field the whole column, else every field.
-std::vector<int32_t> lueRyhmaLista(const std::string& sarake)
-{
-    std::vector<int32_t> idt;
-    if (sarake.empty())
-        return idt;
-    for (const std::string& k : pilko(sarake, '|'))
-        idt.push_back(lueInt32(k));
-    return idt;
-}
-
 resurssi lueResurssi(const std::string& rivi, int32_t laji)
 {
     resurssi r;
@@ -117,7 +106,7 @@ opetusaine lueAine(const std::string& rivi)
     if (n > 9)
         a.opettajanID = lueInt32(s[9]);
     if (n > 10)
-        a.ryhmanID = lueRyhmaLista(s[10]);
+        a.ryhmanID = lueIdLista(s[10], '|');
     if (n > 11)
         a.tuntiaKerrallaan = lueInt32(s[11]);
     if (n > 12)
