@@ -119,7 +119,10 @@ void optiot::sijoitaKeskelle()
         return;
     const QRect alue = naytto->availableGeometry();
     const QSize koko = sizeHint();
-    move(int(alue.width() / 2.0 - koko.width() / 2.0), int((alue.height() - koko.height()) / 2.0));
+    // From the usable area's own corner: it need not start at 0,0 (a panel
+    // at the top or left, a primary screen right of another).
+    move(alue.x() + int(alue.width() / 2.0 - koko.width() / 2.0),
+         alue.y() + int((alue.height() - koko.height()) / 2.0));
 }
 
 void optiot::merkitseMuutetuksi()

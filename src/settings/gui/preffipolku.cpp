@@ -30,13 +30,13 @@ bool tallennaPreffitLopetuksessa(AppData& app, QString& virhe)
         return true;
     const QString polku = preffiTiedostonPolku();
     if (polku.isEmpty()) {
-        virhe =
-            QString::fromStdString(tk_kielet::preferenssit_ei_kansiota());
+        virhe = QString::fromStdString(tk_kielet::preferenssit_ei_kansiota());
         return false;
     }
     std::string syy;
     if (tallennaPreffit(app, polku.toStdString(), syy))
         return true;
-    virhe = QString::fromStdString(tk_kielet::preferenssit_ei_tallennettu()) + QString::fromStdString(syy);
+    virhe = QString::fromStdString(tk_kielet::preferenssit_ei_tallennettu()) +
+            QString::fromStdString(syy);
     return false;
 }
