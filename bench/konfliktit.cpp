@@ -8,6 +8,7 @@
 #include "model/tiedostot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -77,25 +78,37 @@ void teeSatunnainenKoulu(AppData& app, int osumia)
     }
 }
 
+// A whole decimal number of at least 1; anything else is no count.
+bool lueMaara(const std::string& s, int& maara)
+{
+    const auto [loppu, virhe] = std::from_chars(s.data(), s.data() + s.size(), maara);
+    return virhe == std::errc{} && loppu == s.data() + s.size() && maara >= 1;
+}
+
 int aja(const std::vector<std::string>& a)
 {
+    auto kaytto = [] {
+        std::fprintf(stderr, "usage: tuntikaari-bench conflicts PROJECT.ljpr TIMETABLE.ljlj "
+                             "[ROUNDS]\n       tuntikaari-bench conflicts --synthetic N "
+                             "[ROUNDS]\n");
+        return 1;
+    };
+    int kierrokset = 10;
+    if (a.size() < 2 || (a.size() > 2 && !lueMaara(a[2], kierrokset)))
+        return kaytto();
     AppData app;
-    size_t seuraava = 2;
-    if (a.size() >= 2 && a[0] == "--synthetic") {
-        teeSatunnainenKoulu(app, std::max(1, std::stoi(a[1])));
-    } else if (a.size() >= 2) {
+    if (a[0] == "--synthetic") {
+        int osumia = 0;
+        if (!lueMaara(a[1], osumia))
+            return kaytto();
+        teeSatunnainenKoulu(app, osumia);
+    } else {
         std::string virhe;
         if (!lataaProjektiTiedosto(a[0], app, virhe) || !lataaLukkariTiedosto(a[1], app, virhe)) {
             std::fprintf(stderr, "conflicts: %s\n", virhe.c_str());
             return 1;
         }
-    } else {
-        std::fprintf(stderr, "usage: tuntikaari-bench conflicts PROJECT.ljpr TIMETABLE.ljlj "
-                             "[ROUNDS]\n       tuntikaari-bench conflicts --synthetic N "
-                             "[ROUNDS]\n");
-        return 1;
     }
-    const int kierrokset = a.size() > seuraava ? std::max(1, std::stoi(a[seuraava])) : 10;
 
     using Kello = std::chrono::steady_clock;
     std::vector<double> ajat;
