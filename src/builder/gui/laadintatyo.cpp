@@ -94,7 +94,6 @@ TyonTulos ajaTyo(TyonPyynto& p, const std::function<void()>& ilmoitaEdistymisest
             l.loppurutistusLooppi();
             break;
         }
-        tulos.summat = laskeListaus(p.kopio.osut, p.tila.terveysraja);
         tulos.rivit = teeListaRivit(p.kopio.osut);
         tulos.osut = std::move(p.kopio.osut);
     } catch (const std::exception& e) {

@@ -39,7 +39,6 @@ struct TyonTulos {
     TyonLaji laji = TyonLaji::sukupolvi;
     std::vector<osuma> osut;
     LaadinnanTila tila;
-    ListausSummat summat;
     std::vector<ListaRivi> rivit;
     std::vector<std::string> virheet;
     std::vector<std::pair<std::string, AineenOhitus>> ohitetut;
