@@ -30,18 +30,6 @@ int32_t kokonaisluvuksi(double arvo)
     return int32_t(std::clamp(arvo, double(INT32_MIN), double(INT32_MAX)));
 }
 
-// The position in osut of the placement with the id: the element at that
-// index when it carries the id, else the first that does; -1 for none.
-int osumanPaikka(const std::vector<osuma>& osut, int32_t id)
-{
-    if (id >= 0 && size_t(id) < osut.size() && osut[size_t(id)].osumaID == id)
-        return id;
-    for (size_t k = 0; k < osut.size(); ++k)
-        if (osut[k].osumaID == id)
-            return int(k);
-    return -1;
-}
-
 } // namespace
 
 int32_t lukkarinLuonti::valittuTunnus() const
@@ -99,11 +87,8 @@ void lukkarinLuonti::aktivointilistaus()
 
 void lukkarinLuonti::listaayksirivi(int rivi, int32_t id)
 {
-    const auto& osut = App().osut;
-    const int k = osumanPaikka(osut, id);
-    if (k < 0)
-        return;
-    malli_->asetaRivi(rivi, teeListaRivi(listausRivi(osut[size_t(k)])));
+    if (const osuma* o = osumaIdlla(App().osut, id))
+        malli_->asetaRivi(rivi, teeListaRivi(listausRivi(*o)));
 }
 
 void lukkarinLuonti::ListBox1_Change()
@@ -143,10 +128,7 @@ void lukkarinLuonti::jarjestaSarake(int sarake)
 
 QStringList lukkarinLuonti::ehdokasAjat() const
 {
-    const int32_t id = valittuTunnus();
-    if (id < 0 || size_t(id) >= App().osut.size())
-        return {};
-    const QString t = QString::fromStdString(annaAikaYksittaiselleOsumalle(App(), id));
+    const QString t = QString::fromStdString(annaAikaYksittaiselleOsumalle(App(), valittuTunnus()));
     if (t.isEmpty())
         return {};
     return t.split(QLatin1Char('\r'));
@@ -175,10 +157,8 @@ void lukkarinLuonti::ContextualMenu1_Action(const QString& kohta)
         const int32_t id = malli_->rivi(rivi).osumaID();
         const qsizetype erotin = kohta.indexOf(QStringLiteral(" |"));
         const int32_t aika = kokonaisluvuksi(alkuarvo(erotin < 0 ? kohta : kohta.left(erotin)));
-        auto& osut = App().osut;
-        const int k = osumanPaikka(osut, id);
-        if (k >= 0) {
-            osut[size_t(k)].aikatauluID = aika;
+        if (osuma* o = osumaIdlla(App().osut, id)) {
+            o->aikatauluID = aika;
             App().tietojamuutettuLJ = true;
             listaayksirivi(rivi, id);
         }
