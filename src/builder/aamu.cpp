@@ -105,7 +105,7 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
     return true;
 }
 
-void Laadinta::hyppytunnitAamuaKohti(bool)
+void Laadinta::hyppytunnitAamuaKohti()
 {
     suojaa("htak", [&] {
         TiiviitRivit rivit = teeRivit(app_);

@@ -115,7 +115,7 @@ class Laadinta
     void erillinenHyppyOptimointi();
     void taytaHyppyTunnit();
     int32_t montaHyppyTuntia();
-    void hyppytunnitAamuaKohti(bool ehto = false);
+    void hyppytunnitAamuaKohti();
     void optimoiAamuun(int32_t k);
     // Packs class `ryhmaID`'s lessons of day `paiva` from offset `tunti`.
     bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti);
