@@ -114,6 +114,7 @@ class lukkarinLuonti : public tkIkkuna
     void ListBox1_ContextMenu(const QPoint& kohta);
     void jarjestaSarake(int sarake);
 
+    void aloitaAjo();
     void aloitaTyo(TyonLaji laji);
     void tyoValmis(quint64 tyo, const std::shared_ptr<TyonTulos>& tulos);
     void tyoEdistyi(quint64 tyo);

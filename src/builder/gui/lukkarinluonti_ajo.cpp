@@ -110,15 +110,7 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
         if (lopeta_ && (indeksi == 1 || !lukkarilooppikaynnissa_))
             sulkemisjakso(false);
         if (indeksi == 0 && !lukkarilooppikaynnissa_) {
-            alkuaika_ = kello();
-            tila_.siemen = uusiSiemen();
-            asetaMuidenKayttoOikeudet(true);
-            lukkarilooppikaynnissa_ = true;
-            ilmoitaSeuraavassa_ = true;
-            naytetytVirheet_.clear();
-            BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKeskeyta()));
-            asetaKaynnistysKuva(true);
-            BevBut_[1]->setEnabled(false);
+            aloitaAjo();
         } else if (indeksi == 0) {
             asetaMuidenKayttoOikeudet(false);
             asetaLopetusLippuPaalle(true);
@@ -132,18 +124,25 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
             listaa();
             ProgressBar1_->hide();
         } else if (indeksi == 1 && !tyoKaynnissa()) {
-            asetaMuidenKayttoOikeudet(true);
-            alkuaika_ = kello();
-            tila_.siemen = uusiSiemen();
-            ilmoitaSeuraavassa_ = true;
-            naytetytVirheet_.clear();
+            aloitaAjo();
             aloitaTyo(TyonLaji::alusta);
-            lukkarilooppikaynnissa_ = true;
-            BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKeskeyta()));
-            asetaKaynnistysKuva(true);
-            BevBut_[1]->setEnabled(false);
         }
     });
+}
+
+// Start and New Timetable begin a run alike; New also starts its first step
+// at once instead of waiting for the tick.
+void lukkarinLuonti::aloitaAjo()
+{
+    asetaMuidenKayttoOikeudet(true);
+    alkuaika_ = kello();
+    tila_.siemen = uusiSiemen();
+    lukkarilooppikaynnissa_ = true;
+    ilmoitaSeuraavassa_ = true;
+    naytetytVirheet_.clear();
+    BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKeskeyta()));
+    asetaKaynnistysKuva(true);
+    BevBut_[1]->setEnabled(false);
 }
 
 void lukkarinLuonti::lukkarilooppi_Action()
