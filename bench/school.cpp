@@ -14,6 +14,7 @@ static BenchKomento rekisteroi(
     [](const std::vector<std::string>& a) {
         std::string koko, ulos;
         uint64_t siemen = 1;
+        bool tuntematon = false; // a mistyped option must not pass unnoticed
         for (size_t i = 0; i + 1 < a.size(); i += 2) {
             if (a[i] == "--size")
                 koko = a[i + 1];
@@ -21,9 +22,11 @@ static BenchKomento rekisteroi(
                 siemen = std::strtoull(a[i + 1].c_str(), nullptr, 10);
             else if (a[i] == "--out")
                 ulos = a[i + 1];
+            else
+                tuntematon = true;
         }
         KoulunKoko k;
-        if (a.size() % 2 != 0 || ulos.empty() || !koulunKokoTekstista(koko, k)) {
+        if (tuntematon || a.size() % 2 != 0 || ulos.empty() || !koulunKokoTekstista(koko, k)) {
             std::fprintf(stderr, "usage: tuntikaari-bench school --size small|medium|large "
                                  "[--seed N] --out FILE.ljpr\n");
             return 1;
