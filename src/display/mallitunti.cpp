@@ -23,13 +23,9 @@ int32_t rullattuYlarivi(int32_t c, int32_t L)
 int32_t mallikankaanpaikka(const std::vector<int32_t>& viivat, bool isX, int32_t c, int32_t rullaus,
                            int32_t L)
 {
-    for (size_t i = 1; i < viivat.size(); ++i) {
-        if (!isX && rullaus >= 1 && c < 45)
-            return rullattuYlarivi(c, L);
-        if (c < viivat[i])
-            return viivat[i - 1];
-    }
-    return 0;
+    if (viivat.size() >= 2 && !isX && rullaus >= 1 && c < 45)
+        return rullattuYlarivi(c, L);
+    return solunAlku(viivat, c);
 }
 
 std::string sovitaMalliRivi(const std::string& rivi,

@@ -1,6 +1,7 @@
 #include "display/muutospino.h"
 
 #include "model/appdata.h"
+#include "model/globaalit.h"
 
 namespace
 {
@@ -10,10 +11,8 @@ constexpr int32_t aikamuutos = 3;
 
 osuma* osumaPaikalla(AppData& app, int32_t indeksi)
 {
-    if (indeksi < 0 || static_cast<size_t>(indeksi) >= app.osut.size())
-        return nullptr;
-    osuma& o = app.osut[static_cast<size_t>(indeksi)];
-    return o.osumaID == indeksi ? &o : nullptr;
+    osuma* o = osumaIdlla(app.osut, indeksi);
+    return o && o->osumaID == indeksi ? o : nullptr;
 }
 
 } // namespace
@@ -34,10 +33,8 @@ void Muutospino::lisaaTilamuutos(const AppData& app, int32_t indeksi, int32_t va
 
 void Muutospino::lisaa(const AppData& app, undoluokka tieto)
 {
-    const int32_t i = tieto.osumannumero();
-    if (i < 0 || static_cast<size_t>(i) >= app.osut.size())
-        return;
-    poistettu.push_back({tieto, app.osut[static_cast<size_t>(i)].aineenID});
+    if (const osuma* o = osumaIdlla(app.osut, tieto.osumannumero()))
+        poistettu.push_back({tieto, o->aineenID});
 }
 
 bool Muutospino::peruViimeisin(AppData& app)

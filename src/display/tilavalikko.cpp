@@ -1,24 +1,17 @@
 #include "display/tilavalikko.h"
 
 #include "model/appdata.h"
+#include "model/globaalit.h"
 
 #include <algorithm>
 
 namespace
 {
 
-int32_t ryhmanKoko(const AppData& app, int32_t id)
-{
-    for (const resurssi& r : app.ryh)
-        if (r.idnro == id)
-            return r.maaraResurssi;
-    return 0;
-}
-
 bool onOsuma(const AppData& app, int32_t osumaID)
 {
-    return osumaID >= 0 && static_cast<size_t>(osumaID) < app.osut.size() &&
-           app.osut[static_cast<size_t>(osumaID)].osumaID == osumaID;
+    const osuma* o = osumaIdlla(app.osut, osumaID);
+    return o && o->osumaID == osumaID;
 }
 
 } // namespace
@@ -34,7 +27,7 @@ Tilavalikko rakennaTilavalikko(const AppData& app, int32_t aika, int32_t osumaID
     int32_t koko = 0;
     if (p >= 0)
         for (int32_t r : app.osut[static_cast<size_t>(p)].ryhmanID)
-            koko += ryhmanKoko(app, r);
+            koko += palautaMaaraResurssi(app.ryh, r);
     if (koko == 0)
         koko = porukankoko;
 
