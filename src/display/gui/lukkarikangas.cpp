@@ -18,12 +18,7 @@ lukkarikangas::lukkarikangas(QWidget* parent) : QWidget(parent)
 
 void lukkarikangas::avaa(const AppData& app)
 {
-    for (int i = 0; i < 2; ++i) {
-        const bool otsikko = i == 0;
-        asetafontti(otsikko, QString::fromStdString(app.nayttokirjasin[static_cast<size_t>(i)]));
-        asetafontti(otsikko, static_cast<int>(app.nayttokirjasinkoko[static_cast<size_t>(i)]));
-        asetafontti(otsikko, static_cast<bool>(app.nayttokirjasinbold[static_cast<size_t>(i)]));
-    }
+    fontit_ = NayttoFontit::sovelluksesta(app);
 }
 
 int32_t lukkarikangas::aikaIDgridista(int32_t x, int32_t y) const

@@ -122,6 +122,9 @@ class lukkarinaytto : public tkIkkuna
     // The placements were replaced: positions held here name nothing now.
     void unohdaOsumat();
     void avaaTilavalikko(int x, int y);
+    // The placement shown in the cell under a canvas point, -1 for none;
+    // aika gets the cell's period, 0 off the cells.
+    int32_t osumaPisteessa(int x, int y, int32_t& aika) const;
     void pysakoiMallikangas();
     // Refreshes every display window after a change made here.
     static void ilmoitaMuutos(bool konfliktitHeti);

@@ -127,6 +127,14 @@ bool lukkarinaytto::voikoSiirtaa(int32_t indeksi, int32_t kohde, bool naytaSyy)
     return false;
 }
 
+int32_t lukkarinaytto::osumaPisteessa(int x, int y, int32_t& aika) const
+{
+    aika = std::max(aikaPisteessa(kangas_->gridix, kangas_->gridiy, x, y + LastScrollValue), 0);
+    const auto& kartta = kangas_->paikkojenOsumaIDt;
+    return aika > 0 && static_cast<size_t>(aika) < kartta.size() ? kartta[static_cast<size_t>(aika)]
+                                                                 : -1;
+}
+
 void lukkarinaytto::pysakoiMallikangas()
 {
     mallikangas_->move(-200, mallikangas_->y());
@@ -154,13 +162,7 @@ void lukkarinaytto::Canvas1_MouseDown(int x, int y, bool kontekstuaalinen)
         mallikangas_->ykohta = y;
         mallikangas_->setFocus();
         naytaMalliTunti(x, y);
-        const int32_t aika =
-            aikaPisteessa(kangas_->gridix, kangas_->gridiy, x, y + LastScrollValue);
-        const auto& kartta = kangas_->paikkojenOsumaIDt;
-        vanhaaika = std::max(aika, 0);
-        siirrettavaOsuma = aika > 0 && static_cast<size_t>(aika) < kartta.size()
-                               ? kartta[static_cast<size_t>(aika)]
-                               : -1;
+        siirrettavaOsuma = osumaPisteessa(x, y, vanhaaika);
         raahataan_ = true;
     } catch (...) {
         // A press that fails picks nothing up.
@@ -209,12 +211,8 @@ void lukkarinaytto::Canvas1_MouseUp(int x, int y, bool kontekstuaalinen)
 void lukkarinaytto::avaaTilavalikko(int x, int y)
 {
     kontekstuaaliolikaytossa = true;
-    const int32_t aika =
-        std::max(aikaPisteessa(kangas_->gridix, kangas_->gridiy, x, y + LastScrollValue), 0);
-    const auto& kartta = kangas_->paikkojenOsumaIDt;
-    const int32_t p = aika > 0 && static_cast<size_t>(aika) < kartta.size()
-                          ? kartta[static_cast<size_t>(aika)]
-                          : -1;
+    int32_t aika = 0;
+    const int32_t p = osumaPisteessa(x, y, aika);
     valikko_ = rakennaTilavalikko(App(), aika, p, kangas_->porukankoko);
     if (App().tilat.empty() || App().osut.empty())
         return;
