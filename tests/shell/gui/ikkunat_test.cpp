@@ -93,8 +93,9 @@ TEST(IkkunavalikkoTest, EntriesZoomAndBringAllToFront)
     for (QAction* a : valikko->actions()) {
         nimet << (a->isSeparator() ? "-" : a->text());
         // The style draws a separator's text beside its line.
-        if (a->isSeparator())
+        if (a->isSeparator()) {
             EXPECT_TRUE(a->text().isEmpty()) << a->objectName().toStdString();
+        }
     }
     ASSERT_GE(nimet.size(), 8);
     EXPECT_EQ(nimet.mid(0, 6), (QStringList{"Minimize Window", "Zoom Window", "-",
