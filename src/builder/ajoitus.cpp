@@ -49,6 +49,20 @@ int32_t rajaKokonaislukuna(double raja)
 
 enum class Arvonta { onnistui, epaonnistui, pysaytetty };
 
+// Placement i at period t, in the tables of the bookings the options test
+// only: a table left empty never makes anyone busy.
+void merkitseTestattavat(Varaukset& v, const TiiviitRivit& rivit, const AppData& app, size_t i,
+                         int32_t t)
+{
+    if (app.tutkiOpeVaraukset)
+        v.ope.merkitse(rivit.opeRivi[i], t);
+    if (app.tutkiRyhmaVaraukset)
+        for (int32_t g : rivit.ryhmaRivit[i])
+            v.ryhma.merkitse(g, t);
+    if (app.tutkiTilaVaraukset)
+        v.tila.merkitse(rivit.tilaRivi[i], t);
+}
+
 } // namespace
 
 // The draws of one generation over placements 0..u. Returns how it ended.
@@ -60,16 +74,7 @@ static Arvonta arvoAjat(AppData& app, const TiiviitRivit& rivit, Varaukset& v,
     auto& osut = app.osut;
     const int32_t u = int32_t(osut.size()) - 1;
     const int32_t P = int32_t(app.tuntiajat.size());
-    const bool ryhmat = app.tutkiRyhmaVaraukset;
     auto seis = [lopeta] { return lopeta && lopeta->load(std::memory_order_relaxed); };
-    // Is placement k busy at period t? Classes count only when they are tested.
-    auto varattu = [&](size_t k, int32_t t) {
-        if (ryhmat)
-            for (int32_t g : rivit.ryhmaRivit[k])
-                if (v.ryhma.varattu(g, t))
-                    return true;
-        return v.ope.varattu(rivit.opeRivi[k], t) || v.tila.varattu(rivit.tilaRivi[k], t);
-    };
     std::vector<int32_t> kokeilematta;
     for (int32_t i = 0; i <= u; ++i) {
         osuma& o = osut[size_t(i)];
@@ -126,22 +131,14 @@ static Arvonta arvoAjat(AppData& app, const TiiviitRivit& rivit, Varaukset& v,
             }
             bool vapaa = true;
             for (int32_t k = 0; k <= lisa && vapaa; ++k)
-                vapaa = !varattu(size_t(i + k), t + k);
+                vapaa = !v.varattu(rivit, size_t(i + k), t + k);
             if (vapaa)
                 valittu = t;
         }
 
         for (int32_t k = 0; k <= lisa; ++k) {
-            const size_t q = size_t(i + k);
-            const int32_t t = valittu + k;
-            if (app.tutkiOpeVaraukset)
-                v.ope.merkitse(rivit.opeRivi[q], t);
-            if (ryhmat)
-                for (int32_t g : rivit.ryhmaRivit[q])
-                    v.ryhma.merkitse(g, t);
-            if (app.tutkiTilaVaraukset)
-                v.tila.merkitse(rivit.tilaRivi[q], t);
-            osut[q].aikatauluID = t;
+            merkitseTestattavat(v, rivit, app, size_t(i + k), valittu + k);
+            osut[size_t(i + k)].aikatauluID = valittu + k;
         }
         kaytetyt.insert(jaksot[size_t(valittu - 1)].paiva);
         i += lisa;
@@ -189,12 +186,7 @@ void Laadinta::ajatosumilleLooppi()
                         continue;
                     if (o.aikatauluID < 0 || o.aikatauluID > P)
                         throw std::out_of_range(" i=" + std::to_string(i));
-                    if (app_.tutkiOpeVaraukset)
-                        v.ope.merkitse(rivit.opeRivi[i], o.aikatauluID);
-                    for (int32_t g : rivit.ryhmaRivit[i])
-                        v.ryhma.merkitse(g, o.aikatauluID);
-                    if (app_.tutkiTilaVaraukset)
-                        v.tila.merkitse(rivit.tilaRivi[i], o.aikatauluID);
+                    merkitseTestattavat(v, rivit, app_, i, o.aikatauluID);
                     // The days a course keeps count for its one-day rule.
                     if (o.aikatauluID >= 1)
                         aineenPaivat[o.aineenID].insert(jaksot_[size_t(o.aikatauluID - 1)].paiva);
