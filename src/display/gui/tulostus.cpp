@@ -2,6 +2,7 @@
 
 #include "display/ruudukko.h"
 #include "model/appdata.h"
+#include "shell/sivuasetukset.h"
 
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -33,13 +34,20 @@ void asetaTulostinKoukku(std::function<bool(QPrinter&)> k)
 
 bool valmisteleTulostin(QPrinter& tulostin, QWidget* isanta)
 {
+    // A stored page setup is used without asking; while none is stored the
+    // page setup dialog comes first and what it confirms is kept.
+    const auto asettelu = lueSivuasetukset(QString::fromStdString(App().sivuasetukset));
+    if (asettelu)
+        tulostin.setPageLayout(*asettelu);
     if (koukku())
         return koukku()(tulostin);
-    // The stored page setup text is the shell's to read and write; with
-    // none at hand the page setup dialog comes first, as for a first print.
-    QPageSetupDialog sivuasetus(&tulostin, isanta);
-    if (sivuasetus.exec() != QDialog::Accepted)
-        return false;
+    if (!asettelu) {
+        QPageSetupDialog sivuasetus(&tulostin, isanta);
+        if (sivuasetus.exec() != QDialog::Accepted)
+            return false;
+        App().sivuasetukset = sivuasetusTeksti(tulostin.pageLayout()).toStdString();
+        App().preferenssejaOnMuutettu = true;
+    }
     QPrintDialog dialogi(&tulostin, isanta);
     return dialogi.exec() == QDialog::Accepted;
 }

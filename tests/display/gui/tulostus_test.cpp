@@ -4,6 +4,7 @@
 #include "display/gui/tulostus.h"
 
 #include <QCheckBox>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -136,4 +137,16 @@ TEST_F(Tulostus, PrintButtonFollowsTheBuildLock)
     App().laadintaOnMenossa = false;
     d.paivitaKayttoRajoitus();
     EXPECT_TRUE(d.Painike(0)->isEnabled());
+}
+
+TEST_F(Tulostus, StoredPageSetupReachesThePrinter)
+{
+    QPageLayout::Orientation suunta = QPageLayout::Portrait;
+    tulostus::asetaTulostinKoukku([&](QPrinter& p) {
+        suunta = p.pageLayout().orientation();
+        return false;
+    });
+    App().sivuasetukset = "tkpage1;w=210;h=297;o=1;m=20,20,20,20";
+    EXPECT_EQ(tulostaKaikki({true, false, false, false}), 0);
+    EXPECT_EQ(suunta, QPageLayout::Landscape);
 }
