@@ -5,7 +5,7 @@ set -euo pipefail
 TK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TK_BUILD="${TK_BUILD_DIR:-$TK_ROOT/build}"
 
-tk_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6-dev
+tk_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev
              libgl-dev libgtest-dev libgmock-dev poppler-utils)
 
 tk_install_missing() {
