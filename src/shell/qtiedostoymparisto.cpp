@@ -1,6 +1,7 @@
 #include "shell/qtiedostoymparisto.h"
 
 #include "shell/dialogit.h"
+#include "shell/qteksti.h"
 #include "shell/tallevaroitus.h"
 #include "texts/tk_kielet.h"
 
@@ -8,11 +9,6 @@
 
 namespace
 {
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 std::optional<std::string> polkuTai(const QString& polku)
 {
     if (polku.isEmpty())
@@ -35,9 +31,9 @@ std::optional<std::string> QtTiedostoYmparisto::valitseAvattava(TiedostoLaji laj
                                                                 const std::string& alkukansio)
 {
     const bool projekti = laji == TiedostoLaji::projekti;
-    return polkuTai(dialogit::valitseAvattava(q(projekti ? tk_kielet::dialogiteksti_avaa_projekti()
+    return polkuTai(dialogit::valitseAvattava(teksti(projekti ? tk_kielet::dialogiteksti_avaa_projekti()
                                                          : tk_kielet::dialogiteksti_avaa_lukkari()),
-                                              q(alkukansio),
+                                              teksti(alkukansio),
                                               projekti ? projektiSuodatin() : lukkariSuodatin()));
 }
 
@@ -50,9 +46,9 @@ std::optional<std::string> QtTiedostoYmparisto::valitseTallennettava(TiedostoLaj
     if (nimi.empty())
         nimi = projekti ? tk_kielet::dialogiteksti_projekti_oletusnimi()
                         : tk_kielet::dialogiteksti_lukkari_oletusnimi();
-    const QString alku = alkukansio.empty() ? q(nimi) : QDir(q(alkukansio)).filePath(q(nimi));
+    const QString alku = alkukansio.empty() ? teksti(nimi) : QDir(teksti(alkukansio)).filePath(teksti(nimi));
     return polkuTai(
-        dialogit::valitseTallennettava(q(projekti ? tk_kielet::dialogiteksti_tallenna_projekti()
+        dialogit::valitseTallennettava(teksti(projekti ? tk_kielet::dialogiteksti_tallenna_projekti()
                                                   : tk_kielet::dialogiteksti_tallenna_lukkari()),
                                        alku, projekti ? projektiSuodatin() : lukkariSuodatin()));
 }
@@ -64,29 +60,29 @@ TallennusVastaus QtTiedostoYmparisto::kysyTallennetaanko(TiedostoLaji laji)
 
 bool QtTiedostoYmparisto::kysyAvataankoSilti()
 {
-    return dialogit::kysyVaihtoehdoin(q(tk_kielet::dialogiteksti_ei_taman_projen_lukkari()),
-                                      q(tk_kielet::dialogiteksti_ei_taman_projen_lukkarib()) +
+    return dialogit::kysyVaihtoehdoin(teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkari()),
+                                      teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkarib()) +
                                           QStringLiteral("\n\n") +
-                                          q(tk_kielet::dialogiteksti_ei_taman_projen_lukkaric()),
-                                      q(tk_kielet::dialogiteksti_ei_taman_projen_lukkarid()),
-                                      q(tk_kielet::dialogiteksti_ei_taman_projen_lukkarie()));
+                                          teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkaric()),
+                                      teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkarid()),
+                                      teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkarie()));
 }
 
 void QtTiedostoYmparisto::naytaViesti(TiedostoViesti viesti, const std::string& tiedosto,
                                       const std::string& syy)
 {
-    QString teksti;
+    QString viestiTeksti;
     switch (viesti) {
     case TiedostoViesti::eiValidiProjekti:
-        teksti = q(tk_kielet::dialogiteksti_ei_validi_projekti());
+        viestiTeksti = teksti(tk_kielet::dialogiteksti_ei_validi_projekti());
         break;
     case TiedostoViesti::eiValidiLukkari:
-        teksti = q(tk_kielet::dialogiteksti_ei_validi_lukkari());
+        viestiTeksti = teksti(tk_kielet::dialogiteksti_ei_validi_lukkari());
         break;
     case TiedostoViesti::lukuEpaonnistui:
     case TiedostoViesti::kirjoitusEpaonnistui:
-        teksti = q(tiedosto) + QStringLiteral(": ") + q(syy);
+        viestiTeksti = teksti(tiedosto) + QStringLiteral(": ") + teksti(syy);
         break;
     }
-    dialogit::naytaViesti(teksti);
+    dialogit::naytaViesti(viestiTeksti);
 }

@@ -8,6 +8,7 @@
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/kuvat.h"
+#include "shell/qteksti.h"
 #include "shell/ruudulle.h"
 #include "shell/sovellustapahtumat.h"
 #include "texts/tk_kielet.h"
@@ -33,11 +34,6 @@ constexpr int leveys = 707;
 constexpr int matalaKorkeus = 110;
 constexpr int korkeaKorkeus = 428;
 constexpr int ikkunaRivi = 3; // the builder's row of App().ikkunoidenpaikat
-
-QString teksti(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // The slider's value for a limit; a typed limit far out of range cannot overflow.
 int liukuarvo(double raja)

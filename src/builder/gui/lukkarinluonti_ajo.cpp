@@ -3,6 +3,7 @@
 #include "builder/gui/laadintatyo.h"
 #include "builder/gui/lukkarinluonti.h"
 #include "builder/gui/mittakangas.h"
+#include "shell/qteksti.h"
 
 #include "builder/ajonohjaus.h"
 #include "conflicts/gui/konfliktiikkuna.h"
@@ -34,11 +35,6 @@ uint64_t uusiSiemen()
 {
     std::random_device laite;
     return (uint64_t(laite()) << 32) ^ laite();
-}
-
-QString teksti(const std::string& s)
-{
-    return QString::fromStdString(s);
 }
 
 QString tilaSanaksi(TilaSana sana)

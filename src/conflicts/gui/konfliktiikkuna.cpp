@@ -1,6 +1,7 @@
 #include "conflicts/gui/konfliktiikkuna.h"
 
 #include "conflicts/gui/konfliktityo.h"
+#include "shell/qteksti.h"
 #include "shell/ruudulle.h"
 
 #include <QEvent>
@@ -26,11 +27,6 @@
 namespace
 {
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 // Open windows in the order opened; a window leaves the list when it closes.
 QList<QPointer<konfliktiikkuna>>& avoinnaLista()
 {
@@ -44,13 +40,13 @@ QString konfliktiLajinOtsikko(int laji)
 {
     switch (laji) {
     case 0:
-        return qs(tk_kielet::kaikki_resurssimenuvalinnat_item_4());
+        return teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_4());
     case 1:
-        return qs(tk_kielet::kaikki_resurssimenuvalinnat_item_1());
+        return teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_1());
     case 2:
-        return qs(tk_kielet::kaikki_resurssimenuvalinnat_item_2());
+        return teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_2());
     default:
-        return qs(tk_kielet::konflikti_ikkuna_epaonnistunut_Kaksoistunti());
+        return teksti(tk_kielet::konflikti_ikkuna_epaonnistunut_Kaksoistunti());
     }
 }
 
@@ -74,7 +70,7 @@ konfliktiikkuna::konfliktiikkuna(QWidget* parent) : tkIkkuna(parent)
     const AppData& app = App();
     for (int i = 0; i < 4; ++i)
         CBsaato(i)->setChecked(app.konfliktisaatokruksit[static_cast<size_t>(i)]);
-    setWindowTitle(qs(tk_kielet::konflikti_ikkuna_nimi()));
+    setWindowTitle(teksti(tk_kielet::konflikti_ikkuna_nimi()));
     paivitakonfliktit();
     avattukokonaan_ = true;
 }
@@ -96,11 +92,11 @@ void konfliktiikkuna::rakennaLomake()
 
     ListBox1_ = new QTreeWidget(keskus);
     ListBox1_->setColumnCount(5);
-    ListBox1_->setHeaderLabels({qs(tk_kielet::konflikti_ikkuna_Otsi_Aika()),
-                                qs(tk_kielet::konflikti_ikkuna_Otsi_Nimi()),
-                                qs(tk_kielet::konflikti_ikkuna_Otsi_Tyyppi()),
-                                qs(tk_kielet::konflikti_ikkuna_Otsi_Part1()),
-                                qs(tk_kielet::konflikti_ikkuna_Otsi_Part2())});
+    ListBox1_->setHeaderLabels({teksti(tk_kielet::konflikti_ikkuna_Otsi_Aika()),
+                                teksti(tk_kielet::konflikti_ikkuna_Otsi_Nimi()),
+                                teksti(tk_kielet::konflikti_ikkuna_Otsi_Tyyppi()),
+                                teksti(tk_kielet::konflikti_ikkuna_Otsi_Part1()),
+                                teksti(tk_kielet::konflikti_ikkuna_Otsi_Part2())});
     ListBox1_->setRootIsDecorated(false);
     ListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

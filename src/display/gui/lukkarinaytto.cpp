@@ -6,8 +6,9 @@
 #include "display/ruudukko.h"
 #include "model/appdata.h"
 #include "shell/ikkunajarjestys.h"
-#include "shell/ruudulle.h"
 #include "shell/ikkunatehtaat.h"
+#include "shell/qteksti.h"
+#include "shell/ruudulle.h"
 #include "shell/sovellustapahtumat.h"
 #include "texts/tk_kielet.h"
 
@@ -22,11 +23,6 @@
 
 namespace
 {
-
-QString teksti(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 // Row of the window-position table that every display window shares.
 constexpr size_t paikkarivi = 4;

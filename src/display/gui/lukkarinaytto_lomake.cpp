@@ -6,6 +6,7 @@
 #include "display/gui/mallikangasluokka.h"
 #include "display/ruudukko.h"
 #include "model/appdata.h"
+#include "shell/qteksti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -28,11 +29,6 @@ namespace
 constexpr int oikeaSarake = 149;
 // Width of the window beyond the drawn grid.
 constexpr int sivupalkki = 162;
-
-QString teksti(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "display/gui/lukkarikangas.h"
 #include "model/appdata.h"
+#include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
 
 #include <QCheckBox>
@@ -9,14 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-
-namespace
-{
-QString teksti(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-} // namespace
 
 ryhmaprinttiwindow::ryhmaprinttiwindow(std::function<lukkarikangas*()> kangas, QWidget* parent)
     : QDialog(parent), kangas_(std::move(kangas))

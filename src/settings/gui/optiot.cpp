@@ -3,6 +3,7 @@
 #include "model/appdata.h"
 #include "settings/preferenssit.h"
 #include "shell/ikkunatehtaat.h"
+#include "shell/qteksti.h"
 #include "shell/sovellustapahtumat.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
@@ -16,16 +17,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
-
-namespace
-{
-
-QString q(const std::string& teksti)
-{
-    return QString::fromStdString(teksti);
-}
-
-} // namespace
 
 optiot::optiot(QWidget* parent) : tkIkkuna(parent)
 {
@@ -42,21 +33,21 @@ void optiot::Event_Open()
 {
     AppData& app = App();
     sijoitaKeskelle();
-    setWindowTitle(q(tk_kielet::optiot_Title()));
+    setWindowTitle(teksti(tk_kielet::optiot_Title()));
 
-    asetaRuudunTeksti(0, q(tk_kielet::optiot_CBoptio_0_Caption()));
-    asetaRuudunTeksti(1, q(tk_kielet::optiot_CBoptio_1_Caption()));
-    asetaRuudunTeksti(2, q(tk_kielet::optiot_CBoptio_2_Caption()));
-    asetaRuudunTeksti(3, q(tk_kielet::optiot_CBoptio_3_Caption()));
-    asetaRuudunTeksti(4, q(tk_kielet::optiot_CBoptio_4_Caption()));
-    asetaRuudunTeksti(5, q(tk_kielet::optiot_CBoptio_5_Caption()));
-    asetaRuudunTeksti(6, q(tk_kielet::asetukset_paneeli_on()));
-    asetaRuudunTeksti(7, q(tk_kielet::optiot_CBoptio_7_Caption()));
-    RButton(0)->setText(q(tk_kielet::asetukset_paneeli_vaaka()));
-    RButton(1)->setText(q(tk_kielet::asetukset_paneeli_pysty()));
-    GrBox(0)->setTitle(q(tk_kielet::asetukset_box_nimi()));
-    GrBox(1)->setTitle(q(tk_kielet::asetukset_box_viikonpaivanimet()));
-    GrBox(2)->setTitle(q(tk_kielet::asetukset_box_paneeli()));
+    asetaRuudunTeksti(0, teksti(tk_kielet::optiot_CBoptio_0_Caption()));
+    asetaRuudunTeksti(1, teksti(tk_kielet::optiot_CBoptio_1_Caption()));
+    asetaRuudunTeksti(2, teksti(tk_kielet::optiot_CBoptio_2_Caption()));
+    asetaRuudunTeksti(3, teksti(tk_kielet::optiot_CBoptio_3_Caption()));
+    asetaRuudunTeksti(4, teksti(tk_kielet::optiot_CBoptio_4_Caption()));
+    asetaRuudunTeksti(5, teksti(tk_kielet::optiot_CBoptio_5_Caption()));
+    asetaRuudunTeksti(6, teksti(tk_kielet::asetukset_paneeli_on()));
+    asetaRuudunTeksti(7, teksti(tk_kielet::optiot_CBoptio_7_Caption()));
+    RButton(0)->setText(teksti(tk_kielet::asetukset_paneeli_vaaka()));
+    RButton(1)->setText(teksti(tk_kielet::asetukset_paneeli_pysty()));
+    GrBox(0)->setTitle(teksti(tk_kielet::asetukset_box_nimi()));
+    GrBox(1)->setTitle(teksti(tk_kielet::asetukset_box_viikonpaivanimet()));
+    GrBox(2)->setTitle(teksti(tk_kielet::asetukset_box_paneeli()));
 
     const std::string paikallinen = tk_kielet::Viikonpaivalista();
 
@@ -82,12 +73,12 @@ void optiot::Event_Open()
     const std::vector<std::string> alkunimet = erottelePaivat(paikallinen);
     if (alkunimet.size() > 1)
         for (size_t i = 0; i < alkunimet.size() && i < size_t(paivienMaara); ++i)
-            viikonpaivanAlkunimet(int(i))->setText(q(alkunimet[i]));
+            viikonpaivanAlkunimet(int(i))->setText(teksti(alkunimet[i]));
     if (app.g_paivalista_taysi != paikallinen) {
         const std::vector<std::string> omat = erottelePaivat(app.g_paivalista_taysi);
         if (omat.size() > 1)
             for (size_t i = 0; i < omat.size() && i < size_t(paivienMaara); ++i)
-                viikonpaivannimi(int(i))->setText(q(omat[i]));
+                viikonpaivannimi(int(i))->setText(teksti(omat[i]));
         viikonpaiviaOnMuutettu = false;
     }
 
