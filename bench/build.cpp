@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -49,17 +50,23 @@ static BenchKomento rekisteroi(
         std::string ulos;
         for (size_t i = 1; i + 1 < a.size(); i += 2) {
             const std::string& arvo = a[i + 1];
+            bool kelpaa = true;
+            uint64_t kokonainen = 0;
             if (a[i] == "--seed")
-                asetukset.siemen = std::strtoull(arvo.c_str(), nullptr, 10);
+                kelpaa = lueKokonaisluku(arvo, asetukset.siemen);
             else if (a[i] == "--limit")
-                asetukset.terveysraja = std::strtod(arvo.c_str(), nullptr);
-            else if (a[i] == "--max-generations")
-                asetukset.sukupolviaEnintaan = std::strtoll(arvo.c_str(), nullptr, 10);
-            else if (a[i] == "--max-seconds")
-                asetukset.sekunteja = std::strtod(arvo.c_str(), nullptr);
+                kelpaa = lueLuku(arvo, asetukset.terveysraja);
+            else if (a[i] == "--max-generations") {
+                kelpaa = lueKokonaisluku(arvo, kokonainen) &&
+                         kokonainen <= uint64_t(std::numeric_limits<int64_t>::max());
+                asetukset.sukupolviaEnintaan = int64_t(kokonainen);
+            } else if (a[i] == "--max-seconds")
+                kelpaa = lueLuku(arvo, asetukset.sekunteja) && asetukset.sekunteja >= 0;
             else if (a[i] == "--out")
                 ulos = arvo;
             else
+                kelpaa = false;
+            if (!kelpaa)
                 return kaytto();
         }
         AppData app;
@@ -83,11 +90,15 @@ static BenchKomento rekisteroi(
         const VaiheAjat& v = t.vaiheet;
         std::printf("unplace=%.3f tables=%.3f draws=%.3f gaps=%.3f morning=%.3f rescore=%.3f\n",
                     v.unplace, v.tables, v.draws, v.gaps, v.morning, v.rescore);
+        // The time to the first complete timetable; "-" when none was.
+        char ensimmainen[32] = "-";
+        if (t.ensimmainenValmis >= 0)
+            std::snprintf(ensimmainen, sizeof ensimmainen, "%.3f", t.ensimmainenValmis);
         std::printf("placements=%zu generations=%lld failed=%lld mean=%.3f below=%d unplaced=%d "
-                    "seconds=%.3f\n",
+                    "seconds=%.3f first=%s\n",
                     app.osut.size(), static_cast<long long>(t.sukupolvet),
                     static_cast<long long>(t.epaonnistui), t.summat.keskiarvo, t.summat.alleRajan,
-                    t.ajatta, t.sekunnit);
+                    t.ajatta, t.sekunnit, ensimmainen);
         if (t.loppu == AjonTulos::virhe)
             return 1;
         return t.loppu == AjonTulos::valmis ? 0 : 2;

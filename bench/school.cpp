@@ -1,48 +1,88 @@
-// tuntikaari-bench school --size small|medium|large [--seed N] --out FILE.ljpr:
-// writes a generated school that looks like a real one.
+// tuntikaari-bench school --size small|medium|large [--seed N] [--fill F]
+// [--classes N] --out FILE.ljpr: writes a generated school that looks like a
+// real one and that a timetable is known to exist for.
 #include "komennot.h"
 
 #include "builder/koulugeneraattori.h"
 #include "model/appdata.h"
 #include "model/tiedostot.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+namespace
+{
+
+int kaytto()
+{
+    std::fprintf(stderr, "usage: tuntikaari-bench school --size small|medium|large [--seed N] "
+                         "[--fill F (0-1]] [--classes N] --out FILE.ljpr\n");
+    return 1;
+}
+
+} // namespace
+
 static BenchKomento rekisteroi(
-    "school", "--size small|medium|large [--seed N] --out FILE.ljpr",
+    "school", "--size small|medium|large [--seed N] [--fill F] [--classes N] --out FILE.ljpr",
     [](const std::vector<std::string>& a) {
         std::string koko, ulos;
-        uint64_t siemen = 1;
-        bool tuntematon = false; // a mistyped option must not pass unnoticed
+        KoulunAsetukset asetukset;
+        uint64_t luokkia = 0;
+        if (a.size() % 2 != 0)
+            return kaytto();
         for (size_t i = 0; i + 1 < a.size(); i += 2) {
+            const std::string& arvo = a[i + 1];
+            bool kelpaa = true;
             if (a[i] == "--size")
-                koko = a[i + 1];
+                koko = arvo;
             else if (a[i] == "--seed")
-                siemen = std::strtoull(a[i + 1].c_str(), nullptr, 10);
+                kelpaa = lueKokonaisluku(arvo, asetukset.siemen);
+            else if (a[i] == "--fill")
+                kelpaa = lueLuku(arvo, asetukset.tayttoaste) && asetukset.tayttoaste > 0 &&
+                         asetukset.tayttoaste <= 1.0;
+            else if (a[i] == "--classes")
+                kelpaa = lueKokonaisluku(arvo, luokkia) && luokkia >= 1 && luokkia <= 20000;
             else if (a[i] == "--out")
-                ulos = a[i + 1];
+                ulos = arvo;
             else
-                tuntematon = true;
+                kelpaa = false; // a mistyped option must not pass unnoticed
+            if (!kelpaa)
+                return kaytto();
         }
-        KoulunKoko k;
-        if (tuntematon || a.size() % 2 != 0 || ulos.empty() || !koulunKokoTekstista(koko, k)) {
-            std::fprintf(stderr, "usage: tuntikaari-bench school --size small|medium|large "
-                                 "[--seed N] --out FILE.ljpr\n");
-            return 1;
-        }
+        if (ulos.empty() || !koulunKokoTekstista(koko, asetukset.koko))
+            return kaytto();
+        asetukset.luokkia = int32_t(luokkia);
+        // Option blocks shared by up to 20 classes belong to the tight schools
+        // asked for with --fill; the default load stays as it always was.
+        asetukset.valinnaiset = asetukset.tayttoaste > 0;
+
         AppData app;
-        teeKoulu(app, k, siemen);
-        // A fixed id (digits, as the program makes them) keeps the file
-        // the same for the same size and seed.
-        app.projektiID =
-            std::to_string(1700000000ull + uint64_t(k) * 1000000ull + siemen % 1000000ull);
+        const auto alku = std::chrono::steady_clock::now();
+        teeKoulu(app, asetukset);
+        const double sekunnit =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - alku).count();
+        // A fixed id (digits, as the program makes them) keeps the file the
+        // same for the same inputs; a fill or class count given moves it past
+        // the ten digits the plain size and seed use.
+        const uint64_t taytto = uint64_t(std::lround(asetukset.tayttoaste * 10000));
+        const uint64_t lisa = asetukset.tayttoaste > 0 || luokkia > 0
+                                  ? (taytto * 100000ull + luokkia) * 10000000000ull
+                                  : 0;
+        app.projektiID = std::to_string(1700000000ull + uint64_t(asetukset.koko) * 1000000ull +
+                                        asetukset.siemen % 1000000ull + lisa);
         std::string virhe;
         if (!tallennaProjektiTiedostoon(ulos, app, virhe)) {
             std::fprintf(stderr, "school: %s\n", virhe.c_str());
             return 1;
         }
-        std::printf("teachers=%zu classes=%zu periods=%zu rooms=%zu courses=%zu\n", app.opet.size(),
-                    app.ryh.size(), app.tuntiajat.size(), app.tilat.size(), app.aineet.size());
+        long long tunnit = 0;
+        for (const opetusaine& c : app.aineet)
+            tunnit += c.kokoTuntimaara;
+        std::printf("teachers=%zu classes=%zu periods=%zu rooms=%zu courses=%zu placements=%lld "
+                    "seconds=%.3f\n",
+                    app.opet.size(), app.ryh.size(), app.tuntiajat.size(), app.tilat.size(),
+                    app.aineet.size(), tunnit, sekunnit);
         return 0;
     });

@@ -4,27 +4,30 @@
 #include "builder/sisainen.h"
 
 #include <algorithm>
-#include <unordered_set>
 
-namespace
+void AamuTaulut::rakenna(const std::vector<osuma>& osut, const TiiviitRivit& r, int32_t jaksot)
 {
-
-// Would placements a and b clash at one period? Ids of 0 or less name nothing.
-bool tormaa(const osuma& a, const osuma& b)
-{
-    if (a.paikanID > 0 && a.paikanID == b.paikanID)
-        return true;
-    if (a.opettajanID > 0 && a.opettajanID == b.opettajanID)
-        return true;
-    for (int32_t g : a.ryhmanID)
-        if (g > 0)
-            for (int32_t h : b.ryhmanID)
-                if (g == h)
-                    return true;
-    return false;
+    v.koko(r, jaksot);
+    for (size_t i = 0; i < osut.size(); ++i) {
+        const int32_t t = osut[i].aikatauluID;
+        if (t >= 1 && t <= jaksot)
+            v.merkitseOsuma(r, i, t);
+    }
+    v.merkitseVaratut(r, jaksot, true, true, true);
+    const size_t n = osut.size();
+    lohkonAlku.assign(n, 0);
+    lohkonPituus.assign(n, 1);
+    for (size_t i = 0; i < n;) {
+        size_t loppu = i;
+        while (loppu + 1 < n && osut[loppu].yhteistunnitSeuraava > 0)
+            ++loppu;
+        for (size_t k = i; k <= loppu; ++k) {
+            lohkonAlku[k] = int32_t(i);
+            lohkonPituus[k] = int32_t(loppu - i + 1);
+        }
+        i = loppu + 1;
+    }
 }
-
-} // namespace
 
 bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti)
 {
@@ -32,24 +35,23 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
         return false;
     bool tulos = false;
     suojaa("koes", [&] {
-        TiiviitRivit rivit = teeRivit(app_);
-        AikaIndeksi indeksi;
-        indeksi.rakenna(app_.osut, int32_t(app_.tuntiajat.size()));
-        tulos = koesiirto(ryhmaID, paiva, tunti, indeksi, rivit);
+        const TiiviitRivit& rivit = tiiviitRivit();
+        AamuTaulut taulut;
+        taulut.rakenna(app_.osut, rivit, int32_t(app_.tuntiajat.size()));
+        tulos = koesiirto(ryhmaID, paiva, tunti, taulut, rivit);
     });
     return tulos;
 }
 
-// The trial runs on the live placements through the period index: a lesson
-// of the run that has already moved in the trial is left out of the clash
-// test at its old period, which is what a trial on a copy would see.
+// Packs the class's lessons of one day from period `tunti` on, keeping their
+// order. The move is tested against the tables with the moving lessons taken
+// out; it never leaves the day, splits a block or puts one across lunch.
 bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti,
-                         AikaIndeksi& indeksi, const TiiviitRivit& rivit)
+                         AamuTaulut& taulut, const TiiviitRivit& rivit)
 {
     auto& osut = app_.osut;
     if (osut.empty())
         return false;
-    const int32_t jaksoja = int32_t(app_.tuntiajat.size());
     int32_t alku = 0, loppu = 0;
     bool loytyi = false;
     for (size_t d = 0; d < paivat_.size(); ++d) {
@@ -57,24 +59,22 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
             continue;
         loytyi = true;
         alku = ekatunnit_[d] + tunti;
-        loppu = d < 6 ? ekatunnit_[d + 1] : 0;
+        loppu = paivanLoput_[d];
     }
     if (!loytyi)
         return false; // a day that the periods do not have
-    if (loppu == 0 || loppu > jaksoja + 1)
-        loppu = jaksoja + 1;
+    const int32_t jaksoja = int32_t(app_.tuntiajat.size());
+    loppu = std::min(loppu, jaksoja + 1);
 
     const int32_t rivi = rivit.ryhma.loyda(ryhmaID);
     if (rivi < 0 || size_t(rivi) >= rivit.ryhmanOsut.size())
         return false;
-    const auto& luokan = rivit.ryhmanOsut[size_t(rivi)];
-    if (luokan.empty())
+    if (rivit.ryhmanOsut[size_t(rivi)].empty())
         return false;
-
     std::vector<int32_t> ajo;
-    for (int32_t i : luokan) {
+    for (int32_t i : rivit.ryhmanOsut[size_t(rivi)]) {
         int32_t t = osut[size_t(i)].aikatauluID;
-        if (t >= alku && t < loppu)
+        if (t >= alku && t < loppu && (ajo.empty() || ajo.back() != i))
             ajo.push_back(i);
     }
     std::stable_sort(ajo.begin(), ajo.end(), [&](int32_t a, int32_t b) {
@@ -86,29 +86,45 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
     if (alku + int32_t(ajo.size()) > loppu || alku < 1)
         return false;
 
-    std::unordered_set<int32_t> siirretyt;
-    for (size_t k = 0; k < ajo.size(); ++k) {
+    auto uusiAika = [&](int32_t i) {
+        for (size_t k = 0; k < ajo.size(); ++k)
+            if (ajo[k] == i)
+                return alku + int32_t(k);
+        return osut[size_t(i)].aikatauluID;
+    };
+    auto merkitse = [&](bool uusi, int32_t d) {
+        for (size_t k = 0; k < ajo.size(); ++k)
+            taulut.v.merkitseOsuma(rivit, size_t(ajo[k]),
+                                   uusi ? alku + int32_t(k) : osut[size_t(ajo[k])].aikatauluID, d);
+    };
+    merkitse(false, -1);
+    bool vapaa = true;
+    for (size_t k = 0; k < ajo.size() && vapaa; ++k) {
+        const int32_t i = ajo[k];
         const int32_t kohde = alku + int32_t(k);
-        const osuma& liikkuva = osut[size_t(ajo[k])];
-        for (int32_t q : indeksi.jaksolla[size_t(kohde)]) {
-            if (!siirretyt.count(q) && tormaa(liikkuva, osut[size_t(q)]))
-                return false;
+        vapaa = jaksot_[size_t(kohde - 1)].kaytettava && !taulut.v.varattu(rivit, size_t(i), kohde);
+        const int32_t eka = taulut.lohkonAlku[size_t(i)], L = taulut.lohkonPituus[size_t(i)];
+        if (vapaa && L > 1 && i == eka) {
+            const int32_t t0 = uusiAika(eka);
+            for (int32_t m = 1; m < L && vapaa; ++m)
+                vapaa = uusiAika(eka + m) == t0 + m;
+            vapaa = vapaa && jaksoMahtuu(jaksot_, t0, L - 1);
         }
-        siirretyt.insert(ajo[k]);
     }
-    for (size_t k = 0; k < ajo.size(); ++k) {
-        osuma& o = osut[size_t(ajo[k])];
-        const int32_t kohde = alku + int32_t(k);
-        indeksi.siirra(ajo[k], o.aikatauluID, kohde);
-        o.aikatauluID = kohde;
+    if (!vapaa) {
+        merkitse(false, 1);
+        return false;
     }
+    merkitse(true, 1);
+    for (size_t k = 0; k < ajo.size(); ++k)
+        osut[size_t(ajo[k])].aikatauluID = alku + int32_t(k);
     return true;
 }
 
 void Laadinta::hyppytunnitAamuaKohti()
 {
     suojaa("htak", [&] {
-        TiiviitRivit rivit = teeRivit(app_);
+        const TiiviitRivit& rivit = tiiviitRivit();
         hyppytunnitAamuaKohti(rivit);
     });
 }
@@ -121,9 +137,9 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit)
     if (R < 0 || D < 0 || osut.empty())
         return;
     const int32_t jaksoja = int32_t(app_.tuntiajat.size());
-    AikaIndeksi indeksi;
-    indeksi.rakenna(osut, jaksoja);
-    const size_t N = tamanpaivantunnit_.size();
+    AamuTaulut taulut;
+    taulut.rakenna(osut, rivit, jaksoja);
+    std::vector<int32_t> ajat, aukot;
     for (int32_t g = 0; g <= R; ++g) {
         if (tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
             tarkkailija_->edistyminen(g, R);
@@ -131,27 +147,24 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit)
         const int32_t rivi = rivit.ryhma.loyda(id);
         if (rivi < 0 || size_t(rivi) >= rivit.ryhmanOsut.size())
             continue;
-        const auto& luokan = rivit.ryhmanOsut[size_t(rivi)];
+        // The class's periods once, sorted; a day's lessons lie together.
+        ajat.clear();
+        for (int32_t i : rivit.ryhmanOsut[size_t(rivi)])
+            if (osut[size_t(i)].aikatauluID >= 1)
+                ajat.push_back(osut[size_t(i)].aikatauluID);
+        std::sort(ajat.begin(), ajat.end());
+        size_t k = 0;
         for (int32_t d = 0; d <= D; ++d) {
-            std::fill(tamanpaivantunnit_.begin(), tamanpaivantunnit_.end(), -1);
-            std::fill(ekanvptnID_.begin(), ekanvptnID_.end(), -1);
             const int32_t eka = ekatunnit_[size_t(d)];
-            const int32_t loppu = d < D ? ekatunnit_[size_t(d) + 1] : jaksoja + 1;
-            size_t vapaa = 0;
-            for (int32_t i : luokan) {
-                int32_t t = osut[size_t(i)].aikatauluID;
-                if (t >= eka && t < loppu && vapaa < N)
-                    tamanpaivantunnit_[vapaa++] = t;
-            }
-            std::sort(tamanpaivantunnit_.begin(), tamanpaivantunnit_.end());
-            size_t aukkoja = 0;
-            for (size_t m = 0; m + 1 < N; ++m) {
-                int32_t a = tamanpaivantunnit_[m], b = tamanpaivantunnit_[m + 1];
-                if (a >= 0 && b > a + 1)
-                    ekanvptnID_[aukkoja++] = a + 1;
-            }
-            for (size_t q = aukkoja; q-- > 0;)
-                koesiirto(id, paivat_[size_t(d)], ekanvptnID_[q] - eka, indeksi, rivit);
+            const int32_t loppu = paivanLoput_[size_t(d)];
+            while (k < ajat.size() && ajat[k] < eka)
+                ++k;
+            aukot.clear();
+            for (; k + 1 < ajat.size() && ajat[k + 1] < loppu; ++k)
+                if (ajat[k + 1] > ajat[k] + 1)
+                    aukot.push_back(ajat[k] + 1);
+            for (size_t q = aukot.size(); q-- > 0;)
+                koesiirto(id, paivat_[size_t(d)], aukot[q] - eka, taulut, rivit);
         }
     }
     if (tarkkailija_)
@@ -164,13 +177,13 @@ void Laadinta::optimoiAamuun(int32_t k)
     if (app_.ryh.empty() || D < 0 || app_.osut.empty())
         return;
     suojaa("oA", [&] {
-        TiiviitRivit rivit = teeRivit(app_);
-        AikaIndeksi indeksi;
-        indeksi.rakenna(app_.osut, int32_t(app_.tuntiajat.size()));
+        const TiiviitRivit& rivit = tiiviitRivit();
+        AamuTaulut taulut;
+        taulut.rakenna(app_.osut, rivit, int32_t(app_.tuntiajat.size()));
         for (const resurssi& r : app_.ryh) {
             for (int32_t d = 0; d <= D; ++d) {
                 for (int32_t s = k; s <= 6 && s <= k + 6; ++s)
-                    if (koesiirto(r.idnro, paivat_[size_t(d)], s, indeksi, rivit))
+                    if (koesiirto(r.idnro, paivat_[size_t(d)], s, taulut, rivit))
                         break;
             }
         }

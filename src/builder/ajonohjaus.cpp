@@ -34,6 +34,7 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
     Laadinta l(app, tila, lopeta, tarkkailija);
     l.ilmoitaAlussa();
 
+    auto sekunnit = [&] { return std::chrono::duration<double>(kello::now() - alku).count(); };
     auto sukupolvi = [&](bool alusta) {
         ++tulos.sukupolvet;
         if (alusta && app.osut.empty())
@@ -45,8 +46,13 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
         }
         if (tila.lukkarinLuontiEpaOnnistui)
             ++tulos.epaonnistui;
+        if (tulos.ensimmainenValmis < 0 && tila.paras.on)
+            tulos.ensimmainenValmis = sekunnit();
     };
-    auto sekunnit = [&] { return std::chrono::duration<double>(kello::now() - alku).count(); };
+
+    // Start never leaves a worse timetable than the one it began with.
+    if (!asetukset.uusi)
+        muistaParas(app.osut, tila);
 
     if (asetukset.uusi)
         sukupolvi(true);
@@ -84,6 +90,7 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
     }
     if (tulos.loppu != AjonTulos::valmis)
         l.listaa();
+    tulos.parasPalautettu = palautaParas(app.osut, tila);
     tulos.summat = laskeListaus(app.osut, tila.terveysraja);
     for (const osuma& o : app.osut)
         tulos.ajatta += o.aikatauluID < 1;

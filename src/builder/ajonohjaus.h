@@ -46,6 +46,8 @@ struct AjonTulos {
     ListausSummat summat;
     int32_t ajatta = 0; // placements without a period
     double sekunnit = 0;
+    double ensimmainenValmis = -1; // seconds to the first complete timetable; -1 for none
+    bool parasPalautettu = false;  // the run ended on its kept best timetable
     VaiheAjat vaiheet;
 };
 

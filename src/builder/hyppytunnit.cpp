@@ -4,6 +4,8 @@
 #include "builder/laadinta.h"
 #include "builder/sisainen.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -20,13 +22,13 @@ struct Kopio {
 
 void Laadinta::taytaHyppyTunnit()
 {
-    TiiviitRivit rivit = teeRivit(app_);
+    const TiiviitRivit& rivit = tiiviitRivit();
     taytaHyppyTunnit(rivit);
 }
 
 int32_t Laadinta::montaHyppyTuntia()
 {
-    TiiviitRivit rivit = teeRivit(app_);
+    const TiiviitRivit& rivit = tiiviitRivit();
     return montaHyppyTuntia(rivit);
 }
 
@@ -144,6 +146,23 @@ void Laadinta::taytaHyppyTunnit(const TiiviitRivit& rivit)
                         return false;
                     }
                 }
+                // A block moves whole or not at all, and never onto lunch.
+                for (int32_t w : ajo) {
+                    const int32_t x = jana[size_t(w)].osumaID;
+                    const auto [eka, pituus] = lohkoKohdalla(osut, x);
+                    if (pituus < 2 || x != eka)
+                        continue;
+                    bool ehja = jaksoMahtuu(jaksot_, osut[size_t(eka)].aikatauluID - suunta,
+                                            pituus - 1);
+                    for (int32_t m = 0; m < pituus && ehja; ++m)
+                        ehja = std::any_of(ajo.begin(), ajo.end(), [&](int32_t u) {
+                            return jana[size_t(u)].osumaID == eka + m;
+                        });
+                    if (!ehja) {
+                        kokeileSeuraava = true;
+                        return false;
+                    }
+                }
                 for (int32_t w : ajo)
                     siirra(jana[size_t(w)], jana[size_t(w)].aikatauluID - suunta);
                 return true;
@@ -160,7 +179,9 @@ void Laadinta::taytaHyppyTunnit(const TiiviitRivit& rivit)
                     vika = i;
                     continue;
                 }
-                if (paiva != 0 && app_.optimoiRyhHyppytunnit && (vika - eka + 1) - tunnit >= 1)
+                // Days past the seventh are left as they are.
+                if (paiva != 0 && app_.optimoiRyhHyppytunnit && (vika - eka + 1) - tunnit >= 1 &&
+                    jaksot_[size_t(eka)].kaytettava)
                     siirretty = yrita(eka, vika);
                 if (siirretty)
                     break;

@@ -3,16 +3,43 @@
 #include "builder/arpoja.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace
 {
+
+constexpr int32_t paivia = 5;
+constexpr int32_t paivanTunnit = 9;
+constexpr int32_t ennenLounasta = 4; // lunch after the fourth period
+constexpr int32_t jaksoja = paivia * paivanTunnit;
 
 const char* const paivat[] = {"Ma", "Ti", "Ke", "To", "Pe"};
 const char* const aineet[] = {"Äidinkieli", "Matematiikka", "Englanti",   "Ruotsi",
                               "Historia",   "Biologia",     "Maantieto",  "Fysiikka",
                               "Kemia",      "Uskonto",      "Kuvataide",  "Musiikki",
                               "Liikunta",   "Käsityö",      "Kotitalous", "Terveystieto"};
+constexpr int32_t aineita = 16;
+const char* const valinnaiset[] = {"Saksa",      "Ranska",    "Espanja",   "Tietotekniikka",
+                                   "Teknologia", "Draama",    "Kuvataide", "Musiikki",
+                                   "Liikunta",   "Kotitalous"};
+constexpr int32_t valinnaisia = 10;
+
+// One bit per period of the week, bit 0 the first period of Monday.
+using Maski = uint64_t;
+
+Maski palikanMaski(int32_t alku, int32_t pituus)
+{
+    return ((Maski(1) << pituus) - 1) << alku;
+}
+
+// A block starting at period p (1-based) of a day stays on one side of lunch.
+bool sopiiPaivaan(int32_t p, int32_t pituus)
+{
+    const int32_t loppu = p + pituus - 1;
+    return loppu <= paivanTunnit && (p > ennenLounasta || loppu <= ennenLounasta);
+}
 
 std::string kaksiNumeroa(int32_t n)
 {
@@ -38,7 +65,447 @@ resurssi uusiResurssi(int32_t laji, int32_t id, std::string nimi, std::string ap
     return r;
 }
 
+// "7A" to "9Z", then "7A2" and on, so names stay unique in big schools.
+std::string luokanNimi(int32_t g)
+{
+    const int32_t jarjestys = (g - 1) / 3;
+    std::string nimi = std::to_string(7 + (g - 1) % 3) + char('A' + jarjestys % 26);
+    if (jarjestys >= 26)
+        nimi += std::to_string(jarjestys / 26 + 1);
+    return nimi;
+}
+
+struct Kurssi {
+    std::vector<int32_t> luokat; // ascending
+    int32_t pituus = 1;
+    std::vector<int32_t> alut; // period indexes (0-based) where the blocks start
+    std::string nimi;
+    int32_t aine = 0; // teachers take courses of one subject together
+    int32_t opettaja = 0;
+    int32_t tila = 0;
+
+    int32_t tunnit() const { return pituus * int32_t(alut.size()); }
+    Maski maski() const
+    {
+        Maski m = 0;
+        for (int32_t a : alut)
+            m |= palikanMaski(a, pituus);
+        return m;
+    }
+};
+
+// Hands courses to teachers or rooms so that none is booked twice in the
+// timetable drawn. New ones open as the ones at hand fill up.
+struct Jakaja {
+    std::vector<Maski> varaukset;
+    std::vector<int32_t> kuorma, tavoite, ohituksia;
+    std::vector<int32_t> avoimet; // indexes of those that still take courses
+
+    template <class Tavoite> int32_t ota(Maski m, int32_t tunnit, Tavoite uusiTavoite)
+    {
+        // Looking at a few dozen is enough; a long look makes big schools slow.
+        for (size_t i = 0; i < avoimet.size() && i < 48;) {
+            const int32_t r = avoimet[i];
+            if (kuorma[size_t(r)] + tunnit <= tavoite[size_t(r)] && !(varaukset[size_t(r)] & m)) {
+                varaa(r, m, tunnit);
+                if (kuorma[size_t(r)] >= tavoite[size_t(r)])
+                    avoimet.erase(avoimet.begin() + std::ptrdiff_t(i));
+                return r;
+            }
+            if (++ohituksia[size_t(r)] > 60)
+                avoimet.erase(avoimet.begin() + std::ptrdiff_t(i));
+            else
+                ++i;
+        }
+        const int32_t r = int32_t(varaukset.size());
+        varaukset.push_back(0);
+        kuorma.push_back(0);
+        tavoite.push_back(std::max(uusiTavoite(), tunnit));
+        ohituksia.push_back(0);
+        varaa(r, m, tunnit);
+        if (kuorma.back() < tavoite.back())
+            avoimet.push_back(r);
+        return r;
+    }
+
+    void varaa(int32_t r, Maski m, int32_t tunnit)
+    {
+        varaukset[size_t(r)] |= m;
+        kuorma[size_t(r)] += tunnit;
+    }
+};
+
+class Generaattori
+{
+  public:
+    explicit Generaattori(const KoulunAsetukset& a)
+        : arpa_(a.siemen * 7919 + 17), luokkia_(a.luokkia > 0 ? a.luokkia : luokkiaKoolle(a.koko)),
+          tayttoaste_(a.tayttoaste), valinnaiset_(a.valinnaiset)
+    {
+    }
+
+    void tee(AppData& app, IstutettuLukujarjestys* istutettu);
+
+  private:
+    int32_t valilla(int32_t a, int32_t b) { return a + arpa_.valilta(b - a + 1) - 1; }
+    template <class T> void sekoita(std::vector<T>& v)
+    {
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[size_t(arpa_.valilta(int32_t(i)) - 1)]);
+    }
+
+    std::array<int32_t, paivia> arvoPaivat(int32_t tunteja);
+    bool varaaYhteinen(const std::vector<int32_t>& luokat, int32_t pituus, int32_t kerrat,
+                       std::vector<int32_t>& alut);
+    void arvoPituus(int32_t& pituus, int32_t& kerrat);
+    void teeValinnaiset(const std::vector<int32_t>& luokat);
+    void teeYhteiset(const std::vector<int32_t>& luokat);
+    void teeOmat(int32_t g);
+    std::vector<int32_t> vapaatAjat(Maski varattu, int32_t maara);
+
+    Arpoja arpa_;
+    int32_t luokkia_;
+    double tayttoaste_;
+    bool valinnaiset_;
+    std::vector<Maski> luokanVaraukset_;                    // by class id - 1
+    std::vector<std::array<int32_t, paivia>> paivanPituus_; // periods 1..n of each day are taught
+    std::vector<Kurssi> kurssit_;
+};
+
+// How a class's week spreads over the days: nearly even, with a longer and a
+// shorter day now and then, as real weeks have.
+std::array<int32_t, paivia> Generaattori::arvoPaivat(int32_t tunteja)
+{
+    std::array<int32_t, paivia> p;
+    const int32_t pohja = tunteja / paivia;
+    p.fill(pohja);
+    std::vector<int32_t> jarjestys = {0, 1, 2, 3, 4};
+    sekoita(jarjestys);
+    for (int32_t i = 0; i < tunteja % paivia; ++i)
+        ++p[size_t(jarjestys[size_t(i)])];
+    for (int32_t k = 0; k < 2; ++k) {
+        const size_t a = size_t(valilla(0, paivia - 1)), b = size_t(valilla(0, paivia - 1));
+        if (a != b && p[a] < paivanTunnit && p[b] > 0 && p[a] <= pohja && p[b] >= pohja) {
+            ++p[a];
+            --p[b];
+        }
+    }
+    return p;
+}
+
+// Draws `kerrat` blocks on different days at which every class of `luokat` is
+// free and within its school day, and books them. Books nothing when there
+// are not enough such days.
+bool Generaattori::varaaYhteinen(const std::vector<int32_t>& luokat, int32_t pituus, int32_t kerrat,
+                                 std::vector<int32_t>& alut)
+{
+    std::vector<int32_t> jarjestys = {0, 1, 2, 3, 4};
+    sekoita(jarjestys);
+    alut.clear();
+    std::vector<int32_t> ehdokkaat;
+    for (int32_t d : jarjestys) {
+        if (int32_t(alut.size()) == kerrat)
+            break;
+        int32_t raja = paivanTunnit;
+        for (int32_t g : luokat)
+            raja = std::min(raja, paivanPituus_[size_t(g - 1)][size_t(d)]);
+        ehdokkaat.clear();
+        for (int32_t p = 1; p + pituus - 1 <= raja; ++p) {
+            if (!sopiiPaivaan(p, pituus))
+                continue;
+            const Maski m = palikanMaski(d * paivanTunnit + p - 1, pituus);
+            bool vapaa = true;
+            for (int32_t g : luokat)
+                vapaa = vapaa && !(luokanVaraukset_[size_t(g - 1)] & m);
+            if (vapaa)
+                ehdokkaat.push_back(d * paivanTunnit + p - 1);
+        }
+        if (!ehdokkaat.empty())
+            alut.push_back(ehdokkaat[size_t(valilla(1, int32_t(ehdokkaat.size())) - 1)]);
+    }
+    if (int32_t(alut.size()) < kerrat)
+        return false;
+    std::sort(alut.begin(), alut.end());
+    for (int32_t a : alut)
+        for (int32_t g : luokat)
+            luokanVaraukset_[size_t(g - 1)] |= palikanMaski(a, pituus);
+    return true;
+}
+
+void Generaattori::arvoPituus(int32_t& pituus, int32_t& kerrat)
+{
+    pituus = valilla(1, 10) <= 4 ? 2 : 1;
+    kerrat = pituus == 2 ? valilla(1, 2) : valilla(1, 3);
+}
+
+// Option blocks: the classes of a year, in bands of 8-20, meet at the same
+// times, the whole band in one course or split over parallel ones.
+void Generaattori::teeValinnaiset(const std::vector<int32_t>& luokat)
+{
+    const int32_t n = int32_t(luokat.size());
+    for (int32_t i = 0; i < n;) {
+        const int32_t jaljella = n - i;
+        const int32_t koko = jaljella <= 20 ? jaljella : std::min(valilla(8, 20), jaljella - 8);
+        const std::vector<int32_t> nauha(luokat.begin() + i, luokat.begin() + i + koko);
+        i += koko;
+        if (koko < 2)
+            continue;
+        bool kokonainen = true; // a band's first block is one course for them all
+        for (int32_t k = valilla(1, 2); k > 0; --k) {
+            int32_t pituus = 2, kerrat = valilla(1, 2);
+            if (valilla(1, 3) == 1) {
+                pituus = 1;
+                kerrat = valilla(2, 3);
+            }
+            std::vector<int32_t> alut;
+            if (!varaaYhteinen(nauha, pituus, kerrat, alut))
+                continue;
+            const int32_t osia = !kokonainen && koko >= 8 && valilla(1, 2) == 1 ? valilla(2, 3) : 1;
+            kokonainen = false;
+            const int32_t aine = valilla(0, valinnaisia - 1);
+            for (int32_t o = 0; o < osia; ++o) {
+                Kurssi c;
+                c.luokat.assign(nauha.begin() + koko * o / osia,
+                                nauha.begin() + koko * (o + 1) / osia);
+                c.pituus = pituus;
+                c.alut = alut;
+                c.aine = aineita + (aine + o) % valinnaisia;
+                c.nimi = std::string("Valinnainen ") + valinnaiset[(aine + o) % valinnaisia] + " " +
+                         luokanNimi(c.luokat.front()) + "-" + luokanNimi(c.luokat.back());
+                kurssit_.push_back(std::move(c));
+            }
+        }
+    }
+}
+
+// Courses that two or three neighbouring classes of a year take together.
+void Generaattori::teeYhteiset(const std::vector<int32_t>& luokat)
+{
+    for (size_t i = 0; i + 1 < luokat.size(); i += 3) {
+        const size_t loppu = std::min(i + 3, luokat.size());
+        for (int32_t k = valilla(1, 3); k > 0; --k) {
+            std::vector<int32_t> ryhma(luokat.begin() + std::ptrdiff_t(i),
+                                       luokat.begin() + std::ptrdiff_t(loppu));
+            if (ryhma.size() == 3 && valilla(1, 2) == 1)
+                ryhma.erase(ryhma.begin() + valilla(0, 2));
+            Kurssi c;
+            int32_t kerrat = 1;
+            arvoPituus(c.pituus, kerrat);
+            if (!varaaYhteinen(ryhma, c.pituus, kerrat, c.alut))
+                continue;
+            c.aine = valilla(0, aineita - 1);
+            c.nimi = std::string(aineet[c.aine]) + " " + luokanNimi(ryhma.front()) + " yht.";
+            c.luokat = std::move(ryhma);
+            kurssit_.push_back(std::move(c));
+        }
+    }
+}
+
+// The rest of a class's day, cut into single and double lessons and those
+// grouped into courses with their blocks on different days.
+void Generaattori::teeOmat(int32_t g)
+{
+    const Maski varattu = luokanVaraukset_[size_t(g - 1)];
+    std::array<std::array<std::vector<int32_t>, paivia>, 2> palikat; // by length - 1, day
+    for (int32_t d = 0; d < paivia; ++d) {
+        const int32_t pituus = paivanPituus_[size_t(g - 1)][size_t(d)];
+        for (int32_t p = 1; p <= pituus; ++p) {
+            const int32_t i = d * paivanTunnit + p - 1;
+            if (varattu & palikanMaski(i, 1))
+                continue;
+            const int32_t pari = p + 1 <= pituus && sopiiPaivaan(p, 2) &&
+                                         !(varattu & palikanMaski(i + 1, 1)) && valilla(1, 10) <= 4
+                                     ? 2
+                                     : 1;
+            palikat[size_t(pari - 1)][size_t(d)].push_back(i);
+            p += pari - 1;
+        }
+    }
+    for (int32_t d = 0; d < paivia; ++d)
+        luokanVaraukset_[size_t(g - 1)] |=
+            palikanMaski(d * paivanTunnit, paivanPituus_[size_t(g - 1)][size_t(d)]);
+
+    int32_t aine = 0;
+    for (int32_t pituus = 1; pituus <= 2; ++pituus) {
+        auto& paivittain = palikat[size_t(pituus - 1)];
+        for (;;) {
+            std::vector<int32_t> paivat;
+            for (int32_t d = 0; d < paivia; ++d)
+                if (!paivittain[size_t(d)].empty())
+                    paivat.push_back(d);
+            if (paivat.empty())
+                break;
+            // The fullest days first, so the last courses still find
+            // blocks on different days.
+            sekoita(paivat);
+            std::stable_sort(paivat.begin(), paivat.end(), [&](int32_t a, int32_t b) {
+                return paivittain[size_t(a)].size() > paivittain[size_t(b)].size();
+            });
+            int32_t kerrat = pituus == 2 ? valilla(1, 2) : valilla(1, 3);
+            kerrat = std::min(kerrat, int32_t(paivat.size()));
+            Kurssi c;
+            c.luokat = {g};
+            c.pituus = pituus;
+            for (int32_t k = 0; k < kerrat; ++k) {
+                auto& v = paivittain[size_t(paivat[size_t(k)])];
+                // Any block of the day, or one subject would gather at the
+                // ends of the days and its teachers would clash.
+                std::swap(v[size_t(valilla(0, int32_t(v.size()) - 1))], v.back());
+                c.alut.push_back(v.back());
+                v.pop_back();
+            }
+            std::sort(c.alut.begin(), c.alut.end());
+            c.aine = aine % aineita;
+            c.nimi = std::string(aineet[c.aine]) + " " + luokanNimi(g);
+            ++aine;
+            kurssit_.push_back(std::move(c));
+        }
+    }
+}
+
+// `maara` different periods (0-based) outside `varattu`, ascending; fewer
+// when the week has no more.
+std::vector<int32_t> Generaattori::vapaatAjat(Maski varattu, int32_t maara)
+{
+    std::vector<int32_t> vapaat;
+    for (int32_t i = 0; i < jaksoja; ++i)
+        if (!(varattu & palikanMaski(i, 1)))
+            vapaat.push_back(i);
+    sekoita(vapaat);
+    vapaat.resize(std::min(vapaat.size(), size_t(std::max(maara, 0))));
+    std::sort(vapaat.begin(), vapaat.end());
+    return vapaat;
+}
+
+void Generaattori::tee(AppData& app, IstutettuLukujarjestys* istutettu)
+{
+    app.nollaaAikaisemmat();
+    app.g_paivalista_taysi = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
+    app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = true;
+    app.tutkiTilaVaraukset = app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = true;
+    app.vainPerakkaisTunnit = app.painota_aamua = true;
+
+    // Periods as the lesson time generator writes them: lunch after the
+    // fourth period, a coffee break after the second.
+    int32_t id = 0;
+    for (const char* p : paivat) {
+        for (int32_t n = 1; n <= paivanTunnit; ++n) {
+            int32_t alku = 8 * 60 + (n - 1) * 55 + (n > ennenLounasta ? 30 : 0);
+            resurssi r = uusiResurssi(lajiTuntiaika, ++id, std::string(p) + kaksiNumeroa(n),
+                                      std::string(p) + " " + kello(alku) + "-" + kello(alku + 45));
+            r.kuvaus =
+                kaksiNumeroa(ennenLounasta) + "-" + kaksiNumeroa(ennenLounasta + 1) + "\v02-03";
+            app.tuntiajat.push_back(std::move(r));
+        }
+    }
+
+    // First the timetable: each class's school days, then the lessons that
+    // bind several classes, then each class's own.
+    luokanVaraukset_.assign(size_t(luokkia_), 0);
+    for (int32_t g = 1; g <= luokkia_; ++g) {
+        resurssi r = uusiResurssi(lajiRyhma, g, luokanNimi(g), "Luokka " + std::to_string(g));
+        r.maaraResurssi = valilla(18, 28);
+        app.ryh.push_back(std::move(r));
+        const int32_t tunteja =
+            tayttoaste_ > 0 ? std::clamp(int32_t(std::lround(tayttoaste_ * jaksoja)), 1, jaksoja)
+                            : valilla(25, 35);
+        paivanPituus_.push_back(arvoPaivat(tunteja));
+    }
+    std::array<std::vector<int32_t>, 3> vuodet;
+    for (int32_t g = 1; g <= luokkia_; ++g)
+        vuodet[size_t((g - 1) % 3)].push_back(g);
+    for (const auto& v : vuodet)
+        if (valinnaiset_)
+            teeValinnaiset(v);
+    for (const auto& v : vuodet)
+        teeYhteiset(v);
+    for (int32_t g = 1; g <= luokkia_; ++g)
+        teeOmat(g);
+    // A course is listed with the first class it teaches.
+    std::stable_sort(kurssit_.begin(), kurssit_.end(), [](const Kurssi& a, const Kurssi& b) {
+        return a.luokat.front() < b.luokat.front();
+    });
+
+    // Teachers take courses of one subject until their week is full.
+    std::vector<size_t> jarjestys(kurssit_.size());
+    for (size_t i = 0; i < jarjestys.size(); ++i)
+        jarjestys[i] = i;
+    sekoita(jarjestys);
+    std::stable_sort(jarjestys.begin(), jarjestys.end(),
+                     [&](size_t a, size_t b) { return kurssit_[a].aine < kurssit_[b].aine; });
+    Jakaja opettajat;
+    for (size_t i : jarjestys)
+        kurssit_[i].opettaja = 1 + opettajat.ota(kurssit_[i].maski(), kurssit_[i].tunnit(),
+                                                 [&] { return valilla(15, 25); });
+
+    // About a third of the courses need a special classroom.
+    Jakaja tilat;
+    std::vector<size_t> tilaa;
+    for (size_t i = 0; i < kurssit_.size(); ++i)
+        if (valilla(1, 3) == 1)
+            tilaa.push_back(i);
+    std::stable_sort(tilaa.begin(), tilaa.end(),
+                     [&](size_t a, size_t b) { return kurssit_[a].aine < kurssit_[b].aine; });
+    for (size_t i : tilaa)
+        kurssit_[i].tila =
+            1 + tilat.ota(kurssit_[i].maski(), kurssit_[i].tunnit(), [] { return 24; });
+
+    // Reserved times fall only on periods the drawn timetable leaves free.
+    for (size_t t = 0; t < opettajat.varaukset.size(); ++t) {
+        const int32_t n = int32_t(t) + 1;
+        resurssi r = uusiResurssi(lajiOpettaja, n, "Ope" + std::to_string(n),
+                                  "Opettaja " + std::to_string(n));
+        if (valilla(1, 10) == 1)
+            for (int32_t a : vapaatAjat(opettajat.varaukset[t], valilla(2, 3)))
+                r.varatutAjat.push_back(a + 1);
+        app.opet.push_back(std::move(r));
+    }
+    for (size_t t = 0; t < tilat.varaukset.size(); ++t) {
+        const int32_t n = int32_t(t) + 1;
+        resurssi r = uusiResurssi(lajiTila, n, "Tila" + std::to_string(n),
+                                  "Erikoistila " + std::to_string(n));
+        r.maaraResurssi = 30;
+        if (valilla(1, 8) == 1)
+            for (int32_t a : vapaatAjat(tilat.varaukset[t], 1))
+                r.varatutAjat.push_back(a + 1);
+        app.tilat.push_back(std::move(r));
+    }
+    for (resurssi& r : app.ryh)
+        if (valilla(1, 20) == 1)
+            for (int32_t a : vapaatAjat(luokanVaraukset_[size_t(r.idnro - 1)], 1))
+                r.varatutAjat.push_back(a + 1);
+
+    if (istutettu)
+        istutettu->palikoidenAlut.clear();
+    int32_t aineId = 0;
+    for (Kurssi& c : kurssit_) {
+        opetusaine a;
+        a.idnro = ++aineId;
+        a.ryhmanID = c.luokat;
+        a.opettajanID = c.opettaja;
+        a.erityistilaID = c.tila;
+        a.kokoTuntimaara = c.tunnit();
+        a.kerratKokoJaksoaKohti = int32_t(c.alut.size());
+        a.tuntiaKerrallaan = c.pituus;
+        a.kurssinViikkomaara = 1;
+        a.nimi = std::move(c.nimi);
+        a.apunimi = a.nimi;
+        app.aineet.push_back(std::move(a));
+        if (istutettu) {
+            std::vector<int32_t> alut;
+            for (int32_t i : c.alut)
+                alut.push_back(i + 1);
+            istutettu->palikoidenAlut.push_back(std::move(alut));
+        }
+    }
+}
+
 } // namespace
+
+int32_t luokkiaKoolle(KoulunKoko koko)
+{
+    return koko == KoulunKoko::pieni ? 10 : koko == KoulunKoko::keski ? 50 : 150;
+}
 
 bool koulunKokoTekstista(const std::string& teksti, KoulunKoko& koko)
 {
@@ -53,120 +520,16 @@ bool koulunKokoTekstista(const std::string& teksti, KoulunKoko& koko)
     return true;
 }
 
+void teeKoulu(AppData& app, const KoulunAsetukset& asetukset, IstutettuLukujarjestys* istutettu)
+{
+    Generaattori(asetukset).tee(app, istutettu);
+}
+
 void teeKoulu(AppData& app, KoulunKoko koko, uint64_t siemen)
 {
-    Arpoja arpa(siemen * 7919 + 17);
-    auto valilla = [&](int32_t a, int32_t b) { return a + arpa.valilta(b - a + 1) - 1; };
-    const int32_t luokkia = koko == KoulunKoko::pieni ? 10 : koko == KoulunKoko::keski ? 50 : 150;
-    const int32_t paivanTunnit = 9;
-
-    app.nollaaAikaisemmat();
-    app.g_paivalista_taysi = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
-    app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = true;
-    app.tutkiTilaVaraukset = app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = true;
-    app.vainPerakkaisTunnit = app.painota_aamua = true;
-
-    // Periods as the lesson time generator writes them: lunch after the
-    // fourth period, a coffee break after the second.
-    int32_t id = 0;
-    for (const char* p : paivat) {
-        for (int32_t n = 1; n <= paivanTunnit; ++n) {
-            int32_t alku = 8 * 60 + (n - 1) * 55 + (n > 4 ? 30 : 0);
-            resurssi r = uusiResurssi(lajiTuntiaika, ++id, std::string(p) + kaksiNumeroa(n),
-                                      std::string(p) + " " + kello(alku) + "-" + kello(alku + 45));
-            r.kuvaus = "04-05\v02-03";
-            app.tuntiajat.push_back(std::move(r));
-        }
-    }
-    const int32_t jaksoja = id;
-
-    for (int32_t g = 1; g <= luokkia; ++g) {
-        resurssi r = uusiResurssi(lajiRyhma, g,
-                                  std::to_string(7 + (g - 1) % 3) + char('A' + (g - 1) / 3 % 26),
-                                  "Luokka " + std::to_string(g));
-        r.maaraResurssi = valilla(18, 28);
-        app.ryh.push_back(std::move(r));
-    }
-
-    // Courses, class by class; about a fifth shared with one or two classes
-    // of the same group of three.
-    std::vector<int32_t> kuorma(size_t(luokkia) + 1, 0), tavoite(size_t(luokkia) + 1, 0);
-    for (int32_t g = 1; g <= luokkia; ++g)
-        tavoite[size_t(g)] = std::min(valilla(25, 35), jaksoja - 5);
-    int32_t aineId = 0;
-    for (int32_t g = 1; g <= luokkia; ++g) {
-        int32_t aine = 0;
-        while (kuorma[size_t(g)] < tavoite[size_t(g)]) {
-            const int32_t jaljella = tavoite[size_t(g)] - kuorma[size_t(g)];
-            int32_t pituus = jaljella >= 2 && valilla(1, 10) <= 4 ? 2 : 1;
-            int32_t kerrat = pituus == 2 ? valilla(1, 2) : valilla(1, 3);
-            kerrat = std::max(1, std::min(kerrat, jaljella / pituus));
-            const int32_t tunnit = kerrat * pituus;
-            opetusaine a;
-            a.ryhmanID.push_back(g);
-            if (valilla(1, 5) == 1) {
-                const int32_t ryhmanAlku = (g - 1) / 3 * 3 + 1;
-                for (int32_t h = ryhmanAlku; h < ryhmanAlku + 3 && h <= luokkia; ++h)
-                    if (h > g && a.ryhmanID.size() < 3 &&
-                        kuorma[size_t(h)] + tunnit <= tavoite[size_t(h)] && valilla(1, 3) > 1)
-                        a.ryhmanID.push_back(h);
-            }
-            for (int32_t h : a.ryhmanID)
-                kuorma[size_t(h)] += tunnit;
-            a.idnro = ++aineId;
-            a.kokoTuntimaara = tunnit;
-            a.kerratKokoJaksoaKohti = kerrat;
-            a.tuntiaKerrallaan = pituus;
-            a.kurssinViikkomaara = 1;
-            a.nimi = std::string(aineet[aine % 16]) + " " + app.ryh[size_t(g - 1)].nimi;
-            if (a.ryhmanID.size() > 1)
-                a.nimi += " yht.";
-            a.apunimi = a.nimi;
-            ++aine;
-            app.aineet.push_back(std::move(a));
-        }
-    }
-
-    // Teachers take courses in a shuffled order until their week is full.
-    std::vector<size_t> jarjestys(app.aineet.size());
-    for (size_t i = 0; i < jarjestys.size(); ++i)
-        jarjestys[i] = i;
-    for (size_t i = jarjestys.size(); i > 1; --i)
-        std::swap(jarjestys[i - 1], jarjestys[size_t(arpa.valilta(int32_t(i)) - 1)]);
-    int32_t opettaja = 0, opeKuorma = 0, opeTavoite = 0;
-    for (size_t i : jarjestys) {
-        opetusaine& a = app.aineet[i];
-        if (opettaja == 0 || opeKuorma + a.kokoTuntimaara > opeTavoite) {
-            ++opettaja;
-            opeKuorma = 0;
-            opeTavoite = valilla(15, 25);
-            resurssi r = uusiResurssi(lajiOpettaja, opettaja, "Ope" + std::to_string(opettaja),
-                                      "Opettaja " + std::to_string(opettaja));
-            if (valilla(1, 10) == 1)
-                for (int32_t k = valilla(2, 3); k > 0; --k)
-                    r.varatutAjat.push_back(valilla(1, jaksoja));
-            app.opet.push_back(std::move(r));
-        }
-        a.opettajanID = opettaja;
-        opeKuorma += a.kokoTuntimaara;
-    }
-
-    // About a third of the courses need a special classroom.
-    int32_t tila = 0, tilaKuorma = 0;
-    for (opetusaine& a : app.aineet) {
-        if (valilla(1, 3) != 1)
-            continue;
-        if (tila == 0 || tilaKuorma + a.kokoTuntimaara > 24) {
-            ++tila;
-            tilaKuorma = 0;
-            resurssi r = uusiResurssi(lajiTila, tila, "Tila" + std::to_string(tila),
-                                      "Erikoistila " + std::to_string(tila));
-            r.maaraResurssi = 30;
-            if (valilla(1, 8) == 1)
-                r.varatutAjat.push_back(valilla(1, jaksoja));
-            app.tilat.push_back(std::move(r));
-        }
-        a.erityistilaID = tila;
-        tilaKuorma += a.kokoTuntimaara;
-    }
+    KoulunAsetukset a;
+    a.koko = koko;
+    a.siemen = siemen;
+    a.valinnaiset = false;
+    teeKoulu(app, a);
 }

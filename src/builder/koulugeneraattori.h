@@ -1,21 +1,48 @@
 // Generated schools that look like real ones, for benchmarks, tests and the
 // examples: periods as the lesson time generator makes them, teachers with
-// 15-25 periods a week, classes with 25-35 of 35-45 periods, single and
-// double lessons, shared courses, special classrooms and a few reserved
-// times.
+// 15-25 periods a week, classes with 25-35 of 45 periods (or a given share),
+// single and double lessons, courses shared by a few classes, option blocks
+// of 8-20 classes, special classrooms and a few reserved times.
+//
+// Every school is built around a timetable drawn first, so the builder can
+// always finish it: no double bookings, no reserved time used, blocks within
+// one half of a day, and a course's blocks on different days.
 #pragma once
 
 #include "model/appdata.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum class KoulunKoko { pieni, keski, suuri }; // about 10, 50 and 150 classes
 
-// Replaces the records of `app` with a school of the given size, and sets the
+struct KoulunAsetukset {
+    KoulunKoko koko = KoulunKoko::keski;
+    uint64_t siemen = 1;
+    double tayttoaste = 0;   // share of each class's week booked, 0 < x <= 1; 0: 25-35 periods
+    int32_t luokkia = 0;     // 0: by size
+    bool valinnaiset = true; // option blocks of up to 20 classes; off: at most 3 share a course
+};
+
+// The timetable a school was built around: for each course, in the order of
+// app.aineet, the period id where each of its lesson blocks starts.
+struct IstutettuLukujarjestys {
+    std::vector<std::vector<int32_t>> palikoidenAlut;
+};
+
+// Replaces the records of `app` with a generated school, and sets the
 // builder's options on (as a new installation has them) and the weekday
-// names. The same size and seed always give the same school.
+// names. The same settings always give the same school. `istutettu`, when
+// given, receives the timetable the school was built around.
+void teeKoulu(AppData& app, const KoulunAsetukset& asetukset,
+              IstutettuLukujarjestys* istutettu = nullptr);
+// The default load without option blocks: schools that the builder takes to
+// its default limit quickly, for tests that build whole timetables.
 void teeKoulu(AppData& app, KoulunKoko koko, uint64_t siemen);
+
+// Classes of a size: 10, 50 or 150.
+int32_t luokkiaKoolle(KoulunKoko koko);
 
 // "small", "medium" or "large"; false for any other text.
 bool koulunKokoTekstista(const std::string& teksti, KoulunKoko& koko);

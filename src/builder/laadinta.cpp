@@ -53,6 +53,15 @@ Laadinta::Laadinta(AppData& app, LaadinnanTila& tila, const std::atomic<bool>* l
     valmistelePaivat();
 }
 
+const TiiviitRivit& Laadinta::tiiviitRivit()
+{
+    if (!rivit_ || rivitOsuille_ != app_.osut.size()) {
+        rivit_ = std::make_shared<TiiviitRivit>(teeRivit(app_));
+        rivitOsuille_ = app_.osut.size();
+    }
+    return *rivit_;
+}
+
 void Laadinta::tilaksi(TilaSana s, const std::string& j) const
 {
     if (tarkkailija_)
@@ -72,11 +81,11 @@ void Laadinta::valmistelePaivat()
     // First periods and day prefixes of the day runs, by the full names.
     std::fill(ekatunnit_.begin(), ekatunnit_.end(), 0);
     paivat_.clear();
-    tamanpaivantunnit_.clear();
-    ekanvptnID_.clear();
     paivaRuneja_ = 0;
+    paivanLoput_.clear();
     std::string edellinen;
     const auto& ajat = app_.tuntiajat;
+    std::vector<int32_t> runi(ajat.size(), -1); // day run of each period; -1 before the first
     for (size_t i = 0; i < ajat.size(); ++i) {
         std::string p = paivaEtuliite(ajat[i].apunimi);
         bool uusi = false;
@@ -84,10 +93,6 @@ void Laadinta::valmistelePaivat()
             edellinen = p;
             uusi = !p.empty();
         } else if (p != edellinen) {
-            if (tamanpaivantunnit_.empty()) {
-                tamanpaivantunnit_.assign(i + 1, 0);
-                ekanvptnID_.assign(i + 1, 0);
-            }
             edellinen = p;
             uusi = true;
         }
@@ -97,9 +102,14 @@ void Laadinta::valmistelePaivat()
                 ekatunnit_[size_t(paivaRuneja_)] = ajat[i].idnro;
                 paivat_.push_back(p);
             }
+            if (paivaRuneja_ >= 1 && paivaRuneja_ <= 7)
+                paivanLoput_.push_back(ajat[i].idnro);
             ++paivaRuneja_;
         }
+        runi[i] = paivaRuneja_ - 1;
     }
+    if (paivanLoput_.size() < paivat_.size())
+        paivanLoput_.push_back(int32_t(ajat.size()) + 1);
 
     // The packed weekday list: two characters of each of at most seven names.
     tiheaPaivalista_.clear();
@@ -126,6 +136,7 @@ void Laadinta::valmistelePaivat()
         std::vector<std::string> apu = kentat(viimeisetKaksi(r.nimi) + ";" + r.kuvaus, ';');
         j.siirtoNumero = alkuluku(apu[0]);
         j.lounasRaja = apu.size() > 1 ? alkuluku(kentat(apu[1], '-')[0]) : 0;
+        j.kaytettava = runi[k] < 7;
     }
     paivaAvaimia_ = int32_t(avaimet.size());
 
@@ -163,6 +174,7 @@ void Laadinta::ilmoitaAlussa()
         else if (kerrat != double(int64_t(kerrat)))
             tarkkailija_->aineOhitettu(a.nimi, AineenOhitus::kerratKatkaistu);
     }
+    ilmoitaEsteet();
 }
 
 TiiviitRivit teeRivit(const AppData& app)
@@ -240,26 +252,4 @@ void Varaukset::merkitseVaratut(const TiiviitRivit& r, int32_t jaksot, bool opet
         merkitse(ryhma, r.ryhmaVaratut);
     if (tilat)
         merkitse(tila, r.tilaVaratut);
-}
-
-void AikaIndeksi::rakenna(const std::vector<osuma>& osut, int32_t jaksot)
-{
-    jaksolla.assign(size_t(jaksot) + 1, {});
-    for (size_t i = 0; i < osut.size(); ++i) {
-        int32_t t = osut[i].aikatauluID;
-        if (t >= 1 && t <= jaksot)
-            jaksolla[size_t(t)].push_back(int32_t(i));
-    }
-}
-
-void AikaIndeksi::siirra(int32_t osuma, int32_t vanha, int32_t uusi)
-{
-    if (vanha >= 1 && vanha < int32_t(jaksolla.size())) {
-        auto& v = jaksolla[size_t(vanha)];
-        auto it = std::find(v.begin(), v.end(), osuma);
-        if (it != v.end())
-            v.erase(it);
-    }
-    if (uusi >= 1 && uusi < int32_t(jaksolla.size()))
-        jaksolla[size_t(uusi)].push_back(osuma);
 }

@@ -35,11 +35,29 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct TiiviitRivit;
-struct AikaIndeksi;
+struct AamuTaulut;
+
+// The best complete timetable a run has seen: every placement with a period,
+// the highest mean goodness.
+// The periods, scores and weekday texts of every placement, to be put back.
+struct AikaKuva {
+    std::vector<int32_t> aika, terveys;
+    std::vector<std::string> paiva;
+    void ota(const std::vector<osuma>& osut);
+    // Only onto the placements it was taken of: false when their number differs.
+    bool palauta(std::vector<osuma>& osut) const;
+};
+
+struct ParasLukkari {
+    bool on = false;
+    double keskiarvo = 0.0;
+    AikaKuva kuva;
+};
 
 struct LaadinnanTila {
     double terveysraja = 10.0; // goodness limit
@@ -57,7 +75,17 @@ struct LaadinnanTila {
     // must end. Cleared at the start of a generation; the caller clears it
     // when it closes the run, as it clears its stop flag.
     bool virheessa = false;
+    // Kept across the steps of one run; the caller empties it when a run
+    // starts and puts it back with palautaParas() when the run stops or ends.
+    ParasLukkari paras;
 };
+
+// Remembers `osut` as the run's best when every placement has a period and
+// the mean goodness beats the best so far (or none is kept yet).
+void muistaParas(const std::vector<osuma>& osut, LaadinnanTila& tila);
+// Puts the kept best back when `osut` is incomplete or has a lower mean; true
+// when it did, so the caller can say the shown timetable is the kept one.
+bool palautaParas(std::vector<osuma>& osut, LaadinnanTila& tila);
 
 // Time spent in each phase, summed over the calls of one Laadinta.
 struct VaiheAjat {
@@ -72,6 +100,7 @@ struct JaksonTiedot {
     int32_t lounaanJalkeen = 0; // `kuvaus` characters 4-5: first period after lunch
     int32_t siirtoNumero = 0;   // the period's number as the shift of a run reads it
     int32_t lounasRaja = 0;     // the number before the first "-" of the lunch text
+    bool kaytettava = true;     // on one of the first seven days: the draw and passes may use it
 };
 
 struct ListausSummat {
@@ -134,11 +163,15 @@ class Laadinta
     bool pysaytetty() const { return lopeta_ && lopeta_->load(std::memory_order_relaxed); }
     void tilaksi(TilaSana s, const std::string& j) const;
     void virheeksi(const std::string& viesti) const;
+    // The dense rows of the records and placements, worked out once while
+    // the placements stay the same ones.
+    const TiiviitRivit& tiiviitRivit();
     void valmistelePaivat();
+    void ilmoitaEsteet();
     void taytaHyppyTunnit(const TiiviitRivit& rivit);
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit);
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit);
-    bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti, AikaIndeksi& indeksi,
+    bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti, AamuTaulut& taulut,
                    const TiiviitRivit& rivit);
     template <class F> void suojaa(const char* paikka, F&& f);
 
@@ -147,10 +180,14 @@ class Laadinta
     const std::atomic<bool>* lopeta_;
     LaadinnanTarkkailija* tarkkailija_;
     VaiheAjat ajat_;
+    std::shared_ptr<TiiviitRivit> rivit_;
+    size_t rivitOsuille_ = 0; // the number of placements rivit_ was made for
 
     std::vector<int32_t> ekatunnit_ = std::vector<int32_t>(7, 0);
+    // One past the last period id of each day of paivat_, so a day's window
+    // never reaches into the next day, also past the seventh.
+    std::vector<int32_t> paivanLoput_;
     std::vector<std::string> paivat_;
-    std::vector<int32_t> tamanpaivantunnit_, ekanvptnID_;
     std::string tiheaPaivalista_;
     int32_t paivaRuneja_ = 0; // day runs in the periods, before the cut at seven
     int32_t paivaNimia_ = 0;  // weekday names, before the cut at seven

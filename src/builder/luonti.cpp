@@ -6,11 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-namespace
-{
-
-// The teacher of a course: its own when it has one, else the first id of the
-// possible teachers written with a comma in front of it.
+// A course's own teacher when it has one, else the first id of the possible
+// teachers written with a comma in front of it.
 int32_t aineenOpettaja(const opetusaine& a)
 {
     if (a.opettajanID >= 1)
@@ -24,6 +21,9 @@ int32_t aineenOpettaja(const opetusaine& a)
         return 0; // two fields only
     return alkuluku(s.substr(pilkku + 1, toinen - pilkku - 1));
 }
+
+namespace
+{
 
 std::string lukuTekstiksi(double d)
 {
@@ -39,6 +39,7 @@ std::string lukuTekstiksi(double d)
 void Laadinta::osumanluontiLooppi()
 {
     app_.osut.clear();
+    rivit_.reset();
     tila_.tyoKaynnissa = true;
     tila_.listausvalmis = false;
     tilaksi(TilaSana::luon, " ...");
@@ -167,6 +168,7 @@ ListausSummat Laadinta::listaa()
     if (!app_.osut.empty())
         tila_.hyvyyslukema = s.keskiarvo;
     tila_.listattu = true;
+    muistaParas(app_.osut, tila_);
     tila_.listausvalmis = true;
     tila_.tyoKaynnissa = false;
     return s;

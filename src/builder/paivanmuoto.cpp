@@ -33,7 +33,7 @@ void Laadinta::annaTerveysPaivanTunneille()
     const bool aamu = app_.painota_aamua;
 
     suojaa("atp", [&] {
-        TiiviitRivit rivit = teeRivit(app_);
+        const TiiviitRivit& rivit = tiiviitRivit();
         Aikajana jana;
         for (int32_t id : rivit.ryhmaIdt) {
             if (pysaytetty())

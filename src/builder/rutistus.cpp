@@ -8,7 +8,7 @@
 void Laadinta::hyppyOptimointi(int32_t tapa)
 {
     Ajanotto ajanotto(tapa == 1 ? ajat_.morning : ajat_.gaps);
-    TiiviitRivit rivit = teeRivit(app_);
+    const TiiviitRivit& rivit = tiiviitRivit();
     int32_t ennen = -1, jalkeen = -1;
     for (int32_t kierros = 1; !pysaytetty(); ++kierros) {
         ennen = jalkeen >= 0 ? jalkeen : montaHyppyTuntia(rivit);

@@ -3,6 +3,7 @@
 
 #include "builder/laadinta.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -122,12 +123,39 @@ struct Varaukset {
     }
 };
 
-// Placements by period id, kept up to date while the morning pass moves them.
-struct AikaIndeksi {
-    std::vector<std::vector<int32_t>> jaksolla; // period id -> placements there
-    void rakenna(const std::vector<osuma>& osut, int32_t jaksot);
-    void siirra(int32_t osuma, int32_t vanha, int32_t uusi);
+// What the morning pass tests its moves against: every placement and
+// reserved time, whatever the options, and the lesson blocks by position.
+struct AamuTaulut {
+    Varaukset v;
+    std::vector<int32_t> lohkonAlku, lohkonPituus; // per placement
+    void rakenna(const std::vector<osuma>& osut, const TiiviitRivit& r, int32_t jaksot);
 };
+
+// Does a block of lisa + 1 periods starting at period t fit: within the
+// week, on one of the first seven days, on one day and not across lunch?
+bool jaksoMahtuu(const std::vector<JaksonTiedot>& jaksot, int32_t t, int32_t lisa);
+
+// The first placement and the length of the lesson block that placement i
+// belongs to, by position.
+std::pair<int32_t, int32_t> lohkoKohdalla(const std::vector<osuma>& osut, int32_t i);
+
+// The teacher of a course: its own, else the first of its possible teachers.
+int32_t aineenOpettaja(const opetusaine& a);
+
+class Arpoja;
+enum class Arvonta { onnistui, epaonnistui, pysaytetty };
+
+// The time draw of one generation. Every lesson block with a placement
+// without a period is drawn, as are kept blocks that break a rule (a clash,
+// a reserved time, split or across lunch, a second block of a course on one
+// day); the others keep their periods unless the repair moves them. A block
+// that finds no free start takes the start whose clashing blocks cost least
+// and those go back to the queue. A block with no possible start at all is
+// left without a period. Only on success are the periods written to `osut`;
+// the work is bounded, and the draw fails when the bound is hit.
+Arvonta arvoAjatKorjaten(AppData& app, const TiiviitRivit& rivit,
+                         const std::vector<JaksonTiedot>& jaksot, Arpoja& arpoja,
+                         const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija);
 
 // Seconds since `alku`, added to a phase's sum when the scope ends.
 class Ajanotto

@@ -28,6 +28,15 @@ enum class AineenOhitus {
     kerratKatkaistu,    // a fraction of a block a week is dropped (1.5 gives 1)
 };
 
+// Why a school cannot be finished, found before the build starts.
+enum class ValmistumisEste {
+    opettajallaLiikaa, // a teacher has more lessons than free periods
+    ryhmallaLiikaa,    // a class likewise
+    tilallaLiikaa,     // a classroom likewise
+    liikaaKertoja,     // a course has more lesson blocks than days while the one-day rule is on
+    liianPitkaJakso,   // a course's lesson block is longer than any day
+};
+
 enum class LaadintaVaroitus {
     liikaaPaivia,     // more than seven day runs or weekday names; the rest are ignored
     hyppykierrosraja, // the gap passes stopped at their bound while the count still changed
@@ -47,4 +56,7 @@ class LaadinnanTarkkailija
     // A course that placement creation truncates or leaves out, by name.
     virtual void aineOhitettu(const std::string& /*nimi*/, AineenOhitus /*syy*/) {}
     virtual void varoitus(LaadintaVaroitus /*laji*/, int32_t /*luku*/) {}
+    // A teacher, class, classroom or course that keeps the school from being
+    // finished, by name; the build still goes as far as it can.
+    virtual void eiValmistu(const std::string& /*nimi*/, ValmistumisEste /*syy*/) {}
 };

@@ -92,7 +92,7 @@ void Laadinta::annaTerveysLuvut()
 
     suojaa("atl", [&] {
         nollaaKaikkiTerveysTiedot();
-        TiiviitRivit rivit = teeRivit(app_);
+        const TiiviitRivit& rivit = tiiviitRivit();
         Aikajana jana;
         for (int32_t passi = 1; passi <= 2; ++passi) {
             if ((passi == 1 && !opePassi) || (passi == 2 && !ryhmaPassi))
@@ -174,13 +174,17 @@ void Laadinta::rankaisePaallekaisyyksista()
         if (ryhma.size() < 2)
             continue;
         maara.clear();
+        // An id of 0 or less names no class, so it clashes with nothing.
         for (int32_t i : ryhma)
             for (int32_t g : osut[size_t(i)].ryhmanID)
-                ++maara[g];
+                if (g > 0)
+                    ++maara[g];
         for (int32_t i : ryhma) {
             const auto& omat = osut[size_t(i)].ryhmanID;
             int64_t parit = 0;
             for (int32_t a : omat) {
+                if (a <= 0)
+                    continue;
                 int64_t omia = 0;
                 for (int32_t b : omat)
                     omia += a == b;

@@ -46,7 +46,8 @@ TEST(Arvonta, PalikkaEiYlitaLounastaEikaPaivaa)
     EXPECT_EQ(palikanAlut(2, 8, "04-05"), (std::set<int>{1, 2, 3, 5, 6, 7}));
     EXPECT_EQ(palikanAlut(3, 8, "04-05"), (std::set<int>{1, 2, 5, 6}));
     EXPECT_EQ(palikanAlut(2, 8, ""), (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(palikanAlut(9, 8, ""), (std::set<int>{-1})); // never fits
+    // A block that fits no day is left without a period; the rest goes on.
+    EXPECT_EQ(palikanAlut(9, 8, ""), (std::set<int>{0}));
 }
 
 TEST(Arvonta, PalikkaEiJatkuSeuraavaanPaivaan)

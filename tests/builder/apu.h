@@ -3,7 +3,10 @@
 
 #include "model/appdata.h"
 
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // A week of `paivia` days of `tunteja` periods ("Ma01" ...), every period
@@ -56,4 +59,27 @@ inline osuma osumaAt(AppData& app, int aika, int aine, std::vector<int32_t> ryhm
     o.kertaaViikossa = kerrat;
     app.osut.push_back(o);
     return o;
+}
+
+// Bookings of one teacher, class or room with an id above 0 at one period,
+// counted beyond the first.
+inline int kaksoisvaraukset(const AppData& app)
+{
+    std::map<std::tuple<int, int, int>, int> maara;
+    int ylimaaraisia = 0;
+    for (const osuma& o : app.osut) {
+        if (o.aikatauluID < 1)
+            continue;
+        std::set<std::tuple<int, int, int>> omat;
+        if (o.opettajanID > 0)
+            omat.insert({0, o.opettajanID, o.aikatauluID});
+        if (o.paikanID > 0)
+            omat.insert({3, o.paikanID, o.aikatauluID});
+        for (int g : o.ryhmanID)
+            if (g > 0)
+                omat.insert({1, g, o.aikatauluID});
+        for (const auto& k : omat)
+            ylimaaraisia += maara[k]++ > 0;
+    }
+    return ylimaaraisia;
 }

@@ -138,6 +138,41 @@ TEST(Aamu, AamupassiSulkeeAukot)
     EXPECT_EQ(ajat(app), (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
+TEST(Aamu, PalikkaEiSiirryLounaanYliEikaToiseenPaivaan)
+{
+    // Lunch after the fourth period: packing 2, 3, 4 and the block at 6-7
+    // from the first period would put the block across lunch at 4-5, so the
+    // day stays as it is.
+    AppData app = luokanPaiva();
+    tunnit(app, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 6, 2}});
+    LaadinnanTila tila;
+    Laadinta l(app, tila);
+    EXPECT_FALSE(l.koesiirto(1, "Ma", 0));
+    EXPECT_EQ(ajat(app), (std::vector<int32_t>{2, 3, 4, 6, 7}));
+
+    // Eight days of two periods: the window of the seventh day ends with it,
+    // so the eighth day's lesson is never pulled into it.
+    AppData pitka = viikko(8, 2, "");
+    pitka.ryh = {resurssiId(lajiRyhma, 1)};
+    osumaAt(pitka, 14, 1, {1});
+    osumaAt(pitka, 15, 2, {1});
+    LaadinnanTila t2;
+    Laadinta l2(pitka, t2);
+    EXPECT_TRUE(l2.koesiirto(1, "Su", 0));
+    EXPECT_EQ(ajat(pitka), (std::vector<int32_t>{13, 15}));
+}
+
+TEST(Hyppytunnit, AjoEiSiirraPalikkaaLounaanYli)
+{
+    // Blocks at 1-2 and 3-4, a gap at 5: the run before the gap would shift
+    // later to 4-5, across lunch, so nothing moves.
+    AppData app = luokanPaiva();
+    tunnit(app, {{1, 1, 2}, {2, 3, 2}, {3, 6, 2}});
+    LaadinnanTila tila;
+    Laadinta(app, tila).taytaHyppyTunnit();
+    EXPECT_EQ(ajat(app), (std::vector<int32_t>{1, 2, 3, 4, 6, 7}));
+}
+
 TEST(Ehdokasajat, Tasot)
 {
     AppData app = viikko(1, 3);

@@ -1,41 +1,16 @@
 // Whole builds on generated schools: determinism and the promises a finished
 // timetable keeps.
+#include "apu.h"
 #include "builder/ajonohjaus.h"
 #include "builder/koulugeneraattori.h"
+#include "conflicts/konfliktianalyysi.h"
 #include "model/globaalit.h"
 #include "model/tiedostot.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-#include <tuple>
-
 namespace
 {
-
-// Bookings of one teacher, class or room with an id above 0 at one period,
-// counted beyond the first.
-int kaksoisvaraukset(const AppData& app)
-{
-    std::map<std::tuple<int, int, int>, int> maara;
-    int ylimaaraisia = 0;
-    for (const osuma& o : app.osut) {
-        if (o.aikatauluID < 1)
-            continue;
-        std::set<std::tuple<int, int, int>> omat;
-        if (o.opettajanID > 0)
-            omat.insert({0, o.opettajanID, o.aikatauluID});
-        if (o.paikanID > 0)
-            omat.insert({3, o.paikanID, o.aikatauluID});
-        for (int g : o.ryhmanID)
-            if (g > 0)
-                omat.insert({1, g, o.aikatauluID});
-        for (const auto& k : omat)
-            ylimaaraisia += maara[k]++ > 0;
-    }
-    return ylimaaraisia;
-}
 
 // Every block's periods follow one another on one day.
 void tarkistaPalikat(const AppData& app)
@@ -89,6 +64,8 @@ TEST(Kokonaisuus, ValmisLukujarjestysIlmanKaksoisvarauksia)
         EXPECT_EQ(tulos.ajatta, 0);
         EXPECT_EQ(kaksoisvaraukset(app), 0);
         tarkistaPalikat(app);
+        // Nor a badly placed block or two blocks of one course on a day.
+        EXPECT_EQ(palautaTuntiKonfliktit(app), "");
     }
 }
 

@@ -123,6 +123,8 @@ TEST(Pisteytys, PaallekaisyysRangaistus)
         {"molemmissa kahdesti", {{7, 7}, {7, 7}}, {12, 12}, {-8000, -8000}},
         {"kolme samaan aikaan", {{7}, {7}, {7}}, {12, 12, 12}, {-4000, -4000, -4000}},
         {"ilman luokkaa", {{}, {7}}, {12, 12}, {0, 0}},
+        {"luokka 0 ei nimea mitaan", {{0}, {0}}, {12, 12}, {0, 0}},
+        {"negatiivinen ja yhteinen", {{-1, 7}, {7, -1}}, {12, 12}, {-2000, -2000}},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.nimi);

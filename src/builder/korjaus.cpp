@@ -1,0 +1,375 @@
+// The repairing time draw: lesson blocks taken hardest first from a queue;
+// a block with no free start ejects the cheapest clashing blocks, which go
+// back to the queue with a little more weight and a short ban on the start
+// they lost.
+#include "builder/arpoja.h"
+#include "builder/sisainen.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+bool jaksoMahtuu(const std::vector<JaksonTiedot>& jaksot, int32_t t, int32_t lisa)
+{
+    const int32_t P = int32_t(jaksot.size());
+    if (t < 1 || lisa < 0 || t + lisa > P)
+        return false;
+    const JaksonTiedot& eka = jaksot[size_t(t - 1)];
+    for (int32_t k = 0; k <= lisa; ++k) {
+        const JaksonTiedot& j = jaksot[size_t(t - 1 + k)];
+        if (!j.kaytettava || j.paiva != eka.paiva)
+            return false;
+    }
+    // Ending at or before the last period before lunch fits; otherwise a
+    // block that starts before the first period after lunch holds the break.
+    return lisa == 0 || eka.numero + lisa <= eka.ennenLounasta || eka.numero >= eka.lounaanJalkeen;
+}
+
+std::pair<int32_t, int32_t> lohkoKohdalla(const std::vector<osuma>& osut, int32_t i)
+{
+    int32_t eka = i, vika = i;
+    while (eka > 0 && osut[size_t(eka - 1)].yhteistunnitSeuraava > 0)
+        --eka;
+    while (size_t(vika) + 1 < osut.size() && osut[size_t(vika)].yhteistunnitSeuraava > 0)
+        ++vika;
+    return {eka, vika - eka + 1};
+}
+
+namespace
+{
+
+struct Lohko {
+    int32_t alku = 0;   // first placement, by position
+    int32_t pituus = 1; // placements
+    int32_t aine = -1;  // course row of the one-day rule; -1 when the rule does not hold
+    int32_t aika = 0;   // start period; 0 while unplaced
+    double paino = 0.0;
+    double vaikeus = 0.0;
+    std::vector<int32_t> alut; // possible starts: fits and touches no reserved time
+    bool alutTehty = false;    // worked out when the block is first drawn
+};
+
+class Korjaaja
+{
+  public:
+    Korjaaja(AppData& app, const TiiviitRivit& rivit, const std::vector<JaksonTiedot>& jaksot,
+             Arpoja& arpoja)
+        : app_(app), jaksot_(jaksot), arpoja_(arpoja), P_(int32_t(jaksot.size()))
+    {
+        teeRivit(rivit);
+        teeLohkot();
+    }
+
+    Arvonta aja(const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija);
+
+  private:
+    size_t solu(int32_t rivi, int32_t t) const { return size_t(rivi) * size_t(P_ + 1) + size_t(t); }
+    void teeRivit(const TiiviitRivit& rivit);
+    void teeLohkot();
+    bool alkuSallittu(const Lohko& b, int32_t s) const;
+    const std::vector<int32_t>& alut(int32_t b);
+    // The blocks other than b that hold what b needs at start s, in `tormaavat`.
+    void keraaTormaavat(int32_t b, int32_t s);
+    void sijoita(int32_t b, int32_t s);
+    void poista(int32_t b);
+    void askel(int32_t b);
+
+    AppData& app_;
+    const std::vector<JaksonTiedot>& jaksot_;
+    Arpoja& arpoja_;
+    const int32_t P_;
+
+    // Rows of every tested teacher, class and classroom in one numbering.
+    int32_t riveja_ = 0;
+    std::vector<int32_t> osumanRivit_, rivitAlku_; // per placement: its rows
+    std::vector<uint8_t> varattu_;                 // row x period: reserved
+    std::vector<int32_t> haltija_;                 // row x period: block there, -1 none
+
+    std::vector<Lohko> lohkot_;
+    int32_t paivia_ = 1;                // day keys
+    std::vector<int32_t> paivaHaltija_; // course row x day key: block there, -1 none
+    std::unordered_map<int64_t, int64_t> tabu_; // block x period: banned until this step
+    std::deque<int32_t> jono_;
+    int64_t askel_ = 0;
+
+    std::vector<int32_t> tormaavat_, leima_, ehdokkaat_;
+    int32_t leimaNyt_ = 0;
+};
+
+void Korjaaja::teeRivit(const TiiviitRivit& rivit)
+{
+    const bool ope = app_.tutkiOpeVaraukset, ryhma = app_.tutkiRyhmaVaraukset,
+               tila = app_.tutkiTilaVaraukset;
+    const int32_t opeAlku = 0, ryhmaAlku = rivit.ope.maara(),
+                  tilaAlku = ryhmaAlku + rivit.ryhma.maara();
+    riveja_ = tilaAlku + rivit.tila.maara();
+
+    const auto& osut = app_.osut;
+    rivitAlku_.assign(osut.size() + 1, 0);
+    for (size_t i = 0; i < osut.size(); ++i) {
+        rivitAlku_[i] = int32_t(osumanRivit_.size());
+        if (ope && rivit.opeRivi[i] >= 0)
+            osumanRivit_.push_back(opeAlku + rivit.opeRivi[i]);
+        if (ryhma)
+            for (int32_t g : rivit.ryhmaRivit[i]) {
+                // A class listed twice is one booking.
+                const auto alku = osumanRivit_.begin() + rivitAlku_[i];
+                if (g >= 0 && std::find(alku, osumanRivit_.end(), ryhmaAlku + g) ==
+                                  osumanRivit_.end())
+                    osumanRivit_.push_back(ryhmaAlku + g);
+            }
+        if (tila && rivit.tilaRivi[i] >= 0)
+            osumanRivit_.push_back(tilaAlku + rivit.tilaRivi[i]);
+    }
+    rivitAlku_[osut.size()] = int32_t(osumanRivit_.size());
+
+    varattu_.assign(size_t(riveja_) * size_t(P_ + 1), 0);
+    haltija_.assign(varattu_.size(), -1);
+    auto merkitse = [&](bool paalla, int32_t alku,
+                        const std::vector<std::vector<int32_t>>& varatut) {
+        if (!paalla)
+            return;
+        for (size_t rv = 0; rv < varatut.size(); ++rv)
+            for (int32_t a : varatut[rv])
+                if (a >= 1 && a <= P_)
+                    varattu_[solu(alku + int32_t(rv), a)] = 1;
+    };
+    merkitse(ope, opeAlku, rivit.opeVaratut);
+    merkitse(ryhma, ryhmaAlku, rivit.ryhmaVaratut);
+    merkitse(tila, tilaAlku, rivit.tilaVaratut);
+}
+
+bool Korjaaja::alkuSallittu(const Lohko& b, int32_t s) const
+{
+    if (!jaksoMahtuu(jaksot_, s, b.pituus - 1))
+        return false;
+    for (int32_t k = 0; k < b.pituus; ++k) {
+        const size_t i = size_t(b.alku + k);
+        for (int32_t r = rivitAlku_[i]; r < rivitAlku_[i + 1]; ++r)
+            if (varattu_[solu(osumanRivit_[size_t(r)], s + k)])
+                return false;
+    }
+    return true;
+}
+
+void Korjaaja::teeLohkot()
+{
+    const auto& osut = app_.osut;
+    const size_t n = osut.size();
+    std::unordered_map<int32_t, int32_t> aineet;
+    for (const JaksonTiedot& j : jaksot_)
+        paivia_ = std::max(paivia_, j.paiva + 1);
+
+    // How full each row is: lessons that need it over its free periods.
+    std::vector<int32_t> tarve(size_t(riveja_), 0), vapaat(size_t(riveja_), 0);
+    for (int32_t r : osumanRivit_)
+        ++tarve[size_t(r)];
+    for (int32_t r = 0; r < riveja_; ++r)
+        for (int32_t t = 1; t <= P_; ++t)
+            vapaat[size_t(r)] += jaksot_[size_t(t - 1)].kaytettava && !varattu_[solu(r, t)];
+
+    for (size_t i = 0; i < n;) {
+        size_t loppu = i; // the block is i..loppu, by position
+        while (loppu + 1 < n && osut[loppu].yhteistunnitSeuraava > 0)
+            ++loppu;
+        Lohko b;
+        b.alku = int32_t(i);
+        b.pituus = int32_t(loppu - i + 1);
+        if (app_.vainPerakkaisTunnit && osut[i].kertaaViikossa > 1.0)
+            b.aine = aineet.try_emplace(osut[i].aineenID, int32_t(aineet.size())).first->second;
+        for (int32_t r = rivitAlku_[i]; r < rivitAlku_[loppu + 1]; ++r) {
+            const int32_t rv = osumanRivit_[size_t(r)];
+            b.vaikeus = std::max(b.vaikeus, double(tarve[size_t(rv)]) /
+                                                double(std::max(1, vapaat[size_t(rv)])));
+        }
+        lohkot_.push_back(std::move(b));
+        i = loppu + 1;
+    }
+    paivaHaltija_.assign(aineet.size() * size_t(paivia_), -1);
+    leima_.assign(lohkot_.size(), 0);
+}
+
+const std::vector<int32_t>& Korjaaja::alut(int32_t b)
+{
+    Lohko& L = lohkot_[size_t(b)];
+    if (!L.alutTehty) {
+        for (int32_t s = 1; s <= P_; ++s)
+            if (alkuSallittu(L, s))
+                L.alut.push_back(s);
+        L.alutTehty = true;
+    }
+    return L.alut;
+}
+
+void Korjaaja::keraaTormaavat(int32_t b, int32_t s)
+{
+    tormaavat_.clear();
+    if (++leimaNyt_ == 0) {
+        std::fill(leima_.begin(), leima_.end(), 0);
+        leimaNyt_ = 1;
+    }
+    auto lisaa = [&](int32_t h) {
+        if (h >= 0 && h != b && leima_[size_t(h)] != leimaNyt_) {
+            leima_[size_t(h)] = leimaNyt_;
+            tormaavat_.push_back(h);
+        }
+    };
+    const Lohko& L = lohkot_[size_t(b)];
+    for (int32_t k = 0; k < L.pituus; ++k) {
+        const size_t i = size_t(L.alku + k);
+        for (int32_t r = rivitAlku_[i]; r < rivitAlku_[i + 1]; ++r)
+            lisaa(haltija_[solu(osumanRivit_[size_t(r)], s + k)]);
+    }
+    // A lesson of the same course on that day counts as a clash.
+    if (L.aine >= 0)
+        lisaa(paivaHaltija_[size_t(L.aine) * size_t(paivia_) +
+                            size_t(jaksot_[size_t(s - 1)].paiva)]);
+}
+
+void Korjaaja::sijoita(int32_t b, int32_t s)
+{
+    Lohko& L = lohkot_[size_t(b)];
+    for (int32_t k = 0; k < L.pituus; ++k) {
+        const size_t i = size_t(L.alku + k);
+        for (int32_t r = rivitAlku_[i]; r < rivitAlku_[i + 1]; ++r)
+            haltija_[solu(osumanRivit_[size_t(r)], s + k)] = b;
+    }
+    if (L.aine >= 0)
+        paivaHaltija_[size_t(L.aine) * size_t(paivia_) + size_t(jaksot_[size_t(s - 1)].paiva)] = b;
+    L.aika = s;
+}
+
+void Korjaaja::poista(int32_t b)
+{
+    Lohko& L = lohkot_[size_t(b)];
+    const int32_t s = L.aika;
+    if (s < 1)
+        return;
+    for (int32_t k = 0; k < L.pituus; ++k) {
+        const size_t i = size_t(L.alku + k);
+        for (int32_t r = rivitAlku_[i]; r < rivitAlku_[i + 1]; ++r) {
+            int32_t& h = haltija_[solu(osumanRivit_[size_t(r)], s + k)];
+            if (h == b)
+                h = -1;
+        }
+    }
+    if (L.aine >= 0) {
+        int32_t& h =
+            paivaHaltija_[size_t(L.aine) * size_t(paivia_) + size_t(jaksot_[size_t(s - 1)].paiva)];
+        if (h == b)
+            h = -1;
+    }
+    L.aika = 0;
+}
+
+void Korjaaja::askel(int32_t b)
+{
+    ++askel_;
+    const Lohko& L = lohkot_[size_t(b)];
+    ehdokkaat_ = alut(b);
+    int32_t paras = 0, parasKieletty = 0;
+    double hinta = 0, hintaKielletty = 0;
+    while (!ehdokkaat_.empty()) {
+        const size_t kohta = size_t(arpoja_.valilta(int32_t(ehdokkaat_.size())) - 1);
+        const int32_t s = ehdokkaat_[kohta];
+        ehdokkaat_[kohta] = ehdokkaat_.back();
+        ehdokkaat_.pop_back();
+        keraaTormaavat(b, s);
+        if (tormaavat_.empty()) {
+            sijoita(b, s);
+            return;
+        }
+        double h = 0;
+        for (int32_t c : tormaavat_)
+            h += 1.0 + lohkot_[size_t(c)].paino;
+        const auto kielto = tabu_.find(int64_t(b) * (P_ + 1) + s);
+        if (kielto != tabu_.end() && kielto->second > askel_) {
+            if (parasKieletty == 0 || h < hintaKielletty)
+                parasKieletty = s, hintaKielletty = h;
+        } else if (paras == 0 || h < hinta) {
+            paras = s, hinta = h;
+        }
+    }
+    int32_t s = paras != 0 ? paras : parasKieletty;
+    // Now and then a random start, so the search cannot circle for ever.
+    if (arpoja_.valilta(100) == 1)
+        s = L.alut[size_t(arpoja_.valilta(int32_t(L.alut.size())) - 1)];
+    keraaTormaavat(b, s);
+    const std::vector<int32_t> pois = tormaavat_;
+    for (int32_t c : pois) {
+        Lohko& C = lohkot_[size_t(c)];
+        tabu_[int64_t(c) * (P_ + 1) + C.aika] = askel_ + 19 + arpoja_.valilta(21);
+        poista(c);
+        C.paino += 0.1;
+        jono_.push_back(c);
+    }
+    sijoita(b, s);
+}
+
+Arvonta Korjaaja::aja(const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija)
+{
+    const auto& osut = app_.osut;
+    // Kept blocks first, in order; a kept block that breaks a rule is drawn
+    // again like the unplaced ones.
+    std::vector<int32_t> arvottavat;
+    int64_t arvottaviaOsumia = 0;
+    for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b) {
+        const Lohko& L = lohkot_[size_t(b)];
+        const int32_t s = osut[size_t(L.alku)].aikatauluID;
+        bool pysyy = s >= 1 && s <= P_ && alkuSallittu(L, s);
+        for (int32_t k = 1; k < L.pituus && pysyy; ++k)
+            pysyy = osut[size_t(L.alku + k)].aikatauluID == s + k;
+        if (pysyy) {
+            keraaTormaavat(b, s);
+            pysyy = tormaavat_.empty();
+        }
+        if (pysyy) {
+            sijoita(b, s);
+        } else if (!alut(b).empty()) {
+            arvottavat.push_back(b);
+            arvottaviaOsumia += L.pituus;
+        }
+    }
+    // Hardest first: the longest, then those whose resources are fullest.
+    std::stable_sort(arvottavat.begin(), arvottavat.end(), [&](int32_t a, int32_t b) {
+        const Lohko &A = lohkot_[size_t(a)], &B = lohkot_[size_t(b)];
+        if (A.pituus != B.pituus)
+            return A.pituus > B.pituus;
+        return A.vaikeus > B.vaikeus;
+    });
+    jono_.assign(arvottavat.begin(), arvottavat.end());
+
+    const int64_t raja = 100 * arvottaviaOsumia + 1000;
+    const int64_t kaikki = int64_t(jono_.size());
+    while (!jono_.empty()) {
+        if ((askel_ & 255) == 0) {
+            if (lopeta && lopeta->load(std::memory_order_relaxed))
+                return Arvonta::pysaytetty;
+            if (tarkkailija && (askel_ & 4095) == 0)
+                tarkkailija->edistyminen(
+                    int32_t(300 * std::max<int64_t>(0, kaikki - int64_t(jono_.size())) /
+                            std::max<int64_t>(1, kaikki)),
+                    300);
+        }
+        if (askel_ >= raja)
+            return Arvonta::epaonnistui;
+        const int32_t b = jono_.front();
+        jono_.pop_front();
+        askel(b);
+    }
+
+    for (const Lohko& L : lohkot_)
+        for (int32_t k = 0; k < L.pituus; ++k)
+            app_.osut[size_t(L.alku + k)].aikatauluID = L.aika >= 1 ? L.aika + k : 0;
+    return Arvonta::onnistui;
+}
+
+} // namespace
+
+Arvonta arvoAjatKorjaten(AppData& app, const TiiviitRivit& rivit,
+                         const std::vector<JaksonTiedot>& jaksot, Arpoja& arpoja,
+                         const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija)
+{
+    Korjaaja k(app, rivit, jaksot, arpoja);
+    return k.aja(lopeta, tarkkailija);
+}
