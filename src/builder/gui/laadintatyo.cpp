@@ -4,7 +4,6 @@
 #include <QThreadPool>
 
 #include <exception>
-#include <functional>
 
 namespace
 {
@@ -12,29 +11,20 @@ namespace
 class Valittaja : public LaadinnanTarkkailija
 {
   public:
-    Valittaja(TyonEdistyminen& e, TyonTulos& t, std::function<void()> ilmoita)
-        : e_(e), t_(t), ilmoita_(std::move(ilmoita))
-    {
-    }
+    Valittaja(TyonEdistyminen& e, TyonTulos& t) : e_(e), t_(t) {}
     void tila(TilaSana sana, const std::string& jalkiliite) override
     {
-        {
-            std::lock_guard<std::mutex> l(e_.lukko);
-            e_.sana = sana;
-            e_.jalkiliite = jalkiliite;
-            e_.tilaUusi = true;
-        }
-        herata();
+        std::lock_guard<std::mutex> l(e_.lukko);
+        e_.sana = sana;
+        e_.jalkiliite = jalkiliite;
+        e_.tilaUusi = true;
     }
     void edistyminen(int32_t arvo, int32_t maksimi) override
     {
-        {
-            std::lock_guard<std::mutex> l(e_.lukko);
-            e_.arvo = arvo;
-            e_.maksimi = maksimi;
-            e_.edistyminenUusi = true;
-        }
-        herata();
+        std::lock_guard<std::mutex> l(e_.lukko);
+        e_.arvo = arvo;
+        e_.maksimi = maksimi;
+        e_.edistyminenUusi = true;
     }
     void virhe(const std::string& viesti) override { t_.virheet.push_back(viesti); }
     void aineOhitettu(const std::string& nimi, AineenOhitus syy) override
@@ -45,16 +35,14 @@ class Valittaja : public LaadinnanTarkkailija
     {
         t_.varoitukset.emplace_back(laji, luku);
     }
+    void eiValmistu(const std::string& nimi, ValmistumisEste syy) override
+    {
+        t_.esteet.emplace_back(nimi, syy);
+    }
 
   private:
-    void herata()
-    {
-        if (ilmoita_ && !e_.ilmoitusJonossa.exchange(true))
-            ilmoita_();
-    }
     TyonEdistyminen& e_;
     TyonTulos& t_;
-    std::function<void()> ilmoita_;
 };
 
 } // namespace
@@ -68,12 +56,12 @@ std::vector<ListaRivi> teeListaRivit(const std::vector<osuma>& osut)
     return rivit;
 }
 
-TyonTulos ajaTyo(TyonPyynto& p, const std::function<void()>& ilmoitaEdistymisesta)
+TyonTulos ajaTyo(TyonPyynto& p)
 {
     TyonTulos tulos;
     tulos.laji = p.laji;
     TyonEdistyminen varalla;
-    Valittaja valittaja(p.edistyminen ? *p.edistyminen : varalla, tulos, ilmoitaEdistymisesta);
+    Valittaja valittaja(p.edistyminen ? *p.edistyminen : varalla, tulos);
     try {
         Laadinta l(p.kopio, p.tila, p.lopeta.get(), &valittaja);
         if (p.ilmoitaAlussa)
@@ -94,7 +82,6 @@ TyonTulos ajaTyo(TyonPyynto& p, const std::function<void()>& ilmoitaEdistymisest
             l.loppurutistusLooppi();
             break;
         }
-        tulos.rivit = teeListaRivit(p.kopio.osut);
         tulos.osut = std::move(p.kopio.osut);
     } catch (const std::exception& e) {
         tulos.poikkeus = e.what();
@@ -120,11 +107,7 @@ quint64 LaadintaValitys::aloita(TyonPyynto pyynto)
     auto p = std::make_shared<TyonPyynto>(std::move(pyynto));
     QThreadPool::globalInstance()->start([p, tyo] {
         LaadintaValitys* v = &LaadintaValitys::instanssi();
-        auto ilmoita = [v, tyo] {
-            QMetaObject::invokeMethod(
-                v, [v, tyo] { emit v->tyoEdistyi(tyo); }, Qt::QueuedConnection);
-        };
-        auto tulos = std::make_shared<TyonTulos>(ajaTyo(*p, ilmoita));
+        auto tulos = std::make_shared<TyonTulos>(ajaTyo(*p));
         QMetaObject::invokeMethod(
             v, [v, tyo, tulos] { emit v->tyoValmis(tyo, tulos); }, Qt::QueuedConnection);
     });

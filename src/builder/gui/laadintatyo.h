@@ -24,7 +24,8 @@ enum class TyonLaji {
 };
 
 // What the worker tells while it runs: only the latest status and progress
-// are kept, so a busy builder cannot flood the main thread.
+// are kept, and the window reads them on its timer, so a busy builder cannot
+// flood the main thread.
 struct TyonEdistyminen {
     std::mutex lukko;
     TilaSana sana = TilaSana::tyhja;
@@ -32,16 +33,15 @@ struct TyonEdistyminen {
     bool tilaUusi = false;
     int32_t arvo = 0, maksimi = 0;
     bool edistyminenUusi = false;
-    std::atomic<bool> ilmoitusJonossa{false};
 };
 
 struct TyonTulos {
     TyonLaji laji = TyonLaji::sukupolvi;
     std::vector<osuma> osut;
     LaadinnanTila tila;
-    std::vector<ListaRivi> rivit;
     std::vector<std::string> virheet;
     std::vector<std::pair<std::string, AineenOhitus>> ohitetut;
+    std::vector<std::pair<std::string, ValmistumisEste>> esteet;
     std::vector<std::pair<LaadintaVaroitus, int32_t>> varoitukset;
     std::string poikkeus; // not empty: the step ended on an exception, osut are not to be used
 };
@@ -50,7 +50,8 @@ struct TyonPyynto {
     TyonLaji laji = TyonLaji::sukupolvi;
     AppData kopio;
     LaadinnanTila tila;
-    bool ilmoitaAlussa = false; // report skipped courses (the first step of a build)
+    bool ilmoitaAlussa = false; // report skipped courses and what keeps the school from
+                                // being finished (the first step of a build)
     std::shared_ptr<std::atomic<bool>> lopeta;
     std::shared_ptr<TyonEdistyminen> edistyminen;
 };
@@ -59,7 +60,7 @@ struct TyonPyynto {
 std::vector<ListaRivi> teeListaRivit(const std::vector<osuma>& osut);
 
 // Runs one step in the calling thread; the worker and the tests use it.
-TyonTulos ajaTyo(TyonPyynto& pyynto, const std::function<void()>& ilmoitaEdistymisesta);
+TyonTulos ajaTyo(TyonPyynto& pyynto);
 
 // Lives for the whole run, so a worker never signals through an object that a
 // closed window took along.
@@ -73,7 +74,6 @@ class LaadintaValitys : public QObject
 
   signals:
     void tyoValmis(quint64 tyo, std::shared_ptr<TyonTulos> tulos);
-    void tyoEdistyi(quint64 tyo);
 
   private:
     LaadintaValitys() = default;

@@ -51,7 +51,6 @@ lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
 
     auto& valitys = LaadintaValitys::instanssi();
     connect(&valitys, &LaadintaValitys::tyoValmis, this, &lukkarinLuonti::tyoValmis);
-    connect(&valitys, &LaadintaValitys::tyoEdistyi, this, &lukkarinLuonti::tyoEdistyi);
     auto& tapahtumat = SovellusTapahtumat::instanssi();
     connect(&tapahtumat, &SovellusTapahtumat::projektiMuuttui, this, [this] {
         // The callers that empty the placements (a course or a resource
@@ -267,6 +266,9 @@ void lukkarinLuonti::ikkunaSuljetaan()
 {
     const bool kesken = lukkarilooppikaynnissa_ || lopeta_ || tyo_ != 0;
     hylkaaTyo();
+    // Closing ends the run as Stop does: on its best timetable.
+    if (kesken)
+        palautaParas(App().osut, tila_);
     lukkarilooppi_->stop();
     lukkarilooppikaynnissa_ = false;
     lopeta_ = false;

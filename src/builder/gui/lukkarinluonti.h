@@ -1,9 +1,11 @@
 // The timetable builder window: New Timetable builds from scratch, Start
-// continues and, pressed again, stops. A 500 ms timer drives the build one
-// step at a time; each step (a generation or the final squeeze) runs on a
-// worker over a copy of the project and is applied here on the main thread,
-// so the window keeps answering whatever the size of the school. While a
-// build runs the editing lock (App().laadintaOnMenossa) is set.
+// continues and, pressed again, stops. Each step (a generation or the final
+// squeeze) runs on a worker over a copy of the project and is applied here on
+// the main thread, which starts the next step at once, so the window keeps
+// answering whatever the size of the school. A 500 ms timer refreshes what is
+// shown and closes a stopped run. While a build runs the editing lock
+// (App().laadintaOnMenossa) is set. A run ends on the best complete
+// timetable it has seen.
 #pragma once
 
 #include "builder/gui/osumalistamalli.h"
@@ -114,12 +116,15 @@ class lukkarinLuonti : public tkIkkuna
     void ListBox1_ContextMenu(const QPoint& kohta);
     void jarjestaSarake(int sarake);
 
-    void aloitaAjo();
+    void aloitaAjo(bool uusi);
+    void jatkaAjoa();
     void aloitaTyo(TyonLaji laji);
     void tyoValmis(quint64 tyo, const std::shared_ptr<TyonTulos>& tulos);
-    void tyoEdistyi(quint64 tyo);
     void hylkaaTyo();
+    bool palautaAjonParas();
     void sulkemisjakso(bool valmiina);
+    void paivitaNakyma();
+    void naytaEdistyminen();
     void naytaAlkuilmoitukset(const TyonTulos& tulos);
     void naytaRivit(std::vector<ListaRivi> rivit);
     int32_t valittuTunnus() const;
@@ -134,6 +139,8 @@ class lukkarinLuonti : public tkIkkuna
     double alkuaika_ = 0.0; // seconds of a steady clock when the build started
     bool ikkunaAvattuKokonaan_ = false;
     bool ilmoitaSeuraavassa_ = false; // the next step reports skipped courses
+    bool listaVanhentunut_ = false;   // osut changed since the list was last filled
+    bool parasPalautettu_ = false;    // this run's kept best was put back
     std::set<std::string> naytetytVirheet_;
     bool lukitsi_ = false;     // this window set the editing lock
     bool omaIlmoitus_ = false; // osutMuuttuivat sent by this window

@@ -1,5 +1,6 @@
-// Run control of the builder window: the two buttons, the 500 ms tick, the
-// steps on the worker and the closing sequence.
+// Run control of the builder window: the two buttons, the steps on the
+// worker, each started as soon as the one before is applied, the kept best
+// timetable and the closing sequence.
 #include "builder/gui/laadintatyo.h"
 #include "builder/gui/lukkarinluonti.h"
 #include "builder/gui/mittakangas.h"
@@ -14,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QToolButton>
 
@@ -35,53 +35,6 @@ uint64_t uusiSiemen()
 {
     std::random_device laite;
     return (uint64_t(laite()) << 32) ^ laite();
-}
-
-QString tilaSanaksi(TilaSana sana)
-{
-    switch (sana) {
-    case TilaSana::tyhja:
-        return {};
-    case TilaSana::luon:
-        return teksti(tk_kielet::lukkarinLuonti_tiedote_luon());
-    case TilaSana::ajoitan:
-        return teksti(tk_kielet::lukkarinLuonti_tiedote_ajoitan());
-    case TilaSana::onnistui:
-        return teksti(tk_kielet::ohjetekstiOnnistui());
-    case TilaSana::epaonnistui:
-        return teksti(tk_kielet::ohjetekstiEpaOnnistui());
-    case TilaSana::optimoin:
-        return teksti(tk_kielet::lukkarinLuonti_tiedote_optimoin());
-    case TilaSana::valmis:
-        return teksti(tk_kielet::yleinen_valmis_done());
-    }
-    return {};
-}
-
-QString ohitusSyyksi(AineenOhitus syy)
-{
-    switch (syy) {
-    case AineenOhitus::eiRyhmaa:
-        return teksti(tk_kielet::laadinta_ohitus_eiryhmaa());
-    case AineenOhitus::tuntimaaraEiTasan:
-        return teksti(tk_kielet::laadinta_ohitus_eitasan());
-    case AineenOhitus::alleKerranViikossa:
-        return teksti(tk_kielet::laadinta_ohitus_allekerran());
-    case AineenOhitus::kerratKatkaistu:
-        return teksti(tk_kielet::laadinta_ohitus_katkaistu());
-    }
-    return {};
-}
-
-// A message that must not stop the build or a test: shown without blocking.
-void naytaIlmoitus(QWidget* isanta, const QString& viesti)
-{
-    auto* laatikko =
-        new QMessageBox(QMessageBox::Information, QString(), viesti, QMessageBox::Ok, isanta);
-    laatikko->setAttribute(Qt::WA_DeleteOnClose);
-    laatikko->setModal(false);
-    laatikko->setObjectName(QStringLiteral("laadintaIlmoitus"));
-    laatikko->show();
 }
 
 } // namespace
@@ -106,13 +59,16 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
         if (lopeta_ && (indeksi == 1 || !lukkarilooppikaynnissa_))
             sulkemisjakso(false);
         if (indeksi == 0 && !lukkarilooppikaynnissa_) {
-            aloitaAjo();
+            aloitaAjo(false);
         } else if (indeksi == 0) {
             asetaMuidenKayttoOikeudet(false);
             asetaLopetusLippuPaalle(true);
             // The step in flight works on a copy: dropping it leaves the
-            // placements as the last applied step left them.
+            // placements as the last applied step left them, or as the
+            // run's best when that was better.
             hylkaaTyo();
+            if (palautaAjonParas())
+                menossa_->setText(teksti(tk_kielet::lukkarinLuonti_tiedote_paras()));
             BevBut_[1]->setEnabled(true);
             lukkarilooppikaynnissa_ = false;
             BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKaynnista()));
@@ -120,61 +76,71 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
             listaa();
             ProgressBar1_->hide();
         } else if (indeksi == 1 && !tyoKaynnissa()) {
-            aloitaAjo();
+            aloitaAjo(true);
             aloitaTyo(TyonLaji::alusta);
         }
     });
 }
 
 // Start and New Timetable begin a run alike; New also starts its first step
-// at once instead of waiting for the tick.
-void lukkarinLuonti::aloitaAjo()
+// at once, Start on the next tick.
+void lukkarinLuonti::aloitaAjo(bool uusi)
 {
     asetaMuidenKayttoOikeudet(true);
     alkuaika_ = kello();
     tila_.siemen = uusiSiemen();
+    // Start keeps the timetable it began from unless the run finds a better one.
+    tila_.paras = {};
+    if (!uusi)
+        muistaParas(App().osut, tila_);
+    parasPalautettu_ = false;
     lukkarilooppikaynnissa_ = true;
     ilmoitaSeuraavassa_ = true;
     naytetytVirheet_.clear();
     BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKeskeyta()));
     asetaKaynnistysKuva(true);
     BevBut_[1]->setEnabled(false);
+    ProgressBar1_->setRange(0, 0);
+    ProgressBar1_->show();
 }
 
 void lukkarinLuonti::lukkarilooppi_Action()
 {
     suojaa("tick", [&] {
-        TikinTiedot t;
-        t.lopeta = lopeta_;
-        t.looppiKaynnissa = lukkarilooppikaynnissa_;
-        t.osujaOn = !App().osut.empty();
-        t.tila = tila_;
-        t.tila.tyoKaynnissa = tila_.tyoKaynnissa || tyoKaynnissa();
-        const TikinToimi toimi = paataTikki(t);
-        switch (toimi) {
-        case TikinToimi::eiMitaan:
-            break;
-        case TikinToimi::lopetaPysaytettyna:
-            sulkemisjakso(false);
-            break;
-        case TikinToimi::lopetaValmiina:
-            sulkemisjakso(true);
-            break;
-        case TikinToimi::aloitaAlusta:
-        case TikinToimi::uusiSukupolvi: {
-            ProgressBar1_->setRange(0, 0);
-            ProgressBar1_->show();
-            ++laskurikierros_;
-            sukupolvi_->setText(QString::number(laskurikierros_));
-            const bool alusta = toimi == TikinToimi::aloitaAlusta;
-            aloitaTyo(alusta ? TyonLaji::alusta : TyonLaji::sukupolvi);
-            break;
-        }
-        case TikinToimi::loppurutistus:
-            aloitaTyo(TyonLaji::loppurutistus);
-            break;
-        }
+        paivitaNakyma();
+        jatkaAjoa();
     });
+}
+
+// The tick and every applied step decide alike; while a step is on the
+// worker only a stop or a fault acts.
+void lukkarinLuonti::jatkaAjoa()
+{
+    TikinTiedot t;
+    t.lopeta = lopeta_;
+    t.looppiKaynnissa = lukkarilooppikaynnissa_;
+    t.osujaOn = !App().osut.empty();
+    t.tila = tila_;
+    t.tila.tyoKaynnissa = tila_.tyoKaynnissa || tyoKaynnissa();
+    const TikinToimi toimi = paataTikki(t);
+    switch (toimi) {
+    case TikinToimi::eiMitaan:
+        break;
+    case TikinToimi::lopetaPysaytettyna:
+        sulkemisjakso(false);
+        break;
+    case TikinToimi::lopetaValmiina:
+        sulkemisjakso(true);
+        break;
+    case TikinToimi::aloitaAlusta:
+    case TikinToimi::uusiSukupolvi:
+        ++laskurikierros_;
+        aloitaTyo(toimi == TikinToimi::aloitaAlusta ? TyonLaji::alusta : TyonLaji::sukupolvi);
+        break;
+    case TikinToimi::loppurutistus:
+        aloitaTyo(TyonLaji::loppurutistus);
+        break;
+    }
 }
 
 void lukkarinLuonti::aloitaTyo(TyonLaji laji)
@@ -201,76 +167,46 @@ void lukkarinLuonti::hylkaaTyo()
     tyonEdistyminen_.reset();
 }
 
-void lukkarinLuonti::tyoEdistyi(quint64 tyo)
-{
-    if (tyo == 0 || tyo != tyo_ || !tyonEdistyminen_)
-        return;
-    TyonEdistyminen& e = *tyonEdistyminen_;
-    std::lock_guard<std::mutex> lukko(e.lukko);
-    e.ilmoitusJonossa = false;
-    if (e.tilaUusi)
-        menossa_->setText(tilaSanaksi(e.sana) + teksti(e.jalkiliite));
-    if (e.edistyminenUusi) {
-        ProgressBar1_->setRange(0, std::max(0, e.maksimi));
-        ProgressBar1_->setValue(std::clamp(e.arvo, 0, std::max(0, e.maksimi)));
-    }
-    e.tilaUusi = e.edistyminenUusi = false;
-}
-
 void lukkarinLuonti::tyoValmis(quint64 tyo, const std::shared_ptr<TyonTulos>& tulos)
 {
     if (tyo == 0 || tyo != tyo_ || !tulos)
         return;
     suojaa("tyovalmis", [&] {
-        tyoEdistyi(tyo);
         tyo_ = 0;
         tyonLopetus_.reset();
-        tyonEdistyminen_.reset();
         const double raja = tila_.terveysraja; // the user may have moved it meanwhile
         if (!tulos->poikkeus.empty()) {
-            // Nothing of a step that broke off is used; the tick ends the run.
+            // Nothing of a step that broke off is used; the run ends.
             tila_.virheessa = true;
             tila_.tyoKaynnissa = false;
             menossa_->setText(teksti(tk_kielet::ohjetekstiEpaOnnistui()) + QStringLiteral(": ") +
                               teksti(tulos->poikkeus));
-            return;
+        } else {
+            tila_ = std::move(tulos->tila);
+            tila_.terveysraja = raja;
+            App().osut = std::move(tulos->osut);
+            App().tietojamuutettuLJ = true;
+            // The list follows on the tick: refilling it for every
+            // generation would keep the main thread busy.
+            listaVanhentunut_ = true;
+            if (tila_.tyoKaynnissa) {
+                // A routine that ended early left its work marked as running:
+                // no later step would start, so the run ends here.
+                tila_.tyoKaynnissa = false;
+                tila_.virheessa = true;
+            }
+            if (tila_.virheessa) {
+                QString viesti = teksti(tk_kielet::ohjetekstiEpaOnnistui());
+                if (!tulos->virheet.empty())
+                    viesti += QStringLiteral(": ") + teksti(tulos->virheet.back());
+                menossa_->setText(viesti);
+            }
+            if (tulos->laji == TyonLaji::loppurutistus)
+                naytaKulunutAika();
+            naytaAlkuilmoitukset(*tulos);
         }
-        tila_ = tulos->tila;
-        tila_.terveysraja = raja;
-        App().osut = std::move(tulos->osut);
-        App().tietojamuutettuLJ = true;
-        naytaRivit(std::move(tulos->rivit));
-        if (tila_.tyoKaynnissa) {
-            // A routine that ended early left its work marked as running:
-            // no later tick would act, so the run ends here.
-            tila_.tyoKaynnissa = false;
-            tila_.virheessa = true;
-        }
-        if (tila_.virheessa) {
-            QString viesti = teksti(tk_kielet::ohjetekstiEpaOnnistui());
-            if (!tulos->virheet.empty())
-                viesti += QStringLiteral(": ") + teksti(tulos->virheet.back());
-            menossa_->setText(viesti);
-        }
-        if (tulos->laji == TyonLaji::loppurutistus)
-            naytaKulunutAika();
-        naytaAlkuilmoitukset(*tulos);
+        jatkaAjoa();
     });
-}
-
-void lukkarinLuonti::naytaAlkuilmoitukset(const TyonTulos& tulos)
-{
-    QStringList rivit;
-    for (const auto& [nimi, syy] : tulos.ohitetut)
-        rivit << teksti(nimi) + QStringLiteral(": ") + ohitusSyyksi(syy);
-    for (const auto& [laji, luku] : tulos.varoitukset)
-        if (laji == LaadintaVaroitus::liikaaPaivia)
-            rivit << QString::number(luku) + teksti(tk_kielet::laadinta_liikaa_paivia());
-    for (const std::string& v : tulos.virheet)
-        if (naytetytVirheet_.insert(v).second)
-            rivit << teksti(v);
-    if (!rivit.isEmpty())
-        naytaIlmoitus(this, rivit.join(QLatin1Char('\n')));
 }
 
 void lukkarinLuonti::naytaKulunutAika()
@@ -284,25 +220,40 @@ void lukkarinLuonti::naytaKulunutAika()
     aika_->setText(t);
 }
 
+// Puts the run's kept best back when the placements are worse; true when it
+// did, and the list is then due.
+bool lukkarinLuonti::palautaAjonParas()
+{
+    if (!palautaParas(App().osut, tila_))
+        return false;
+    parasPalautettu_ = true;
+    listaVanhentunut_ = true;
+    App().tietojamuutettuLJ = true;
+    return true;
+}
+
 void lukkarinLuonti::sulkemisjakso(bool valmiina)
 {
     const bool virheessa = tila_.virheessa;
     hylkaaTyo();
+    palautaAjonParas();
     ProgressBar1_->hide();
     lopeta_ = false;
     BevBut_[1]->setEnabled(true);
+    sukupolvi_->setText(QString::number(laskurikierros_));
     laskurikierros_ = 0;
     lukkarilooppikaynnissa_ = false;
     tila_.virheessa = false;
     tila_.tyoKaynnissa = false;
     if (!virheessa)
-        menossa_->setText(teksti(tk_kielet::yleinen_valmis_done()));
+        menossa_->setText(parasPalautettu_ ? teksti(tk_kielet::lukkarinLuonti_tiedote_paras())
+                                           : teksti(tk_kielet::yleinen_valmis_done()));
     BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption_b()));
     asetaKaynnistysKuva(false);
     App().tietojamuutettuLJ = true;
     asetaMuidenKayttoOikeudet(false);
     naytaKulunutAika();
-    if (virheessa)
+    if (virheessa || listaVanhentunut_)
         listaa();
     // Display and conflict windows and the palette follow the placements
     // through the hub.
@@ -321,7 +272,9 @@ void lukkarinLuonti::nollaa()
     tila_.listausvalmis = false;
     tila_.listattu = false;
     tila_.tyoKaynnissa = false;
+    tila_.paras = {}; // it names positions of the placements that are gone
     lukkarilooppikaynnissa_ = false;
+    listaVanhentunut_ = false;
     BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption()));
     malli_->tyhjenna();
     ProgressBar1_->hide();

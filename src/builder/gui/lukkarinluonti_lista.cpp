@@ -44,6 +44,7 @@ void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
 {
     const int32_t valittu = valittuTunnus();
     malli_->asetaRivit(std::move(rivit));
+    listaVanhentunut_ = false;
     jarjestysSarake_ = -1;
     ListBox1_->horizontalHeader()->setSortIndicatorShown(false);
     const auto& osut = App().osut;

@@ -1,110 +1,17 @@
 // The builder window driving real builds of a small generated school.
-#include "builder/gui/lukkarinluonti.h"
-#include "builder/gui/osumalistamalli.h"
+#include "lukkarinluonti_kiinnike.h"
 
-#include "builder/koulugeneraattori.h"
-#include "model/appdata.h"
-#include "model/globaalit.h"
-#include "shell/ikkunatehtaat.h"
 #include "shell/sovellustapahtumat.h"
-#include "texts/tk_kielet.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
 #include <QSlider>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <functional>
-#include <vector>
 
 namespace
 {
-
-class LukkarinLuonti : public testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        App() = AppData();
-        teeKoulu(App(), KoulunKoko::pieni, 11);
-        lukkarinluonti_ajatosumillevalmis = false;
-        lukkarinluonti_listausvalmis = false;
-        lukkarinluonti_terveysraja = 0.0;
-        ikkuna = new lukkarinLuonti;
-        ikkuna->show();
-    }
-    void TearDown() override
-    {
-        if (ikkuna)
-            sulje();
-        App().laadintaOnMenossa = false;
-    }
-    void sulje()
-    {
-        {
-            OhjelmanSulku sulku; // not the user closing the last window
-            ikkuna->close();
-        }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // Runs the event loop until the condition holds; the timer's own ticks
-    // are helped along so a test does not wait 500 ms per step.
-    bool odota(const std::function<bool()>& ehto, int ms = 60000, bool tikita = true)
-    {
-        QElapsedTimer kello;
-        kello.start();
-        while (!ehto()) {
-            if (kello.elapsed() > ms)
-                return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (tikita && ikkuna && !ikkuna->tyoKaynnissa())
-                ikkuna->lukkarilooppi_Action();
-            QThread::msleep(2);
-        }
-        return true;
-    }
-    void kirjoitaRaja(const QString& teksti)
-    {
-        ikkuna->EditField1()->clear();
-        for (QChar c : teksti) {
-            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(ikkuna->EditField1(), &e);
-        }
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(ikkuna->EditField1(), &e);
-    }
-    static std::vector<int32_t> ajat()
-    {
-        std::vector<int32_t> t;
-        for (const osuma& o : App().osut)
-            t.push_back(o.aikatauluID);
-        return t;
-    }
-    static void tarkistaEhea()
-    {
-        const int32_t jaksoja = int32_t(App().tuntiajat.size());
-        for (size_t i = 0; i < App().osut.size(); ++i) {
-            const osuma& o = App().osut[i];
-            ASSERT_EQ(o.osumaID, int32_t(i));
-            ASSERT_GE(o.aikatauluID, 0);
-            ASSERT_LE(o.aikatauluID, jaksoja);
-        }
-    }
-    QString tila() const { return ikkuna->menossa()->text(); }
-    static QString valmis() { return QString::fromStdString(tk_kielet::yleinen_valmis_done()); }
-
-    QPointer<lukkarinLuonti> ikkuna;
-};
 
 TEST_F(LukkarinLuonti, UusiLukujarjestysValmiiksiLukonKanssa)
 {
@@ -118,7 +25,7 @@ TEST_F(LukkarinLuonti, UusiLukujarjestysValmiiksiLukonKanssa)
     EXPECT_FALSE(ikkuna->BevBut(1)->isEnabled());
 
     ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
-    EXPECT_EQ(tila(), valmis());
+    EXPECT_TRUE(paattynyt()) << tila().toStdString();
     EXPECT_FALSE(App().laadintaOnMenossa);
     EXPECT_EQ(lukot, (std::vector<bool>{true, false}));
     EXPECT_TRUE(App().tietojamuutettuLJ);
@@ -127,9 +34,8 @@ TEST_F(LukkarinLuonti, UusiLukujarjestysValmiiksiLukonKanssa)
               QString::fromStdString(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption_b()));
     ASSERT_FALSE(App().osut.empty());
     tarkistaEhea();
-    for (const osuma& o : App().osut)
-        EXPECT_GE(o.aikatauluID, 1);
-    EXPECT_EQ(ikkuna->listaMalli()->rowCount(), int(App().osut.size()));
+    tarkistaAjoitettu();
+    tarkistaNakyma();
     EXPECT_GE(ikkuna->tila().hyvyyslukema, 5.0);
     EXPECT_FALSE(ikkuna->aika()->text().isEmpty());
 
@@ -138,10 +44,9 @@ TEST_F(LukkarinLuonti, UusiLukujarjestysValmiiksiLukonKanssa)
     ikkuna->BevBut_Action(0);
     EXPECT_TRUE(App().laadintaOnMenossa);
     ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
-    EXPECT_EQ(tila(), valmis());
+    EXPECT_TRUE(paattynyt()) << tila().toStdString();
     EXPECT_FALSE(App().laadintaOnMenossa);
-    for (const osuma& o : App().osut)
-        EXPECT_GE(o.aikatauluID, 1);
+    tarkistaAjoitettu();
 }
 
 TEST_F(LukkarinLuonti, TyhjaProjektiPaattyyEikaJaaKayntiin)
@@ -170,15 +75,19 @@ TEST_F(LukkarinLuonti, PysaytysJattaaEheanLukujarjestyksen)
     EXPECT_TRUE(ikkuna->lopeta());
     EXPECT_TRUE(ikkuna->BevBut(1)->isEnabled());
     tarkistaEhea();
-    EXPECT_EQ(ajat(), ennen);
-    EXPECT_EQ(ikkuna->listaMalli()->rowCount(), int(App().osut.size()));
+    // Either the last applied generation or the run's kept best, said so.
+    const auto pysaytetty = ajat();
+    if (pysaytetty != ennen) {
+        EXPECT_EQ(tila(), paras());
+    }
+    tarkistaNakyma();
 
     // The step that was on the worker never lands; the next tick ends the run.
     ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 5000, false));
     QThread::msleep(300);
     QApplication::processEvents();
-    EXPECT_EQ(ajat(), ennen);
-    EXPECT_EQ(tila(), valmis());
+    EXPECT_EQ(ajat(), pysaytetty);
+    EXPECT_EQ(tila(), pysaytetty == ennen ? valmis() : paras());
     EXPECT_EQ(ikkuna->laskurikierros(), 0);
 }
 
@@ -204,12 +113,11 @@ TEST_F(LukkarinLuonti, SulkeminenAjonAikanaVapauttaaLukon)
     ikkuna->BevBut_Action(1);
     ASSERT_TRUE(odota([&] { return ikkuna->laskurikierros() >= 1 && ikkuna->tyoKaynnissa(); }));
     ASSERT_TRUE(App().laadintaOnMenossa);
-    const auto ennen = ajat();
-    App().tietojamuutettuLJ = false;
     sulje();
     EXPECT_TRUE(ikkuna.isNull());
     EXPECT_FALSE(App().laadintaOnMenossa);
     EXPECT_DOUBLE_EQ(lukkarinluonti_terveysraja, 40.0);
+    const auto ennen = ajat();
     QThread::msleep(300);
     QApplication::processEvents();
     EXPECT_EQ(ajat(), ennen);

@@ -1,0 +1,129 @@
+// What the builder window shows of a run: the tick's refresh of the status
+// line, the generation count, the progress bar and the list, and the notes
+// the first step brings (courses left out, reasons the school cannot be
+// finished, faults).
+#include "builder/gui/laadintatyo.h"
+#include "builder/gui/lukkarinluonti.h"
+#include "shell/qteksti.h"
+
+#include "model/appdata.h"
+#include "texts/tk_kielet.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace
+{
+
+QString tilaSanaksi(TilaSana sana)
+{
+    switch (sana) {
+    case TilaSana::tyhja:
+        return {};
+    case TilaSana::luon:
+        return teksti(tk_kielet::lukkarinLuonti_tiedote_luon());
+    case TilaSana::ajoitan:
+        return teksti(tk_kielet::lukkarinLuonti_tiedote_ajoitan());
+    case TilaSana::onnistui:
+        return teksti(tk_kielet::ohjetekstiOnnistui());
+    case TilaSana::epaonnistui:
+        return teksti(tk_kielet::ohjetekstiEpaOnnistui());
+    case TilaSana::optimoin:
+        return teksti(tk_kielet::lukkarinLuonti_tiedote_optimoin());
+    case TilaSana::valmis:
+        return teksti(tk_kielet::yleinen_valmis_done());
+    }
+    return {};
+}
+
+QString ohitusSyyksi(AineenOhitus syy)
+{
+    switch (syy) {
+    case AineenOhitus::eiRyhmaa:
+        return teksti(tk_kielet::laadinta_ohitus_eiryhmaa());
+    case AineenOhitus::tuntimaaraEiTasan:
+        return teksti(tk_kielet::laadinta_ohitus_eitasan());
+    case AineenOhitus::alleKerranViikossa:
+        return teksti(tk_kielet::laadinta_ohitus_allekerran());
+    case AineenOhitus::kerratKatkaistu:
+        return teksti(tk_kielet::laadinta_ohitus_katkaistu());
+    }
+    return {};
+}
+
+QString esteeksi(ValmistumisEste syy)
+{
+    switch (syy) {
+    case ValmistumisEste::opettajallaLiikaa:
+        return teksti(tk_kielet::laadinta_este_opettaja());
+    case ValmistumisEste::ryhmallaLiikaa:
+        return teksti(tk_kielet::laadinta_este_ryhma());
+    case ValmistumisEste::tilallaLiikaa:
+        return teksti(tk_kielet::laadinta_este_tila());
+    case ValmistumisEste::liikaaKertoja:
+        return teksti(tk_kielet::laadinta_este_kerrat());
+    case ValmistumisEste::liianPitkaJakso:
+        return teksti(tk_kielet::laadinta_este_jakso());
+    }
+    return {};
+}
+
+// A message that must not stop the build or a test: shown without blocking.
+void naytaIlmoitus(QWidget* isanta, const QString& viesti)
+{
+    auto* laatikko =
+        new QMessageBox(QMessageBox::Information, QString(), viesti, QMessageBox::Ok, isanta);
+    laatikko->setAttribute(Qt::WA_DeleteOnClose);
+    laatikko->setModal(false);
+    laatikko->setObjectName(QStringLiteral("laadintaIlmoitus"));
+    laatikko->show();
+}
+
+} // namespace
+
+// Steps may follow each other far faster than anyone reads; the window shows
+// where the run stands twice a second.
+void lukkarinLuonti::paivitaNakyma()
+{
+    if (!lukkarilooppikaynnissa_ || lopeta_)
+        return;
+    naytaEdistyminen();
+    sukupolvi_->setText(QString::number(laskurikierros_));
+    if (listaVanhentunut_)
+        aktivointilistaus();
+}
+
+void lukkarinLuonti::naytaEdistyminen()
+{
+    if (!tyonEdistyminen_)
+        return;
+    TyonEdistyminen& e = *tyonEdistyminen_;
+    std::lock_guard<std::mutex> lukko(e.lukko);
+    if (e.tilaUusi)
+        menossa_->setText(tilaSanaksi(e.sana) + teksti(e.jalkiliite));
+    if (e.edistyminenUusi) {
+        ProgressBar1_->setRange(0, std::max(0, e.maksimi));
+        ProgressBar1_->setValue(std::clamp(e.arvo, 0, std::max(0, e.maksimi)));
+    }
+    e.tilaUusi = e.edistyminenUusi = false;
+}
+
+void lukkarinLuonti::naytaAlkuilmoitukset(const TyonTulos& tulos)
+{
+    QStringList rivit;
+    for (const auto& [nimi, syy] : tulos.ohitetut)
+        rivit << teksti(nimi) + QStringLiteral(": ") + ohitusSyyksi(syy);
+    for (const auto& [nimi, syy] : tulos.esteet)
+        rivit << teksti(nimi) + QStringLiteral(": ") + esteeksi(syy);
+    for (const auto& [laji, luku] : tulos.varoitukset)
+        if (laji == LaadintaVaroitus::liikaaPaivia)
+            rivit << QString::number(luku) + teksti(tk_kielet::laadinta_liikaa_paivia());
+    for (const std::string& v : tulos.virheet)
+        if (naytetytVirheet_.insert(v).second)
+            rivit << teksti(v);
+    if (!rivit.isEmpty())
+        naytaIlmoitus(this, rivit.join(QLatin1Char('\n')));
+}

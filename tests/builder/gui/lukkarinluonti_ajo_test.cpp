@@ -1,0 +1,157 @@
+// The builder window's run: steps that follow one another without waiting
+// for the timer, the best timetable a run keeps, and the reasons a school
+// cannot be finished.
+#include "lukkarinluonti_kiinnike.h"
+
+#include "model/tiedostot.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include <string>
+
+namespace
+{
+
+// The medium school takes tens of generations to reach the limit; paced by
+// the 500 ms timer that would take up to a minute.
+TEST_F(LukkarinLuonti, SukupolvetSeuraavatToisiaanOdottamattaTikkia)
+{
+    sulje();
+    App() = AppData();
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(
+        std::string(TK_TEST_DATA_DIR) + "/../../examples/medium-school.ljpr", App(), virhe))
+        << virhe;
+    // The builder's options as a new installation has them.
+    App().optimoiRyhHyppytunnit = App().optimoiRyhPaivanPituudet = App().painota_aamua = true;
+    App().tutkiOpeVaraukset = App().tutkiRyhmaVaraukset = App().tutkiTilaVaraukset = true;
+    App().vainPerakkaisTunnit = true;
+    ikkuna = new lukkarinLuonti;
+    ikkuna->show();
+    ASSERT_DOUBLE_EQ(ikkuna->terveysraja(), 10.0);
+
+    // Without its timer the window can only go on from each applied step.
+    ikkuna->lukkarilooppi()->stop();
+    ikkuna->BevBut_Action(1);
+    ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }, 10000, false))
+        << "generations so far: " << ikkuna->laskurikierros();
+    EXPECT_TRUE(paattynyt()) << tila().toStdString();
+    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_TRUE(ikkuna->BevBut(1)->isEnabled());
+    EXPECT_GE(keskiarvo(), 10.0);
+    tarkistaEhea();
+    tarkistaAjoitettu();
+    tarkistaNakyma();
+}
+
+// Start goes on from the timetable as it stands; whenever it is stopped, the
+// timetable is at least as good as the one it started from.
+TEST_F(LukkarinLuonti, KaynnistysJaPysaytysEivatHuononnaLukujarjestysta)
+{
+    kirjoitaRaja(QStringLiteral("0"));
+    ikkuna->BevBut_Action(1);
+    ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
+    tarkistaAjoitettu();
+    kirjoitaRaja(QStringLiteral("40")); // out of reach: only Stop ends the run
+
+    for (int kierros = 0; kierros < 3; ++kierros) {
+        SCOPED_TRACE(kierros);
+        const double ennen = keskiarvo();
+        ikkuna->BevBut_Action(0);
+        ASSERT_TRUE(odota([&] { return ikkuna->laskurikierros() >= 3 && ikkuna->tyoKaynnissa(); }));
+        ikkuna->BevBut_Action(0);
+        EXPECT_GE(keskiarvo(), ennen - 1e-9);
+        tarkistaEhea();
+        tarkistaAjoitettu();
+        tarkistaNakyma();
+
+        ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 5000, false));
+        EXPECT_TRUE(paattynyt()) << tila().toStdString();
+        EXPECT_GE(keskiarvo(), ennen - 1e-9);
+        tarkistaNakyma();
+    }
+}
+
+// What keeps a school from being finished is told by name when the build
+// starts, and the build goes on.
+TEST_F(LukkarinLuonti, ValmistumisenEsteetNaytetaan)
+{
+    auto kaikkiJaksot = [] {
+        std::vector<int32_t> ajat;
+        for (const resurssi& r : App().tuntiajat)
+            ajat.push_back(r.idnro);
+        return ajat;
+    };
+    // Books the resource for the whole week; returns its name.
+    auto varaaKokoViikko = [&](std::vector<resurssi>& resurssit, int32_t id) {
+        for (resurssi& r : resurssit)
+            if (r.idnro == id) {
+                r.varatutAjat = kaikkiJaksot();
+                return r.nimi;
+            }
+        return std::string("?");
+    };
+    // A course of the first course's teacher and class, with `tunnit` periods
+    // in `kerrat` lesson blocks a week.
+    auto lisaaKurssi = [](int32_t tunnit, int32_t kerrat) {
+        opetusaine a = App().aineet.front();
+        a.nimi = "Ylimaarainen";
+        a.idnro = opetusaine::suurinID(App()) + 1;
+        a.erityistilaID = 0;
+        a.kokoTuntimaara = tunnit;
+        a.kerratKokoJaksoaKohti = kerrat;
+        a.kurssinViikkomaara = 1;
+        App().aineet.push_back(a);
+        return a.nimi;
+    };
+    auto erityistila = [] {
+        for (const opetusaine& a : App().aineet)
+            if (a.erityistilaID > 0)
+                return a.erityistilaID;
+        return 0;
+    };
+    struct Tapaus {
+        const char* nimi;
+        std::function<std::string()> valmistele; // gives the name the note must carry
+        std::string (*syy)();
+    };
+    const Tapaus tapaukset[] = {
+        {"opettaja", [&] { return varaaKokoViikko(App().opet, App().aineet.front().opettajanID); },
+         tk_kielet::laadinta_este_opettaja},
+        {"ryhma", [&] { return varaaKokoViikko(App().ryh, App().aineet.front().ryhmanID.at(0)); },
+         tk_kielet::laadinta_este_ryhma},
+        {"tila", [&] { return varaaKokoViikko(App().tilat, erityistila()); },
+         tk_kielet::laadinta_este_tila},
+        {"kerrat", [&] { return lisaaKurssi(6, 6); }, tk_kielet::laadinta_este_kerrat},
+        {"jakso", [&] { return lisaaKurssi(10, 1); }, tk_kielet::laadinta_este_jakso},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        sulje();
+        App() = AppData();
+        teeKoulu(App(), KoulunKoko::pieni, 11);
+        const QString odotettu = QString::fromStdString(t.valmistele() + ": " + t.syy());
+        ikkuna = new lukkarinLuonti;
+        ikkuna->show();
+        kirjoitaRaja(QStringLiteral("40"));
+
+        ikkuna->BevBut_Action(1);
+        auto ilmoitettu = [&] {
+            for (const QMessageBox* m :
+                 ikkuna->findChildren<QMessageBox*>(QStringLiteral("laadintaIlmoitus")))
+                if (m->text().split(QLatin1Char('\n')).contains(odotettu))
+                    return true;
+            return false;
+        };
+        // The notes come with the first step; a second one has it behind it.
+        ASSERT_TRUE(odota([&] { return ilmoitettu() || ikkuna->laskurikierros() >= 2; }));
+        EXPECT_TRUE(ilmoitettu()) << odotettu.toStdString();
+        EXPECT_TRUE(ikkuna->lukkarilooppikaynnissa());
+        ikkuna->BevBut_Action(0);
+        ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 5000, false));
+    }
+}
+
+} // namespace
