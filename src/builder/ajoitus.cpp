@@ -53,11 +53,13 @@ void Laadinta::ajatosumilleLooppi()
             tilaksi(TilaSana::ajoitan, " .");
             {
                 Ajanotto a(ajat_.tables);
-                tiiviitRivit();
+                const TiiviitRivit& rivit = tiiviitRivit();
+                if (!korjaaja_)
+                    korjaaja_ = teeKorjaaja(app_, rivit, jaksot_);
             }
             tilaksi(TilaSana::ajoitan, " .....");
             Ajanotto a(ajat_.draws);
-            tulos = arvoAjatKorjaten(app_, tiiviitRivit(), jaksot_, arpoja, lopeta_, tarkkailija_);
+            tulos = arvoAjatKorjaten(*korjaaja_, arpoja, lopeta_, tarkkailija_);
         }
     } catch (const std::out_of_range& e) {
         alussa.palauta(osut);

@@ -35,9 +35,6 @@ std::pair<int32_t, int32_t> lohkoKohdalla(const std::vector<osuma>& osut, int32_
     return {eka, vika - eka + 1};
 }
 
-namespace
-{
-
 struct Lohko {
     int32_t alku = 0;   // first placement, by position
     int32_t pituus = 1; // placements
@@ -49,18 +46,21 @@ struct Lohko {
     bool alutTehty = false;    // worked out when the block is first drawn
 };
 
+// What does not change from one generation to the next (rows, reserved
+// times, blocks and their possible starts) is worked out once; aja() starts
+// each generation's tables afresh.
 class Korjaaja
 {
   public:
-    Korjaaja(AppData& app, const TiiviitRivit& rivit, const std::vector<JaksonTiedot>& jaksot,
-             Arpoja& arpoja)
-        : app_(app), jaksot_(jaksot), arpoja_(arpoja), P_(int32_t(jaksot.size()))
+    Korjaaja(AppData& app, const TiiviitRivit& rivit, const std::vector<JaksonTiedot>& jaksot)
+        : app_(app), jaksot_(jaksot), P_(int32_t(jaksot.size()))
     {
         teeRivit(rivit);
         teeLohkot();
     }
 
-    Arvonta aja(const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija);
+    Arvonta aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
+                LaadinnanTarkkailija* tarkkailija);
 
   private:
     size_t solu(int32_t rivi, int32_t t) const { return size_t(rivi) * size_t(P_ + 1) + size_t(t); }
@@ -76,7 +76,7 @@ class Korjaaja
 
     AppData& app_;
     const std::vector<JaksonTiedot>& jaksot_;
-    Arpoja& arpoja_;
+    Arpoja* arpoja_ = nullptr;
     const int32_t P_;
 
     // Rows of every tested teacher, class and classroom in one numbering.
@@ -270,7 +270,7 @@ void Korjaaja::askel(int32_t b)
     int32_t paras = 0, parasKieletty = 0;
     double hinta = 0, hintaKielletty = 0;
     while (!ehdokkaat_.empty()) {
-        const size_t kohta = size_t(arpoja_.valilta(int32_t(ehdokkaat_.size())) - 1);
+        const size_t kohta = size_t(arpoja_->valilta(int32_t(ehdokkaat_.size())) - 1);
         const int32_t s = ehdokkaat_[kohta];
         ehdokkaat_[kohta] = ehdokkaat_.back();
         ehdokkaat_.pop_back();
@@ -292,13 +292,13 @@ void Korjaaja::askel(int32_t b)
     }
     int32_t s = paras != 0 ? paras : parasKieletty;
     // Now and then a random start, so the search cannot circle for ever.
-    if (arpoja_.valilta(100) == 1)
-        s = L.alut[size_t(arpoja_.valilta(int32_t(L.alut.size())) - 1)];
+    if (arpoja_->valilta(100) == 1)
+        s = L.alut[size_t(arpoja_->valilta(int32_t(L.alut.size())) - 1)];
     keraaTormaavat(b, s);
     const std::vector<int32_t> pois = tormaavat_;
     for (int32_t c : pois) {
         Lohko& C = lohkot_[size_t(c)];
-        tabu_[int64_t(c) * (P_ + 1) + C.aika] = askel_ + 19 + arpoja_.valilta(21);
+        tabu_[int64_t(c) * (P_ + 1) + C.aika] = askel_ + 19 + arpoja_->valilta(21);
         poista(c);
         C.paino += 0.1;
         jono_.push_back(c);
@@ -306,8 +306,19 @@ void Korjaaja::askel(int32_t b)
     sijoita(b, s);
 }
 
-Arvonta Korjaaja::aja(const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija)
+Arvonta Korjaaja::aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
+                      LaadinnanTarkkailija* tarkkailija)
 {
+    arpoja_ = &arpoja;
+    std::fill(haltija_.begin(), haltija_.end(), -1);
+    std::fill(paivaHaltija_.begin(), paivaHaltija_.end(), -1);
+    for (Lohko& L : lohkot_) {
+        L.aika = 0;
+        L.paino = 0.0;
+    }
+    tabu_.clear();
+    jono_.clear();
+    askel_ = 0;
     const auto& osut = app_.osut;
     // Kept blocks first, in order; a kept block that breaks a rule is drawn
     // again like the unplaced ones.
@@ -364,12 +375,14 @@ Arvonta Korjaaja::aja(const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tar
     return Arvonta::onnistui;
 }
 
-} // namespace
-
-Arvonta arvoAjatKorjaten(AppData& app, const TiiviitRivit& rivit,
-                         const std::vector<JaksonTiedot>& jaksot, Arpoja& arpoja,
-                         const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija)
+std::shared_ptr<Korjaaja> teeKorjaaja(AppData& app, const TiiviitRivit& rivit,
+                                      const std::vector<JaksonTiedot>& jaksot)
 {
-    Korjaaja k(app, rivit, jaksot, arpoja);
-    return k.aja(lopeta, tarkkailija);
+    return std::make_shared<Korjaaja>(app, rivit, jaksot);
+}
+
+Arvonta arvoAjatKorjaten(Korjaaja& korjaaja, Arpoja& arpoja, const std::atomic<bool>* lopeta,
+                         LaadinnanTarkkailija* tarkkailija)
+{
+    return korjaaja.aja(arpoja, lopeta, tarkkailija);
 }

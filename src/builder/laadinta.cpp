@@ -58,6 +58,7 @@ const TiiviitRivit& Laadinta::tiiviitRivit()
     if (!rivit_ || rivitOsuille_ != app_.osut.size()) {
         rivit_ = std::make_shared<TiiviitRivit>(teeRivit(app_));
         rivitOsuille_ = app_.osut.size();
+        korjaaja_.reset();
     }
     return *rivit_;
 }

@@ -41,6 +41,7 @@
 
 struct TiiviitRivit;
 struct AamuTaulut;
+class Korjaaja;
 
 // The best complete timetable a run has seen: every placement with a period,
 // the highest mean goodness.
@@ -181,6 +182,7 @@ class Laadinta
     LaadinnanTarkkailija* tarkkailija_;
     VaiheAjat ajat_;
     std::shared_ptr<TiiviitRivit> rivit_;
+    std::shared_ptr<Korjaaja> korjaaja_; // made with rivit_
     size_t rivitOsuille_ = 0; // the number of placements rivit_ was made for
 
     std::vector<int32_t> ekatunnit_ = std::vector<int32_t>(7, 0);

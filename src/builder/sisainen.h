@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -153,9 +154,13 @@ enum class Arvonta { onnistui, epaonnistui, pysaytetty };
 // and those go back to the queue. A block with no possible start at all is
 // left without a period. Only on success are the periods written to `osut`;
 // the work is bounded, and the draw fails when the bound is hit.
-Arvonta arvoAjatKorjaten(AppData& app, const TiiviitRivit& rivit,
-                         const std::vector<JaksonTiedot>& jaksot, Arpoja& arpoja,
-                         const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija);
+// The draw's working data is made once for the placements of `app` and used
+// by every generation on them.
+class Korjaaja;
+std::shared_ptr<Korjaaja> teeKorjaaja(AppData& app, const TiiviitRivit& rivit,
+                                      const std::vector<JaksonTiedot>& jaksot);
+Arvonta arvoAjatKorjaten(Korjaaja& korjaaja, Arpoja& arpoja, const std::atomic<bool>* lopeta,
+                         LaadinnanTarkkailija* tarkkailija);
 
 // Seconds since `alku`, added to a phase's sum when the scope ends.
 class Ajanotto

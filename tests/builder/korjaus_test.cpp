@@ -93,6 +93,26 @@ TEST(Korjaus, PalikkaEiMeneKurssinKayttamallePaivalle)
     }
 }
 
+TEST(Korjaus, KahdeksattaPaivaaEiKayteta)
+{
+    // Eight days of two periods: the eighth is past the week's tables.
+    for (uint64_t siemen = 0; siemen < 30; ++siemen) {
+        AppData app = viikko(8, 2, "");
+        app.ryh = {resurssiId(lajiRyhma, 1)};
+        app.aineet.resize(1);
+        for (int i = 0; i < 13; ++i)
+            osumaAt(app, 0, i + 1, {1});
+        LaadinnanTila tila;
+        tila.siemen = siemen;
+        Laadinta(app, tila).ajatosumilleLooppi();
+        ASSERT_FALSE(tila.lukkarinLuontiEpaOnnistui);
+        for (const osuma& o : app.osut) {
+            EXPECT_GE(o.aikatauluID, 1);
+            EXPECT_LE(o.aikatauluID, 14);
+        }
+    }
+}
+
 TEST(Korjaus, SaantoaRikkovatPidetytArvotaanUudelleen)
 {
     // Two kept lessons of class 1 at one period, and a kept lesson on its
