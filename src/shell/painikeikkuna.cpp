@@ -5,7 +5,7 @@
 #include "shell/ikkunatehtaat.h"
 #include "shell/ikkunavalikko.h"
 #include "shell/kuvat.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -92,13 +92,11 @@ painikeikkuna::painikeikkuna()
     const QRect alue = ikkunavalikonNayttoalue();
     siirra(alue.left() + 8, alue.top() + vaakaYla);
 
-    auto& tapahtumat = SovellusTapahtumat::instanssi();
-    connect(&tapahtumat, &SovellusTapahtumat::osutMuuttuivat, this,
-            [this] { eneblaapainikkeet(); });
-    connect(&tapahtumat, &SovellusTapahtumat::projektiMuuttui, this,
-            [this] { eneblaapainikkeet(); });
-    connect(&tapahtumat, &SovellusTapahtumat::laadintaTilaMuuttui, this,
-            [this] { eneblaapainikkeet(); });
+    connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
+            [this](const Muutos& m) {
+                if (m.laji != MuutosLaji::asetukset)
+                    eneblaapainikkeet();
+            });
 }
 
 painikeikkuna::~painikeikkuna() = default;

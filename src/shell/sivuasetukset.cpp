@@ -1,6 +1,7 @@
 #include "shell/sivuasetukset.h"
 
 #include "model/appdata.h"
+#include "shell/projektidokumentti.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -87,7 +88,8 @@ void pagesetuppi()
     }
     if (!uusi)
         return;
-    App().sivuasetukset = sivuasetusTeksti(*uusi).toStdString();
     // Kept in the preferences file, so it has to be written at quit.
-    App().preferenssejaOnMuutettu = true;
+    const std::string teksti = sivuasetusTeksti(*uusi).toStdString();
+    Projektidokumentti::instanssi().muutaAsetuksia([&](AppData& a) { a.sivuasetukset = teksti; },
+                                                   nullptr);
 }

@@ -13,7 +13,7 @@
 #include "shell/ohjeet.h"
 #include "shell/painikeikkuna.h"
 #include "shell/sivuasetukset.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
@@ -86,11 +86,7 @@ Sovellus::Sovellus()
     tallennaPreffit_ = [](QString& virhe) { return tallennaPreffitLopetuksessa(App(), virhe); };
     asetaSovelluksenKomennot(this);
     // Shortcuts act without opening a menu, so the items follow the project.
-    auto& tapahtumat = SovellusTapahtumat::instanssi();
-    for (auto signaali : {&SovellusTapahtumat::osutMuuttuivat, &SovellusTapahtumat::projektiMuuttui,
-                          &SovellusTapahtumat::asetuksetMuuttuivat})
-        connect(&tapahtumat, signaali, this, [] { paivitaKaikkiValikot(); });
-    connect(&tapahtumat, &SovellusTapahtumat::laadintaTilaMuuttui, this,
+    connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
             [] { paivitaKaikkiValikot(); });
 }
 
@@ -115,7 +111,8 @@ void Sovellus::Event_Open()
         paletti->vaihdasuuntaan();
     paletti->show();
     if (App().g_paivalista_taysi.empty())
-        App().g_paivalista_taysi = tk_kielet::Viikonpaivalista();
+        Projektidokumentti::instanssi().muutaAsetuksia(
+            [](AppData& a) { a.g_paivalista_taysi = tk_kielet::Viikonpaivalista(); }, nullptr, false);
 }
 
 void Sovellus::Event_OpenDocument(const QString& polku)
@@ -130,22 +127,15 @@ void Sovellus::Event_OpenDocument(const QString& polku)
         return;
     if (App().laadintaOnMenossa)
         return; // never replace data under a running build
-    if (tallennusvaroituscheckaus(App(), false, ymp_))
+    if (Projektidokumentti::instanssi().kysyTallennus(false, ymp_))
         return;
+    auto& dokumentti = Projektidokumentti::instanssi();
     if (projekti) {
-        const bool luettu = avaaProjektiPolusta(App(), polku.toStdString(), ymp_);
+        dokumentti.avaaProjektiPolusta(polku.toStdString(), ymp_);
         suljeTyoikkunat();
-        if (luettu)
-            projektiLuettu();
-    } else if (avaaLukkariPolusta(App(), polku.toStdString(), ymp_)) {
-        emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+    } else {
+        dokumentti.avaaLukkariPolusta(polku.toStdString(), ymp_);
     }
-}
-
-void Sovellus::projektiLuettu()
-{
-    emit SovellusTapahtumat::instanssi().projektiMuuttui();
-    emit SovellusTapahtumat::instanssi().osutMuuttuivat();
 }
 
 void Sovellus::suljeTyoikkunat()
@@ -174,30 +164,23 @@ void Sovellus::suljeTyoikkunat()
 
 void Sovellus::avaaProjekti()
 {
-    if (tallennusvaroituscheckaus(App(), false, ymp_))
+    if (Projektidokumentti::instanssi().kysyTallennus(false, ymp_))
         return;
-    const bool luettu = lueTiedosto(App(), ymp_);
+    Projektidokumentti::instanssi().lueProjekti(ymp_);
     suljeTyoikkunat();
-    if (luettu)
-        projektiLuettu();
 }
 
 void Sovellus::uusiProjekti()
 {
-    if (tallennusvaroituscheckaus(App(), false, ymp_))
+    if (Projektidokumentti::instanssi().kysyTallennus(false, ymp_))
         return;
-    App().nollaaAikaisemmat();
-    App().tiedostonimi.clear();
-    App().tiedostolukkarinimi.clear();
-    App().projektiID.clear();
-    App().nauttonimi.clear();
+    Projektidokumentti::instanssi().uusiProjekti();
     suljeTyoikkunat();
-    projektiLuettu();
 }
 
 bool Sovellus::_FileQuit_Action()
 {
-    if (tallennusvaroituscheckaus(App(), false, ymp_))
+    if (Projektidokumentti::instanssi().kysyTallennus(false, ymp_))
         return true;
     QString virhe;
     if (tallennaPreffit_ && !tallennaPreffit_(virhe) && !virhe.isEmpty())
@@ -214,22 +197,23 @@ bool Sovellus::_FileQuit_Action()
 
 bool Sovellus::kasitteleKomento(const QString& k)
 {
-    AppData& app = App();
+    auto& dokumentti = Projektidokumentti::instanssi();
+    const bool osuja = !App().osut.empty();
     if (k == QLatin1String("FileSaveAs"))
-        tallennaTiedosto(app, true, false, ymp_);
+        dokumentti.tallenna(true, false, ymp_);
     else if (k == QLatin1String("FileOpen"))
         avaaProjekti();
     else if (k == QLatin1String("FileSave"))
-        tallennaTiedosto(app, false, false, ymp_);
+        dokumentti.tallenna(false, false, ymp_);
     else if (k == QLatin1String("FileExport")) {
-        if (!app.osut.empty())
-            tallennaTiedosto(app, false, true, ymp_);
+        if (osuja)
+            dokumentti.tallenna(false, true, ymp_);
     } else if (k == QLatin1String("FileExportAs")) {
-        if (!app.osut.empty())
-            tallennaTiedosto(app, true, true, ymp_);
+        if (osuja)
+            dokumentti.tallenna(true, true, ymp_);
     } else if (k == QLatin1String("FileImport")) {
-        if (!tallennusvaroituscheckaus(app, true, ymp_) && tuoLukkariTiedosto(app, ymp_))
-            emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+        if (!dokumentti.kysyTallennus(true, ymp_))
+            dokumentti.tuoLukkari(ymp_);
     } else if (k == QLatin1String("FileUusiProje"))
         uusiProjekti();
     else if (k == QLatin1String("FileQuit"))

@@ -44,7 +44,6 @@ class Sovellus : public QObject, public KomentoKohde
   private:
     void avaaProjekti();
     void uusiProjekti();
-    void projektiLuettu();
     QtTiedostoYmparisto ymp_;
     std::function<bool(QString&)> tallennaPreffit_;
     bool lopetettu_ = false;

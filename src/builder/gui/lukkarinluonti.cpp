@@ -10,7 +10,7 @@
 #include "shell/kuvat.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "texts/tk_kielet.h"
 
 #include <QApplication>
@@ -51,17 +51,18 @@ lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
 
     auto& valitys = LaadintaValitys::instanssi();
     connect(&valitys, &LaadintaValitys::tyoValmis, this, &lukkarinLuonti::tyoValmis);
-    auto& tapahtumat = SovellusTapahtumat::instanssi();
-    connect(&tapahtumat, &SovellusTapahtumat::projektiMuuttui, this, [this] {
-        // The callers that empty the placements (a course or a resource
-        // deleted) leave this window listing placements that are gone.
-        if (App().osut.empty())
-            nollaa();
-    });
-    connect(&tapahtumat, &SovellusTapahtumat::osutMuuttuivat, this, [this] {
-        if (!omaIlmoitus_ && !tyoKaynnissa())
-            aktivointilistaus();
-    });
+    connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
+            [this](const Muutos& m) {
+                if (m.lahettaja == this || m.laji == MuutosLaji::lukitus ||
+                    m.laji == MuutosLaji::asetukset)
+                    return;
+                // A change that empties the placements (a new project, a
+                // course or a resource deleted) leaves nothing to list.
+                if (m.laji != MuutosLaji::osut && App().osut.empty())
+                    nollaa();
+                else if (m.laji == MuutosLaji::osut && !tyoKaynnissa())
+                    aktivointilistaus();
+            });
     Event_Open();
 }
 
@@ -256,7 +257,8 @@ void lukkarinLuonti::Event_Open()
     if (App().lasketerveysluvutOnJonossa && !App().osut.empty()) {
         // A lesson was moved by hand while no builder window was open.
         LaadinnanTila t = tila_;
-        Laadinta(App(), t).annaTerveysLuvut();
+        Projektidokumentti::instanssi().osutKirjoitettu(
+            [&t](AppData& a) { Laadinta(a, t).annaTerveysLuvut(); }, false, this);
     }
     aktivointilistaus();
     ikkunaAvattuKokonaan_ = true;
@@ -267,17 +269,19 @@ void lukkarinLuonti::ikkunaSuljetaan()
     const bool kesken = lukkarilooppikaynnissa_ || lopeta_ || tyo_ != 0;
     hylkaaTyo();
     // Closing ends the run as Stop does: on its best timetable.
+    auto& dokumentti = Projektidokumentti::instanssi();
     if (kesken)
-        palautaParas(App().osut, tila_);
+        dokumentti.osutKirjoitettu([this](AppData& a) { palautaParas(a.osut, tila_); }, true,
+                                   this);
     lukkarilooppi_->stop();
     lukkarilooppikaynnissa_ = false;
     lopeta_ = false;
     if (kesken || lukitsi_)
         asetaMuidenKayttoOikeudet(false);
     if (kesken)
-        emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+        dokumentti.laadintaPaattyi(this);
 
-    App().ikkunoidenpaikat[ikkunaRivi] = {y(), x()};
+    dokumentti.muistaIkkunanPaikka(ikkunaRivi, y(), x());
     lukkarinluonti_ajatosumillevalmis = tila_.ajatosumillevalmis;
     lukkarinluonti_listausvalmis = tila_.listausvalmis;
     lukkarinluonti_terveysraja = tila_.terveysraja;

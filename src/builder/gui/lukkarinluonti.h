@@ -143,7 +143,6 @@ class lukkarinLuonti : public tkIkkuna
     bool parasPalautettu_ = false;    // this run's kept best was put back
     std::set<std::string> naytetytVirheet_;
     bool lukitsi_ = false;     // this window set the editing lock
-    bool omaIlmoitus_ = false; // osutMuuttuivat sent by this window
 
     // The step in flight: its number (0: none), stop flag and progress.
     quint64 tyo_ = 0;

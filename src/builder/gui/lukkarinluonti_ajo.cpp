@@ -7,9 +7,8 @@
 #include "shell/qteksti.h"
 
 #include "builder/ajonohjaus.h"
-#include "conflicts/gui/konfliktiikkuna.h"
 #include "model/appdata.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -42,7 +41,7 @@ uint64_t uusiSiemen()
 void lukkarinLuonti::asetaMuidenKayttoOikeudet(bool arvo)
 {
     lukitsi_ = arvo;
-    SovellusTapahtumat::instanssi().asetaLaadinta(arvo);
+    Projektidokumentti::instanssi().asetaLaadinta(arvo, this);
 }
 
 void lukkarinLuonti::asetaLopetusLippuPaalle(bool arvo)
@@ -184,8 +183,9 @@ void lukkarinLuonti::tyoValmis(quint64 tyo, const std::shared_ptr<TyonTulos>& tu
         } else {
             tila_ = std::move(tulos->tila);
             tila_.terveysraja = raja;
-            App().osut = std::move(tulos->osut);
-            App().tietojamuutettuLJ = true;
+            // Other windows are locked while the run goes on; the conflict
+            // lists wait for its end.
+            Projektidokumentti::instanssi().korvaaOsut(std::move(tulos->osut), this, false);
             // The list follows on the tick: refilling it for every
             // generation would keep the main thread busy.
             listaVanhentunut_ = true;
@@ -224,11 +224,13 @@ void lukkarinLuonti::naytaKulunutAika()
 // did, and the list is then due.
 bool lukkarinLuonti::palautaAjonParas()
 {
-    if (!palautaParas(App().osut, tila_))
+    bool palautettu = false;
+    Projektidokumentti::instanssi().osutKirjoitettu(
+        [&](AppData& a) { palautettu = palautaParas(a.osut, tila_); }, true, this);
+    if (!palautettu)
         return false;
     parasPalautettu_ = true;
     listaVanhentunut_ = true;
-    App().tietojamuutettuLJ = true;
     return true;
 }
 
@@ -250,18 +252,12 @@ void lukkarinLuonti::sulkemisjakso(bool valmiina)
                                            : teksti(tk_kielet::yleinen_valmis_done()));
     BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption_b()));
     asetaKaynnistysKuva(false);
-    App().tietojamuutettuLJ = true;
     asetaMuidenKayttoOikeudet(false);
     naytaKulunutAika();
     if (virheessa || listaVanhentunut_)
         listaa();
-    // Display and conflict windows and the palette follow the placements
-    // through the hub.
     (void)valmiina;
-    omaIlmoitus_ = true;
-    emit SovellusTapahtumat::instanssi().osutMuuttuivat();
-    omaIlmoitus_ = false;
-    konfliktiikkuna::paivitaKaikki();
+    Projektidokumentti::instanssi().laadintaPaattyi(this);
 }
 
 void lukkarinLuonti::nollaa()

@@ -6,10 +6,9 @@
 #include "builder/gui/mittakangas.h"
 #include "builder/gui/osumalistamalli.h"
 
-#include "conflicts/gui/konfliktiikkuna.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -69,7 +68,8 @@ void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
 
 void lukkarinLuonti::laskeTerveysluvut()
 {
-    Laadinta(App(), tila_).annaTerveysLuvut();
+    Projektidokumentti::instanssi().osutKirjoitettu(
+        [this](AppData& a) { Laadinta(a, tila_).annaTerveysLuvut(); }, false, this);
     listaa();
 }
 
@@ -158,14 +158,7 @@ void lukkarinLuonti::ContextualMenu1_Action(const QString& kohta)
         const int32_t id = malli_->rivi(rivi).osumaID();
         const qsizetype erotin = kohta.indexOf(QStringLiteral(" |"));
         const int32_t aika = kokonaisluvuksi(alkuarvo(erotin < 0 ? kohta : kohta.left(erotin)));
-        if (osuma* o = osumaIdlla(App().osut, id)) {
-            o->aikatauluID = aika;
-            App().tietojamuutettuLJ = true;
+        if (Projektidokumentti::instanssi().asetaOsumanAika(id, aika, this))
             listaayksirivi(rivi, id);
-        }
-        omaIlmoitus_ = true;
-        emit SovellusTapahtumat::instanssi().osutMuuttuivat();
-        omaIlmoitus_ = false;
-        konfliktiikkuna::paivitaKaikki();
     });
 }

@@ -9,7 +9,7 @@
 #include "model/globaalit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -154,24 +154,30 @@ void konfliktiikkuna::sijoita()
 
 void konfliktiikkuna::ikkunaSuljetaan()
 {
-    auto& paikka = App().ikkunoidenpaikat[7];
-    paikka[0] = y();
-    paikka[1] = x();
+    Projektidokumentti::instanssi().muistaIkkunanPaikka(7, y(), x());
     avoinnaLista().removeAll(this);
     Timer1_->stop();
 }
 
 void konfliktiikkuna::kytkeTapahtumiin()
 {
-    // Any change of the timetable or the records leaves the list out of date;
-    // the timer rebuilds it within a second.
-    auto& t = SovellusTapahtumat::instanssi();
-    connect(&t, &SovellusTapahtumat::osutMuuttuivat, this, &konfliktiikkuna::asetaPaivitysTarve);
-    connect(&t, &SovellusTapahtumat::projektiMuuttui, this, &konfliktiikkuna::asetaPaivitysTarve);
-    connect(&t, &SovellusTapahtumat::laadintaTilaMuuttui, this, [this](bool kaynnissa) {
-        if (!kaynnissa)
-            asetaPaivitysTarve();
-    });
+    connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
+            [this](const Muutos& m) {
+                switch (m.laji) {
+                case MuutosLaji::lukitus:
+                    if (!App().laadintaOnMenossa)
+                        asetaPaivitysTarve();
+                    break;
+                case MuutosLaji::asetukset:
+                    break; // each window tests the kinds of its own boxes
+                default:
+                    if (m.heti)
+                        suojaa("mmn", [&] { paivitakonfliktit(); });
+                    else
+                        asetaPaivitysTarve();
+                    break;
+                }
+            });
 }
 
 bool konfliktiikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
@@ -210,11 +216,10 @@ void konfliktiikkuna::CBsaato_Action(int indeksi)
 {
     if (!avattukokonaan_)
         return;
-    AppData& app = App();
-    app.konfliktisaatokruksit[static_cast<size_t>(indeksi)] = CBsaato(indeksi)->isChecked();
-    app.preferenssejaOnMuutettu = true;
+    const bool paalla = CBsaato(indeksi)->isChecked();
+    Projektidokumentti::instanssi().muutaAsetuksia(
+        [&](AppData& a) { a.konfliktisaatokruksit[static_cast<size_t>(indeksi)] = paalla; }, this);
     suojaa("mmn", [&] { paivitakonfliktit(); });
-    emit SovellusTapahtumat::instanssi().asetuksetMuuttuivat();
 }
 
 QList<konfliktiikkuna*> konfliktiikkuna::avoimet()
@@ -224,18 +229,6 @@ QList<konfliktiikkuna*> konfliktiikkuna::avoimet()
         if (w)
             ikkunat.append(w.data());
     return ikkunat;
-}
-
-void konfliktiikkuna::paivitaKaikki()
-{
-    for (konfliktiikkuna* w : avoimet())
-        w->paivitakonfliktit();
-}
-
-void konfliktiikkuna::merkitseKaikkiVanhentuneiksi()
-{
-    for (konfliktiikkuna* w : avoimet())
-        w->asetaPaivitysTarve();
 }
 
 konfliktiikkuna* konfliktiikkuna::instanssi()

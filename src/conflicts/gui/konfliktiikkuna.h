@@ -1,11 +1,9 @@
 // The conflict window: the conflicts of the current timetable in a
 // five-column list, the four kind boxes, the row count and the note on
 // placements without a time. Several can be open at once; each keeps its own
-// list, boxes and sort.
-//
-// Other windows keep the lists current through the two static calls:
-//   konfliktiikkuna::paivitaKaikki();               // refresh now (undo, build end)
-//   konfliktiikkuna::merkitseKaikkiVanhentuneiksi(); // refresh within a second (a drop)
+// list, boxes and sort. Each follows the project document: a change asked
+// for now (an undo, a build's end) refreshes the list at once, any other
+// leaves it to the one-second timer.
 #pragma once
 
 #include "conflicts/konfliktipaivitys.h"
@@ -42,8 +40,6 @@ class konfliktiikkuna : public tkIkkuna
 
     // Every open conflict window, in the order opened.
     static QList<konfliktiikkuna*> avoimet();
-    static void paivitaKaikki();
-    static void merkitseKaikkiVanhentuneiksi();
     // The front conflict window, or a new one when none is open.
     static konfliktiikkuna* instanssi();
 

@@ -9,7 +9,7 @@
 #include "shell/ikkunatehtaat.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "texts/tk_kielet.h"
 
 #include <QCheckBox>
@@ -54,12 +54,8 @@ lukkarinaytto::lukkarinaytto(QWidget* parent) : tkIkkuna(parent)
     connect(popupLaji_, &QComboBox::currentIndexChanged, this, &lukkarinaytto::PopupHaku0_Change);
     connect(popupResurssi_, &QComboBox::currentIndexChanged, this,
             &lukkarinaytto::PopupHaku1_Change);
-    auto& tapahtumat = SovellusTapahtumat::instanssi();
-    connect(&tapahtumat, &SovellusTapahtumat::osutMuuttuivat, this, &lukkarinaytto::paivita);
-    connect(&tapahtumat, &SovellusTapahtumat::projektiMuuttui, this, &lukkarinaytto::paivita);
-    connect(&tapahtumat, &SovellusTapahtumat::asetuksetMuuttuivat, this, &lukkarinaytto::paivita);
-    connect(&tapahtumat, &SovellusTapahtumat::laadintaTilaMuuttui, this,
-            &lukkarinaytto::paivitaKayttoRajoitus);
+    connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
+            &lukkarinaytto::projektiMuuttui);
 }
 
 lukkarinaytto* lukkarinaytto::annaLukkarinaytto()
@@ -247,9 +243,7 @@ void lukkarinaytto::changeEvent(QEvent* tapahtuma)
 
 void lukkarinaytto::ikkunaSuljetaan()
 {
-    auto& paikka = App().ikkunoidenpaikat[paikkarivi];
-    paikka[0] = std::max(y(), 1);
-    paikka[1] = x();
+    Projektidokumentti::instanssi().muistaIkkunanPaikka(paikkarivi, std::max(y(), 1), x());
 }
 
 bool lukkarinaytto::kasitteleKomento(const QString& k)
@@ -293,7 +287,10 @@ void lukkarinaytto::_FilePrint_Action()
 void lukkarinaytto::_FilePrintAll_Action()
 {
     ryhmaprinttiwindow dialogi([] { return annaLukkarinaytto()->Canvas1(); });
-    connect(&SovellusTapahtumat::instanssi(), &SovellusTapahtumat::laadintaTilaMuuttui, &dialogi,
-            &ryhmaprinttiwindow::paivitaKayttoRajoitus);
+    connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, &dialogi,
+            [&dialogi](const Muutos& m) {
+                if (m.laji == MuutosLaji::lukitus)
+                    dialogi.paivitaKayttoRajoitus();
+            });
     dialogi.exec();
 }

@@ -31,6 +31,8 @@ class mallikangasluokka;
 // Registers the window's factory for Tools > Timetable and the palette.
 void rekisteroiNayttoikkuna();
 
+struct Muutos;
+
 class lukkarinaytto : public tkIkkuna
 {
     Q_OBJECT
@@ -126,8 +128,7 @@ class lukkarinaytto : public tkIkkuna
     // aika gets the cell's period, 0 off the cells.
     int32_t osumaPisteessa(int x, int y, int32_t& aika) const;
     void pysakoiMallikangas();
-    // Refreshes every display window after a change made here.
-    static void ilmoitaMuutos(bool konfliktitHeti);
+    void projektiMuuttui(const Muutos& muutos);
     void rakennaFonttiryhma(int i);
     void Event_Open();
     void Event_Activate();

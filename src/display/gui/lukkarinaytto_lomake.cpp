@@ -3,6 +3,7 @@
 #include "display/gui/lukkarinaytto.h"
 
 #include "display/gui/lukkarikangas.h"
+#include "shell/projektidokumentti.h"
 #include "display/gui/mallikangasluokka.h"
 #include "display/ruudukko.h"
 #include "model/appdata.h"
@@ -186,12 +187,12 @@ void lukkarinaytto::naytarivi_Action(int i)
 {
     if (!avattukokonaan)
         return;
-    (i == 0 ? App().lukkari_toinenrivi : App().lukkari_kolmasrivi) =
-        naytarivit_[static_cast<size_t>(i)]->isChecked();
-    // Every drawing reads the switches, so every display window follows.
-    for (lukkarinaytto* n : avoimet())
-        n->paivita();
-    paivita();
+    // Every drawing reads the switches, so every display window follows the
+    // document's signal. They last for the run only.
+    const bool paalla = naytarivit_[static_cast<size_t>(i)]->isChecked();
+    Projektidokumentti::instanssi().muutaAsetuksia(
+        [&](AppData& a) { (i == 0 ? a.lukkari_toinenrivi : a.lukkari_kolmasrivi) = paalla; }, this,
+        false);
     tarkistaRullausjana();
 }
 
@@ -203,9 +204,8 @@ void lukkarinaytto::fonttimenu_Change(int i)
     kangas_->asetafontti(i == 0, nimi);
     if (i == 1)
         mallikangas_->asetafontti(nimi);
-    App().nayttokirjasin[static_cast<size_t>(i)] = nimi.toStdString();
-    App().preferenssejaOnMuutettu = true;
-    paivita();
+    Projektidokumentti::instanssi().muutaAsetuksia(
+        [&](AppData& a) { a.nayttokirjasin[static_cast<size_t>(i)] = nimi.toStdString(); }, this);
 }
 
 void lukkarinaytto::kokomenu_Change(int i)
@@ -216,9 +216,8 @@ void lukkarinaytto::kokomenu_Change(int i)
     kangas_->asetafontti(i == 0, rivi + 6);
     if (i == 1)
         mallikangas_->asetafontti(rivi + 6);
-    App().nayttokirjasinkoko[static_cast<size_t>(i)] = rivi + 6;
-    App().preferenssejaOnMuutettu = true;
-    paivita();
+    Projektidokumentti::instanssi().muutaAsetuksia(
+        [&](AppData& a) { a.nayttokirjasinkoko[static_cast<size_t>(i)] = rivi + 6; }, this);
 }
 
 void lukkarinaytto::CheckBoxBold_Action(int i)
@@ -227,9 +226,8 @@ void lukkarinaytto::CheckBoxBold_Action(int i)
     kangas_->asetafontti(i == 0, lihava);
     if (i == 1)
         mallikangas_->asetafontti(lihava);
-    App().nayttokirjasinbold[static_cast<size_t>(i)] = lihava;
-    App().preferenssejaOnMuutettu = true;
-    paivita();
+    Projektidokumentti::instanssi().muutaAsetuksia(
+        [&](AppData& a) { a.nayttokirjasinbold[static_cast<size_t>(i)] = lihava; }, this);
 }
 
 void lukkarinaytto::avaafonttikolmio_Action(bool auki)

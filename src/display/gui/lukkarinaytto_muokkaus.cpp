@@ -1,6 +1,5 @@
 // Editing by hand in the display window: dragging a lesson to another
 // period, the classroom menu of a lesson, and undo.
-#include "conflicts/gui/konfliktiikkuna.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/mallikangasluokka.h"
@@ -8,7 +7,7 @@
 #include "display/ruudukko.h"
 #include "display/siirto.h"
 #include "model/appdata.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -20,10 +19,6 @@
 
 namespace
 {
-
-// A change made by a display window is going round: the windows refresh
-// but keep their undo stacks, since the positions in osut still hold.
-bool omaMuutos = false;
 
 std::function<bool()>& terveyslaskenta()
 {
@@ -56,13 +51,19 @@ void lukkarinaytto::rakennaMuokkaus()
     connect(kontekstivalikko_, &QMenu::triggered, this,
             [this](QAction* a) { suojaa("mmn", [&] { ContextualMenu1_Action(a); }); });
 
-    auto& tapahtumat = SovellusTapahtumat::instanssi();
-    auto korvattu = [this] {
-        if (!omaMuutos)
-            unohdaOsumat();
-    };
-    connect(&tapahtumat, &SovellusTapahtumat::osutMuuttuivat, this, korvattu);
-    connect(&tapahtumat, &SovellusTapahtumat::projektiMuuttui, this, korvattu);
+}
+
+// Every change redraws; one that replaced the placements also drops what
+// this window remembers by position (undo records, the classroom menu).
+void lukkarinaytto::projektiMuuttui(const Muutos& m)
+{
+    if (m.laji == MuutosLaji::lukitus) {
+        paivitaKayttoRajoitus();
+        return;
+    }
+    if (m.korvattu || m.laji == MuutosLaji::projekti)
+        unohdaOsumat();
+    paivita();
 }
 
 void lukkarinaytto::unohdaOsumat()
@@ -79,22 +80,6 @@ void lukkarinaytto::valintaMuuttui()
 {
     poistettu_.tyhjenna();
     paivitaValikot();
-}
-
-void lukkarinaytto::ilmoitaMuutos(bool konfliktitHeti)
-{
-    omaMuutos = true;
-    try {
-        emit SovellusTapahtumat::instanssi().osutMuuttuivat();
-    } catch (...) {
-        omaMuutos = false;
-        throw;
-    }
-    omaMuutos = false;
-    if (konfliktitHeti)
-        konfliktiikkuna::paivitaKaikki();
-    else
-        konfliktiikkuna::merkitseKaikkiVanhentuneiksi();
 }
 
 int32_t lukkarinaytto::mallikankaanpaikka(bool isX, int32_t c) const
@@ -118,7 +103,8 @@ bool lukkarinaytto::voikoSiirtaa(int32_t indeksi, int32_t kohde, bool naytaSyy)
     if (!naytettava(laji, id) || indeksi < 0)
         return false;
     unsigned esteet = 0;
-    if (siirraOsuma(App(), indeksi, kohde, esteet, terveyslaskenta()))
+    if (Projektidokumentti::instanssi().siirraOsuma(indeksi, kohde, esteet, terveyslaskenta(),
+                                                    this))
         return true;
     if (naytaSyy && esteet != 0) {
         syyteksti_->setPlainText(QString::fromStdString(esteidenSyy(esteet)));
@@ -204,7 +190,6 @@ void lukkarinaytto::Canvas1_MouseUp(int x, int y, bool kontekstuaalinen)
     if (voikoSiirtaa(siirrettavaOsuma, kohde, true)) {
         poistettu_.lisaaAikamuutos(App(), siirrettavaOsuma, vanha);
         paivitaValikot();
-        ilmoitaMuutos(false);
     }
 }
 
@@ -246,23 +231,21 @@ void lukkarinaytto::ContextualMenu1_Action(QAction* valinta)
     } else if (rivi != riviTyhjenna) {
         return;
     }
-    AppData& app = App();
+    const AppData& app = App();
     if (static_cast<size_t>(p) >= app.osut.size())
         return;
     const int32_t vanha = app.osut[static_cast<size_t>(p)].paikanID;
-    if (!asetaOsumanTila(app, p, tila))
+    if (!Projektidokumentti::instanssi().asetaOsumanTila(p, tila, this))
         return;
     poistettu_.lisaaTilamuutos(app, p, vanha);
     paivitaValikot();
-    ilmoitaMuutos(false);
 }
 
 bool lukkarinaytto::_EditUndo_Action()
 {
     if (App().laadintaOnMenossa || poistettu_.tyhja())
         return false;
-    poistettu_.peruViimeisin(App());
+    Projektidokumentti::instanssi().peru(poistettu_, this);
     paivitaValikot();
-    ilmoitaMuutos(true);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "display/ruudukko.h"
 #include "model/appdata.h"
 #include "shell/sivuasetukset.h"
+#include "shell/projektidokumentti.h"
 
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -45,8 +46,9 @@ bool valmisteleTulostin(QPrinter& tulostin, QWidget* isanta)
         QPageSetupDialog sivuasetus(&tulostin, isanta);
         if (sivuasetus.exec() != QDialog::Accepted)
             return false;
-        App().sivuasetukset = sivuasetusTeksti(tulostin.pageLayout()).toStdString();
-        App().preferenssejaOnMuutettu = true;
+        const std::string teksti = sivuasetusTeksti(tulostin.pageLayout()).toStdString();
+        Projektidokumentti::instanssi().muutaAsetuksia(
+            [&](AppData& a) { a.sivuasetukset = teksti; }, nullptr);
     }
     QPrintDialog dialogi(&tulostin, isanta);
     return dialogi.exec() == QDialog::Accepted;

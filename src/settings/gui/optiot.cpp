@@ -4,7 +4,7 @@
 #include "settings/preferenssit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/qteksti.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -24,14 +24,17 @@ optiot::optiot(QWidget* parent) : tkIkkuna(parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     CreateControls();
-    connect(&SovellusTapahtumat::instanssi(), &SovellusTapahtumat::laadintaTilaMuuttui, this,
-            [this] { paivitaKayttoRajoitus(); });
+    connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
+            [this](const Muutos& m) {
+                if (m.laji == MuutosLaji::lukitus)
+                    paivitaKayttoRajoitus();
+            });
     Event_Open();
 }
 
 void optiot::Event_Open()
 {
-    AppData& app = App();
+    const AppData& app = App();
     sijoitaKeskelle();
     setWindowTitle(teksti(tk_kielet::optiot_Title()));
 
@@ -116,48 +119,49 @@ void optiot::sijoitaKeskelle()
          alue.y() + int((alue.height() - koko.height()) / 2.0));
 }
 
-void optiot::merkitseMuutetuksi()
+// Loading the form runs the handlers too; only the user's changes reach the
+// project, through the document.
+void optiot::muuta(const std::function<void(AppData&)>& muutos)
 {
-    if (!avattuKokonaan)
-        return;
-    App().preferenssejaOnMuutettu = true;
-    emit SovellusTapahtumat::instanssi().asetuksetMuuttuivat();
+    if (avattuKokonaan)
+        Projektidokumentti::instanssi().muutaAsetuksia(muutos, this);
 }
 
 void optiot::CBoptio_Action(int indeksi)
 {
-    AppData& app = App();
     const bool paalla = CBoptio(indeksi)->isChecked();
     switch (indeksi) {
     case 0:
-        app.tutkiTilaVaraukset = paalla;
+        muuta([paalla](AppData& a) { a.tutkiTilaVaraukset = paalla; });
         break;
     case 1:
-        app.tutkiOpeVaraukset = paalla;
+        muuta([paalla](AppData& a) { a.tutkiOpeVaraukset = paalla; });
         break;
     case 2:
-        app.optimoiRyhHyppytunnit = paalla;
+        muuta([paalla](AppData& a) { a.optimoiRyhHyppytunnit = paalla; });
         break;
     case 3:
-        app.optimoiRyhPaivanPituudet = paalla;
-        if (!paalla) {
+        muuta([paalla](AppData& a) {
+            a.optimoiRyhPaivanPituudet = paalla;
+            if (!paalla)
+                a.painota_aamua = false;
+        });
+        if (!paalla)
             CBoptio(5)->setChecked(false);
-            app.painota_aamua = false;
-        }
         CBoptio(5)->setEnabled(paalla);
         break;
     case 4:
-        app.vainPerakkaisTunnit = paalla;
+        muuta([paalla](AppData& a) { a.vainPerakkaisTunnit = paalla; });
         break;
     case 5:
-        app.painota_aamua = paalla;
+        muuta([paalla](AppData& a) { a.painota_aamua = paalla; });
         PoPoptimointitunti()->setEnabled(paalla);
         break;
     case 6:
         palettisaanto();
-        return; // the rule marks the change
+        break;
     case 7:
-        app.tutkiRyhmaVaraukset = paalla;
+        muuta([paalla](AppData& a) { a.tutkiRyhmaVaraukset = paalla; });
         if (!paalla) {
             CBoptio(2)->setChecked(false);
             CBoptio(5)->setChecked(false);
@@ -166,9 +170,8 @@ void optiot::CBoptio_Action(int indeksi)
         CBoptio(5)->setEnabled(paalla);
         break;
     default:
-        return;
+        break;
     }
-    merkitseMuutetuksi();
 }
 
 void optiot::RButton_Action()
@@ -178,24 +181,21 @@ void optiot::RButton_Action()
 
 void optiot::palettisaanto()
 {
-    AppData& app = App();
+    int32_t asento = 0;
     if (CBoptio(6)->isChecked()) {
-        if (RButton(0)->isChecked()) {
-            app.avaaPainikPaletti = 1;
-        } else if (RButton(1)->isChecked()) {
-            app.avaaPainikPaletti = 2;
+        if (RButton(1)->isChecked()) {
+            asento = 2;
         } else {
             RButton(0)->setChecked(true);
-            app.avaaPainikPaletti = 1;
+            asento = 1;
         }
         RButton(0)->setEnabled(true);
         RButton(1)->setEnabled(true);
     } else {
-        app.avaaPainikPaletti = 0;
         RButton(0)->setEnabled(false);
         RButton(1)->setEnabled(false);
     }
-    merkitseMuutetuksi();
+    muuta([asento](AppData& a) { a.avaaPainikPaletti = asento; });
 }
 
 void optiot::PoPoptimointitunti_Change()
@@ -203,8 +203,8 @@ void optiot::PoPoptimointitunti_Change()
     const int rivi = PoPoptimointitunti()->currentIndex();
     if (rivi < 0)
         return;
-    App().painota_aamua_tunti = PoPoptimointitunti()->itemData(rivi).toInt();
-    merkitseMuutetuksi();
+    const int tunti = PoPoptimointitunti()->itemData(rivi).toInt();
+    muuta([tunti](AppData& a) { a.painota_aamua_tunti = tunti; });
 }
 
 void optiot::viikonpaivannimi_TextChange()
@@ -219,12 +219,13 @@ void optiot::kirjaaPaivanimet()
     std::array<std::string, paivienMaara> kirjoitetut;
     for (int i = 0; i < paivienMaara; ++i)
         kirjoitetut[size_t(i)] = viikonpaivannimi(i)->text().toStdString();
-    AppData& app = App();
-    app.g_paivalista_taysi =
-        kokoaPaivalista(kirjoitetut, app.g_paivalista_taysi, tk_kielet::Viikonpaivalista());
-    app.preferenssejaOnMuutettu = true;
     viikonpaiviaOnMuutettu = false;
-    emit SovellusTapahtumat::instanssi().asetuksetMuuttuivat();
+    Projektidokumentti::instanssi().muutaAsetuksia(
+        [&](AppData& a) {
+            a.g_paivalista_taysi =
+                kokoaPaivalista(kirjoitetut, a.g_paivalista_taysi, tk_kielet::Viikonpaivalista());
+        },
+        this);
 }
 
 void optiot::kirjaaKaikkienPaivanimet()

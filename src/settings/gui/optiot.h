@@ -7,6 +7,9 @@
 #include "shell/tkikkuna.h"
 
 #include <array>
+#include <functional>
+
+struct AppData;
 
 class QButtonGroup;
 class QCheckBox;
@@ -59,7 +62,7 @@ class optiot : public tkIkkuna
     void viikonpaivannimi_TextChange();
     void RButton_Action();
     void palettisaanto();
-    void merkitseMuutetuksi();
+    void muuta(const std::function<void(AppData&)>& muutos);
 
     bool viikonpaiviaOnMuutettu = false;
     bool avattuKokonaan = false;

@@ -1,7 +1,7 @@
 // The builder window driving real builds of a small generated school.
 #include "lukkarinluonti_kiinnike.h"
 
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 
 #include <QSlider>
 #include <QTableView>
@@ -16,8 +16,11 @@ namespace
 TEST_F(LukkarinLuonti, UusiLukujarjestysValmiiksiLukonKanssa)
 {
     std::vector<bool> lukot;
-    QObject::connect(&SovellusTapahtumat::instanssi(), &SovellusTapahtumat::laadintaTilaMuuttui,
-                     ikkuna, [&](bool k) { lukot.push_back(k); });
+    QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, ikkuna,
+                     [&](const Muutos& m) {
+                         if (m.laji == MuutosLaji::lukitus)
+                             lukot.push_back(App().laadintaOnMenossa);
+                     });
     kirjoitaRaja(QStringLiteral("5"));
     ASSERT_DOUBLE_EQ(ikkuna->terveysraja(), 5.0);
     ikkuna->BevBut_Action(1);

@@ -4,7 +4,7 @@
 #include "shell/ruudulle.h"
 #include "model/appdata.h"
 #include "shell/ikkunatehtaat.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
 
 #include <QCheckBox>
@@ -115,19 +115,21 @@ TEST_F(KonfliktiIkkuna, LargeTimetablesRefreshInTheBackground)
 TEST_F(KonfliktiIkkuna, AnOutOfDateListIsRebuiltByTheTimer)
 {
     auto* w = new konfliktiikkuna;
-    App().osut[2].aikatauluID = 1; // a third lesson moved onto the busy period
-    konfliktiikkuna::merkitseKaikkiVanhentuneiksi();
+    // A third lesson dropped onto the busy period: a change not asked for at
+    // once leaves the list to its timer.
+    App().osut[2].aikatauluID = 1;
+    Muutos pudotus;
+    pudotus.heti = false;
+    emit Projektidokumentti::instanssi().muuttui(pudotus);
     EXPECT_TRUE(w->onPaivitysTarve());
     ASSERT_TRUE(odota([&] { return w->StaticText1()->text() == "4"; }, 3000));
     EXPECT_TRUE(w->EditField1()->isHidden());
 
-    App().osut.pop_back();
-    konfliktiikkuna::paivitaKaikki();
+    // Placements replaced (a build step, a file) refresh the list at once.
+    std::vector<osuma> osut = App().osut;
+    osut.pop_back();
+    Projektidokumentti::instanssi().korvaaOsut(std::move(osut), nullptr);
     EXPECT_EQ(w->StaticText1()->text(), "3");
-
-    // The application's signals mark the list out of date as well.
-    emit SovellusTapahtumat::instanssi().osutMuuttuivat();
-    EXPECT_TRUE(w->onPaivitysTarve());
 }
 
 TEST_F(KonfliktiIkkuna, NothingChangesWhileABuildRuns)

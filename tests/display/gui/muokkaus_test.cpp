@@ -6,7 +6,7 @@
 #include "shell/ikkunarekisteri.h"
 #include "shell/komennot.h"
 #include "shell/tkikkuna.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,9 +147,10 @@ TEST_F(Muokkaus, UndoAfterThePlacementsWereReplacedDoesNothing)
     raahaa(solu(1), solu(3));
     ASSERT_EQ(ikkuna->poistettu().koko(), 1u);
     // A timetable read from a file: other lessons at the same positions.
-    App().osut.clear();
-    lisaaOsuma(App(), 20, 2, 2, {3}, 2);
-    emit SovellusTapahtumat::instanssi().osutMuuttuivat();
+    AppData uusi = App();
+    uusi.osut.clear();
+    lisaaOsuma(uusi, 20, 2, 2, {3}, 2);
+    Projektidokumentti::instanssi().korvaaOsut(std::move(uusi.osut), nullptr);
     EXPECT_TRUE(ikkuna->poistettu().tyhja());
     EXPECT_FALSE(undoSallittu());
     ikkuna->kasitteleKomento("EditUndo");

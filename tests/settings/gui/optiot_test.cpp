@@ -4,7 +4,7 @@
 #include "model/appdata.h"
 #include "settings/preferenssit.h"
 #include "shell/ikkunatehtaat.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "texts/tk_kielet.h"
 
 #include <QApplication>
@@ -260,13 +260,13 @@ TEST_F(Optiot, EditLockDisablesBuilderOptionsAndTitlesOnly)
 {
     optiot* o = avaa();
     o->CBoptio(3)->setChecked(false);
-    SovellusTapahtumat::instanssi().asetaLaadinta(true);
+    Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
     EXPECT_FALSE(o->GrBox(0)->isEnabled());
     EXPECT_FALSE(o->GrBox(1)->isEnabled());
     EXPECT_FALSE(o->viikonpaivannimi(0)->isEnabled());
     EXPECT_TRUE(o->GrBox(2)->isEnabled());
     EXPECT_TRUE(o->RButton(1)->isEnabled());
-    SovellusTapahtumat::instanssi().asetaLaadinta(false);
+    Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
     EXPECT_TRUE(o->CBoptio(0)->isEnabled());
     EXPECT_FALSE(o->CBoptio(5)->isEnabled()); // as its rule left it
 }

@@ -3,7 +3,7 @@
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/komennot.h"
-#include "shell/sovellustapahtumat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
 #include "shell/virheraportit.h"
 
@@ -111,7 +111,7 @@ TEST_F(KomennotTest, MenuBarHasEveryItemAndEnablesFromThePass)
 TEST_F(KomennotTest, BuildLockDisablesDataChangingCommands)
 {
     auto* w = new TestiIkkuna;
-    SovellusTapahtumat::instanssi().asetaLaadinta(true);
+    Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
     EXPECT_TRUE(App().laadintaOnMenossa);
     const KomentoTila tila = laskeKomentotila(w);
     for (const char* k : {"FileOpen", "FileUusiProje", "EditUndo"})
@@ -119,7 +119,7 @@ TEST_F(KomennotTest, BuildLockDisablesDataChangingCommands)
     EXPECT_TRUE(tila.onSallittu("FileSave"));
     EXPECT_FALSE(suoritaKomento("FileOpen", w));
     EXPECT_TRUE(sovellus.ajetut.isEmpty());
-    SovellusTapahtumat::instanssi().asetaLaadinta(false);
+    Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
     EXPECT_TRUE(laskeKomentotila(w).onSallittu("FileOpen"));
     delete w;
 }

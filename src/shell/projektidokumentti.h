@@ -1,0 +1,103 @@
+// The project document: every change a window makes to the project goes
+// through here. It applies the change through the core function that does it,
+// sets the changed flags, and tells every window with one typed signal what
+// changed and who sent it. Windows read App() freely but never write it.
+#pragma once
+
+#include "model/appdata.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Muutospino;
+class TiedostoYmparisto;
+struct LaadinnanTila;
+enum class TallennusTulos;
+
+enum class MuutosLaji {
+    projekti,  // the whole project was replaced (opened or new): everything changed
+    osut,      // placements: times, classrooms or scores
+    tuntiajat, // the periods of the week
+    resurssit, // teachers, classes or classrooms
+    aineet,    // courses
+    asetukset, // options, fonts, page setup, conflict kinds
+    lukitus,   // a build started or ended (App().laadintaOnMenossa)
+};
+
+struct Muutos {
+    MuutosLaji laji = MuutosLaji::osut;
+    // The one record that changed (a placement's position in osut, a
+    // resource's or course's id); -1 when several or all did.
+    int32_t tietue = -1;
+    // osut was replaced: positions remembered from before no longer hold.
+    bool korvattu = false;
+    // Views that take time to refresh (the conflict list) do it now; when
+    // false they may wait for their own timer.
+    bool heti = true;
+    const QObject* lahettaja = nullptr;
+};
+
+class Projektidokumentti : public QObject
+{
+    Q_OBJECT
+  public:
+    static Projektidokumentti& instanssi();
+
+    // --- placements ----------------------------------------------------------
+    // A builder step or a kept timetable replaces the placements.
+    void korvaaOsut(std::vector<osuma> osut, const QObject* lahettaja, bool heti = true);
+    // The times (and scores) of the placements were rewritten in place by a
+    // builder routine working on App(): putting back the best timetable,
+    // rescoring. `merkitse` sets the timetable changed.
+    void osutKirjoitettu(const std::function<void(AppData&)>& muutos, bool merkitse,
+                         const QObject* lahettaja);
+    // A build ended: the placements it left count as changed, and every view
+    // brings itself up to date now.
+    void laadintaPaattyi(const QObject* lahettaja);
+    // A time chosen for one placement in the builder's list.
+    bool asetaOsumanAika(int32_t osumaID, int32_t aika, const QObject* lahettaja);
+    // A lesson dragged in a display window; see siirraOsuma.
+    bool siirraOsuma(int32_t indeksi, int32_t kohde, unsigned& esteet,
+                     const std::function<bool()>& laskeTerveys, const QObject* lahettaja);
+    // A classroom set or cleared from a display window's menu.
+    bool asetaOsumanTila(int32_t osumaID, int32_t tila, const QObject* lahettaja);
+    // Undo of a display window.
+    bool peru(Muutospino& pino, const QObject* lahettaja);
+
+    // --- settings --------------------------------------------------------------
+    // Options, fonts, page setup and conflict kinds: `muutos` writes the
+    // fields, and the preferences count as changed unless the setting lasts
+    // for the run only.
+    void muutaAsetuksia(const std::function<void(AppData&)>& muutos, const QObject* lahettaja,
+                        bool tallennettava = true);
+    // Where a window of one kind stood when it closed (kept for the run only).
+    void muistaIkkunanPaikka(size_t rivi, int32_t ylin, int32_t vasen);
+
+    // --- the build lock ----------------------------------------------------------
+    // Sets App().laadintaOnMenossa; the builder window is the only caller.
+    void asetaLaadinta(bool kaynnissa, const QObject* lahettaja);
+
+    // --- files -------------------------------------------------------------------
+    bool lueProjekti(TiedostoYmparisto& ymp);
+    bool avaaProjektiPolusta(const std::string& polku, TiedostoYmparisto& ymp);
+    bool tuoLukkari(TiedostoYmparisto& ymp);
+    bool avaaLukkariPolusta(const std::string& polku, TiedostoYmparisto& ymp);
+    void uusiProjekti();
+    TallennusTulos tallenna(bool nimeten, bool lukkari, TiedostoYmparisto& ymp);
+    // The save-changes question before a command that would drop changes;
+    // true when the command is cancelled.
+    bool kysyTallennus(bool vainLukkari, TiedostoYmparisto& ymp);
+
+  signals:
+    void muuttui(const Muutos& muutos);
+
+  private:
+    Projektidokumentti() = default;
+    void ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue = -1,
+                 bool korvattu = false, bool heti = true);
+    void projektiVaihtui();
+};

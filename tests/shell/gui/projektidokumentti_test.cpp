@@ -1,0 +1,146 @@
+// The project document: each change sets its changed flag and is announced
+// once, typed, with its sender.
+#include "display/muutospino.h"
+#include "model/appdata.h"
+#include "shell/projektidokumentti.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+class Dokumentti : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        App() = AppData{};
+        for (int i = 0; i < 3; ++i) {
+            osuma o;
+            o.osumaID = i;
+            o.aikatauluID = i + 1;
+            o.aineenID = 1;
+            o.ryhmanID = {i + 1};
+            App().osut.push_back(o);
+        }
+        resurssi r;
+        r.resurssiID = lajiTuntiaika;
+        for (int t = 1; t <= 5; ++t) {
+            r.idnro = t;
+            r.nimi = "Ma0" + std::to_string(t);
+            r.apunimi = r.nimi;
+            App().tuntiajat.push_back(r);
+        }
+        yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
+                                   [this](const Muutos& m) { kuultu.push_back(m); });
+    }
+    void TearDown() override
+    {
+        QObject::disconnect(yhteys_);
+        App() = AppData{};
+    }
+
+    std::vector<Muutos> kuultu;
+    QObject lahettaja;
+
+  private:
+    QMetaObject::Connection yhteys_;
+};
+
+} // namespace
+
+TEST_F(Dokumentti, OsumienMuutoksetMerkitaanJaKerrotaan)
+{
+    auto& d = Projektidokumentti::instanssi();
+    struct T {
+        const char* nimi;
+        std::function<bool()> tee;
+        int32_t tietue;
+        bool korvattu, heti;
+    } tapaukset[] = {
+        {"korvaus", [&] { d.korvaaOsut(App().osut, &lahettaja, false); return true; }, -1, true,
+         false},
+        {"aika listasta", [&] { return d.asetaOsumanAika(1, 5, &lahettaja); }, 1, false, true},
+        {"siirto",
+         [&] {
+             unsigned esteet = 0;
+             return d.siirraOsuma(2, 4, esteet, {}, &lahettaja);
+         },
+         2, false, false},
+        {"tila", [&] { return d.asetaOsumanTila(0, 0, &lahettaja); }, 0, false, false},
+        {"ajon loppu", [&] { d.laadintaPaattyi(&lahettaja); return true; }, -1, false, true},
+    };
+    for (const T& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        App().tietojamuutettuLJ = false;
+        kuultu.clear();
+        ASSERT_TRUE(t.tee());
+        EXPECT_TRUE(App().tietojamuutettuLJ);
+        ASSERT_EQ(kuultu.size(), 1u);
+        EXPECT_EQ(kuultu[0].laji, MuutosLaji::osut);
+        EXPECT_EQ(kuultu[0].tietue, t.tietue);
+        EXPECT_EQ(kuultu[0].korvattu, t.korvattu);
+        EXPECT_EQ(kuultu[0].heti, t.heti);
+        EXPECT_EQ(kuultu[0].lahettaja, &lahettaja);
+    }
+    EXPECT_EQ(App().osut[1].aikatauluID, 5);
+    EXPECT_EQ(App().osut[2].aikatauluID, 4);
+
+    // A placement that is not there changes nothing and is not announced.
+    App().tietojamuutettuLJ = false;
+    kuultu.clear();
+    EXPECT_FALSE(d.asetaOsumanAika(99, 2, &lahettaja));
+    EXPECT_FALSE(App().tietojamuutettuLJ);
+    EXPECT_TRUE(kuultu.empty());
+}
+
+TEST_F(Dokumentti, PeruminenPalauttaaJaKertooHeti)
+{
+    auto& d = Projektidokumentti::instanssi();
+    Muutospino pino;
+    unsigned esteet = 0;
+    pino.lisaaAikamuutos(App(), 0, 1);
+    ASSERT_TRUE(d.siirraOsuma(0, 5, esteet, {}, &lahettaja));
+    kuultu.clear();
+    EXPECT_TRUE(d.peru(pino, &lahettaja));
+    EXPECT_EQ(App().osut[0].aikatauluID, 1);
+    ASSERT_EQ(kuultu.size(), 1u);
+    EXPECT_TRUE(kuultu[0].heti);
+    EXPECT_FALSE(kuultu[0].korvattu);
+}
+
+TEST_F(Dokumentti, AsetuksetJaLukitus)
+{
+    auto& d = Projektidokumentti::instanssi();
+    d.muutaAsetuksia([](AppData& a) { a.painota_aamua_tunti = 3; }, &lahettaja);
+    EXPECT_EQ(App().painota_aamua_tunti, 3);
+    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    // A setting that lasts for the run only leaves the preferences unchanged.
+    App().preferenssejaOnMuutettu = false;
+    d.muutaAsetuksia([](AppData& a) { a.lukkari_toinenrivi = false; }, &lahettaja, false);
+    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    ASSERT_EQ(kuultu.size(), 2u);
+    EXPECT_EQ(kuultu[1].laji, MuutosLaji::asetukset);
+
+    kuultu.clear();
+    d.asetaLaadinta(true, &lahettaja);
+    d.asetaLaadinta(true, &lahettaja); // no change, no word
+    d.asetaLaadinta(false, &lahettaja);
+    ASSERT_EQ(kuultu.size(), 2u);
+    EXPECT_EQ(kuultu[0].laji, MuutosLaji::lukitus);
+    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(App().tietojamuutettuLJ);
+}
+
+TEST_F(Dokumentti, UusiProjektiKorvaaKaiken)
+{
+    App().tiedostonimi = "koulu.ljpr";
+    Projektidokumentti::instanssi().uusiProjekti();
+    EXPECT_TRUE(App().osut.empty());
+    EXPECT_TRUE(App().tiedostonimi.empty());
+    ASSERT_EQ(kuultu.size(), 1u);
+    EXPECT_EQ(kuultu[0].laji, MuutosLaji::projekti);
+    EXPECT_TRUE(kuultu[0].korvattu);
+}
