@@ -57,10 +57,13 @@ class TiedostoYmparisto
     // "Open after all" (the default button is "Don't open").
     virtual bool kysyAvataankoSilti() = 0;
     // A message box; tiedosto and syy are empty for the validity messages.
+    // For a failed read or write syy is the system's reason alone, so the
+    // message names the file once: "<tiedosto>: <syy>".
     virtual void naytaViesti(TiedostoViesti viesti, const std::string& tiedosto,
                              const std::string& syy) = 0;
 
-    // Disk and clock; the defaults use the real ones.
+    // Disk and clock; the defaults use the real ones (levy.h). virhe is the
+    // reason alone, without the file's name.
     virtual bool lue(const std::string& polku, std::string& sisalto, std::string& virhe);
     virtual bool kirjoita(const std::string& polku, const std::string& sisalto, std::string& virhe);
     virtual bool kansioOlemassa(const std::string& polku);

@@ -5,63 +5,27 @@
 #include "model/projektitiedosto.h"
 #include "model/tekstiapu.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-
-namespace fs = std::filesystem;
-
-bool lueKokoTiedosto(const std::string& polku, std::string& sisalto, std::string& virhe)
+namespace
 {
-    std::ifstream tiedosto(polku, std::ios::binary);
-    if (!tiedosto) {
-        virhe = polku + ": " + std::strerror(errno);
-        return false;
-    }
-    std::ostringstream puskuri;
-    puskuri << tiedosto.rdbuf();
-    if (tiedosto.bad()) {
-        virhe = polku + ": read error";
-        return false;
-    }
-    sisalto = std::move(puskuri).str();
-    return true;
+
+// The disk helpers give the reason alone; these messages stand by themselves.
+bool lueNimeten(const std::string& polku, std::string& teksti, std::string& virhe)
+{
+    if (lueKokoTiedosto(polku, teksti, virhe))
+        return true;
+    virhe = polku + ": " + virhe;
+    return false;
 }
 
-bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe)
+bool kirjoitaNimeten(const std::string& polku, const std::string& teksti, std::string& virhe)
 {
-    std::random_device satunnainen;
-    const fs::path kohde(polku);
-    const fs::path valiaikainen = kohde.parent_path() / ("." + kohde.filename().string() + ".tmp" +
-                                                         std::to_string(satunnainen() % 1000000));
-    {
-        std::ofstream ulos(valiaikainen, std::ios::binary | std::ios::trunc);
-        if (!ulos) {
-            virhe = polku + ": " + std::strerror(errno);
-            return false;
-        }
-        ulos.write(sisalto.data(), std::streamsize(sisalto.size()));
-        ulos.close();
-        if (!ulos) {
-            virhe = polku + ": write error";
-            std::error_code ohita;
-            fs::remove(valiaikainen, ohita);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(valiaikainen, kohde, ec);
-    if (ec) {
-        virhe = polku + ": " + ec.message();
-        fs::remove(valiaikainen, ec);
-        return false;
-    }
-    return true;
+    if (kirjoitaAtomisesti(polku, teksti, virhe))
+        return true;
+    virhe = polku + ": " + virhe;
+    return false;
 }
+
+} // namespace
 
 void muistaProjektiTiedosto(AppData& app, const std::string& polku)
 {
@@ -79,7 +43,7 @@ void muistaLukkariTiedosto(AppData& app, const std::string& polku)
 bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& virhe)
 {
     std::string teksti;
-    if (!lueKokoTiedosto(polku, teksti, virhe))
+    if (!lueNimeten(polku, teksti, virhe))
         return false;
     switch (sijoitaTuodut(app, teksti)) {
     case ProjektiLuku::eiProjekti:
@@ -99,7 +63,7 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
 bool tallennaProjektiTiedostoon(const std::string& polku, AppData& app, std::string& virhe)
 {
     const std::string teksti = keraaVietavat(app, kelloSekunnit());
-    if (!kirjoitaAtomisesti(polku, teksti, virhe))
+    if (!kirjoitaNimeten(polku, teksti, virhe))
         return false;
     muistaProjektiTiedosto(app, polku);
     return true;
@@ -108,7 +72,7 @@ bool tallennaProjektiTiedostoon(const std::string& polku, AppData& app, std::str
 bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& virhe)
 {
     std::string teksti;
-    if (!lueKokoTiedosto(polku, teksti, virhe))
+    if (!lueNimeten(polku, teksti, virhe))
         return false;
     switch (sijoitaLukkariTuodut(app, teksti, [] { return true; })) {
     case LukkariLuku::korvattu:
@@ -131,7 +95,7 @@ bool tallennaLukkariTiedostoon(const std::string& polku, AppData& app, std::stri
         virhe = "the timetable has no placements to save";
         return false;
     }
-    if (!kirjoitaAtomisesti(polku, teksti, virhe))
+    if (!kirjoitaNimeten(polku, teksti, virhe))
         return false;
     muistaLukkariTiedosto(app, polku);
     return true;

@@ -1,9 +1,11 @@
 // Project and timetable files by path, for tools and windows. Each returns
-// true on success and otherwise puts a one-line reason in virhe; a failed read
-// leaves app unchanged, a failed write leaves the change flag set.
+// true on success and otherwise puts in virhe a one-line reason that names the
+// file once ("a.ljpr: No such file or directory"); a failed read leaves app
+// unchanged, a failed write leaves the change flag set.
 #pragma once
 
 #include "model/appdata.h"
+#include "model/levy.h"
 
 #include <string>
 
@@ -30,7 +32,3 @@ bool tallennaLukkariTiedostoon(const std::string& polku, AppData& app, std::stri
 void muistaProjektiTiedosto(AppData& app, const std::string& polku);
 // The same for the timetable file.
 void muistaLukkariTiedosto(AppData& app, const std::string& polku);
-
-// Byte-level helpers shared with the open and save commands.
-bool lueKokoTiedosto(const std::string& polku, std::string& sisalto, std::string& virhe);
-bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe);

@@ -1,9 +1,10 @@
 #include "settings/preferenssit.h"
 
 #include "model/kpsalaus.h"
+#include "model/levy.h"
 #include "model/luvut.h"
 #include "model/osiot.h"
-#include "model/tiedostot.h"
+#include "settings/paivanimet.h"
 #include "texts/tk_kielet.h"
 
 #include <filesystem>
@@ -187,14 +188,27 @@ std::string keraaPreffiTiedot(const AppData& app)
     return keraaPreffiTiedot(app, tk_kielet::Viikonpaivalista());
 }
 
-void sijoitaPreffiTiedot(const std::string& tiedosto, AppData& app)
+void sijoitaPreffiTiedot(const std::string& tiedosto, AppData& app,
+                         const std::string& paikallinenPaivalista)
 {
-    kayPreffiRivit(app, [&](const char* tagi, Muoto muoto, Ehto, auto& kentta) {
+    bool paivatLuettu = false;
+    kayPreffiRivit(app, [&](const char* tagi, Muoto muoto, Ehto ehto, auto& kentta) {
         // The opening tag line is enough: a missing closing line makes the
         // value run to the end of the text.
-        if (const auto arvo = etsiOsio(tiedosto, tagi, 1))
+        if (const auto arvo = etsiOsio(tiedosto, tagi, 1)) {
             sijoita(muoto, *arvo, kentta);
+            paivatLuettu = paivatLuettu || ehto == Ehto::PaivalistaEroaa;
+        }
     });
+    // A short list would leave days without a title. An empty one stays
+    // empty: start-up puts the localized list in its place.
+    if (paivatLuettu && !app.g_paivalista_taysi.empty())
+        app.g_paivalista_taysi = kokoaPaivalista({}, app.g_paivalista_taysi, paikallinenPaivalista);
+}
+
+void sijoitaPreffiTiedot(const std::string& tiedosto, AppData& app)
+{
+    sijoitaPreffiTiedot(tiedosto, app, tk_kielet::Viikonpaivalista());
 }
 
 void luepreffit(AppData& app, const std::string& polku)
@@ -208,7 +222,10 @@ void luepreffit(AppData& app, const std::string& polku)
 bool tallennaPreffit(AppData& app, const std::string& polku,
                      const std::string& paikallinenPaivalista, std::string& virhe)
 {
-    return kirjoitaAtomisesti(polku, keraaPreffiTiedot(app, paikallinenPaivalista), virhe);
+    if (kirjoitaAtomisesti(polku, keraaPreffiTiedot(app, paikallinenPaivalista), virhe))
+        return true;
+    virhe = polku + ": " + virhe;
+    return false;
 }
 
 bool tallennaPreffit(AppData& app, const std::string& polku, std::string& virhe)

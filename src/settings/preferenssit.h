@@ -23,15 +23,20 @@ std::string keraaPreffiTiedot(const AppData& app);
 std::string keraaPreffiTiedot(const AppData& app, const std::string& paikallinenPaivalista);
 
 // Stores every entry found in tiedosto into app; absent or undecodable
-// entries leave their setting alone. Sets no flag and reports nothing.
+// entries leave their setting alone. Sets no flag and reports nothing. A day
+// list read with fewer than seven titles (or empty ones) is completed from the
+// language's list (or paikallinenPaivalista where given) and cut to seven.
 void sijoitaPreffiTiedot(const std::string& tiedosto, AppData& app);
+void sijoitaPreffiTiedot(const std::string& tiedosto, AppData& app,
+                         const std::string& paikallinenPaivalista);
 
 // Reads the file at polku into app; a missing or unreadable file leaves the
 // settings as they are.
 void luepreffit(AppData& app, const std::string& polku);
 
 // Writes the file through a temporary file beside it that is renamed into
-// place. On failure the old file stays and virhe holds a one-line reason.
+// place. On failure the old file stays and virhe holds a one-line reason
+// that names the file once.
 bool tallennaPreffit(AppData& app, const std::string& polku, std::string& virhe);
 bool tallennaPreffit(AppData& app, const std::string& polku,
                      const std::string& paikallinenPaivalista, std::string& virhe);

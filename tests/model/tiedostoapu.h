@@ -3,9 +3,13 @@
 
 #include "model/appdata.h"
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <sys/resource.h>
 
 inline std::string lueTavut(const std::string& polku)
 {
@@ -42,3 +46,30 @@ inline AppData esimerkkiProjekti()
     app.aineet.push_back(a);
     return app;
 }
+
+// While it lives no file of this process grows past raja bytes, and SIGXFSZ is
+// ignored, so a write past the limit fails with EFBIG instead of ending the
+// test: a real write failure without a full disk, even for root.
+class Tiedostokokoraja
+{
+  public:
+    explicit Tiedostokokoraja(rlim_t raja)
+    {
+        getrlimit(RLIMIT_FSIZE, &vanha_);
+        rlimit uusi = vanha_;
+        uusi.rlim_cur = std::min(raja, vanha_.rlim_max);
+        vanhaKasittelija_ = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &uusi);
+    }
+    ~Tiedostokokoraja()
+    {
+        setrlimit(RLIMIT_FSIZE, &vanha_);
+        std::signal(SIGXFSZ, vanhaKasittelija_);
+    }
+    Tiedostokokoraja(const Tiedostokokoraja&) = delete;
+    Tiedostokokoraja& operator=(const Tiedostokokoraja&) = delete;
+
+  private:
+    rlimit vanha_{};
+    void (*vanhaKasittelija_)(int) = nullptr;
+};

@@ -377,4 +377,72 @@ TEST(Tiedostot, PathFunctionsResaveByteForByteAndFailSafely)
     fs::remove_all(kansio);
 }
 
+// The real disk under the File commands: a message names the file once and
+// gives the system's reason.
+struct LevyYmparisto : TiedostoYmparisto {
+    std::string valinta;
+    std::vector<std::string> viestit;
+
+    std::optional<std::string> valitseAvattava(TiedostoLaji, const std::string&) override
+    {
+        return valinta;
+    }
+    std::optional<std::string> valitseTallennettava(TiedostoLaji, const std::string&,
+                                                    const std::string&) override
+    {
+        return valinta;
+    }
+    TallennusVastaus kysyTallennetaanko(TiedostoLaji) override { return TallennusVastaus::peruuta; }
+    bool kysyAvataankoSilti() override { return false; }
+    void naytaViesti(TiedostoViesti v, const std::string& tiedosto, const std::string& syy) override
+    {
+        viestit.push_back(std::to_string(int(v)) + " " + tiedosto + " | " + syy);
+    }
+};
+
+TEST(TiedostoViestit, NameTheFileOnceAndGiveTheSystemsReason)
+{
+    namespace fs = std::filesystem;
+    const fs::path kansio =
+        fs::temp_directory_path() / ("tk_viestit_" + std::to_string(::getpid()));
+    fs::remove_all(kansio);
+    fs::create_directories(kansio / "folder.ljpr");
+    struct Tapaus {
+        const char* nimi;
+        std::string polku;
+        bool tallennus;
+        const char* syy;
+    };
+    const Tapaus tapaukset[] = {
+        {"missing file", (kansio / "nope.ljpr").string(), false, "No such file or directory"},
+        {"folder given as a file", (kansio / "folder.ljpr").string(), false, "Is a directory"},
+        {"folder given as the file to save", (kansio / "folder.ljpr").string(), true,
+         "Is a directory"},
+        {"missing folder", (kansio / "no" / "x.ljpr").string(), true, "No such file or directory"},
+        {"write fails", (kansio / "big.ljpr").string(), true, "File too large"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData app = esimerkkiProjekti();
+        LevyYmparisto y;
+        y.valinta = t.polku;
+        std::string virhe;
+        if (t.tallennus) {
+            Tiedostokokoraja raja(16);
+            EXPECT_EQ(tallennaTiedosto(app, true, false, y), TallennusTulos::epaonnistui);
+            EXPECT_FALSE(tallennaProjektiTiedostoon(t.polku, app, virhe));
+        } else {
+            EXPECT_FALSE(avaaProjektiPolusta(app, t.polku, y));
+            EXPECT_FALSE(lataaProjektiTiedosto(t.polku, app, virhe));
+        }
+        const int viesti = int(t.tallennus ? TiedostoViesti::kirjoitusEpaonnistui
+                                           : TiedostoViesti::lukuEpaonnistui);
+        EXPECT_EQ(y.viestit,
+                  std::vector<std::string>{std::to_string(viesti) + " " + t.polku + " | " + t.syy});
+        EXPECT_EQ(virhe, t.polku + ": " + t.syy);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(kansio), fs::directory_iterator()), 1);
+    fs::remove_all(kansio);
+}
+
 } // namespace

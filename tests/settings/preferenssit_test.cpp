@@ -1,5 +1,7 @@
 #include "settings/preferenssit.h"
 
+#include "texts/tk_kielet.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +184,40 @@ TEST(PreffiLuku, DamagedFilesReadAsTheyShould)
     }
 }
 
+// Days left without a title show as empty fields: a short or gappy list is
+// completed from the language's list as it is read.
+TEST(PreffiLuku, ADayListWithMissingTitlesIsCompletedToSeven)
+{
+    const std::string paikallinen = "Ma,Ti,Ke,To,Pe,La,Su";
+    struct {
+        const char* nimi;
+        std::string luettu, odotettu;
+    } const tapaukset[] = {
+        {"three titles", "Mon,Tue,Wed", "Mon,Tue,Wed,To,Pe,La,Su"},
+        {"one title", "Lundi", "Lundi,Ti,Ke,To,Pe,La,Su"},
+        {"empty titles inside", "A,,C,D,E,F,", "A,Ti,C,D,E,F,Su"},
+        {"seven titles stay", englanniksi, englanniksi},
+        {"eight titles are cut to seven", "1,2,3,4,5,6,7,8", "1,2,3,4,5,6,7"},
+        {"empty list is left to start-up", "", ""},
+    };
+    for (const auto& t : tapaukset) {
+        AppData app = oletukset();
+        sijoitaPreffiTiedot("x\r" + entry("<1.1.1>", t.luettu), app, paikallinen);
+        EXPECT_EQ(app.g_paivalista_taysi, t.odotettu) << t.nimi;
+    }
+
+    // Through the file the program reads, with the language it runs in.
+    const auto kansio = tyokansio("paivat");
+    const auto polku = kansio / "TuntikaariPref";
+    std::ofstream(polku, std::ios::binary) << "x\r" + entry("<1.1.1>", "Lu,Ma");
+    AppData app = oletukset();
+    luepreffit(app, polku.string());
+    const std::string kieli = tk_kielet::Viikonpaivalista();
+    // The two read titles, then the language's own from Wednesday on.
+    EXPECT_EQ(app.g_paivalista_taysi, "Lu,Ma" + kieli.substr(kieli.find(',', kieli.find(',') + 1)));
+    std::filesystem::remove_all(kansio);
+}
+
 TEST(PreffiLuku, EverySettingSurvivesTheRoundTrip)
 {
     const auto kansio = tyokansio("kierros");
@@ -289,9 +325,9 @@ TEST(PreffiLevy, FailuresLeaveTheSettingsAndTellWhy)
     AppData a = oletukset();
     a.avaaPainikPaletti = 2;
     std::string virhe;
-    EXPECT_FALSE(
-        tallennaPreffit(a, (kansio / "no" / "TuntikaariPref").string(), englanniksi, virhe));
-    EXPECT_FALSE(virhe.empty());
+    const std::string eiKansiota = (kansio / "no" / "TuntikaariPref").string();
+    EXPECT_FALSE(tallennaPreffit(a, eiKansiota, englanniksi, virhe));
+    EXPECT_EQ(virhe, eiKansiota + ": No such file or directory");
 
     // A missing file and one that cannot be read (a folder) give the defaults.
     AppData b;

@@ -1,0 +1,30 @@
+// The file layer's two touches of the disk: reading a whole file and replacing
+// one whole. A failure leaves in virhe the system's reason alone ("No such
+// file or directory", "No space left on device"); the caller names the file.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// A folder is refused as "Is a directory".
+bool lueKokoTiedosto(const std::string& polku, std::string& sisalto, std::string& virhe);
+
+// The system calls of the writer whose failures and order matter; each
+// returns what its POSIX namesake returns and sets errno the same way.
+struct Levykutsut {
+    std::function<long(int, const char*, std::size_t)> kirjoita;
+    std::function<int(int)> synkronoi;
+    std::function<int(const char*, const char*)> nimeaUudelleen;
+};
+const Levykutsut& oikeatLevykutsut();
+
+// Writes a temporary file beside the file polku names, flushes it to the disk
+// and renames it into place, so after a crash the file is either the old one
+// or the new one whole. A symbolic link is followed: its target is replaced
+// and the link stays. The new file keeps the old one's mode (and, where
+// allowed, owner). A file its owner may not write is refused, even for root.
+// On failure the old file is untouched and no temporary file is left.
+bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe);
+bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe,
+                        const Levykutsut& kutsut);

@@ -1,0 +1,192 @@
+#include "tiedostoapu.h"
+
+#include "model/levy.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const std::string vanhaSisalto = "old content\r";
+const std::string uusiSisalto = "new content, longer than the old\r";
+
+// A folder of its own holding one file with the old content.
+class Levy : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        const auto* testi = ::testing::UnitTest::GetInstance()->current_test_info();
+        kansio = fs::temp_directory_path() /
+                 ("tk_levy_" + std::string(testi->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(kansio);
+        fs::create_directories(kansio);
+        polku = (kansio / "plan.ljpr").string();
+        std::ofstream(polku, std::ios::binary) << vanhaSisalto;
+    }
+    void TearDown() override { fs::remove_all(kansio); }
+
+    // Names in the folder: only the files a test made, no temporary ones.
+    std::vector<std::string> nimet() const
+    {
+        std::vector<std::string> tulos;
+        for (const auto& e : fs::directory_iterator(kansio))
+            tulos.push_back(e.path().filename().string());
+        std::sort(tulos.begin(), tulos.end());
+        return tulos;
+    }
+
+    static mode_t tila(const std::string& p)
+    {
+        struct stat s;
+        return ::stat(p.c_str(), &s) == 0 ? s.st_mode & 07777 : 0;
+    }
+
+    fs::path kansio;
+    std::string polku;
+};
+
+TEST_F(Levy, FlushesTheWholeFileBeforeTheRenameAndTheFolderAfter)
+{
+    std::vector<std::string> kutsut;
+    Levykutsut k = oikeatLevykutsut();
+    k.synkronoi = [&](int fd) {
+        struct stat s;
+        ::fstat(fd, &s);
+        kutsut.push_back(S_ISDIR(s.st_mode) ? "flush folder"
+                                            : "flush file of " + std::to_string(s.st_size));
+        return ::fsync(fd);
+    };
+    k.nimeaUudelleen = [&](const char* vanha, const char* uusi) {
+        kutsut.push_back("rename over " + lueTavut(uusi));
+        return ::rename(vanha, uusi);
+    };
+    std::string virhe;
+    ASSERT_TRUE(kirjoitaAtomisesti(polku, uusiSisalto, virhe, k)) << virhe;
+    EXPECT_EQ(kutsut,
+              (std::vector<std::string>{"flush file of " + std::to_string(uusiSisalto.size()),
+                                        "rename over " + vanhaSisalto, "flush folder"}));
+    EXPECT_EQ(lueTavut(polku), uusiSisalto);
+    EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+}
+
+// Whichever step fails, the reason is the system's and the old file stands.
+TEST_F(Levy, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    const auto epaonnistuu = [](int virhenumero) {
+        return [virhenumero](auto&&...) {
+            errno = virhenumero;
+            return -1;
+        };
+    };
+    struct Tapaus {
+        const char* nimi;
+        Levykutsut kutsut;
+        const char* syy;
+    };
+    Levykutsut taysi = oikeatLevykutsut(), eiSynkronoi = taysi, eiNimea = taysi;
+    taysi.kirjoita = epaonnistuu(ENOSPC);
+    eiSynkronoi.synkronoi = epaonnistuu(EIO);
+    eiNimea.nimeaUudelleen = epaonnistuu(EXDEV);
+    const Tapaus tapaukset[] = {
+        {"full disk", taysi, "No space left on device"},
+        {"flush fails", eiSynkronoi, "Input/output error"},
+        {"rename fails", eiNimea, "Invalid cross-device link"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        std::string virhe;
+        EXPECT_FALSE(kirjoitaAtomisesti(polku, uusiSisalto, virhe, t.kutsut));
+        EXPECT_EQ(virhe, t.syy);
+        EXPECT_EQ(lueTavut(polku), vanhaSisalto);
+        EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+    }
+}
+
+TEST_F(Levy, AWriteBeyondTheFileSizeLimitKeepsTheOldFile)
+{
+    std::string virhe;
+    bool kirjoitettu;
+    {
+        Tiedostokokoraja raja(8);
+        kirjoitettu = kirjoitaAtomisesti(polku, std::string(4096, 'x'), virhe);
+    }
+    EXPECT_FALSE(kirjoitettu);
+    EXPECT_EQ(virhe, "File too large");
+    EXPECT_EQ(lueTavut(polku), vanhaSisalto);
+    EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+}
+
+TEST_F(Levy, TheNewFileKeepsTheOldMode)
+{
+    // Execute bits: a fresh file never gets them, whatever the umask.
+    ASSERT_EQ(::chmod(polku.c_str(), 0750), 0);
+    std::string virhe;
+    ASSERT_TRUE(kirjoitaAtomisesti(polku, uusiSisalto, virhe)) << virhe;
+    EXPECT_EQ(lueTavut(polku), uusiSisalto);
+    EXPECT_EQ(tila(polku), mode_t(0750));
+}
+
+TEST_F(Levy, WritesThroughASymbolicLinkAndKeepsTheLink)
+{
+    fs::create_directories(kansio / "real");
+    const fs::path kohde = kansio / "real" / "plan.ljpr";
+    fs::rename(polku, kohde);
+    fs::create_symlink("real/plan.ljpr", polku);
+    fs::create_symlink("real/later.ljpr", kansio / "later.ljpr"); // target not there yet
+
+    std::string virhe;
+    ASSERT_TRUE(kirjoitaAtomisesti(polku, uusiSisalto, virhe)) << virhe;
+    ASSERT_TRUE(kirjoitaAtomisesti((kansio / "later.ljpr").string(), vanhaSisalto, virhe)) << virhe;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(polku)));
+    EXPECT_EQ(fs::read_symlink(polku), "real/plan.ljpr");
+    EXPECT_EQ(lueTavut(kohde.string()), uusiSisalto);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(kansio / "later.ljpr")));
+    EXPECT_EQ(lueTavut((kansio / "real" / "later.ljpr").string()), vanhaSisalto);
+    EXPECT_EQ(nimet(), (std::vector<std::string>{"later.ljpr", "plan.ljpr", "real"}));
+    std::vector<std::string> todelliset;
+    for (const auto& e : fs::directory_iterator(kansio / "real"))
+        todelliset.push_back(e.path().filename().string());
+    std::sort(todelliset.begin(), todelliset.end());
+    EXPECT_EQ(todelliset, (std::vector<std::string>{"later.ljpr", "plan.ljpr"}));
+}
+
+// Root may write anything, so the refusal must come from the file's own mode.
+TEST_F(Levy, AReadOnlyFileIsRefusedEvenForRoot)
+{
+    ASSERT_EQ(::chmod(polku.c_str(), 0444), 0);
+    std::string virhe;
+    EXPECT_FALSE(kirjoitaAtomisesti(polku, uusiSisalto, virhe));
+    EXPECT_EQ(virhe, "Permission denied");
+    EXPECT_EQ(lueTavut(polku), vanhaSisalto);
+    EXPECT_EQ(tila(polku), mode_t(0444));
+    EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+}
+
+TEST_F(Levy, ReadsWholeFilesAndNamesWhatWentWrong)
+{
+    const std::string suuri(200000, 'z'); // more than one read
+    std::string virhe, sisalto;
+    ASSERT_TRUE(kirjoitaAtomisesti(polku, suuri, virhe)) << virhe;
+    ASSERT_TRUE(lueKokoTiedosto(polku, sisalto, virhe)) << virhe;
+    EXPECT_EQ(sisalto, suuri);
+
+    sisalto = "kept";
+    EXPECT_FALSE(lueKokoTiedosto(kansio.string(), sisalto, virhe));
+    EXPECT_EQ(virhe, "Is a directory");
+    EXPECT_EQ(sisalto, "kept");
+    EXPECT_FALSE(kirjoitaAtomisesti(kansio.string(), uusiSisalto, virhe));
+    EXPECT_EQ(virhe, "Is a directory");
+}
+
+} // namespace
