@@ -18,6 +18,233 @@ struct Kopio {
     int32_t paiva = 0; // day key of the period's name
 };
 
+// How one way of filling a day's gap went.
+enum class Yritys {
+    siirsi,   // a lesson moved: the class is done for this pass
+    luopui,   // the day stays as it is
+    seuraava, // the next way gets its turn
+};
+
+// One gap pass over every class. Every placement and reserved time is
+// marked, whatever the options; the counts follow each move, so one table
+// serves every class.
+class Aukontayttaja
+{
+  public:
+    Aukontayttaja(std::vector<osuma>& osut, const TiiviitRivit& rivit,
+                  const std::vector<JaksonTiedot>& jaksot, int32_t jaksoja);
+
+    // At most one move for the class, at its first day with a gap.
+    void taytaRyhma(int32_t ryhmaID, bool optimoi);
+
+  private:
+    void lueViikko(int32_t ryhmaID);
+    bool yrita(int32_t eka, int32_t vika);
+    Yritys siirraViimeinen(int32_t vika, int32_t t);
+    Yritys siirraEnsimmainen(int32_t eka, int32_t t);
+    Yritys siirraViereinenAjo(int32_t eka, int32_t vika, int32_t aukko);
+    std::vector<int32_t> kokoaAjo(int32_t alku, int32_t suunta, int32_t eka, int32_t vika) const;
+    bool voiSiirtyaNaapurinPaikalle(const Kopio& x, const Kopio& naapuri) const;
+    bool pitaaLohkotEhjina(const std::vector<int32_t>& ajo, int32_t suunta) const;
+    bool varattu(const Kopio& k, int32_t t) const
+    {
+        return v_.varattu(rivit_, size_t(k.osumaID), t);
+    }
+    void siirra(const Kopio& k, int32_t uusi);
+    Yritys luovu()
+    {
+        kokeileSeuraava_ = true;
+        return Yritys::luopui;
+    }
+
+    std::vector<osuma>& osut_;
+    const TiiviitRivit& rivit_;
+    const std::vector<JaksonTiedot>& jaksot_;
+    const int32_t P_;
+    Varaukset v_;
+    std::vector<Kopio> jana_; // the class's week by period position, one entry spare
+    // A try that found its way blocked leaves the next one, whatever its day
+    // or class, to start from the first lesson rather than the last.
+    bool kokeileSeuraava_ = false;
+};
+
+Aukontayttaja::Aukontayttaja(std::vector<osuma>& osut, const TiiviitRivit& rivit,
+                             const std::vector<JaksonTiedot>& jaksot, int32_t jaksoja)
+    : osut_(osut), rivit_(rivit), jaksot_(jaksot), P_(jaksoja)
+{
+    v_.koko(rivit_, P_);
+    for (size_t i = 0; i < osut_.size(); ++i)
+        v_.merkitseOsuma(rivit_, i, osut_[i].aikatauluID);
+    v_.merkitseVaratut(rivit_, P_, true, true, true);
+}
+
+void Aukontayttaja::taytaRyhma(int32_t ryhmaID, bool optimoi)
+{
+    lueViikko(ryhmaID);
+    int32_t paiva = 0, eka = 0, vika = 0, tunnit = 0;
+    for (int32_t i = 0; i <= P_; ++i) {
+        if (i < P_ && jana_[size_t(i)].aineenID < 1)
+            continue;
+        const int32_t x = i < P_ ? jana_[size_t(i)].paiva : 0;
+        if (paiva != 0 && x == paiva) {
+            ++tunnit;
+            vika = i;
+            continue;
+        }
+        // Days past the seventh are left as they are.
+        if (paiva != 0 && optimoi && (vika - eka + 1) - tunnit >= 1 &&
+            jaksot_[size_t(eka)].kaytettava && yrita(eka, vika))
+            return;
+        paiva = x;
+        eka = vika = i;
+        tunnit = 1;
+    }
+}
+
+void Aukontayttaja::lueViikko(int32_t ryhmaID)
+{
+    jana_.assign(size_t(P_) + 1, {});
+    for (int32_t i : rivit_.ryhmanOsut[size_t(rivit_.ryhma.loyda(ryhmaID))]) {
+        const osuma& o = osut_[size_t(i)];
+        if (o.aikatauluID < 1)
+            continue;
+        if (o.aikatauluID > P_)
+            throw std::out_of_range("period");
+        jana_[size_t(o.aikatauluID - 1)] = {o.aineenID, o.aikatauluID, o.osumaID,
+                                            o.tuntiaKerrallaan,
+                                            jaksot_[size_t(o.aikatauluID - 1)].paiva};
+    }
+}
+
+// Tries one move at the first gap of the day eka..vika.
+bool Aukontayttaja::yrita(int32_t eka, int32_t vika)
+{
+    int32_t aukko = eka;
+    while (aukko <= vika && jana_[size_t(aukko)].aineenID != 0)
+        ++aukko;
+    const int32_t t = aukko + 1; // the gap's period id
+    Yritys tulos = siirraViimeinen(vika, t);
+    if (tulos == Yritys::seuraava)
+        tulos = siirraEnsimmainen(eka, t);
+    if (tulos == Yritys::seuraava)
+        tulos = siirraViereinenAjo(eka, vika, aukko);
+    return tulos == Yritys::siirsi;
+}
+
+// The day's last lesson into the gap, when it is a single one.
+Yritys Aukontayttaja::siirraViimeinen(int32_t vika, int32_t t)
+{
+    const Kopio& L = jana_[size_t(vika)];
+    if (L.tuntiaKerrallaan != 1.0) {
+        kokeileSeuraava_ = true;
+        return Yritys::seuraava;
+    }
+    if (varattu(L, t))
+        return luovu();
+    if (kokeileSeuraava_)
+        return Yritys::seuraava;
+    siirra(L, t);
+    return Yritys::siirsi;
+}
+
+// The day's first lesson into the gap, when it is a single one.
+Yritys Aukontayttaja::siirraEnsimmainen(int32_t eka, int32_t t)
+{
+    const Kopio& F = jana_[size_t(eka)];
+    if (F.tuntiaKerrallaan != 1.0)
+        return Yritys::seuraava;
+    if (varattu(F, t))
+        return luovu();
+    kokeileSeuraava_ = false;
+    siirra(F, t);
+    return Yritys::siirsi;
+}
+
+// The run of one course next to the gap moves by one period; which side
+// moves depends on where lunch falls.
+Yritys Aukontayttaja::siirraViereinenAjo(int32_t eka, int32_t vika, int32_t aukko)
+{
+    const JaksonTiedot& ed = jaksot_[size_t(aukko - 1)];
+    const bool ennen = ed.siirtoNumero <= ed.lounasRaja;
+    const int32_t alku = ennen ? aukko - 1 : aukko + 1;
+    const int32_t suunta = ennen ? -1 : 1; // the walk; each lesson moves against it
+    if (alku > vika || jana_[size_t(alku)].aineenID == 0)
+        return luovu(); // a wider gap: nothing borders it on that side
+    if (varattu(jana_[size_t(alku)], aukko + 1))
+        return luovu();
+    const std::vector<int32_t> ajo = kokoaAjo(alku, suunta, eka, vika);
+    for (size_t m = 1; m < ajo.size(); ++m)
+        if (!voiSiirtyaNaapurinPaikalle(jana_[size_t(ajo[m])], jana_[size_t(ajo[m - 1])]))
+            return luovu();
+    if (!pitaaLohkotEhjina(ajo, suunta))
+        return luovu();
+    kokeileSeuraava_ = false;
+    for (int32_t w : ajo)
+        siirra(jana_[size_t(w)], jana_[size_t(w)].aikatauluID - suunta);
+    return Yritys::siirsi;
+}
+
+// The positions of the course's lessons from alku on, walking away from the gap.
+std::vector<int32_t> Aukontayttaja::kokoaAjo(int32_t alku, int32_t suunta, int32_t eka,
+                                             int32_t vika) const
+{
+    const int32_t aine = jana_[size_t(alku)].aineenID;
+    std::vector<int32_t> ajo{alku};
+    for (int32_t w = alku + suunta; w >= eka && w <= vika && jana_[size_t(w)].aineenID == aine;
+         w += suunta)
+        ajo.push_back(w);
+    return ajo;
+}
+
+// A lesson of the run takes its neighbour's period; where it needs a teacher,
+// class or room that the neighbour did not have, that one must be free there.
+bool Aukontayttaja::voiSiirtyaNaapurinPaikalle(const Kopio& x, const Kopio& naapuri) const
+{
+    const size_t xi = size_t(x.osumaID), ni = size_t(naapuri.osumaID);
+    const int32_t kohde = naapuri.aikatauluID;
+    if (rivit_.opeRivi[xi] != rivit_.opeRivi[ni] && v_.ope.varattu(rivit_.opeRivi[xi], kohde))
+        return false;
+    if (rivit_.tilaRivi[xi] != rivit_.tilaRivi[ni] && v_.tila.varattu(rivit_.tilaRivi[xi], kohde))
+        return false;
+    const std::vector<int32_t>& naapurin = rivit_.ryhmaRivit[ni];
+    for (int32_t g : rivit_.ryhmaRivit[xi])
+        if (std::find(naapurin.begin(), naapurin.end(), g) == naapurin.end() &&
+            v_.ryhma.varattu(g, kohde))
+            return false;
+    return true;
+}
+
+// A block moves whole or not at all, and never onto lunch.
+bool Aukontayttaja::pitaaLohkotEhjina(const std::vector<int32_t>& ajo, int32_t suunta) const
+{
+    const auto ajossa = [&](int32_t osumaID) {
+        return std::any_of(ajo.begin(), ajo.end(),
+                           [&](int32_t w) { return jana_[size_t(w)].osumaID == osumaID; });
+    };
+    for (int32_t w : ajo) {
+        const int32_t x = jana_[size_t(w)].osumaID;
+        const auto [lohkonAlku, pituus] = lohkoKohdalla(osut_, x);
+        if (pituus < 2 || x != lohkonAlku)
+            continue;
+        if (!jaksoMahtuu(jaksot_, osut_[size_t(lohkonAlku)].aikatauluID - suunta, pituus - 1))
+            return false;
+        for (int32_t m = 0; m < pituus; ++m)
+            if (!ajossa(lohkonAlku + m))
+                return false;
+    }
+    return true;
+}
+
+void Aukontayttaja::siirra(const Kopio& k, int32_t uusi)
+{
+    if (k.osumaID < 0 || size_t(k.osumaID) >= osut_.size())
+        throw std::out_of_range("osumaID");
+    osuma& o = osut_[size_t(k.osumaID)];
+    v_.merkitseOsuma(rivit_, size_t(k.osumaID), o.aikatauluID, -1);
+    o.aikatauluID = uusi;
+    v_.merkitseOsuma(rivit_, size_t(k.osumaID), uusi);
+}
+
 } // namespace
 
 void Laadinta::taytaHyppyTunnit()
@@ -34,162 +261,13 @@ int32_t Laadinta::montaHyppyTuntia()
 
 void Laadinta::taytaHyppyTunnit(const TiiviitRivit& rivit)
 {
-    auto& osut = app_.osut;
     const int32_t P = int32_t(app_.tuntiajat.size());
-    if (P < 1 || osut.empty() || !app_.tutkiRyhmaVaraukset)
+    if (P < 1 || app_.osut.empty() || !app_.tutkiRyhmaVaraukset)
         return;
     suojaa("tht", [&] {
-        // Every placement and reserved time marked, whatever the options;
-        // the counts follow each move, so one table serves every class.
-        Varaukset v;
-        v.koko(rivit, P);
-        for (size_t i = 0; i < osut.size(); ++i)
-            v.merkitseOsuma(rivit, i, osut[i].aikatauluID);
-        v.merkitseVaratut(rivit, P, true, true, true);
-
-        auto siirra = [&](const Kopio& k, int32_t uusi) {
-            if (k.osumaID < 0 || size_t(k.osumaID) >= osut.size())
-                throw std::out_of_range("osumaID");
-            osuma& o = osut[size_t(k.osumaID)];
-            v.merkitseOsuma(rivit, size_t(k.osumaID), o.aikatauluID, -1);
-            o.aikatauluID = uusi;
-            v.merkitseOsuma(rivit, size_t(k.osumaID), uusi);
-        };
-        auto varattu = [&](const Kopio& k, int32_t t) {
-            return v.varattu(rivit, size_t(k.osumaID), t);
-        };
-
-        bool kokeileSeuraava = false;
-        std::vector<Kopio> jana;
-        for (int32_t id : rivit.ryhmaIdt) {
-            jana.assign(size_t(P) + 1, {});
-            for (int32_t i : rivit.ryhmanOsut[size_t(rivit.ryhma.loyda(id))]) {
-                const osuma& o = osut[size_t(i)];
-                if (o.aikatauluID < 1)
-                    continue;
-                if (o.aikatauluID > P)
-                    throw std::out_of_range("period");
-                Kopio& k = jana[size_t(o.aikatauluID - 1)];
-                k = {o.aineenID, o.aikatauluID, o.osumaID, o.tuntiaKerrallaan,
-                     jaksot_[size_t(o.aikatauluID - 1)].paiva};
-            }
-
-            // Tries one move at the first gap of the day eka..vika.
-            auto yrita = [&](int32_t eka, int32_t vika) -> bool {
-                int32_t aukko = eka;
-                while (aukko <= vika && jana[size_t(aukko)].aineenID != 0)
-                    ++aukko;
-                const int32_t t = aukko + 1;
-                const Kopio& L = jana[size_t(vika)];
-                if (L.tuntiaKerrallaan == 1.0) {
-                    if (varattu(L, t)) {
-                        kokeileSeuraava = true;
-                        return false;
-                    }
-                    if (!kokeileSeuraava) {
-                        siirra(L, t);
-                        return true;
-                    }
-                } else {
-                    kokeileSeuraava = true;
-                }
-                const Kopio& F = jana[size_t(eka)];
-                if (F.tuntiaKerrallaan == 1.0) {
-                    kokeileSeuraava = false;
-                    if (varattu(F, t)) {
-                        kokeileSeuraava = true;
-                        return false;
-                    }
-                    siirra(F, t);
-                    return true;
-                }
-                // The run of one course next to the gap moves by one period;
-                // which side moves depends on where lunch falls.
-                const JaksonTiedot& ed = jaksot_[size_t(aukko - 1)];
-                const bool ennen = ed.siirtoNumero <= ed.lounasRaja;
-                const int32_t alku = ennen ? aukko - 1 : aukko + 1;
-                const int32_t suunta = ennen ? -1 : 1; // the walk; each lesson moves against it
-                if (alku > vika || jana[size_t(alku)].aineenID == 0) {
-                    kokeileSeuraava = true; // a wider gap: nothing borders it on that side
-                    return false;
-                }
-                kokeileSeuraava = false;
-                const Kopio& E = jana[size_t(alku)];
-                if (varattu(E, t)) {
-                    kokeileSeuraava = true;
-                    return false;
-                }
-                std::vector<int32_t> ajo{alku};
-                for (int32_t w = alku + suunta;
-                     w >= eka && w <= vika && jana[size_t(w)].aineenID == E.aineenID; w += suunta)
-                    ajo.push_back(w);
-                // Each further lesson takes its neighbour's period; where it
-                // needs a teacher, class or room that the neighbour did not
-                // have, that one must be free there too.
-                for (size_t m = 1; m < ajo.size(); ++m) {
-                    const Kopio& x = jana[size_t(ajo[m])];
-                    const Kopio& n = jana[size_t(ajo[m - 1])];
-                    const size_t xi = size_t(x.osumaID), ni = size_t(n.osumaID);
-                    const int32_t kohde = n.aikatauluID;
-                    bool vapaa = rivit.opeRivi[xi] == rivit.opeRivi[ni] ||
-                                 !v.ope.varattu(rivit.opeRivi[xi], kohde);
-                    vapaa = vapaa && (rivit.tilaRivi[xi] == rivit.tilaRivi[ni] ||
-                                      !v.tila.varattu(rivit.tilaRivi[xi], kohde));
-                    for (int32_t g : rivit.ryhmaRivit[xi]) {
-                        bool naapurilla = false;
-                        for (int32_t h : rivit.ryhmaRivit[ni])
-                            naapurilla = naapurilla || g == h;
-                        vapaa = vapaa && (naapurilla || !v.ryhma.varattu(g, kohde));
-                    }
-                    if (!vapaa) {
-                        kokeileSeuraava = true;
-                        return false;
-                    }
-                }
-                // A block moves whole or not at all, and never onto lunch.
-                for (int32_t w : ajo) {
-                    const int32_t x = jana[size_t(w)].osumaID;
-                    const auto [eka, pituus] = lohkoKohdalla(osut, x);
-                    if (pituus < 2 || x != eka)
-                        continue;
-                    bool ehja = jaksoMahtuu(jaksot_, osut[size_t(eka)].aikatauluID - suunta,
-                                            pituus - 1);
-                    for (int32_t m = 0; m < pituus && ehja; ++m)
-                        ehja = std::any_of(ajo.begin(), ajo.end(), [&](int32_t u) {
-                            return jana[size_t(u)].osumaID == eka + m;
-                        });
-                    if (!ehja) {
-                        kokeileSeuraava = true;
-                        return false;
-                    }
-                }
-                for (int32_t w : ajo)
-                    siirra(jana[size_t(w)], jana[size_t(w)].aikatauluID - suunta);
-                return true;
-            };
-
-            int32_t paiva = 0, eka = 0, vika = 0, tunnit = 0;
-            for (int32_t i = 0; i <= P; ++i) {
-                if (i < P && jana[size_t(i)].aineenID < 1)
-                    continue;
-                const int32_t x = i < P ? jana[size_t(i)].paiva : 0;
-                bool siirretty = false;
-                if (paiva != 0 && x == paiva) {
-                    ++tunnit;
-                    vika = i;
-                    continue;
-                }
-                // Days past the seventh are left as they are.
-                if (paiva != 0 && app_.optimoiRyhHyppytunnit && (vika - eka + 1) - tunnit >= 1 &&
-                    jaksot_[size_t(eka)].kaytettava)
-                    siirretty = yrita(eka, vika);
-                if (siirretty)
-                    break;
-                paiva = x;
-                eka = vika = i;
-                tunnit = 1;
-            }
-        }
+        Aukontayttaja tayttaja(app_.osut, rivit, jaksot_, P);
+        for (int32_t id : rivit.ryhmaIdt)
+            tayttaja.taytaRyhma(id, app_.optimoiRyhHyppytunnit);
     });
 }
 

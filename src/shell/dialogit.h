@@ -3,6 +3,7 @@
 // shown; the hook gives the answer. Windows of other areas may use these too.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -36,5 +37,16 @@ void asetaTiedostoKoukku(TiedostoKoukku koukku);
 
 // Clears every hook (real dialogs again).
 void poistaKoukut();
+
+// A dialog of size koko centred on alue (a screen's usable area); one larger
+// than alue keeps its top left corner on it.
+QRect keskitettyAlue(const QSize& koko, const QRect& alue);
+
+// Centres a top-level dialog on its screen's usable area when its parent is
+// no window to stand over: none, hidden, or the button palette, a strip at
+// the top of the screen that would push it into the corner over the
+// palette's menus. Other dialogs are left where Qt centred them. Call when
+// its size is final, after Qt's own placement (at its show).
+void sijoitaDialogi(QWidget* dialogi);
 
 } // namespace dialogit

@@ -1,10 +1,12 @@
 #include "shell/kuvat.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtMath>
 
 #include <memory>
 
@@ -44,20 +46,33 @@ const QPixmap* kuva(const char* nimi, int koko)
     const QString polku = kuvakansio() + QLatin1Char('/') + avain + QStringLiteral(".svg");
     if (!QFile::exists(polku))
         return nullptr;
-    QSvgRenderer piirtaja(polku);
-    if (!piirtaja.isValid())
+    // One picture serves every window, so it is drawn for the densest screen;
+    // Qt scales it down where the density is lower.
+    const QPixmap piirretty = piirraSvgKuva(polku, koko, qApp ? qApp->devicePixelRatio() : 1.0);
+    if (piirretty.isNull())
         return nullptr;
-    auto* p = new QPixmap(koko, koko);
-    p->fill(Qt::transparent);
-    QPainter maalari(p);
-    piirtaja.render(&maalari);
-    maalari.end();
+    auto* p = new QPixmap(piirretty);
     kuvavarasto().insert(avain, p);
     return p;
 }
 
 constexpr int painikekoko = 28; // fits the palette's 34 by 34 buttons
 } // namespace
+
+QPixmap piirraSvgKuva(const QString& polku, int koko, qreal suhde)
+{
+    QSvgRenderer piirtaja(polku);
+    if (!piirtaja.isValid() || koko < 1 || suhde <= 0)
+        return {};
+    const int pikseleita = qCeil(koko * suhde);
+    QPixmap p(pikseleita, pikseleita);
+    p.setDevicePixelRatio(suhde);
+    p.fill(Qt::transparent);
+    QPainter maalari(&p);
+    // In device-independent pixels; the painter applies the ratio.
+    piirtaja.render(&maalari, QRectF(0, 0, koko, koko));
+    return p;
+}
 
 void asetaKuvakansio(const QString& kansio)
 {

@@ -1,6 +1,7 @@
 // The program's pictures and the two splitter pointers. Each accessor hands
 // out one shared picture, drawn from our own SVG at the size its users show
-// it, made at the first call that finds the picture; a missing picture gives
+// it (in device-independent pixels, at the densest screen's pixel ratio),
+// made at the first call that finds the picture; a missing picture gives
 // null (callers then draw nothing) and the next call tries again.
 #pragma once
 
@@ -43,6 +44,11 @@ QCursor curErotinvaaka();
 // An icon for a button from one of the pictures above (empty for null).
 class QIcon;
 QIcon kuvake(const QPixmap* kuva);
+
+// The SVG file at polku drawn koko by koko device-independent pixels at the
+// given device pixel ratio, sharp on a screen of that density; null when the
+// file cannot be drawn.
+QPixmap piirraSvgKuva(const QString& polku, int koko, qreal suhde);
 
 // Where the pictures are looked up: ":/kuvat" unless a test points elsewhere.
 void asetaKuvakansio(const QString& kansio);

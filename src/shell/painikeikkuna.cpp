@@ -118,22 +118,16 @@ void painikeikkuna::asetaRivinKoko(int leveys, int korkeus)
 
 void painikeikkuna::vaihdasuuntaan()
 {
-    const QRect alue = ikkunavalikonNayttoalue();
-    if (ikkunaOnPystyssa_) {
-        if (yla() > alue.top() + vaakaYla)
-            siirra(vasen(), alue.top() + vaakaYla);
-        for (int i = 0; i < 11; ++i)
-            painikkeet_[i]->move(35 * i + 1, 1);
-        ikkunaOnPystyssa_ = false;
-        asetaRivinKoko(386, 36);
-    } else {
-        if (yla() < alue.top() + pystyYla)
-            siirra(vasen(), alue.top() + pystyYla);
-        for (int i = 0; i < 11; ++i)
-            painikkeet_[i]->move(1, 35 * i + 1);
-        ikkunaOnPystyssa_ = true;
+    ikkunaOnPystyssa_ = !ikkunaOnPystyssa_;
+    for (int i = 0; i < 11; ++i)
+        painikkeet_[i]->move(ikkunaOnPystyssa_ ? QPoint(1, 35 * i + 1) : QPoint(35 * i + 1, 1));
+    if (ikkunaOnPystyssa_)
         asetaRivinKoko(36, 386);
-    }
+    else
+        asetaRivinKoko(386, 36);
+    // Moved only once turned: the move event applies the limit of the
+    // orientation the window is in, and would undo a move made before.
+    pidaYlareunaRajoissa();
 }
 
 void painikeikkuna::eneblaapainikkeet()

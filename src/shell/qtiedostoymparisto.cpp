@@ -6,6 +6,7 @@
 #include "texts/tk_kielet.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace
 {
@@ -19,12 +20,19 @@ std::optional<std::string> polkuTai(const QString& polku)
 
 QString projektiSuodatin()
 {
-    return QStringLiteral("projektitiedosto (*.ljpr)");
+    return teksti(tk_kielet::dialogiteksti_suodatin_projekti()) + QStringLiteral(" (*.ljpr)");
 }
 
 QString lukkariSuodatin()
 {
-    return QStringLiteral("lukkaritiedosto (*.ljlj)");
+    return teksti(tk_kielet::dialogiteksti_suodatin_lukkari()) + QStringLiteral(" (*.ljlj)");
+}
+
+QString paatteellinen(const QString& polku, const QString& paate)
+{
+    if (polku.isEmpty() || !QFileInfo(polku).suffix().isEmpty())
+        return polku;
+    return polku.endsWith(QLatin1Char('.')) ? polku + paate : polku + QLatin1Char('.') + paate;
 }
 
 std::optional<std::string> QtTiedostoYmparisto::valitseAvattava(TiedostoLaji laji,
@@ -47,10 +55,13 @@ std::optional<std::string> QtTiedostoYmparisto::valitseTallennettava(TiedostoLaj
         nimi = projekti ? tk_kielet::dialogiteksti_projekti_oletusnimi()
                         : tk_kielet::dialogiteksti_lukkari_oletusnimi();
     const QString alku = alkukansio.empty() ? teksti(nimi) : QDir(teksti(alkukansio)).filePath(teksti(nimi));
-    return polkuTai(
+    // A name typed without an extension gets the kind's own, so the file is
+    // known again when it is handed back.
+    return polkuTai(paatteellinen(
         dialogit::valitseTallennettava(teksti(projekti ? tk_kielet::dialogiteksti_tallenna_projekti()
                                                   : tk_kielet::dialogiteksti_tallenna_lukkari()),
-                                       alku, projekti ? projektiSuodatin() : lukkariSuodatin()));
+                                       alku, projekti ? projektiSuodatin() : lukkariSuodatin()),
+        projekti ? QStringLiteral("ljpr") : QStringLiteral("ljlj")));
 }
 
 TallennusVastaus QtTiedostoYmparisto::kysyTallennetaanko(TiedostoLaji laji)

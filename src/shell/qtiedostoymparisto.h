@@ -24,3 +24,5 @@ class QtTiedostoYmparisto : public TiedostoYmparisto
 // Name filters of the two document types.
 QString projektiSuodatin();
 QString lukkariSuodatin();
+// The path with `paate` added when it has no extension of its own.
+QString paatteellinen(const QString& polku, const QString& paate);

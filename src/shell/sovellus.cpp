@@ -14,10 +14,13 @@
 #include "shell/painikeikkuna.h"
 #include "shell/sivuasetukset.h"
 #include "shell/projektidokumentti.h"
+#include "shell/qteksti.h"
 #include "shell/tkikkuna.h"
 #include "shell/virheraportit.h"
+#include "shell/yksiajo.h"
 #include "texts/tk_kielet.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -81,6 +84,19 @@ bool muokkaaTekstia(const QString& k)
 }
 } // namespace
 
+DokumentinLaji tunnistaDokumentti(const QString& polku)
+{
+    QFile tiedosto(polku);
+    if (!tiedosto.open(QIODevice::ReadOnly))
+        return DokumentinLaji::tuntematon;
+    const QByteArray alku = tiedosto.read(16);
+    if (alku.startsWith("ljprfile "))
+        return DokumentinLaji::projekti;
+    if (alku.startsWith("ljljfile "))
+        return DokumentinLaji::lukkari;
+    return DokumentinLaji::tuntematon;
+}
+
 Sovellus::Sovellus()
 {
     tallennaPreffit_ = [](QString& virhe) { return tallennaPreffitLopetuksessa(App(), virhe); };
@@ -122,9 +138,17 @@ void Sovellus::Event_OpenDocument(const QString& polku)
         avaaTekstiDokumentti(polku);
         return;
     }
-    const bool projekti = paate == QLatin1String("ljpr");
-    if (!projekti && paate != QLatin1String("ljlj"))
-        return;
+    bool projekti = paate == QLatin1String("ljpr");
+    if (!projekti && paate != QLatin1String("ljlj")) {
+        // Another extension or none: the file's first line tells its kind.
+        const DokumentinLaji laji = tunnistaDokumentti(polku);
+        if (laji == DokumentinLaji::tuntematon) {
+            dialogit::naytaViesti(polku + QLatin1Char(' ') +
+                                  teksti(tk_kielet::dialogiteksti_tuntematon_dokumentti()));
+            return;
+        }
+        projekti = laji == DokumentinLaji::projekti;
+    }
     if (App().laadintaOnMenossa)
         return; // never replace data under a running build
     if (Projektidokumentti::instanssi().kysyTallennus(false, ymp_))
@@ -285,9 +309,18 @@ int ajaSovellus(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(TK_VERSION));
     // The last window closed by hand runs File > Quit instead.
     QApplication::setQuitOnLastWindowClosed(false);
+    QStringList dokumentit = QApplication::arguments().mid(1);
+    // A program already running takes the documents; this one ends.
+    if (annaAjossaOlevalle(ajonNimi(), dokumentit))
+        return 0;
     rekisteroiAlueidenIkkunat();
     Sovellus sovellus;
-    QStringList dokumentit = QApplication::arguments().mid(1);
+    Dokumenttikuuntelija kuuntelija;
+    kuuntelija.kuuntele(ajonNimi());
+    QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumenttiSaapui, &sovellus,
+                     [&sovellus](const QString& polku) {
+                         suojaa("mmn", [&] { sovellus.Event_OpenDocument(polku); });
+                     });
     // Documents are handled once the Open event has run.
     QTimer::singleShot(0, &sovellus, [&sovellus, dokumentit] {
         suojaa("mmn", [&] { sovellus.Event_Open(); });

@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QStringList>
 
+enum class DokumentinLaji { projekti, lukkari, tuntematon };
+// The kind of a document by its first line ("ljprfile", "ljljfile").
+DokumentinLaji tunnistaDokumentti(const QString& polku);
+
 class Sovellus : public QObject, public KomentoKohde
 {
     Q_OBJECT

@@ -1,8 +1,10 @@
 #include "shell/tallevaroitus.h"
 
+#include "shell/dialogit.h"
 #include "shell/kuvat.h"
 #include "texts/tk_kielet.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
@@ -87,7 +89,9 @@ TallennusVastaus tallevaroitus::kysy(TiedostoLaji laji)
 {
     if (vastausKoukku())
         return vastausKoukku()(laji);
-    tallevaroitus dialogi(laji);
+    // Over the window that asks; its size is fixed, so it is placed here.
+    tallevaroitus dialogi(laji, QApplication::activeWindow());
+    dialogit::sijoitaDialogi(&dialogi);
     dialogi.exec();
     switch (dialogi.mitapainettu) {
     case 1:

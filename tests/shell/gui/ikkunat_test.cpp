@@ -227,12 +227,39 @@ TEST(KuvatTest, EveryPictureIsSharedAndSized)
     }
     for (auto kuva : {varoPRkuva64, varoLJkuva64, varomaski64, aboutkuva}) {
         ASSERT_NE(kuva(), nullptr);
-        EXPECT_EQ(kuva()->size(), QSize(64, 64));
+        EXPECT_EQ(kuva()->deviceIndependentSize(), QSizeF(64, 64));
     }
     ASSERT_NE(selektori5(), nullptr);
     ASSERT_NE(selektori5maski(), nullptr);
     EXPECT_FALSE(curErotin().pixmap().isNull());
     EXPECT_FALSE(curErotinvaaka().pixmap().isNull());
+}
+
+TEST(KuvatTest, PicturesAreDrawnAtTheScreensPixelRatio)
+{
+    QTemporaryDir kansio;
+    const QString polku = QDir(kansio.path()).filePath("nelio.svg");
+    QFile tiedosto(polku);
+    ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+    tiedosto.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" )"
+                   R"(viewBox="0 0 10 10"><rect width="10" height="10" fill="#000"/></svg>)");
+    tiedosto.close();
+
+    struct Tapaus {
+        qreal suhde;
+        int pikseleita;
+    };
+    for (const Tapaus t : {Tapaus{1.0, 28}, Tapaus{2.0, 56}, Tapaus{1.5, 42}}) {
+        const QPixmap p = piirraSvgKuva(polku, 28, t.suhde);
+        EXPECT_EQ(p.size(), QSize(t.pikseleita, t.pikseleita)) << t.suhde;
+        EXPECT_EQ(p.devicePixelRatio(), t.suhde);
+        EXPECT_EQ(p.deviceIndependentSize(), QSizeF(28, 28)) << t.suhde;
+        // The square covers the whole pixmap, not only its first 28 pixels.
+        const QImage kuva = p.toImage();
+        for (const QPoint piste : {QPoint(1, 1), QPoint(t.pikseleita - 2, t.pikseleita - 2)})
+            EXPECT_EQ(qAlpha(kuva.pixel(piste)), 255) << t.suhde;
+    }
+    EXPECT_TRUE(piirraSvgKuva(QDir(kansio.path()).filePath("puuttuu.svg"), 28, 2.0).isNull());
 }
 
 } // namespace

@@ -12,9 +12,13 @@
 #include "shell/sovellus.h"
 #include "shell/tallevaroitus.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -119,9 +123,13 @@ TEST_F(SovellusTest, PaletteTurnsBackTo386AndKeepsItsTopWithinLimits)
     painikeikkuna* paletti = painikeikkuna::avoin();
     const QRect alue = ikkunavalikonNayttoalue();
     const int vasen = paletti->vasen();
+    // Each turn lands on the new orientation's side of the limit.
     paletti->vaihdasuuntaan();
+    EXPECT_TRUE(paletti->onPystyssa());
+    EXPECT_EQ(paletti->yla(), alue.top() + 23);
     paletti->vaihdasuuntaan();
     EXPECT_FALSE(paletti->onPystyssa());
+    EXPECT_EQ(paletti->yla(), alue.top() + 12);
     EXPECT_EQ(paletti->painikerivi()->size(), QSize(386, 36));
     EXPECT_EQ(paletti->vasen(), vasen);
     EXPECT_EQ(paletti->BBpainike(3)->pos(), QPoint(106, 1));
@@ -133,6 +141,70 @@ TEST_F(SovellusTest, PaletteTurnsBackTo386AndKeepsItsTopWithinLimits)
     EXPECT_EQ(paletti->yla(), alue.top() + 23);
     paletti->siirra(300, alue.top() + 200); // and may go down
     EXPECT_EQ(paletti->yla(), alue.top() + 200);
+    paletti->vaihdasuuntaan(); // turned horizontal from low down: up to the limit
+    EXPECT_FALSE(paletti->onPystyssa());
+    EXPECT_EQ(paletti->yla(), alue.top() + 12);
+}
+
+TEST_F(SovellusTest, DialogsOverThePaletteAreCentredOnTheUsableArea)
+{
+    sovellus->Event_Open();
+    painikeikkuna* paletti = painikeikkuna::avoin();
+    dialogit::poistaKoukut();
+    tallevaroitus::asetaVastausKoukku(nullptr);
+    const QRect alue = paletti->screen()->availableGeometry();
+    const std::pair<const char*, std::function<void()>> avaukset[] = {
+        {"message", [] { dialogit::naytaViesti("Message"); }},
+        {"question", [] { dialogit::kysy("Question?"); }},
+        {"choice", [] { dialogit::kysyVaihtoehdoin("Message", "Why", "Open", "Don't open"); }},
+        {"open file", [] { dialogit::valitseAvattava("Open", QDir::tempPath(), "All (*)"); }},
+        {"save file", [] { dialogit::valitseTallennettava("Save", QDir::tempPath(), "All (*)"); }},
+        {"save changes", [] { tallevaroitus::kysy(TiedostoLaji::projekti); }},
+    };
+    for (const auto& [nimi, avaa] : avaukset) {
+        QApplication::setActiveWindow(paletti);
+        ASSERT_EQ(QApplication::activeWindow(), paletti) << nimi;
+        QRect paikka;
+        QTimer::singleShot(0, [&paikka] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                paikka = d->geometry();
+                d->reject();
+            }
+        });
+        avaa();
+        EXPECT_EQ(paikka.center(), alue.center())
+            << nimi << " at " << paikka.x() << "," << paikka.y() << " of " << alue.width() << "x"
+            << alue.height();
+        EXPECT_TRUE(alue.contains(paikka)) << nimi;
+    }
+}
+
+TEST(DialoginPaikkaTest, CentredOnTheAreaAndLeftAloneOverAWindow)
+{
+    struct Tapaus {
+        QSize koko;
+        QRect alue, odotus;
+    };
+    const Tapaus tapaukset[] = {
+        {{200, 100}, {0, 0, 800, 600}, {300, 250, 200, 100}},
+        {{201, 101}, {0, 0, 800, 600}, {299, 249, 201, 101}},   // odd sizes
+        {{200, 100}, {50, 30, 800, 600}, {350, 280, 200, 100}}, // area below a panel
+        {{1000, 700}, {50, 30, 800, 600}, {50, 30, 1000, 700}}, // larger: top left shows
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(dialogit::keskitettyAlue(t.koko, t.alue), t.odotus) << t.koko.width();
+
+    QWidget ikkuna;
+    ikkuna.setGeometry(100, 100, 300, 200);
+    QDialog dialogi(&ikkuna);
+    dialogi.setGeometry(120, 130, 200, 100);
+    dialogi.hide();
+    dialogit::sijoitaDialogi(&dialogi); // hidden parent: on the area
+    EXPECT_EQ(dialogi.geometry().center(), ikkunavalikonNayttoalue().center());
+    ikkuna.show();
+    dialogi.setGeometry(120, 130, 200, 100);
+    dialogit::sijoitaDialogi(&dialogi); // over a window: where Qt put it
+    EXPECT_EQ(dialogi.geometry(), QRect(120, 130, 200, 100));
 }
 
 TEST_F(SovellusTest, PaletteButtonsFollowTheProject)
@@ -235,6 +307,11 @@ TEST_F(SovellusTest, DesktopDocumentsAreRoutedByExtension)
     sovellus->Event_OpenDocument("/nowhere/picture.png");
     EXPECT_TRUE(kysymykset.isEmpty()); // text and unknown types ask nothing
     EXPECT_TRUE(App().tietojamuutettuPR);
+    // A file that is neither, by its first line, is reported in words.
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].startsWith("/nowhere/picture.png is not a Tuntikaari project"))
+        << viestit[0].toStdString();
+    viestit.clear();
 
     vastaus = TallennusVastaus::peruuta;
     sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
@@ -347,3 +424,33 @@ TEST_F(SovellusTest, ClosingTheLastWindowRunsQuitAndCancelKeepsIt)
 }
 
 } // namespace
+
+// A project saved without an extension is known by its first line.
+TEST_F(SovellusTest, ProjectWithoutExtensionIsKnownByItsFirstLine)
+{
+    const QString polku = QDir(kansio.path()).filePath("Koulu");
+    ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/example.ljpr", polku));
+    sovellus->Event_OpenDocument(polku);
+    EXPECT_FALSE(App().aineet.empty());
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join("|").toStdString();
+    EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/example.ljlj"), DokumentinLaji::lukkari);
+    EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/../../README.md"), DokumentinLaji::tuntematon);
+}
+
+TEST(Tiedostodialogit, TallennusLisaaPaatteenJaSuodattimetOvatLuettavia)
+{
+    const struct {
+        const char* annettu;
+        const char* odotettu;
+    } tapaukset[] = {
+        {"Koulu", "Koulu.ljpr"},
+        {"Koulu.", "Koulu.ljpr"},
+        {"Koulu.ljpr", "Koulu.ljpr"},
+        {"kansio.x/Koulu", "kansio.x/Koulu.ljpr"},
+        {"", ""},
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(paatteellinen(t.annettu, "ljpr"), t.odotettu) << t.annettu;
+    EXPECT_EQ(projektiSuodatin(), "Tuntikaari project (*.ljpr)");
+    EXPECT_EQ(lukkariSuodatin(), "Tuntikaari timetable (*.ljlj)");
+}
