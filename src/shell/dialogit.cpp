@@ -1,6 +1,6 @@
 #include "shell/dialogit.h"
 
-#include "shell/painikeikkuna.h"
+#include "shell/ruudulle.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -69,7 +69,7 @@ void sijoitaDialogi(QWidget* dialogi)
         return;
     const QWidget* emoIkkuna =
         dialogi->parentWidget() ? dialogi->parentWidget()->window() : nullptr;
-    if (emoIkkuna && emoIkkuna->isVisible() && emoIkkuna != painikeikkuna::avoin())
+    if (emoIkkuna && emoIkkuna->isVisible() && emoIkkuna != paletti())
         return;
     QScreen* naytto = emoIkkuna ? emoIkkuna->screen() : dialogi->screen();
     if (!naytto)

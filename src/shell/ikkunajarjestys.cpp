@@ -1,6 +1,5 @@
 #include "shell/ikkunajarjestys.h"
 
-#include "shell/tkikkuna.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -35,7 +34,7 @@ bool IkkunaJarjestys::onSeurattavaIkkuna(const QWidget* w)
 
 static bool onAuki(const QWidget* w)
 {
-    return w && (w->isVisible() || qobject_cast<const tkIkkuna*>(w));
+    return w && (w->isVisible() || w->inherits("tkIkkuna"));
 }
 
 QList<QWidget*> IkkunaJarjestys::ikkunat() const
@@ -111,7 +110,7 @@ bool IkkunaJarjestys::eventFilter(QObject* kohde, QEvent* tapahtuma)
     case QEvent::Hide:
         // A plain window (a message box, a file dialog) is gone once hidden;
         // a tkIkkuna may be hidden and still open.
-        if (!qobject_cast<tkIkkuna*>(w) && w->isWindow())
+        if (!w->inherits("tkIkkuna") && w->isWindow())
             poista(w);
         break;
     default:

@@ -2,7 +2,6 @@
 
 #include "shell/ikkunajarjestys.h"
 #include "shell/komennot.h"
-#include "shell/tkikkuna.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -13,10 +12,11 @@ namespace
 {
 constexpr char ikkunaMerkki[] = "tk_ikkunakohta";
 
-tkIkkuna* listattu(QWidget* w)
+// The window when the Window menu lists it, else null.
+QWidget* listattu(QWidget* w)
 {
-    auto* ikkuna = qobject_cast<tkIkkuna*>(w);
-    return (ikkuna && ikkuna->listataanIkkunavalikkoon()) ? ikkuna : nullptr;
+    auto* jasen = dynamic_cast<IkkunavalikonJasen*>(w);
+    return (jasen && jasen->listataanIkkunavalikkoon()) ? w : nullptr;
 }
 
 void taytaIkkunakohdat(QMenu* menu)
@@ -27,7 +27,7 @@ void taytaIkkunakohdat(QMenu* menu)
             a->deleteLater();
         }
     for (QWidget* w : IkkunaJarjestys::instanssi().avausjarjestyksessa()) {
-        tkIkkuna* ikkuna = listattu(w);
+        QWidget* ikkuna = listattu(w);
         if (!ikkuna)
             continue;
         auto* a = menu->addAction(ikkunavalikonOtsikko(ikkuna->windowTitle()));
@@ -36,7 +36,7 @@ void taytaIkkunakohdat(QMenu* menu)
         a->setProperty(ikkunaMerkki, true);
         a->setVisible(ikkuna->isVisible());
         a->setEnabled(ikkuna->isVisible());
-        QPointer<tkIkkuna> kohde(ikkuna);
+        QPointer<QWidget> kohde(ikkuna);
         QObject::connect(a, &QAction::triggered, a, [kohde] {
             if (!kohde)
                 return;
@@ -54,44 +54,53 @@ QString ikkunavalikonOtsikko(const QString& otsikko)
     return otsikko.left(31);
 }
 
-QRect ikkunavalikonNayttoalue()
-{
-    QScreen* naytto = QGuiApplication::primaryScreen();
-    return naytto ? naytto->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-void liitaIkkunavalikko(tkIkkuna* ikkuna, QMenu* menu)
+void liitaIkkunavalikko(QWidget* ikkuna, QMenu* menu)
 {
     QObject::connect(menu, &QMenu::aboutToShow, ikkuna, [menu] { taytaIkkunakohdat(menu); });
 }
 
-void paivitaIkkunavalikonKomennot(KomentoTila& tila)
+namespace
 {
-    auto& jarjestys = IkkunaJarjestys::instanssi();
-    tila.salli(QStringLiteral("WindowMinimizeWindow"),
-               listattu(jarjestys.etuikkunaIlmanKelluvia()) != nullptr);
-    tila.salli(QStringLiteral("WindowZoomWindow"), listattu(jarjestys.etuikkuna()) != nullptr);
-    tila.salli(QStringLiteral("WindowBringAllToFront"), jarjestys.maara() > 0);
-}
 
-bool kasitteleIkkunavalikonKomento(const QString& kohdeNimi)
+class Ikkunavalikko : public KomentoKohde
 {
-    auto& jarjestys = IkkunaJarjestys::instanssi();
-    if (kohdeNimi == QLatin1String("WindowMinimizeWindow")) {
-        if (tkIkkuna* w = listattu(jarjestys.etuikkunaIlmanKelluvia()))
-            w->showMinimized();
-        return true;
+  public:
+    void paivitaKomennot(KomentoTila& tila) override
+    {
+        auto& jarjestys = IkkunaJarjestys::instanssi();
+        tila.salli(QStringLiteral("WindowMinimizeWindow"),
+                   listattu(jarjestys.etuikkunaIlmanKelluvia()) != nullptr);
+        tila.salli(QStringLiteral("WindowZoomWindow"), listattu(jarjestys.etuikkuna()) != nullptr);
+        tila.salli(QStringLiteral("WindowBringAllToFront"), jarjestys.maara() > 0);
     }
-    if (kohdeNimi == QLatin1String("WindowZoomWindow")) {
-        if (tkIkkuna* w = listattu(jarjestys.etuikkuna()))
-            w->vaihdaZoomaus();
-        return true;
+
+    bool kasitteleKomento(const QString& kohdeNimi) override
+    {
+        auto& jarjestys = IkkunaJarjestys::instanssi();
+        if (kohdeNimi == QLatin1String("WindowMinimizeWindow")) {
+            if (QWidget* w = listattu(jarjestys.etuikkunaIlmanKelluvia()))
+                w->showMinimized();
+            return true;
+        }
+        if (kohdeNimi == QLatin1String("WindowZoomWindow")) {
+            if (QWidget* w = listattu(jarjestys.etuikkuna()))
+                dynamic_cast<IkkunavalikonJasen*>(w)->vaihdaZoomaus();
+            return true;
+        }
+        if (kohdeNimi == QLatin1String("WindowBringAllToFront")) {
+            tuoKaikkiEteen();
+            return true;
+        }
+        return false;
     }
-    if (kohdeNimi == QLatin1String("WindowBringAllToFront")) {
-        tuoKaikkiEteen();
-        return true;
-    }
-    return false;
+};
+
+} // namespace
+
+KomentoKohde& ikkunavalikonKomennot()
+{
+    static Ikkunavalikko valikko;
+    return valikko;
 }
 
 void tuoKaikkiEteen()

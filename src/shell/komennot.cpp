@@ -2,8 +2,6 @@
 
 #include "model/appdata.h"
 #include "shell/ikkunajarjestys.h"
-#include "shell/ikkunavalikko.h"
-#include "shell/tkikkuna.h"
 #include "shell/virheraportit.h"
 
 #include <QApplication>
@@ -11,6 +9,12 @@
 namespace
 {
 KomentoKohde* sovellus = nullptr;
+KomentoKohde* yhteiset = nullptr;
+} // namespace
+
+void asetaYhteisetKomennot(KomentoKohde* kohde)
+{
+    yhteiset = kohde;
 }
 
 void KomentoTila::salli(const QString& kohdeNimi, bool sallittu)
@@ -42,13 +46,14 @@ bool onLukittuLaadinnanAjaksi(const QString& kohdeNimi)
            kohdeNimi == QLatin1String("FileImport") || kohdeNimi == QLatin1String("EditUndo");
 }
 
-KomentoTila laskeKomentotila(tkIkkuna* etuikkuna)
+KomentoTila laskeKomentotila(KomentoKohde* etuikkuna)
 {
     KomentoTila tila;
     try {
         if (sovellus)
             sovellus->paivitaKomennot(tila);
-        paivitaIkkunavalikonKomennot(tila);
+        if (yhteiset)
+            yhteiset->paivitaKomennot(tila);
         if (etuikkuna)
             etuikkuna->paivitaKomennot(tila);
     } catch (...) {
@@ -60,10 +65,10 @@ KomentoTila laskeKomentotila(tkIkkuna* etuikkuna)
     return tila;
 }
 
-bool suoritaKomento(const QString& kohdeNimi, tkIkkuna* etuikkuna)
+bool suoritaKomento(const QString& kohdeNimi, KomentoKohde* etuikkuna)
 {
     if (!etuikkuna)
-        etuikkuna = qobject_cast<tkIkkuna*>(IkkunaJarjestys::instanssi().etuikkuna());
+        etuikkuna = dynamic_cast<KomentoKohde*>(IkkunaJarjestys::instanssi().etuikkuna());
     // The state may have changed since the menu was last brought up to date
     // (a shortcut needs no open menu), so the pass runs again here.
     if (!laskeKomentotila(etuikkuna).onSallittu(kohdeNimi))
@@ -72,7 +77,7 @@ bool suoritaKomento(const QString& kohdeNimi, tkIkkuna* etuikkuna)
     try {
         if (etuikkuna && etuikkuna->kasitteleKomento(kohdeNimi))
             kasitelty = true;
-        else if (kasitteleIkkunavalikonKomento(kohdeNimi))
+        else if (yhteiset && yhteiset->kasitteleKomento(kohdeNimi))
             kasitelty = true;
         else if (sovellus && sovellus->kasitteleKomento(kohdeNimi))
             kasitelty = true;
@@ -87,6 +92,6 @@ bool suoritaKomento(const QString& kohdeNimi, tkIkkuna* etuikkuna)
 void paivitaKaikkiValikot()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* ikkuna = qobject_cast<tkIkkuna*>(w))
+        if (auto* ikkuna = dynamic_cast<KomentoKohde*>(w))
             ikkuna->paivitaValikot();
 }

@@ -15,7 +15,6 @@
 #include <QString>
 
 class QWidget;
-class tkIkkuna;
 
 class KomentoTila
 {
@@ -36,6 +35,8 @@ class KomentoKohde
     virtual bool kasitteleKomento(const QString& kohdeNimi) = 0;
     // Enables the items this target handles, from its own state.
     virtual void paivitaKomennot(KomentoTila& tila) = 0;
+    // A window brings the enabled state of its own menu items up to date.
+    virtual void paivitaValikot() {}
 };
 
 // The application's handlers (the shell's Sovellus sets itself at start-up;
@@ -43,16 +44,20 @@ class KomentoKohde
 void asetaSovelluksenKomennot(KomentoKohde* kohde);
 KomentoKohde* sovelluksenKomennot();
 
+// The commands every window shares (the Window menu's): asked after the
+// front window and before the application. May be null.
+void asetaYhteisetKomennot(KomentoKohde* kohde);
+
 // Items that change project data: off while a build runs.
 bool onLukittuLaadinnanAjaksi(const QString& kohdeNimi);
 
 // The enabling pass for a menu bar shown by etuikkuna (may be null).
-KomentoTila laskeKomentotila(tkIkkuna* etuikkuna);
+KomentoTila laskeKomentotila(KomentoKohde* etuikkuna);
 
 // Carries out an item as if chosen in etuikkuna's menu bar (null: the front
 // window). Returns true when some handler took it. Exceptions are caught and
 // reported ("Error oob mmn"/"Error noe mmn"); they never reach Qt.
-bool suoritaKomento(const QString& kohdeNimi, tkIkkuna* etuikkuna = nullptr);
+bool suoritaKomento(const QString& kohdeNimi, KomentoKohde* etuikkuna = nullptr);
 
 // Brings the enabled state of every window's menu items up to date.
 void paivitaKaikkiValikot();

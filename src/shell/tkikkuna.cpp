@@ -33,6 +33,7 @@ tkIkkuna::tkIkkuna(QWidget* parent, Qt::WindowFlags liput, bool valikkorivi)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     IkkunaJarjestys::instanssi(); // starts watching activation before the first show
+    asetaYhteisetKomennot(&ikkunavalikonKomennot());
     rakennaValikot(valikkorivi);
 }
 

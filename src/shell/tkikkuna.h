@@ -35,6 +35,7 @@
 // suljetaanProjektinVaihtuessa().
 #pragma once
 
+#include "shell/ikkunavalikko.h"
 #include "shell/komennot.h"
 
 #include <QMainWindow>
@@ -43,7 +44,7 @@
 class QAction;
 class QMenuBar;
 
-class tkIkkuna : public QMainWindow, public KomentoKohde
+class tkIkkuna : public QMainWindow, public KomentoKohde, public IkkunavalikonJasen
 {
     Q_OBJECT
   public:
@@ -54,7 +55,7 @@ class tkIkkuna : public QMainWindow, public KomentoKohde
     bool kasitteleKomento(const QString& kohdeNimi) override;
     void paivitaKomennot(KomentoTila& tila) override;
 
-    virtual bool listataanIkkunavalikkoon() const { return true; }
+    bool listataanIkkunavalikkoon() const override { return true; }
     virtual bool suljetaanProjektinVaihtuessa() const { return false; }
     // Called once when a close of this window goes through.
     virtual void ikkunaSuljetaan() {}
@@ -62,10 +63,10 @@ class tkIkkuna : public QMainWindow, public KomentoKohde
     // The item of this window's menu bar by name (menus included), or null.
     QAction* valikkoKohta(const QString& kohdeNimi) const;
     // Runs the enabling pass for this window's menu items now.
-    void paivitaValikot();
+    void paivitaValikot() override;
 
     // Zoom Window: toggles between the zoomed frame and the one before.
-    void vaihdaZoomaus();
+    void vaihdaZoomaus() override;
     bool onZoomattu() const { return zoomattu_; }
 
   protected:

@@ -3,7 +3,7 @@
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/mallikangasluokka.h"
 #include "builder/gui/lukkarinluonti.h"
-#include "shell/ikkunarekisteri.h"
+#include "app/ikkunarekisteri.h"
 #include "shell/komennot.h"
 #include "shell/tkikkuna.h"
 #include "shell/projektidokumentti.h"

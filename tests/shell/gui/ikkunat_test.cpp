@@ -2,12 +2,12 @@
 // box, the Window menu, the splitter's bounds, page setup, help documents
 // and the pictures.
 #include "model/appdata.h"
-#include "shell/aboutikkuna.h"
+#include "app/aboutikkuna.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunavalikko.h"
 #include "shell/kuvat.h"
-#include "shell/ohjeet.h"
+#include "app/ohjeet.h"
 #include "shell/sivuasetukset.h"
 #include "shell/tallevaroitus.h"
 #include "shell/windowsplitter.h"

@@ -8,8 +8,8 @@
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/ikkunavalikko.h"
-#include "shell/painikeikkuna.h"
-#include "shell/sovellus.h"
+#include "app/painikeikkuna.h"
+#include "app/sovellus.h"
 #include "shell/tallevaroitus.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // One program per user: a second start hands its documents over.
-#include "shell/yksiajo.h"
+#include "app/yksiajo.h"
 
 #include <QCoreApplication>
 #include <QDir>

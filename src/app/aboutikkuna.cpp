@@ -1,4 +1,4 @@
-#include "shell/aboutikkuna.h"
+#include "app/aboutikkuna.h"
 
 #include "shell/ikkunavalikko.h"
 #include "shell/kuvat.h"

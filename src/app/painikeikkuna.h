@@ -49,7 +49,3 @@ class painikeikkuna : public tkIkkuna
     QToolButton* painikkeet_[11] = {};
 };
 
-// Where a main window opens when no position is remembered for its kind:
-// beside the open palette (below a horizontal one, right of a vertical one),
-// else near the top left of the screen.
-QPoint oletusIkkunanPaikka();

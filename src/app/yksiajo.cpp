@@ -1,4 +1,4 @@
-#include "shell/yksiajo.h"
+#include "app/yksiajo.h"
 
 #include <QFileInfo>
 #include <QLocalServer>

@@ -1,4 +1,4 @@
-#include "shell/painikeikkuna.h"
+#include "app/painikeikkuna.h"
 
 #include "model/appdata.h"
 #include "model/globaalit.h"
@@ -6,6 +6,7 @@
 #include "shell/ikkunavalikko.h"
 #include "shell/kuvat.h"
 #include "shell/projektidokumentti.h"
+#include "shell/ruudulle.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -15,7 +16,7 @@
 
 namespace
 {
-QPointer<painikeikkuna> paletti;
+QPointer<painikeikkuna> avoinPaletti;
 
 constexpr int vaakaYla = 12; // a horizontal palette's top at most this below the available top
 constexpr int pystyYla = 23; // a vertical palette's top at least this below it
@@ -48,14 +49,14 @@ const Teksti painikeTekstit[11] = {nullptr,
 
 painikeikkuna* painikeikkuna::instanssi()
 {
-    if (!paletti)
-        paletti = new painikeikkuna;
-    return paletti;
+    if (!avoinPaletti)
+        avoinPaletti = new painikeikkuna;
+    return avoinPaletti;
 }
 
 painikeikkuna* painikeikkuna::avoin()
 {
-    return paletti;
+    return avoinPaletti;
 }
 
 QString painikeikkuna::painikkeenKomento(int indeksi)
@@ -70,6 +71,8 @@ QString painikeikkuna::painikkeenKomento(int indeksi)
 painikeikkuna::painikeikkuna()
     : tkIkkuna(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    // Windows open beside the palette, and dialogs never hang on it.
+    asetaPaletinHaku([]() -> QWidget* { return painikeikkuna::avoin(); });
     setWindowTitle(QString());
     auto* rivi = new QWidget(this);
     setCentralWidget(rivi);
@@ -169,7 +172,7 @@ void painikeikkuna::BBpainike_Action(int indeksi)
     } else {
         avaaIkkunatehtaalla(komento);
     }
-    if (paletti)
+    if (avoinPaletti)
         eneblaapainikkeet();
 }
 
@@ -204,18 +207,4 @@ bool painikeikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
         eneblaapainikkeet();
     }
     return tkIkkuna::eventFilter(kohde, tapahtuma);
-}
-
-QPoint oletusIkkunanPaikka()
-{
-    const QRect alue = ikkunavalikonNayttoalue();
-    const Suorakaide kaytettava{alue.x(), alue.y(), alue.width(), alue.height()};
-    Suorakaide paletinAlue;
-    const Suorakaide* p = nullptr;
-    if (painikeikkuna* paletti = painikeikkuna::avoin(); paletti && paletti->isVisible()) {
-        const QRect g = paletti->geometry();
-        paletinAlue = {g.x(), g.y(), g.width(), g.height()};
-        p = &paletinAlue;
-    }
-    return QPoint(ikkunanvasen(p, kaytettava), ikkunayla(p, kaytettava));
 }

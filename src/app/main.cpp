@@ -1,4 +1,4 @@
-#include "shell/sovellus.h"
+#include "app/sovellus.h"
 
 int main(int argc, char** argv)
 {

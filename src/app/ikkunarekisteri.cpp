@@ -1,4 +1,4 @@
-#include "shell/ikkunarekisteri.h"
+#include "app/ikkunarekisteri.h"
 
 #include "builder/gui/lukkarinluonti.h"
 #include "conflicts/gui/konfliktiikkuna.h"

@@ -1,4 +1,4 @@
-#include "shell/ohjeet.h"
+#include "app/ohjeet.h"
 
 #include "shell/dialogit.h"
 #include "texts/tk_kielet.h"
