@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace
@@ -56,11 +57,16 @@ QString virheTeksti(std::exception_ptr e, const QString& paikka, bool pienella)
 
 void naytaVirhe(std::exception_ptr e, const QString& paikka, bool pienella)
 {
-    const QString teksti = virheTeksti(e, paikka, pienella);
-    if (teksti.isEmpty())
+    if (!e)
         return;
+    const QString teksti = virheTeksti(e, paikka, pienella);
     try {
-        dialogit::naytaViesti(teksti);
+        // Any other kind (running out of memory, a logic error) is not
+        // swallowed: its kind goes to the error log and the user is told.
+        if (teksti.isEmpty())
+            DBCModule::HandleException(e, paikka);
+        else
+            dialogit::naytaViesti(teksti);
     } catch (...) {
         // Reporting must never throw on into Qt.
     }
@@ -96,6 +102,8 @@ QString ExceptionName(std::exception_ptr e)
         return QStringLiteral("EnsureException");
     } catch (const CheckException&) {
         return QStringLiteral("Assertion Exception");
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("OutOfMemoryException");
     } catch (...) {
         return QStringLiteral("RuntimeException");
     }
@@ -123,6 +131,12 @@ void HandleException(std::exception_ptr e, const QString& paikka)
     if (!LogExceptionsToConsole) {
         TellConsole(QStringLiteral("Exception type: ") + ExceptionName(e));
         TellConsole(QStringLiteral("Location: ") + paikka);
+    }
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        TellConsole(QStringLiteral("Message: ") + QString::fromLocal8Bit(x.what()));
+    } catch (...) {
     }
     try {
         LogException(e, paikka);

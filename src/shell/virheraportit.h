@@ -7,7 +7,8 @@
 // An index out of range (std::out_of_range, as vector::at throws) is "oob";
 // a missing object (NilObjectException, std::bad_optional_access,
 // std::bad_function_call, std::bad_weak_ptr, std::bad_any_cast) is "noe";
-// other exceptions pass silently, as the routines always did.
+// any other kind goes to DBCModule::HandleException: its kind and place to
+// standard error and a message box.
 #pragma once
 
 #include <QString>
@@ -26,7 +27,7 @@ class NilObjectException : public std::runtime_error
 // The builder's routines write theirs in lower case (pienella true).
 QString virheTeksti(std::exception_ptr e, const QString& paikka, bool pienella = false);
 
-// Shows virheTeksti in a message box; nothing for other exceptions.
+// Shows virheTeksti in a message box; other kinds go to HandleException.
 void naytaVirhe(std::exception_ptr e, const QString& paikka, bool pienella = false);
 
 template <class F> void suojaa(const char* paikka, F&& f)

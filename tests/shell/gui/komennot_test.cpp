@@ -166,4 +166,18 @@ TEST(VirheraportitTest, ContractChecksAndHandleException)
               QStringList{"An exception was thrown.  Please see the error log for more details."});
 }
 
+TEST(VirheraportitTest, OtherKindsAreReportedWithTheirKindOnStandardError)
+{
+    QStringList viestit;
+    dialogit::asetaViestiKoukku([&](const QString& t) { viestit << t; });
+    testing::internal::CaptureStderr();
+    suojaa("mmn", [] { throw std::bad_alloc(); });
+    const std::string loki = testing::internal::GetCapturedStderr();
+    dialogit::poistaKoukut();
+    EXPECT_EQ(viestit,
+              QStringList{"An exception was thrown.  Please see the error log for more details."});
+    EXPECT_NE(loki.find("Exception type: OutOfMemoryException"), std::string::npos) << loki;
+    EXPECT_NE(loki.find("Location: mmn"), std::string::npos) << loki;
+}
+
 } // namespace
