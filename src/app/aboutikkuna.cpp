@@ -3,6 +3,7 @@
 #include "shell/ikkunavalikko.h"
 #include "shell/kuvat.h"
 #include "texts/tk_kielet.h"
+#include "shell/komentonimet.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -78,7 +79,7 @@ aboutikkuna::aboutikkuna()
 
 bool aboutikkuna::kasitteleKomento(const QString& kohdeNimi)
 {
-    if (kohdeNimi == QLatin1String("FileClose")) {
+    if (kohdeNimi == QLatin1String(komento::FileClose)) {
         close();
         return true;
     }
@@ -87,7 +88,7 @@ bool aboutikkuna::kasitteleKomento(const QString& kohdeNimi)
 
 void aboutikkuna::paivitaKomennot(KomentoTila& tila)
 {
-    tila.salli(QStringLiteral("FileClose"));
+    tila.salli(QLatin1String(komento::FileClose));
 }
 
 bool aboutikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)

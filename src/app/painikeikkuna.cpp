@@ -9,6 +9,7 @@
 #include "shell/ruudulle.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
+#include "shell/komentonimet.h"
 
 #include <QEnterEvent>
 #include <QMenuBar>
@@ -62,9 +63,9 @@ painikeikkuna* painikeikkuna::avoin()
 QString painikeikkuna::painikkeenKomento(int indeksi)
 {
     static const char* komennot[11] = {
-        "",           "FileOpen",    "FileSave",         "FileImport",  "FileExport",
-        "ExtraLukuj", "ExtraLuonti", "ToolsOptionTools", "ExtraSyotto", "ExtraAineSyotto",
-        "ToolsTuonti"};
+        "",           komento::FileOpen,    komento::FileSave,         komento::FileImport,  komento::FileExport,
+        komento::ExtraLukuj, komento::ExtraLuonti, komento::ToolsOptionTools, komento::ExtraSyotto, komento::ExtraAineSyotto,
+        komento::ToolsTuonti};
     return (indeksi >= 0 && indeksi < 11) ? QString::fromLatin1(komennot[indeksi]) : QString();
 }
 

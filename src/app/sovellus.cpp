@@ -19,6 +19,7 @@
 #include "shell/virheraportit.h"
 #include "app/yksiajo.h"
 #include "texts/tk_kielet.h"
+#include "shell/komentonimet.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,9 +33,9 @@
 namespace
 {
 // Items that open a window of another area through its factory.
-const char* const tehdasKohdat[] = {"ExtraAineSyotto", "ExtraLuonti", "ExtraLukuj",
-                                    "ExtraSyotto",     "ExtraOptiot", "ToolsAikaGene",
-                                    "ToolsTuonti",     "ToolsVienti", "konfliktitauki"};
+const char* const tehdasKohdat[] = {komento::ExtraAineSyotto, komento::ExtraLuonti, komento::ExtraLukuj,
+                                    komento::ExtraSyotto,     komento::ExtraOptiot, komento::ToolsAikaGene,
+                                    komento::ToolsTuonti,     komento::ToolsVienti, komento::konfliktitauki};
 
 bool onTehdasKohta(const QString& k)
 {
@@ -55,22 +56,22 @@ bool muokkaaTekstia(const QString& k)
 {
     QWidget* w = QApplication::focusWidget();
     if (auto* rivi = qobject_cast<QLineEdit*>(w)) {
-        if (k == QLatin1String("EditCut"))
+        if (k == QLatin1String(komento::EditCut))
             rivi->cut();
-        else if (k == QLatin1String("EditCopy"))
+        else if (k == QLatin1String(komento::EditCopy))
             rivi->copy();
-        else if (k == QLatin1String("EditPaste"))
+        else if (k == QLatin1String(komento::EditPaste))
             rivi->paste();
         else
             rivi->del();
         return true;
     }
     auto muokkaa = [&](auto* alue) {
-        if (k == QLatin1String("EditCut"))
+        if (k == QLatin1String(komento::EditCut))
             alue->cut();
-        else if (k == QLatin1String("EditCopy"))
+        else if (k == QLatin1String(komento::EditCopy))
             alue->copy();
-        else if (k == QLatin1String("EditPaste"))
+        else if (k == QLatin1String(komento::EditPaste))
             alue->paste();
         else
             alue->textCursor().removeSelectedText();
@@ -223,41 +224,41 @@ bool Sovellus::kasitteleKomento(const QString& k)
 {
     auto& dokumentti = Projektidokumentti::instanssi();
     const bool osuja = !App().osut.empty();
-    if (k == QLatin1String("FileSaveAs"))
+    if (k == QLatin1String(komento::FileSaveAs))
         dokumentti.tallenna(true, false, ymp_);
-    else if (k == QLatin1String("FileOpen"))
+    else if (k == QLatin1String(komento::FileOpen))
         avaaProjekti();
-    else if (k == QLatin1String("FileSave"))
+    else if (k == QLatin1String(komento::FileSave))
         dokumentti.tallenna(false, false, ymp_);
-    else if (k == QLatin1String("FileExport")) {
+    else if (k == QLatin1String(komento::FileExport)) {
         if (osuja)
             dokumentti.tallenna(false, true, ymp_);
-    } else if (k == QLatin1String("FileExportAs")) {
+    } else if (k == QLatin1String(komento::FileExportAs)) {
         if (osuja)
             dokumentti.tallenna(true, true, ymp_);
-    } else if (k == QLatin1String("FileImport")) {
+    } else if (k == QLatin1String(komento::FileImport)) {
         if (!dokumentti.kysyTallennus(true, ymp_))
             dokumentti.tuoLukkari(ymp_);
-    } else if (k == QLatin1String("FileUusiProje"))
+    } else if (k == QLatin1String(komento::FileUusiProje))
         uusiProjekti();
-    else if (k == QLatin1String("FileQuit"))
+    else if (k == QLatin1String(komento::FileQuit))
         _FileQuit_Action();
-    else if (k == QLatin1String("FilePageSetUp"))
+    else if (k == QLatin1String(komento::FilePageSetUp))
         pagesetuppi();
-    else if (k == QLatin1String("Appleabout"))
+    else if (k == QLatin1String(komento::Appleabout))
         (new aboutikkuna)->show();
-    else if (k == QLatin1String("HelpHelpTuntikaari"))
+    else if (k == QLatin1String(komento::HelpHelpTuntikaari))
         avaaOhjeTiedosto();
-    else if (k == QLatin1String("HelpTutorial"))
+    else if (k == QLatin1String(komento::HelpTutorial))
         avaaTutorialTiedosto();
-    else if (k == QLatin1String("HelpReadMe"))
+    else if (k == QLatin1String(komento::HelpReadMe))
         avaaReadMeTiedosto();
-    else if (k == QLatin1String("HelpLicenseAgreement"))
+    else if (k == QLatin1String(komento::HelpLicenseAgreement))
         avaaLisenssiTiedosto();
     else if (onTehdasKohta(k))
         return avaaIkkunatehtaalla(k);
-    else if (k == QLatin1String("EditCut") || k == QLatin1String("EditCopy") ||
-             k == QLatin1String("EditPaste") || k == QLatin1String("EditClear"))
+    else if (k == QLatin1String(komento::EditCut) || k == QLatin1String(komento::EditCopy) ||
+             k == QLatin1String(komento::EditPaste) || k == QLatin1String(komento::EditClear))
         return muokkaaTekstia(k);
     else
         return false;
@@ -268,25 +269,25 @@ void Sovellus::paivitaKomennot(KomentoTila& tila)
 {
     const AppData& app = App();
     for (const char* k :
-         {"FileSaveAs", "FileOpen", "FileExportAs", "FileUusiProje", "FileQuit", "FilePageSetUp",
-          "Appleabout", "HelpHelpTuntikaari", "HelpTutorial", "HelpReadMe", "HelpLicenseAgreement"})
+         {komento::FileSaveAs, komento::FileOpen, komento::FileExportAs, komento::FileUusiProje, komento::FileQuit, komento::FilePageSetUp,
+          komento::Appleabout, komento::HelpHelpTuntikaari, komento::HelpTutorial, komento::HelpReadMe, komento::HelpLicenseAgreement})
         tila.salli(QLatin1String(k));
     for (const char* k : tehdasKohdat)
         tila.salli(QLatin1String(k), onIkkunatehdas(QLatin1String(k)));
-    tila.salli(QStringLiteral("FileSave"), !app.tiedostonimi.empty());
-    tila.salli(QStringLiteral("FileExport"), !app.osut.empty() && !app.projektiID.empty());
-    tila.salli(QStringLiteral("ExtraLukuj"),
-               !app.osut.empty() && onIkkunatehdas(QStringLiteral("ExtraLukuj")));
-    tila.salli(QStringLiteral("ExtraLuonti"),
-               !app.aineet.empty() && onIkkunatehdas(QStringLiteral("ExtraLuonti")));
-    tila.salli(QStringLiteral("FileImport"), !app.aineet.empty());
+    tila.salli(QLatin1String(komento::FileSave), !app.tiedostonimi.empty());
+    tila.salli(QLatin1String(komento::FileExport), !app.osut.empty() && !app.projektiID.empty());
+    tila.salli(QLatin1String(komento::ExtraLukuj),
+               !app.osut.empty() && onIkkunatehdas(QLatin1String(komento::ExtraLukuj)));
+    tila.salli(QLatin1String(komento::ExtraLuonti),
+               !app.aineet.empty() && onIkkunatehdas(QLatin1String(komento::ExtraLuonti)));
+    tila.salli(QLatin1String(komento::FileImport), !app.aineet.empty());
     // File > Close: enabled unless the palette is the only window. The
     // window in front claims the item with its own handler.
     const QList<QWidget*> ikkunat = IkkunaJarjestys::instanssi().ikkunat();
     const bool vainPaletti = ikkunat.size() == 1 && ikkunat.first() == painikeikkuna::avoin();
     if (ikkunat.isEmpty() || vainPaletti)
-        tila.salli(QStringLiteral("FileClose"), false);
-    for (const char* k : {"EditCut", "EditCopy", "EditPaste", "EditClear"})
+        tila.salli(QLatin1String(komento::FileClose), false);
+    for (const char* k : {komento::EditCut, komento::EditCopy, komento::EditPaste, komento::EditClear})
         tila.salli(QLatin1String(k), voiMuokataTekstia());
 }
 
@@ -331,7 +332,7 @@ int ajaSovellus(int argc, char** argv)
         if (qEnvironmentVariableIsSet("TUNTIKAARI_SMOKE_QUIT")) {
             std::printf("project: %s\n", App().nauttonimi.c_str());
             std::fflush(stdout);
-            suoritaKomento(QStringLiteral("FileQuit"));
+            suoritaKomento(QLatin1String(komento::FileQuit));
         }
     });
     return qapp.exec();

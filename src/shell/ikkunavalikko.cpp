@@ -2,6 +2,7 @@
 
 #include "shell/ikkunajarjestys.h"
 #include "shell/komennot.h"
+#include "shell/komentonimet.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -68,26 +69,26 @@ class Ikkunavalikko : public KomentoKohde
     void paivitaKomennot(KomentoTila& tila) override
     {
         auto& jarjestys = IkkunaJarjestys::instanssi();
-        tila.salli(QStringLiteral("WindowMinimizeWindow"),
+        tila.salli(QLatin1String(komento::WindowMinimizeWindow),
                    listattu(jarjestys.etuikkunaIlmanKelluvia()) != nullptr);
-        tila.salli(QStringLiteral("WindowZoomWindow"), listattu(jarjestys.etuikkuna()) != nullptr);
-        tila.salli(QStringLiteral("WindowBringAllToFront"), jarjestys.maara() > 0);
+        tila.salli(QLatin1String(komento::WindowZoomWindow), listattu(jarjestys.etuikkuna()) != nullptr);
+        tila.salli(QLatin1String(komento::WindowBringAllToFront), jarjestys.maara() > 0);
     }
 
     bool kasitteleKomento(const QString& kohdeNimi) override
     {
         auto& jarjestys = IkkunaJarjestys::instanssi();
-        if (kohdeNimi == QLatin1String("WindowMinimizeWindow")) {
+        if (kohdeNimi == QLatin1String(komento::WindowMinimizeWindow)) {
             if (QWidget* w = listattu(jarjestys.etuikkunaIlmanKelluvia()))
                 w->showMinimized();
             return true;
         }
-        if (kohdeNimi == QLatin1String("WindowZoomWindow")) {
+        if (kohdeNimi == QLatin1String(komento::WindowZoomWindow)) {
             if (QWidget* w = listattu(jarjestys.etuikkuna()))
                 dynamic_cast<IkkunavalikonJasen*>(w)->vaihdaZoomaus();
             return true;
         }
-        if (kohdeNimi == QLatin1String("WindowBringAllToFront")) {
+        if (kohdeNimi == QLatin1String(komento::WindowBringAllToFront)) {
             tuoKaikkiEteen();
             return true;
         }

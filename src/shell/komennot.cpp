@@ -3,6 +3,7 @@
 #include "model/appdata.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/virheraportit.h"
+#include "shell/komentonimet.h"
 
 #include <QApplication>
 
@@ -42,8 +43,8 @@ KomentoKohde* sovelluksenKomennot()
 
 bool onLukittuLaadinnanAjaksi(const QString& kohdeNimi)
 {
-    return kohdeNimi == QLatin1String("FileUusiProje") || kohdeNimi == QLatin1String("FileOpen") ||
-           kohdeNimi == QLatin1String("FileImport") || kohdeNimi == QLatin1String("EditUndo");
+    return kohdeNimi == QLatin1String(komento::FileUusiProje) || kohdeNimi == QLatin1String(komento::FileOpen) ||
+           kohdeNimi == QLatin1String(komento::FileImport) || kohdeNimi == QLatin1String(komento::EditUndo);
 }
 
 KomentoTila laskeKomentotila(KomentoKohde* etuikkuna)
@@ -60,7 +61,7 @@ KomentoTila laskeKomentotila(KomentoKohde* etuikkuna)
         naytaVirhe(std::current_exception(), QStringLiteral("mmn"));
     }
     if (App().laadintaOnMenossa)
-        for (const char* nimi : {"FileUusiProje", "FileOpen", "FileImport", "EditUndo"})
+        for (const char* nimi : {komento::FileUusiProje, komento::FileOpen, komento::FileImport, komento::EditUndo})
             tila.salli(QLatin1String(nimi), false);
     return tila;
 }

@@ -4,6 +4,7 @@
 #include "shell/ikkunavalikko.h"
 #include "shell/valikkomaaritys.h"
 #include "shell/virheraportit.h"
+#include "shell/komentonimet.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -129,7 +130,7 @@ void tkIkkuna::closeEvent(QCloseEvent* tapahtuma)
                 muitaAuki = true;
         if (!muitaAuki) {
             tapahtuma->ignore();
-            suoritaKomento(QStringLiteral("FileQuit"), this);
+            suoritaKomento(QLatin1String(komento::FileQuit), this);
             return;
         }
     }
