@@ -3,6 +3,7 @@
 #include "builder/gui/lukkarinluonti.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "display/gui/lukkarinaytto.h"
+#include "editors/gui/syottoikkuna.h"
 #include "settings/gui/optiot.h"
 
 void rekisteroiAlueidenIkkunat()
@@ -11,6 +12,7 @@ void rekisteroiAlueidenIkkunat()
     rekisteroiNayttoikkuna();
     rekisteroiLuontiIkkuna();
     rekisteroiKonfliktiIkkuna();
+    rekisteroiResurssiIkkuna();
 
     // A lesson moved by hand is rescored at once in every open builder window;
     // with none open the move leaves the rescoring pending.

@@ -92,6 +92,32 @@ class Projektidokumentti : public QObject
     // true when the command is cancelled.
     bool kysyTallennus(bool vainLukkari, TiedostoYmparisto& ymp);
 
+    // --- resources: the resource editor's changes -----------------------------
+    // (projektidokumentti_resurssit.cpp) Teachers, classes and classrooms,
+    // kinds 0, 1 and 3; periods are not changed here. A record is found by
+    // kind and id, vihje being the position the caller listed it at (tried
+    // first, used only while the record there carries the id); a record that
+    // is gone is not written and nothing is announced. Each change sets
+    // tietojamuutettuPR and announces MuutosLaji::resurssit with the id, not
+    // at once (heti false): conflict windows mark their lists out of date.
+    // A new resource of the kind with the next id; returns that id, 0 when
+    // refused (empty name, other kind).
+    int32_t lisaaResurssi(int32_t laji, const std::string& nimi, const std::string& apunimi,
+                          int32_t maara, const QObject* lahettaja);
+    bool paivitaResurssi(int32_t laji, int32_t id, int32_t vihje, const std::string& nimi,
+                         const std::string& apunimi, int32_t maara, const QObject* lahettaja);
+    bool asetaVaratutAjat(int32_t laji, int32_t id, int32_t vihje, std::vector<int32_t> ajat,
+                          const QObject* lahettaja);
+    // Deleting also takes the resource out of the courses and empties osut
+    // (announced with korvattu): builder windows reset themselves, and a
+    // build that was running has ended, so the editing lock is lifted should
+    // it still be set. tietojamuutettuLJ stays as it was.
+    bool poistaResurssi(int32_t laji, int32_t id, int32_t vihje, const QObject* lahettaja);
+    // The size of an editor window (row 0 resources, 1 courses) and the
+    // resource editor's splitters (App().resurssijakajat), kept for the run.
+    void muistaIkkunanKoko(size_t rivi, int32_t leveys, int32_t korkeus);
+    void muistaResurssiJakaja(size_t indeksi, int32_t paikka);
+
   signals:
     void muuttui(const Muutos& muutos);
 

@@ -1,0 +1,289 @@
+// The resource editor's life: opening and closing, the menu commands, the
+// editing lock, the focus that writes edits back, and how the window follows
+// the project document.
+#include "editors/gui/syottoikkuna.h"
+
+#include "editors/resurssimuokkaus.h"
+#include "model/appdata.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunatehtaat.h"
+#include "shell/projektidokumentti.h"
+#include "shell/qteksti.h"
+#include "shell/ruudulle.h"
+#include "texts/tk_kielet.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace
+{
+
+QList<QPointer<syottoIkkuna>>& avoinnaLista()
+{
+    static QList<QPointer<syottoIkkuna>> lista;
+    return lista;
+}
+
+constexpr size_t ikkunaRivi = 0; // the editor's row of the position and size tables
+
+} // namespace
+
+syottoIkkuna::syottoIkkuna(QWidget* parent) : tkIkkuna(parent)
+{
+    CreateControls();
+    avoinnaLista().append(this);
+    connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
+            [this](const Muutos& m) { suojaa("mmn", [&] { projektiMuuttui(m); }); });
+    Event_Open();
+}
+
+syottoIkkuna::~syottoIkkuna()
+{
+    avoinnaLista().removeAll(this);
+}
+
+QList<syottoIkkuna*> syottoIkkuna::avoimet()
+{
+    QList<syottoIkkuna*> ikkunat;
+    for (const QPointer<syottoIkkuna>& w : avoinnaLista())
+        if (w)
+            ikkunat.append(w.data());
+    return ikkunat;
+}
+
+syottoIkkuna* syottoIkkuna::instanssi()
+{
+    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+        if (auto* s = qobject_cast<syottoIkkuna*>(w); s && avoimet().contains(s))
+            return s;
+    auto* uusi = new syottoIkkuna;
+    uusi->show();
+    return uusi;
+}
+
+int32_t syottoIkkuna::sivu() const
+{
+    return PagePanel1_->currentIndex();
+}
+
+void syottoIkkuna::Event_Open()
+{
+    setWindowTitle(teksti(tk_kielet::syottoIkkuna_Title()));
+    ainevalikoima_->setHeaderLabels({teksti(tk_kielet::syotto_aine_otsi_aine()),
+                                     teksti(tk_kielet::syotto_aine_otsi_vkotunti())});
+    // Column 1 takes what the list has beside the 180 of column 0.
+    ainevalikoima_->header()->setMinimumSectionSize(20);
+    ainevalikoima_->header()->setStretchLastSection(false);
+    ainevalikoima_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ainevalikoima_->setColumnWidth(0, 180);
+    ainevalikoima_->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    alustaAikaTaulukko();
+    listaaResurssi(sivu());
+    PopupMenu1_Change(0); // the captions read "Teachers" from the start
+
+    const auto& koko = App().ikkunoidenkoot[ikkunaRivi];
+    QSize sisaltoKoko(665, 438);
+    if (koko[0] > 0 && koko[1] > 0)
+        sisaltoKoko = QSize(koko[0], koko[1]);
+    const QWidget* valikko = menuWidget();
+    const int valikonKorkeus = valikko && !valikko->isHidden() ? valikko->sizeHint().height() : 0;
+    resize(sisaltoKoko.width(), sisaltoKoko.height() + valikonKorkeus);
+    move(avausPaikka(App().ikkunoidenpaikat[ikkunaRivi], size()));
+
+    for (int k = 0; k < 5; ++k) {
+        jakaja1(k)->minX = 100 - PagePanel1_->x();
+        jakaja1(k)->maxX = PagePanel1_->width() - 100 - PagePanel1_->x();
+    }
+    jakaja2_->minX = 404;
+    jakaja2_->maxX = edellinenKoko_.width() - 12;
+    jakaja3_->minY = 236;
+    jakaja3_->maxY = edellinenKoko_.height() - 12;
+    const auto& jakajat = App().resurssijakajat;
+    for (int i = 0; i < 7; ++i) {
+        const int32_t v = jakajat[size_t(i)];
+        if (v <= 0)
+            continue;
+        if (i == 5)
+            saadaJakaja2(v - 403, true);
+        else if (i == 6)
+            saadaJakaja3(v - 236, true);
+        else
+            saadaJakaja1(i, v - 136, true);
+    }
+    paivitaKayttoRajoitus();
+    avattu_ = true;
+}
+
+void syottoIkkuna::ikkunaSuljetaan()
+{
+    Projektidokumentti::instanssi().muistaIkkunanPaikka(ikkunaRivi, y(), x());
+    avoinnaLista().removeAll(this);
+}
+
+bool syottoIkkuna::kasitteleKomento(const QString& kohdeNimi)
+{
+    if (kohdeNimi == QLatin1String("FileClose")) {
+        close();
+        return true;
+    }
+    if (kohdeNimi == QLatin1String("EditUndo")) {
+        _EditUndo_Action();
+        return true;
+    }
+    return tkIkkuna::kasitteleKomento(kohdeNimi);
+}
+
+void syottoIkkuna::paivitaKomennot(KomentoTila& tila)
+{
+    tila.salli(QStringLiteral("FileClose"));
+    tila.salli(QStringLiteral("EditUndo"), false);
+}
+
+void syottoIkkuna::changeEvent(QEvent* tapahtuma)
+{
+    tkIkkuna::changeEvent(tapahtuma);
+    if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow())
+        suojaa("mmn", [&] { paivitaKayttoRajoitus(); });
+}
+
+bool syottoIkkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    switch (tapahtuma->type()) {
+    case QEvent::FocusIn:
+        fokusTuli(kohde);
+        break;
+    case QEvent::FocusOut:
+        fokusPoistui(kohde);
+        break;
+    case QEvent::KeyPress:
+        suojaa("mmn", [&] { kentanNappain(kohde); });
+        break;
+    case QEvent::Resize:
+        if (kohde == centralWidget() && avattu_)
+            suojaa("mmn", [&] { Event_Resized(edellinenKoko_); });
+        break;
+    default:
+        break;
+    }
+    return tkIkkuna::eventFilter(kohde, tapahtuma);
+}
+
+void syottoIkkuna::fokusTuli(QObject* kohde)
+{
+    for (int k = 0; k < 5; ++k)
+        if (kohde == kirjatut(k))
+            listaAktiivinen_[size_t(k)] = true;
+}
+
+void syottoIkkuna::fokusPoistui(QObject* kohde)
+{
+    ++fokusPoistumisia_;
+    suojaa("mmn", [&] {
+        if (kohde == aikaTaulukko_) {
+            paivitaVaratutTunnit();
+            return;
+        }
+        for (int k = 0; k < 5; ++k) {
+            if (kohde == kirjatut(k)) {
+                listaAktiivinen_[size_t(k)] = false;
+            } else if (kohde == nimiketta(k)) {
+                paivitaKenttaTiedot(k);
+                listaaResurssi(k);
+            } else if (kohde == apunimi(k) || kohde == maarakentta(k) || kohde == kuvauskentta(k)) {
+                paivitaKenttaTiedot(k);
+            }
+        }
+    });
+}
+
+void syottoIkkuna::luovutaFokus()
+{
+    QWidget* fokus = focusWidget();
+    if (!fokus)
+        return;
+    const int ennen = fokusPoistumisia_;
+    fokus->clearFocus();
+    // A window in the background gets no focus-out from Qt; the edit still
+    // belongs to its record.
+    if (fokusPoistumisia_ == ennen)
+        fokusPoistui(fokus);
+}
+
+void syottoIkkuna::paivitaKayttoRajoitus()
+{
+    const bool lukossa = App().laadintaOnMenossa;
+    PagePanel1_->setEnabled(!lukossa);
+    for (int i : {0, 2})
+        BevBut(i)->setEnabled(!lukossa);
+    PBlisaa_->setEnabled(!lukossa);
+    PBclear_->setEnabled(!lukossa);
+    paivitaPoistoPainike();
+}
+
+void syottoIkkuna::projektiMuuttui(const Muutos& m)
+{
+    const int p = sivu();
+    switch (m.laji) {
+    case MuutosLaji::lukitus:
+        paivitaKayttoRajoitus();
+        break;
+    case MuutosLaji::projekti:
+        // Every record is new: nothing shown so far belongs to one.
+        for (int k = 0; k < 5; ++k) {
+            valitseRivi(k, -1);
+            tyhjennaKentat(k);
+        }
+        alustaAikaTaulukko();
+        aikaTaulukko_->setEnabled(false);
+        tyhjennaAineet();
+        listaaResurssi(p);
+        break;
+    case MuutosLaji::tuntiajat:
+        alustaAikaTaulukko();
+        if (p == lajiTuntiaika)
+            listaaResurssi(p);
+        unohdaPoistuneet();
+        taytaKruksit();
+        break;
+    case MuutosLaji::resurssit:
+        listaaResurssi(p);
+        unohdaPoistuneet();
+        // Another window changed the record shown here: show it as it is now.
+        if (m.lahettaja != this && m.tietue > 0 && sivut_[size_t(p)].lahde.id == m.tietue)
+            taytaKentat(p);
+        if (m.korvattu && sivut_[size_t(p)].lahde.id > 0)
+            taytaAineet(); // the courses lost the deleted resource
+        break;
+    case MuutosLaji::aineet:
+        paivitaNakyvaPaneli();
+        break;
+    default:
+        break;
+    }
+}
+
+// Fields and marks whose record is gone show nothing and write nowhere.
+void syottoIkkuna::unohdaPoistuneet()
+{
+    for (int k = 0; k < 4; ++k) {
+        const Lahde l = sivut_[size_t(k)].lahde;
+        if (l.id > 0 && !tietue(k, l)) {
+            tyhjennaKentat(k);
+            if (k == sivu()) {
+                aikaTaulukko_->setEnabled(false);
+                tyhjennaAineet();
+            }
+        }
+    }
+    if (merkkienLahde_.id > 0 && !tietue(merkkienLaji_, merkkienLahde_))
+        tyhjennaKruksit();
+}
+
+void rekisteroiResurssiIkkuna()
+{
+    rekisteroiIkkunatehdas(QStringLiteral("ExtraSyotto"), [] { (new syottoIkkuna)->show(); });
+}

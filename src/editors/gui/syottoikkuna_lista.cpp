@@ -1,0 +1,285 @@
+// The resource editor's lists and fields: listing a kind, filling and
+// emptying the fields, writing them back, the required-field colouring and
+// the one undo record of a field edit.
+#include "editors/gui/syottoikkuna.h"
+
+#include "editors/resurssimuokkaus.h"
+#include "model/appdata.h"
+#include "model/luvut.h"
+#include "shell/projektidokumentti.h"
+#include "shell/qteksti.h"
+
+#include <QComboBox>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace
+{
+const QColor pakollinen(190, 0, 0);
+}
+
+int syottoIkkuna::valittuRivi(int k) const
+{
+    const QList<QTreeWidgetItem*> valitut = kirjatut(k)->selectedItems();
+    return valitut.isEmpty() ? -1 : kirjatut(k)->indexOfTopLevelItem(valitut.front());
+}
+
+void syottoIkkuna::valitseRivi(int k, int rivi)
+{
+    QTreeWidget* lista = kirjatut(k);
+    if (rivi < 0 || rivi >= lista->topLevelItemCount()) {
+        lista->clearSelection();
+        lista->setCurrentItem(nullptr);
+        return;
+    }
+    lista->setCurrentItem(lista->topLevelItem(rivi));
+}
+
+syottoIkkuna::Lahde syottoIkkuna::rivinTietue(int k, int rivi) const
+{
+    const QTreeWidgetItem* r = kirjatut(k)->topLevelItem(rivi);
+    if (!r)
+        return {};
+    return {lueInt32(r->text(3).toStdString()), lueInt32(r->text(2).toStdString())};
+}
+
+const resurssi* syottoIkkuna::tietue(int32_t laji, Lahde lahde) const
+{
+    const std::vector<resurssi>* lista = App().resurssitLajille(laji);
+    if (!lista)
+        return nullptr;
+    const int32_t i = etsiResurssi(*lista, lahde.id, lahde.vihje);
+    return i < 0 ? nullptr : &(*lista)[size_t(i)];
+}
+
+void syottoIkkuna::listaaResurssi(int32_t laji)
+{
+    const std::vector<resurssi>* lista = App().resurssitLajille(laji);
+    if (!lista)
+        return; // the fifth page lists nothing
+    QTreeWidget* l = kirjatut(laji);
+    const int valittu = valittuRivi(laji);
+    const int32_t muistettu = valittu >= 0 ? rivinTietue(laji, valittu).id : 0;
+    {
+        const bool ennen = listataan_;
+        listataan_ = true;
+        const auto palauta = qScopeGuard([&] { listataan_ = ennen; });
+        l->clear();
+        QList<QTreeWidgetItem*> rivit;
+        for (size_t i = 0; i < lista->size(); ++i) {
+            const resurssi& r = (*lista)[i];
+            rivit.append(new QTreeWidgetItem(
+                {teksti(r.nimi), teksti(r.apunimi), QString::number(i), QString::number(r.idnro)}));
+        }
+        l->addTopLevelItems(rivit);
+        if (muistettu > 0)
+            for (int i = 0; i < rivit.size(); ++i)
+                if (rivinTietue(laji, i).id == muistettu) {
+                    valitseRivi(laji, i);
+                    break;
+                }
+    }
+    paivitaPoistoPainike();
+}
+
+void syottoIkkuna::PopupMenu1_Change(int rivi)
+{
+    if (rivi < 0 || rivi > 3)
+        return;
+    PagePanel1_->setCurrentIndex(rivi); // a new page runs PagePanel1_Change now
+    tyhjennaKruksit();
+    tyhjennaAineet();
+    aikaTaulukko_->setEnabled(false);
+    const QString nimi = PopupMenu1_->itemText(rivi);
+    listaotsi(rivi)->setText(nimi);
+    kirjatut(rivi)->setHeaderLabels({nimi});
+    paivitaPoistoPainike();
+}
+
+void syottoIkkuna::PagePanel1_Change(int uusiSivu)
+{
+    if (uusiSivu < 0 || uusiSivu > 4)
+        return;
+    listaaResurssi(uusiSivu);
+    tyhjennaKentat(uusiSivu);
+    poistettu_.clear();
+    paivitaPoistoPainike();
+}
+
+void syottoIkkuna::taytaKentat(int32_t laji)
+{
+    if (laji < 0 || laji > 3)
+        return;
+    const int r = valittuRivi(laji);
+    if (r < 0)
+        return;
+    suojaa("sitke", [&] {
+        const Lahde l = rivinTietue(laji, r);
+        const resurssi* t = tietue(laji, l);
+        if (!t) {
+            tyhjennaKentat(laji); // gone since the list was drawn
+            return;
+        }
+        const std::vector<resurssi>& lista = *App().resurssitLajille(laji);
+        Sivu& s = sivut_[size_t(laji)];
+        s.lahde = {t->idnro, int32_t(t - lista.data())};
+        s.nimiketta->setText(teksti(t->nimi));
+        s.apunimi->setText(teksti(t->apunimi));
+        s.idnumero->setText(QString::number(t->idnro));
+        s.maarakentta->setText(QString::number(t->maaraResurssi));
+        s.kuvauskentta->setPlainText(teksti(t->kuvaus));
+        tyhjennaKruksit();
+        if (onMuokattavaLaji(laji))
+            taytaKruksit();
+    });
+}
+
+void syottoIkkuna::tyhjennaKentat(int32_t laji)
+{
+    Sivu& s = sivut_.at(size_t(laji));
+    s.lahde = {};
+    s.nimiketta->clear();
+    s.apunimi->clear();
+    s.idnumero->clear();
+    s.kuvauskentta->clear();
+    s.maarakentta->clear();
+    tyhjennaKruksit();
+}
+
+void syottoIkkuna::paivitaKenttaTiedot(int32_t laji)
+{
+    if (!onMuokattavaLaji(laji))
+        return;
+    const Sivu& s = sivut_[size_t(laji)];
+    if (s.lahde.id <= 0)
+        return;
+    Projektidokumentti::instanssi().paivitaResurssi(
+        laji, s.lahde.id, s.lahde.vihje, s.nimiketta->text().toStdString(),
+        s.apunimi->text().toStdString(), lueKoko(s.maarakentta->text().toStdString()), this);
+}
+
+void syottoIkkuna::virkista()
+{
+    listaaResurssi(sivu());
+    listaaAjat();
+}
+
+void syottoIkkuna::paivitaNakyvaPaneli()
+{
+    const int k = sivu();
+    const int ennen = valittuRivi(k);
+    listaaResurssi(k); // selects the same record again, by its id
+    if (ennen < 0)
+        return;
+    if (valittuRivi(k) < 0) {
+        tyhjennaKentat(k);
+        aikaTaulukko_->setEnabled(false);
+        tyhjennaAineet();
+        return;
+    }
+    taytaKentat(k);
+    aikaTaulukko_->setEnabled(onMuokattavaLaji(k));
+    taytaAineet();
+}
+
+void syottoIkkuna::kirjatut_Change(QObject* lahettaja)
+{
+    if (listataan_)
+        return;
+    const int k = jasenenIndeksi<syotto::kirjatut>(lahettaja);
+    if (listaAktiivinen_.at(size_t(k))) {
+        if (valittuRivi(k) >= 0) {
+            taytaKentat(k);
+            if (k != lajiTuntiaika)
+                aikaTaulukko_->setEnabled(true);
+            taytaAineet();
+        } else {
+            tyhjennaKentat(k);
+            aikaTaulukko_->setEnabled(false);
+            tyhjennaAineet();
+        }
+    }
+    paivitaPoistoPainike();
+}
+
+void syottoIkkuna::paivitaPoistoPainike()
+{
+    const int p = sivu();
+    const bool sallittu = onMuokattavaLaji(p) && valittuRivi(p) >= 0 && !App().laadintaOnMenossa;
+    BevBut(1)->setEnabled(sallittu);
+    Bpoisto_->setEnabled(sallittu);
+}
+
+void syottoIkkuna::asetaPakollisuusVari(QLabel* otsikko, bool tyhja)
+{
+    QPalette p = otsikko->palette();
+    p.setColor(QPalette::WindowText, tyhja ? pakollinen : QColor(0, 0, 0));
+    otsikko->setPalette(p);
+}
+
+void syottoIkkuna::nimiketta_TextChange(int k)
+{
+    const bool tyhja = nimiketta(k)->text().isEmpty();
+    if (!tyhja || k != lajiTuntiaika)
+        asetaPakollisuusVari(Otsinimi(k), tyhja);
+}
+
+void syottoIkkuna::maarakentta_TextChange(int k)
+{
+    if (k == lajiRyhma || k == lajiTila)
+        asetaPakollisuusVari(Otsimaara(k), maarakentta(k)->text().isEmpty());
+}
+
+// Before a key changes a name, full-name or size field: keep the text the
+// field had when this run of typing began.
+void syottoIkkuna::kentanNappain(QObject* kohde)
+{
+    for (int k = 0; k < 5; ++k) {
+        QLineEdit* kentta = nullptr;
+        if (kohde == nimiketta(k) || kohde == apunimi(k))
+            kentta = static_cast<QLineEdit*>(kohde);
+        else if (kohde == maarakentta(k)) {
+            kentta = maarakentta(k);
+            maarakentta_TextChange(k);
+        }
+        if (!kentta)
+            continue;
+        const int rivi = valittuRivi(k);
+        if (!poistettu_.empty() && poistettu_.front().kenttatieto<QLineEdit>() == kentta &&
+            poistettu_.front().rivitieto() == rivi)
+            return;
+        undoluokka u;
+        u.setkenttatieto(kentta, kentta->text().toStdString(), rivi, sivut_[size_t(k)].lahde.id);
+        poistettu_ = {u};
+        return;
+    }
+}
+
+bool syottoIkkuna::_EditUndo_Action()
+{
+    if (poistettu_.empty() || poistettu_.front().palautustyyppi() != 1)
+        return false;
+    const undoluokka u = poistettu_.front();
+    const int k = sivu();
+    auto* kentta = u.kenttatieto<QLineEdit>();
+    const int rivi = u.rivitieto();
+    const bool sivun = kentta == nimiketta(k) || kentta == apunimi(k) || kentta == maarakentta(k);
+    // A row that no longer holds the record the edit was made on (a delete
+    // moved the rows) takes no text back.
+    if (!sivun || (rivi >= 0 && rivinTietue(k, rivi).id != u.osumannumero())) {
+        poistettu_.clear();
+        return false;
+    }
+    valitseRivi(k, rivi);
+    taytaKentat(k); // the other fields show that record, not a later one
+    undoluokka uusi;
+    uusi.setkenttatieto(kentta, kentta->text().toStdString(), rivi, u.osumannumero());
+    kentta->setText(teksti(u.tekstitieto()));
+    if (rivi >= 0)
+        paivitaKenttaTiedot(k);
+    if (kentta == nimiketta(k))
+        listaaResurssi(k);
+    poistettu_ = {uusi};
+    return false;
+}

@@ -1,0 +1,177 @@
+// The unavailable-times grid (days by periods, "X" where the resource is not
+// available) and the list of courses that use the resource shown.
+#include "editors/gui/syottoikkuna.h"
+
+#include "editors/resurssimuokkaus.h"
+#include "editors/resurssinaineet.h"
+#include "editors/varausruudukko.h"
+#include "model/appdata.h"
+#include "shell/projektidokumentti.h"
+#include "shell/qteksti.h"
+#include "texts/tk_kielet.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace
+{
+
+QTableWidgetItem* solu(const QString& teksti, bool paiva)
+{
+    auto* s = new QTableWidgetItem(teksti);
+    s->setTextAlignment(Qt::AlignCenter);
+    s->setFlags(Qt::ItemIsEnabled);
+    if (paiva)
+        s->setForeground(QColor(255, 0, 0));
+    return s;
+}
+
+} // namespace
+
+void syottoIkkuna::alustaAikaTaulukko()
+{
+    suojaa("siaat", [&] {
+        const VarausRuudukko g = laskeVarausRuudukko(App().tuntiajat);
+        ruudukonPaivat_ = int32_t(g.paivat.size());
+        QStringList otsikot{teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_3())};
+        for (int c = 1; c <= paivaSarakkeita; ++c)
+            otsikot << (c <= ruudukonPaivat_ ? teksti(g.paivat[size_t(c - 1)]) : QString());
+        aikaTaulukko_->setHorizontalHeaderLabels(otsikot);
+        QHeaderView* otsake = aikaTaulukko_->horizontalHeader();
+        otsake->setDefaultAlignment(Qt::AlignCenter);
+        otsake->setMinimumSectionSize(0);
+        otsake->setSectionResizeMode(0, QHeaderView::Fixed);
+        // 85 pixels, or what the widest time needs in this platform's font.
+        int aikaleveys = 85;
+        for (const std::string& aika : g.ajat)
+            aikaleveys = std::max(
+                aikaleveys, aikaTaulukko_->fontMetrics().horizontalAdvance(teksti(aika)) + 12);
+        aikaTaulukko_->setColumnWidth(0, aikaleveys);
+        // The days share what is left; columns past the last day are not seen.
+        for (int c = 1; c <= paivaSarakkeita; ++c) {
+            otsake->setSectionResizeMode(c, QHeaderView::Stretch);
+            aikaTaulukko_->setColumnHidden(c, c > ruudukonPaivat_);
+        }
+        lisaaAikaRivit();
+    });
+}
+
+void syottoIkkuna::listaaAjat()
+{
+    suojaa("silaj", [&] { lisaaAikaRivit(); });
+}
+
+void syottoIkkuna::lisaaAikaRivit()
+{
+    const VarausRuudukko g = laskeVarausRuudukko(App().tuntiajat);
+    merkkienLahde_ = {};
+    merkkienLaji_ = -1;
+    merkitMuuttuneet_ = false;
+    aikaTaulukko_->setRowCount(0);
+    aikaTaulukko_->setRowCount(g.rivit());
+    for (int r = 0; r < g.rivit(); ++r) {
+        aikaTaulukko_->setItem(r, 0, solu(teksti(g.ajat[size_t(r)]), false));
+        for (int c = 1; c <= paivaSarakkeita; ++c)
+            aikaTaulukko_->setItem(r, c, solu(QString(), true));
+    }
+}
+
+void syottoIkkuna::tyhjennaKruksit()
+{
+    merkkienLahde_ = {};
+    merkkienLaji_ = -1;
+    merkitMuuttuneet_ = false;
+    for (int r = 0; r < aikaTaulukko_->rowCount(); ++r)
+        for (int c = 1; c <= paivaSarakkeita; ++c)
+            if (QTableWidgetItem* s = aikaTaulukko_->item(r, c))
+                s->setText(QString());
+}
+
+void syottoIkkuna::taytaKruksit()
+{
+    const int p = sivu();
+    const int rivi = valittuRivi(p);
+    const int rivit = aikaTaulukko_->rowCount();
+    if (rivi < 0 || rivit == 0)
+        return;
+    tyhjennaKruksit();
+    if (!onMuokattavaLaji(p))
+        return;
+    suojaa("sitkr", [&] {
+        const Lahde l = rivinTietue(p, rivi);
+        const resurssi* t = tietue(p, l);
+        if (!t)
+            return;
+        const std::vector<bool> merkit = merkitytSolut(t->varatutAjat, rivit);
+        for (int c = 1; c <= paivaSarakkeita; ++c)
+            for (int r = 0; r < rivit; ++r)
+                if (merkit[size_t(soluNumero(r, c, rivit) - 1)])
+                    aikaTaulukko_->item(r, c)->setText(QStringLiteral("X"));
+        merkkienLaji_ = p;
+        merkkienLahde_ = {t->idnro, int32_t(t - App().resurssitLajille(p)->data())};
+    });
+}
+
+void syottoIkkuna::aikaTaulukko_CellClick(int rivi, int sarake)
+{
+    QTableWidgetItem* s = aikaTaulukko_->item(rivi, sarake);
+    if (sarake <= 0 || !s)
+        return;
+    s->setText(s->text() == QLatin1String("X") ? QString() : QStringLiteral("X"));
+    merkitMuuttuneet_ = true;
+}
+
+void syottoIkkuna::paivitaVaratutTunnit()
+{
+    const int rivit = aikaTaulukko_->rowCount();
+    if (rivit < 1 || !merkitMuuttuneet_ || merkkienLahde_.id <= 0)
+        return;
+    merkitMuuttuneet_ = false;
+    std::vector<bool> solut(size_t(paivaSarakkeita * rivit), false);
+    for (int c = 1; c <= paivaSarakkeita; ++c)
+        for (int r = 0; r < rivit; ++r)
+            if (const QTableWidgetItem* s = aikaTaulukko_->item(r, c); s && !s->text().isEmpty())
+                solut[size_t(soluNumero(r, c, rivit) - 1)] = true;
+    const resurssi* t = tietue(merkkienLaji_, merkkienLahde_);
+    if (!t)
+        return; // deleted meanwhile: nothing to write to
+    Projektidokumentti::instanssi().asetaVaratutAjat(
+        merkkienLaji_, merkkienLahde_.id, merkkienLahde_.vihje,
+        keraaVaratutAjat(solut, t->varatutAjat, rivit), this);
+}
+
+void syottoIkkuna::taytaAineet()
+{
+    const int p = sivu();
+    const int rivi = valittuRivi(p);
+    if (rivi < 0)
+        return;
+    suojaa("sitai", [&] {
+        ainevalikoima_->clear();
+        int32_t id = 0;
+        if (onMuokattavaLaji(p)) {
+            const resurssi* t = tietue(p, rivinTietue(p, rivi));
+            if (!t) {
+                tyhjennaAineet();
+                return;
+            }
+            id = t->idnro;
+        }
+        const ResurssinAineet aineet = keraaResurssinAineet(App(), p, id);
+        for (const ResurssinAine& a : aineet.rivit) {
+            auto* r =
+                new QTreeWidgetItem({teksti(a.nimi), teksti(viikkotuntiTeksti(a.viikkotunnit))});
+            r->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            ainevalikoima_->addTopLevelItem(r);
+        }
+        tunnityhteensa_->setText(QString::number(aineet.yhteensa));
+    });
+}
+
+void syottoIkkuna::tyhjennaAineet()
+{
+    tunnityhteensa_->clear();
+    ainevalikoima_->clear();
+}

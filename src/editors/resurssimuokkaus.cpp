@@ -1,0 +1,101 @@
+#include "editors/resurssimuokkaus.h"
+
+#include "model/luvut.h"
+
+#include <algorithm>
+#include <limits>
+
+bool onMuokattavaLaji(int32_t laji)
+{
+    return laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila;
+}
+
+int32_t etsiResurssi(const std::vector<resurssi>& lista, int32_t id, int32_t vihje)
+{
+    if (id <= 0)
+        return -1;
+    if (vihje >= 0 && size_t(vihje) < lista.size() && lista[size_t(vihje)].idnro == id)
+        return vihje;
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (lista[i].idnro == id)
+            return int32_t(i);
+    return -1;
+}
+
+int32_t lueKoko(const std::string& teksti)
+{
+    const size_t alku = teksti.find_first_not_of(" \t");
+    return alku == std::string::npos ? 0 : lueInt32(std::string_view(teksti).substr(alku));
+}
+
+namespace
+{
+
+resurssi* loydaMuokattava(AppData& app, int32_t laji, int32_t id, int32_t vihje)
+{
+    if (!onMuokattavaLaji(laji))
+        return nullptr;
+    std::vector<resurssi>& lista = *app.resurssitLajille(laji);
+    const int32_t i = etsiResurssi(lista, id, vihje);
+    return i < 0 ? nullptr : &lista[size_t(i)];
+}
+
+} // namespace
+
+int32_t lisaaResurssi(AppData& app, int32_t laji, const std::string& nimi,
+                      const std::string& apunimi, int32_t maara)
+{
+    if (!onMuokattavaLaji(laji) || nimi.empty())
+        return 0;
+    const int32_t suurin = resurssi::suurinID(app, laji);
+    if (suurin == std::numeric_limits<int32_t>::max())
+        return 0;
+    resurssi r;
+    r.nimi = nimi;
+    r.idnro = suurin + 1;
+    r.apunimi = apunimi;
+    r.resurssiID = laji;
+    r.maaraResurssi = maara;
+    app.resurssitLajille(laji)->push_back(r);
+    return r.idnro;
+}
+
+bool paivitaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje, const std::string& nimi,
+                     const std::string& apunimi, int32_t maara)
+{
+    resurssi* r = loydaMuokattava(app, laji, id, vihje);
+    if (!r)
+        return false;
+    r->nimi = nimi;
+    r->apunimi = apunimi;
+    r->maaraResurssi = maara;
+    return true;
+}
+
+bool asetaVaratutAjat(AppData& app, int32_t laji, int32_t id, int32_t vihje,
+                      std::vector<int32_t> ajat)
+{
+    resurssi* r = loydaMuokattava(app, laji, id, vihje);
+    if (!r)
+        return false;
+    r->varatutAjat = std::move(ajat);
+    return true;
+}
+
+bool poistaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje)
+{
+    if (!loydaMuokattava(app, laji, id, vihje))
+        return false;
+    for (opetusaine& a : app.aineet) {
+        if (laji == lajiOpettaja && a.opettajanID == id)
+            a.opettajanID = 0;
+        else if (laji == lajiTila && a.erityistilaID == id)
+            a.erityistilaID = 0;
+        else if (laji == lajiRyhma)
+            std::erase(a.ryhmanID, id);
+    }
+    std::vector<resurssi>& lista = *app.resurssitLajille(laji);
+    lista.erase(lista.begin() + etsiResurssi(lista, id, vihje));
+    app.osut.clear();
+    return true;
+}

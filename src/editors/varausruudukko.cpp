@@ -1,0 +1,103 @@
+#include "editors/varausruudukko.h"
+
+#include "model/globaalit.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// UTF-8 text in lower case: ASCII letters and the Latin-1 capitals (U+00C0
+// to U+00DE but the multiplication sign); other characters as they are.
+std::string pieneksi(const std::string& s)
+{
+    std::string t = s;
+    for (size_t i = 0; i < t.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c >= 'A' && c <= 'Z') {
+            t[i] = char(c - 'A' + 'a');
+        } else if (c == 0xC3 && i + 1 < t.size()) {
+            const unsigned char d = static_cast<unsigned char>(t[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97)
+                t[i + 1] = char(d + 0x20);
+            ++i;
+        }
+    }
+    return t;
+}
+
+std::string paivaKentta(const std::string& apunimi)
+{
+    return apunimi.substr(0, apunimi.find(' '));
+}
+
+} // namespace
+
+bool samaKirjainkoosta(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && pieneksi(a) == pieneksi(b);
+}
+
+std::string aikaTeksti(const std::string& apunimi)
+{
+    const size_t eka = apunimi.find(' ');
+    if (eka == std::string::npos)
+        return {};
+    const size_t toka = apunimi.find(' ', eka + 1);
+    return apunimi.substr(eka + 1, toka == std::string::npos ? std::string::npos : toka - eka - 1);
+}
+
+VarausRuudukko laskeVarausRuudukko(const std::vector<resurssi>& tuntiajat)
+{
+    std::vector<std::string> etuliitteet;
+    bool alkanut = false;
+    for (const resurssi& r : tuntiajat) {
+        const std::string e = paivaEtuliite(r.apunimi);
+        if (!alkanut && r.apunimi.empty())
+            continue;
+        if (!alkanut || !samaKirjainkoosta(e, etuliitteet.back()))
+            etuliitteet.push_back(e);
+        alkanut = true;
+    }
+
+    VarausRuudukko g;
+    for (size_t d = 0; d < etuliitteet.size() && d < size_t(paivaSarakkeita); ++d)
+        g.paivat.push_back(etuliitteet[d]);
+    for (const resurssi& r : tuntiajat) {
+        if (etuliitteet.size() >= 2 && samaKirjainkoosta(paivaKentta(r.apunimi), etuliitteet[1]))
+            break;
+        g.ajat.push_back(aikaTeksti(r.apunimi));
+    }
+    return g;
+}
+
+int32_t soluNumero(int32_t rivi, int32_t sarake, int32_t rivit)
+{
+    return (sarake - 1) * rivit + rivi + 1;
+}
+
+std::vector<bool> merkitytSolut(const std::vector<int32_t>& varatut, int32_t rivit)
+{
+    const int32_t soluja = paivaSarakkeita * std::max(rivit, 0);
+    std::vector<bool> solut(size_t(soluja), false);
+    for (int32_t id : varatut)
+        if (id >= 1 && id <= soluja)
+            solut[size_t(id - 1)] = true;
+    return solut;
+}
+
+std::vector<int32_t> keraaVaratutAjat(const std::vector<bool>& solut,
+                                      const std::vector<int32_t>& vanhat, int32_t rivit)
+{
+    const int32_t soluja = paivaSarakkeita * std::max(rivit, 0);
+    std::vector<int32_t> ajat;
+    for (size_t i = 0; i < solut.size() && i < size_t(soluja); ++i)
+        if (solut[i])
+            ajat.push_back(int32_t(i) + 1);
+    for (int32_t id : vanhat)
+        if (id < 1 || id > soluja)
+            ajat.push_back(id);
+    std::sort(ajat.begin(), ajat.end());
+    ajat.erase(std::unique(ajat.begin(), ajat.end()), ajat.end());
+    return ajat;
+}

@@ -1,0 +1,49 @@
+// The unavailable-times grid of the resource editor: one column per day of
+// the week (at most seven), one row per period of the first day. Its day
+// cells are numbered column by column from 1, so that the cell in row r and
+// day column c (from 1) has the number (c - 1) * rows + r + 1, which is the
+// id of the period standing there while every day has as many periods as the
+// first. A resource's varatutAjat holds these numbers.
+#pragma once
+
+#include "model/records.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int32_t paivaSarakkeita = 7;
+
+struct VarausRuudukko {
+    std::vector<std::string> paivat; // heading of day column 1, 2, ... (at most 7)
+    std::vector<std::string> ajat;   // time text of each row
+    int32_t rivit() const { return int32_t(ajat.size()); }
+    // Cells of the seven day columns, whether a day stands there or not.
+    int32_t soluja() const { return paivaSarakkeita * rivit(); }
+};
+
+// Texts equal but for the case of their letters (ASCII and Latin-1).
+bool samaKirjainkoosta(const std::string& a, const std::string& b);
+
+// The grid of the periods in week order. A day is a run of periods whose
+// full names begin with the same two characters (case aside); periods with
+// an empty full name before the first named one start no day. The rows are
+// the periods before the first one whose day field (the full name up to its
+// first blank) is the second day's prefix; every period with a single day.
+// Days beyond the seventh get no column.
+VarausRuudukko laskeVarausRuudukko(const std::vector<resurssi>& tuntiajat);
+
+// The time text of a period's full name: what stands between its first and
+// second blank (to the end with one blank, empty with none).
+std::string aikaTeksti(const std::string& apunimi);
+
+int32_t soluNumero(int32_t rivi, int32_t sarake, int32_t rivit);
+
+// Which cells the ids mark: element n - 1 for cell n. Ids with no cell
+// (0 or less, or past the last cell) mark nothing.
+std::vector<bool> merkitytSolut(const std::vector<int32_t>& varatut, int32_t rivit);
+
+// What the grid writes back: the numbers of the marked cells together with
+// the ids of the old list that have no cell, ascending and each once.
+std::vector<int32_t> keraaVaratutAjat(const std::vector<bool>& solut,
+                                      const std::vector<int32_t>& vanhat, int32_t rivit);

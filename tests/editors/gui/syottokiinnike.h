@@ -1,0 +1,184 @@
+// The resource editor's test school, and helpers that act as the user does:
+// focus moves through the active window, rows and cells are clicked with
+// the mouse, text is typed key by key.
+#pragma once
+
+#include "editors/gui/syottoikkuna.h"
+#include "model/appdata.h"
+#include "shell/dialogit.h"
+#include "shell/projektidokumentti.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class SyottoTesti : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        App() = AppData{};
+        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
+        // Two days of three periods: ids 1 to 6.
+        int32_t id = 0;
+        for (const char* paiva : {"Ma", "Ti"})
+            for (const char* aika : {"8:00—8:45", "9:00—9:45", "10:00—10:45"}) {
+                ++id;
+                resurssi r = tee(lajiTuntiaika, id, std::string(paiva) + std::to_string(id));
+                r.apunimi = std::string(paiva) + " " + aika;
+                App().tuntiajat.push_back(r);
+            }
+        App().opet = {tee(0, 1, "Ann"), tee(0, 2, "Bo"), tee(0, 5, "Cy")};
+        App().opet[0].apunimi = "Ann Ash";
+        App().opet[0].kuvaus = "part time";
+        App().opet[1].varatutAjat = {2, 6, 50};
+        App().ryh = {tee(1, 1, "7A"), tee(1, 2, "7B")};
+        App().ryh[0].maaraResurssi = 20;
+        App().tilat = {tee(3, 1, "Lab")};
+        App().aineet = {kurssi("Maths", 1, {1, 1}, 1, 3, 2), kurssi("Art", 1, {2}, 0, 3, 2),
+                        kurssi("Music", 2, {1}, 1, 4, 1)};
+        for (size_t i = 0; i < App().aineet.size(); ++i)
+            App().aineet[i].idnro = int32_t(i) + 1;
+        App().osut.resize(3);
+    }
+    void TearDown() override
+    {
+        {
+            OhjelmanSulku sulku;
+            for (syottoIkkuna* w : syottoIkkuna::avoimet())
+                w->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogit::poistaKoukut();
+        App() = AppData{};
+    }
+
+    static resurssi tee(int32_t laji, int32_t id, const std::string& nimi)
+    {
+        resurssi r;
+        r.resurssiID = laji;
+        r.idnro = id;
+        r.nimi = nimi;
+        return r;
+    }
+    static opetusaine kurssi(const std::string& nimi, int32_t ope, std::vector<int32_t> ryhmat,
+                             int32_t tila, int32_t tunnit, int32_t viikot)
+    {
+        opetusaine a;
+        a.nimi = nimi;
+        a.opettajanID = ope;
+        a.ryhmanID = std::move(ryhmat);
+        a.erityistilaID = tila;
+        a.kokoTuntimaara = tunnit;
+        a.kurssinViikkomaara = viikot;
+        return a;
+    }
+
+    static syottoIkkuna* avaa()
+    {
+        auto* w = new syottoIkkuna;
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    // The user moves the focus to w (the window comes to the front first).
+    static void fokus(QWidget* w)
+    {
+        QApplication::setActiveWindow(w->window());
+        w->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    // A click on a view: Qt gives a real click's focus before the press,
+    // which a sent event does not get, so the helper gives it.
+    static void napsauta(QWidget* kohde, QPoint p)
+    {
+        fokus(kohde->parentWidget());
+        QMouseEvent alas(QEvent::MouseButtonPress, p, kohde->mapToGlobal(p), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(kohde, &alas);
+        QMouseEvent ylos(QEvent::MouseButtonRelease, p, kohde->mapToGlobal(p), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(kohde, &ylos);
+        QApplication::processEvents();
+    }
+    // A click on a row of the list of page k (the window made active first).
+    static void valitse(syottoIkkuna* w, int k, int rivi)
+    {
+        QTreeWidget* l = w->kirjatut(k);
+        napsauta(l->viewport(), l->visualItemRect(l->topLevelItem(rivi)).center());
+    }
+    static void napsautaSolu(syottoIkkuna* w, int rivi, int sarake)
+    {
+        QTableWidget* t = w->aikaTaulukko();
+        napsauta(t->viewport(), t->visualItemRect(t->item(rivi, sarake)).center());
+    }
+    static void valitseLaji(syottoIkkuna* w, int laji)
+    {
+        fokus(w->PopupMenu1());
+        w->PopupMenu1()->setCurrentIndex(laji);
+        QApplication::processEvents();
+    }
+    // Types into the focused field: selects all first when korvaa.
+    static void kirjoita(QWidget* kentta, const QString& teksti, bool korvaa = true)
+    {
+        fokus(kentta);
+        if (korvaa) {
+            QKeyEvent kaikki(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+            QApplication::sendEvent(kentta, &kaikki);
+            QKeyEvent pois(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(kentta, &pois);
+        }
+        for (QChar c : teksti) {
+            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(kentta, &e);
+        }
+    }
+
+    static QStringList rivit(const QTreeWidget* l, int sarake = 0)
+    {
+        QStringList t;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            t << l->topLevelItem(i)->text(sarake);
+        return t;
+    }
+    static int valittu(const QTreeWidget* l)
+    {
+        const auto v = l->selectedItems();
+        return v.isEmpty() ? -1 : l->indexOfTopLevelItem(v.front());
+    }
+    // The cell numbers of the grid's marks, as the user sees them.
+    static std::vector<int32_t> merkit(const syottoIkkuna* w)
+    {
+        const QTableWidget* t = w->aikaTaulukko();
+        std::vector<int32_t> n;
+        for (int c = 1; c < t->columnCount(); ++c)
+            for (int r = 0; r < t->rowCount(); ++r)
+                if (t->item(r, c)->text() == QLatin1String("X"))
+                    n.push_back((c - 1) * t->rowCount() + r + 1);
+        return n;
+    }
+    static std::vector<std::string> nimet(const std::vector<resurssi>& l)
+    {
+        std::vector<std::string> n;
+        for (const resurssi& r : l)
+            n.push_back(r.nimi);
+        return n;
+    }
+    static QStringList qnimet(const std::vector<resurssi>& l)
+    {
+        QStringList n;
+        for (const resurssi& r : l)
+            n << QString::fromStdString(r.nimi);
+        return n;
+    }
+
+    QStringList viestit;
+};

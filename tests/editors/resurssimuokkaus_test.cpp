@@ -1,0 +1,156 @@
+// Adding, writing back and deleting resources, each record reached by kind
+// and id whatever position a caller last saw it at.
+#include "editors/resurssimuokkaus.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace
+{
+
+resurssi tee(int32_t laji, int32_t id, const std::string& nimi)
+{
+    resurssi r;
+    r.resurssiID = laji;
+    r.idnro = id;
+    r.nimi = nimi;
+    return r;
+}
+
+opetusaine kurssi(int32_t id, int32_t ope, std::vector<int32_t> ryhmat, int32_t tila)
+{
+    opetusaine a;
+    a.idnro = id;
+    a.nimi = "C" + std::to_string(id);
+    a.opettajanID = ope;
+    a.ryhmanID = std::move(ryhmat);
+    a.erityistilaID = tila;
+    a.mahdollisetOpettajat = ",1,";
+    return a;
+}
+
+AppData koulu()
+{
+    AppData a;
+    a.opet = {tee(0, 1, "Ann"), tee(0, 2, "Bo"), tee(0, 5, "Cy")};
+    a.ryh = {tee(1, 1, "7A"), tee(1, 2, "7B")};
+    a.tilat = {tee(3, 1, "Lab")};
+    a.tuntiajat = {tee(2, 1, "Mo1")};
+    a.aineet = {kurssi(1, 1, {1, 2, 1}, 1), kurssi(2, 1, {1}, 0), kurssi(3, 2, {2}, 1)};
+    a.osut.resize(4);
+    return a;
+}
+
+} // namespace
+
+TEST(Resurssimuokkaus, FindsTheRecordByIdUsingThePositionOnlyWhileItStillHoldsIt)
+{
+    std::vector<resurssi> l = {tee(0, 4, "a"), tee(0, 7, "b"), tee(0, 4, "c")};
+    struct T {
+        int32_t id, vihje, odotettu;
+    } tapaukset[] = {
+        {7, 1, 1},  {7, -1, 1},  {7, 0, 1}, // a stale position is passed over
+        {4, 2, 2},                          // a repeated id: the listed one
+        {4, 9, 0},  {9, 0, -1},             // no such position / id
+        {0, 0, -1}, {-4, 0, -1},            // 0 and below name no resource
+    };
+    for (const T& t : tapaukset)
+        EXPECT_EQ(etsiResurssi(l, t.id, t.vihje), t.odotettu) << t.id << " at " << t.vihje;
+}
+
+TEST(Resurssimuokkaus, ReadsASizeAsTheWholeNumberItBeginsWith)
+{
+    const std::pair<const char*, int32_t> tapaukset[] = {
+        {"24", 24},   {"24 pupils", 24}, {"24.5", 24},
+        {"  12", 12}, {"-3", -3},        {"", 0},
+        {"abc", 0},   {"12abc", 12},     {"99999999999", std::numeric_limits<int32_t>::max()}};
+    for (const auto& [teksti, arvo] : tapaukset)
+        EXPECT_EQ(lueKoko(teksti), arvo) << '"' << teksti << '"';
+}
+
+TEST(Resurssimuokkaus, AddsWithTheNextIdOfItsKindAndRefusesWhatItCannotAdd)
+{
+    AppData a = koulu();
+    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, "Di", "Di Full", 3), 6); // ids 1, 2, 5
+    EXPECT_EQ(a.opet.back(), (resurssi{"Di", 6, "Di Full", "", lajiOpettaja, {}, 3}));
+    EXPECT_EQ(lisaaResurssi(a, lajiTila, " ", "", 0), 2); // a blank is a name
+    AppData tyhja;
+    EXPECT_EQ(lisaaResurssi(tyhja, lajiRyhma, "8A", "", 0), 1);
+    a.opet.erase(a.opet.end() - 1);
+    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, "Ed", "", 0), 6); // the freed largest id again
+
+    const AppData ennen = a;
+    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, "", "x", 1), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiTuntiaika, "Mo9", "", 0), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiAine, "C", "", 0), 0);
+    a.ryh[1].idnro = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(lisaaResurssi(a, lajiRyhma, "9Z", "", 0), 0);
+    a.ryh[1].idnro = 2;
+    EXPECT_EQ(a.opet, ennen.opet);
+    EXPECT_EQ(a.ryh, ennen.ryh);
+    EXPECT_EQ(a.tuntiajat, ennen.tuntiajat);
+}
+
+TEST(Resurssimuokkaus, WritesBackOnlyIntoTheRecordWithTheId)
+{
+    AppData a = koulu();
+    // Bo was listed at 1; a delete elsewhere has moved him to 0.
+    a.opet.erase(a.opet.begin());
+    EXPECT_TRUE(paivitaResurssi(a, lajiOpettaja, 2, 1, "Bob", "Bob B", 12));
+    EXPECT_EQ(a.opet[0].nimi, "Bob");
+    EXPECT_EQ(a.opet[0].apunimi, "Bob B");
+    EXPECT_EQ(a.opet[0].maaraResurssi, 12);
+    EXPECT_EQ(a.opet[1].nimi, "Cy");
+    EXPECT_TRUE(asetaVaratutAjat(a, lajiOpettaja, 5, 0, {2, 9}));
+    EXPECT_EQ(a.opet[1].varatutAjat, (std::vector<int32_t>{2, 9}));
+    EXPECT_TRUE(a.opet[0].varatutAjat.empty());
+
+    const AppData ennen = a;
+    EXPECT_FALSE(paivitaResurssi(a, lajiOpettaja, 1, 0, "Ann", "", 0)); // deleted
+    EXPECT_FALSE(asetaVaratutAjat(a, lajiOpettaja, 1, 0, {1}));
+    EXPECT_FALSE(paivitaResurssi(a, lajiTuntiaika, 1, 0, "x", "", 0)); // periods stay
+    EXPECT_FALSE(asetaVaratutAjat(a, lajiAine, 1, 0, {1}));
+    EXPECT_EQ(a.opet, ennen.opet);
+    EXPECT_EQ(a.tuntiajat, ennen.tuntiajat);
+}
+
+TEST(Resurssimuokkaus, DeletingTakesTheResourceOutOfEveryCourseAndEmptiesTheTimetable)
+{
+    struct T {
+        int32_t laji, id;
+        std::vector<int32_t> opettajat, tilat;
+        std::vector<std::vector<int32_t>> ryhmat;
+        std::vector<std::string> jaljella;
+    } tapaukset[] = {
+        {lajiOpettaja, 1, {0, 0, 2}, {1, 0, 1}, {{1, 2, 1}, {1}, {2}}, {"Bo", "Cy"}},
+        {lajiRyhma, 1, {1, 1, 2}, {1, 0, 1}, {{2}, {}, {2}}, {"7B"}},
+        {lajiTila, 1, {1, 1, 2}, {0, 0, 0}, {{1, 2, 1}, {1}, {2}}, {}},
+    };
+    for (const T& t : tapaukset) {
+        AppData a = koulu();
+        a.tietojamuutettuLJ = false;
+        ASSERT_TRUE(poistaResurssi(a, t.laji, t.id, 0)) << t.laji;
+        std::vector<std::string> nimet;
+        for (const resurssi& r : *a.resurssitLajille(t.laji))
+            nimet.push_back(r.nimi);
+        EXPECT_EQ(nimet, t.jaljella) << t.laji;
+        ASSERT_EQ(a.aineet.size(), 3u) << "courses stay";
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(a.aineet[i].opettajanID, t.opettajat[i]) << t.laji << " course " << i;
+            EXPECT_EQ(a.aineet[i].erityistilaID, t.tilat[i]) << t.laji << " course " << i;
+            EXPECT_EQ(a.aineet[i].ryhmanID, t.ryhmat[i]) << t.laji << " course " << i;
+            EXPECT_EQ(a.aineet[i].mahdollisetOpettajat, ",1,");
+        }
+        EXPECT_TRUE(a.osut.empty());
+        EXPECT_FALSE(a.tietojamuutettuLJ);
+    }
+
+    AppData a = koulu();
+    const AppData ennen = a;
+    EXPECT_FALSE(poistaResurssi(a, lajiOpettaja, 3, 0)); // no such teacher
+    EXPECT_FALSE(poistaResurssi(a, lajiTuntiaika, 1, 0));
+    EXPECT_EQ(a.opet, ennen.opet);
+    EXPECT_EQ(a.osut.size(), 4u);
+    EXPECT_EQ(a.aineet, ennen.aineet);
+}

@@ -1,0 +1,103 @@
+// The unavailable-times grid: its days and rows from the periods, and the
+// cell numbers read from and written back to a resource.
+#include "editors/varausruudukko.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+std::vector<resurssi> jaksot(std::vector<std::string> apunimet)
+{
+    std::vector<resurssi> t;
+    for (size_t i = 0; i < apunimet.size(); ++i) {
+        resurssi r;
+        r.resurssiID = lajiTuntiaika;
+        r.idnro = int32_t(i) + 1;
+        r.apunimi = apunimet[i];
+        t.push_back(r);
+    }
+    return t;
+}
+
+std::vector<std::string> viikko(const std::vector<std::string>& paivat, int tunteja)
+{
+    std::vector<std::string> t;
+    for (const std::string& p : paivat)
+        for (int h = 0; h < tunteja; ++h)
+            t.push_back(p + " " + std::to_string(8 + h) + ":00—" + std::to_string(8 + h) + ":45");
+    return t;
+}
+
+} // namespace
+
+TEST(VarausRuudukko, DaysAndRowsComeFromThePeriods)
+{
+    struct T {
+        const char* nimi;
+        std::vector<std::string> apunimet;
+        std::vector<std::string> paivat;
+        int32_t rivit;
+    } tapaukset[] = {
+        {"five days of eight",
+         viikko({"Mo", "Tu", "We", "Th", "Fr"}, 8),
+         {"Mo", "Tu", "We", "Th", "Fr"},
+         8},
+        {"one day of six", viikko({"Mo"}, 6), {"Mo"}, 6},
+        {"a day split by another", {"Mo 8", "Mo 9", "Tu 8", "Mo 10"}, {"Mo", "Tu", "Mo"}, 2},
+        {"case does not split a day", {"Mo 8", "mo 9", "TU 8", "tu 9"}, {"Mo", "TU"}, 2},
+        {"an unnamed period first", {"", "Mo 8", "Tu 8"}, {"Mo", "Tu"}, 2},
+        {"day fields longer than the prefix", {"Mon 8", "Mon 9", "Tue 8"}, {"Mo", "Tu"}, 3},
+        {"no periods", {}, {}, 0},
+        {"days past the seventh",
+         viikko({"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8"}, 2),
+         {"D1", "D2", "D3", "D4", "D5", "D6", "D7"},
+         2},
+    };
+    for (const T& t : tapaukset) {
+        const VarausRuudukko g = laskeVarausRuudukko(jaksot(t.apunimet));
+        EXPECT_EQ(g.paivat, t.paivat) << t.nimi;
+        EXPECT_EQ(g.rivit(), t.rivit) << t.nimi;
+    }
+    const VarausRuudukko g = laskeVarausRuudukko(jaksot(viikko({"Ma", "Ti"}, 2)));
+    EXPECT_EQ(g.ajat, (std::vector<std::string>{"8:00—8:45", "9:00—9:45"}));
+    EXPECT_TRUE(samaKirjainkoosta("Lö", "LÖ"));
+    EXPECT_FALSE(samaKirjainkoosta("Lö", "Lo"));
+}
+
+TEST(VarausRuudukko, TimeTextIsTheSecondWordOfTheFullName)
+{
+    EXPECT_EQ(aikaTeksti("Mo 08:00—08:45"), "08:00—08:45");
+    EXPECT_EQ(aikaTeksti("Mo 08:00 extra"), "08:00");
+    EXPECT_EQ(aikaTeksti("Mo"), "");
+    EXPECT_EQ(aikaTeksti(""), "");
+}
+
+TEST(VarausRuudukko, CellsAreNumberedDayByDay)
+{
+    EXPECT_EQ(soluNumero(0, 3, 8), 17);
+    EXPECT_EQ(soluNumero(7, 5, 8), 40);
+    EXPECT_EQ(soluNumero(0, 7, 6), 37);
+
+    const std::vector<bool> m = merkitytSolut({3, 9, 200, 0, -1, 9}, 8);
+    ASSERT_EQ(m.size(), 56u);
+    std::vector<int32_t> merkityt;
+    for (size_t i = 0; i < m.size(); ++i)
+        if (m[i])
+            merkityt.push_back(int32_t(i) + 1);
+    EXPECT_EQ(merkityt, (std::vector<int32_t>{3, 9}));
+}
+
+TEST(VarausRuudukko, WritingBackKeepsTheIdsThatHaveNoCell)
+{
+    const int32_t rivit = 6;
+    std::vector<bool> solut(42, false);
+    for (int32_t n : {soluNumero(0, 1, rivit), soluNumero(5, 1, rivit), soluNumero(2, 2, rivit)})
+        solut[size_t(n - 1)] = true;
+    EXPECT_EQ(keraaVaratutAjat(solut, {}, rivit), (std::vector<int32_t>{1, 6, 9}));
+    // 3 is a cell (now unmarked); 50, 0 and -2 have none and stay.
+    EXPECT_EQ(keraaVaratutAjat(solut, {50, 3, 3, 0, -2, 50}, rivit),
+              (std::vector<int32_t>{-2, 0, 1, 6, 9, 50}));
+    EXPECT_EQ(keraaVaratutAjat(std::vector<bool>(42, false), {4, 43}, rivit),
+              (std::vector<int32_t>{43}));
+}
