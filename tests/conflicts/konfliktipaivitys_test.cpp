@@ -84,6 +84,48 @@ TEST_F(Paivitys, AnOlderResultNeverReplacesANewerOne)
     EXPECT_TRUE(naytetyt[1].rivit.empty());
 }
 
+// A large timetable: every requested refresh goes to the background, and a
+// result may come back after a newer one, direct or in the background.
+TEST_F(Paivitys, ALateBackgroundResultOfALargeTimetableIsDropped)
+{
+    struct Tapaus {
+        const char* nimi;
+        bool suoraan;   // the newer refresh runs on the calling thread
+        bool uusiEnsin; // the newer background result arrives first
+    };
+    const Tapaus tapaukset[] = {
+        {"direct refresh, then the old result", true, false},
+        {"newer background result first", false, true},
+        {"older background result first", false, false},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        koulu = KonfliktiKoulu{};
+        naytetyt.clear();
+        jono.tyot.clear();
+        p = std::make_unique<KonfliktiPaivitys>(
+            jono.suorittaja(), [this](const KonfliktiTulos& r) { naytetyt.push_back(r); });
+        koulu.lisaa(1, 1, 1, {1});
+        koulu.lisaa(1, 1, 1, {1}, 2); // a double booking: three rows
+        lisaaOsumia(300);
+        p->paivitakonfliktit(koulu.app, kaikki);
+        ASSERT_EQ(jono.tyot.size(), 1u);
+        koulu.app.osut[1].aikatauluID = 5; // moved away: no conflict
+        if (t.suoraan)
+            p->paivitakonfliktitsuoraan(koulu.app, kaikki);
+        else
+            p->paivitakonfliktit(koulu.app, kaikki);
+        if (!t.suoraan && t.uusiEnsin)
+            jono.valmista(1);
+        while (!jono.tyot.empty())
+            jono.valmista(0);
+        ASSERT_FALSE(naytetyt.empty());
+        EXPECT_TRUE(naytetyt.back().rivit.empty());
+        EXPECT_EQ(naytetyt.back().ilmanAikaa, 300);
+        EXPECT_FALSE(p->paivitysthreadiOnKaynnissa());
+    }
+}
+
 TEST_F(Paivitys, TheBackgroundWorksOnASnapshot)
 {
     koulu.lisaa(1, 1, 1, {1});

@@ -119,9 +119,13 @@ void lukkarinLuonti::CreateControls()
     ListBox1_->setWordWrap(false);
     ListBox1_->verticalHeader()->hide();
     ListBox1_->verticalHeader()->setDefaultSectionSize(ListBox1_->fontMetrics().height() + 4);
-    ListBox1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every heading stays readable: sovitaSarakkeet makes each column as wide
+    // as its heading and cells, and the list scrolls sideways when the
+    // columns need more than the window has.
+    ListBox1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListBox1_->horizontalHeader()->setSectionsClickable(true);
-    ListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListBox1_->viewport()->installEventFilter(this);
     ListBox1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &lukkarinLuonti::jarjestaSarake);
@@ -149,7 +153,11 @@ void lukkarinLuonti::CreateControls()
     paikka(menossa_, 382, 81, 180, 20);
     hyvyysluku_[0] = kentta(303, 409, 70, 18, false);
     hyvyysluku_[1] = kentta(636, 46, 55, 22, true);
-    hyvyysluku_[1]->setReadOnly(true);
+    // The names and sums only show; nothing typed there would go anywhere.
+    for (QLineEdit* e : naytto_)
+        e->setReadOnly(true);
+    for (QLineEdit* e : hyvyysluku_)
+        e->setReadOnly(true);
     rajatieto_ = new QLabel(pohja);
     paikka(rajatieto_, 533, 389, 157, 18); // wide enough for a four-digit count
     rajatieto_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -297,6 +305,8 @@ void lukkarinLuonti::changeEvent(QEvent* tapahtuma)
 
 bool lukkarinLuonti::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
+    if (ListBox1_ && kohde == ListBox1_->viewport() && tapahtuma->type() == QEvent::Resize)
+        sovitaSarakkeet();
     if (kohde == kangaspainike_ && tapahtuma->type() == QEvent::MouseButtonPress) {
         const auto mods = static_cast<QMouseEvent*>(tapahtuma)->modifiers();
         if ((mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier))

@@ -115,6 +115,7 @@ class lukkarinLuonti : public tkIkkuna
     void ListBox1_Change();
     void ListBox1_ContextMenu(const QPoint& kohta);
     void jarjestaSarake(int sarake);
+    void sovitaSarakkeet();
 
     void aloitaAjo(bool uusi);
     void jatkaAjoa();

@@ -12,10 +12,12 @@
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -27,6 +29,14 @@ namespace
 int32_t kokonaisluvuksi(double arvo)
 {
     return int32_t(std::clamp(arvo, double(INT32_MIN), double(INT32_MAX)));
+}
+
+// setText leaves the cursor, and so the view, at the end: a value wider than
+// its field would show its tail.
+void naytaAlusta(QLineEdit* kentta, const QString& teksti)
+{
+    kentta->setText(teksti);
+    kentta->setCursorPosition(0);
 }
 
 } // namespace
@@ -43,6 +53,7 @@ void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
 {
     const int32_t valittu = valittuTunnus();
     malli_->asetaRivit(std::move(rivit));
+    sovitaSarakkeet();
     listaVanhentunut_ = false;
     jarjestysSarake_ = -1;
     ListBox1_->horizontalHeader()->setSortIndicatorShown(false);
@@ -50,8 +61,8 @@ void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
     if (osut.empty())
         return; // the sums of the last listing stay
     const ListausSummat s = laskeListaus(osut, tila_.terveysraja);
-    hyvyysluku_[0]->setText(QString::number(s.summa, 'f', 0));
-    hyvyysluku_[1]->setText(QString::number(s.keskiarvo, 'f', 3));
+    naytaAlusta(hyvyysluku_[0], QString::number(s.summa, 'f', 0));
+    naytaAlusta(hyvyysluku_[1], QString::number(s.keskiarvo, 'f', 3));
     mitta_->maara = kokonaisluvuksi(s.keskiarvo * 10.0);
     mitta_->terveysraja = kokonaisluvuksi(tila_.terveysraja * 10.0);
     mitta_->update();
@@ -64,6 +75,32 @@ void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
         if (r >= 0)
             ListBox1_->selectRow(r);
     }
+}
+
+// Each column as wide as its heading and its widest cell; the last one also
+// fills the room the others leave, but never shrinks below that: with less
+// room the list scrolls sideways instead. The cells are measured through the
+// model's widest texts, so a long list costs no more than a short one.
+void lukkarinLuonti::sovitaSarakkeet()
+{
+    QHeaderView* otsake = ListBox1_->horizontalHeader();
+    const QFontMetrics mitat(ListBox1_->font());
+    // The item delegate's margin on each side of a cell's text.
+    const int reunat =
+        2 * (ListBox1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListBox1_) + 1);
+    std::array<int, listanSarakkeita> leveydet{};
+    int yhteensa = 0;
+    for (int s = 0; s < listanSarakkeita; ++s) {
+        const QString& levein = malli_->levein(s);
+        const int solu = levein.isEmpty() ? 0 : mitat.horizontalAdvance(levein) + reunat;
+        leveydet[size_t(s)] = std::max(otsake->sectionSizeHint(s), solu);
+        yhteensa += leveydet[size_t(s)];
+    }
+    const bool venyta = yhteensa <= ListBox1_->viewport()->width();
+    otsake->setStretchLastSection(venyta);
+    for (int s = 0; s < listanSarakkeita; ++s)
+        if (!venyta || s + 1 < listanSarakkeita)
+            otsake->resizeSection(s, leveydet[size_t(s)]);
 }
 
 void lukkarinLuonti::laskeTerveysluvut()
@@ -88,8 +125,10 @@ void lukkarinLuonti::aktivointilistaus()
 
 void lukkarinLuonti::listaayksirivi(int rivi, int32_t id)
 {
-    if (const osuma* o = osumaIdlla(App().osut, id))
+    if (const osuma* o = osumaIdlla(App().osut, id)) {
         malli_->asetaRivi(rivi, teeListaRivi(listausRivi(*o)));
+        sovitaSarakkeet();
+    }
 }
 
 void lukkarinLuonti::ListBox1_Change()
@@ -105,7 +144,7 @@ void lukkarinLuonti::ListBox1_Change()
         const AppData& app = App();
         auto id = [&](int sarake) { return kokonaisluvuksi(r.arvot[size_t(sarake)]); };
         auto nayta = [&](int kentta, const std::string& nimi) {
-            naytto_[size_t(kentta)]->setText(QString::fromStdString(nimi));
+            naytaAlusta(naytto_[size_t(kentta)], QString::fromStdString(nimi));
         };
         nayta(1, palautaNimi(app.tuntiajat, id(1)));
         nayta(2, palautaNimi(app.ryh, id(2)));
@@ -125,6 +164,7 @@ void lukkarinLuonti::jarjestaSarake(int sarake)
     malli_->sort(sarake, jarjestys_);
     ListBox1_->horizontalHeader()->setSortIndicatorShown(true);
     ListBox1_->horizontalHeader()->setSortIndicator(sarake, jarjestys_);
+    sovitaSarakkeet(); // the heading now has its arrow beside it
 }
 
 QStringList lukkarinLuonti::ehdokasAjat() const

@@ -55,7 +55,24 @@ void OsumaListaMalli::asetaRivit(std::vector<ListaRivi> rivit)
 {
     beginResetModel();
     rivit_ = std::move(rivit);
+    leveimmat_ = {};
+    for (const ListaRivi& r : rivit_)
+        otaLeveimmat(r);
     endResetModel();
+}
+
+void OsumaListaMalli::otaLeveimmat(const ListaRivi& r)
+{
+    auto numeroita = [](const QString& t) {
+        return std::count_if(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    };
+    for (size_t s = 0; s < r.solut.size(); ++s) {
+        const QString& uusi = r.solut[s];
+        QString& vanha = leveimmat_[s];
+        if (uusi.size() > vanha.size() ||
+            (uusi.size() == vanha.size() && numeroita(uusi) > numeroita(vanha)))
+            vanha = uusi;
+    }
 }
 
 void OsumaListaMalli::tyhjenna()
@@ -67,6 +84,7 @@ bool OsumaListaMalli::asetaRivi(int rivi, ListaRivi uusi)
 {
     if (rivi < 0 || size_t(rivi) >= rivit_.size())
         return false;
+    otaLeveimmat(uusi);
     rivit_[size_t(rivi)] = std::move(uusi);
     emit dataChanged(index(rivi, 0), index(rivi, listanSarakkeita - 1));
     return true;

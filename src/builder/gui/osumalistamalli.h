@@ -39,6 +39,11 @@ class OsumaListaMalli : public QAbstractTableModel
     const ListaRivi& rivi(int rivi) const { return rivit_.at(size_t(rivi)); }
     // The first row whose ID is `id`, or -1.
     int riviTunnukselle(int32_t id) const;
+    // The text of a column that needs the most room, found without measuring
+    // every cell: the longest, of equal lengths the one with the most digits
+    // (the widest of the characters the list shows). A row rewritten by
+    // asetaRivi only ever widens it.
+    const QString& levein(int sarake) const { return leveimmat_.at(size_t(sarake)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,6 +53,9 @@ class OsumaListaMalli : public QAbstractTableModel
     void sort(int column, Qt::SortOrder order) override;
 
   private:
+    void otaLeveimmat(const ListaRivi& r);
+
     std::vector<ListaRivi> rivit_;
+    std::array<QString, listanSarakkeita> leveimmat_;
     std::array<QString, listanSarakkeita> otsikot_;
 };

@@ -99,7 +99,10 @@ void konfliktiikkuna::rakennaLomake()
                                 teksti(tk_kielet::konflikti_ikkuna_Otsi_Part2())});
     ListBox1_->setRootIsDecorated(false);
     ListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Headings and names stay whole: sovitaSarakkeet makes each column as
+    // wide as its heading and rows, and the list scrolls sideways when the
+    // names need more than the window has.
+    ListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListBox1_->setSortingEnabled(false);
     ListBox1_->header()->setSectionsClickable(true);
     ListBox1_->header()->setSectionResizeMode(QHeaderView::Interactive);
@@ -112,7 +115,9 @@ void konfliktiikkuna::rakennaLomake()
     EditField1_->setReadOnly(true);
     EditField1_->setFocusPolicy(Qt::NoFocus);
     EditField1_->hide();
-    ListBox1_->installEventFilter(this);
+    // The note follows the foot of the rows: the list's size and a sideways
+    // scroll bar coming or going move it.
+    ListBox1_->viewport()->installEventFilter(this);
 
     auto* viiva = new QFrame(keskus);
     viiva->setFrameShape(QFrame::HLine);
@@ -182,10 +187,12 @@ void konfliktiikkuna::kytkeTapahtumiin()
 
 bool konfliktiikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
-    if (kohde == ListBox1_ && tapahtuma->type() == QEvent::Resize) {
+    if (ListBox1_ && kohde == ListBox1_->viewport() && tapahtuma->type() == QEvent::Resize) {
+        sovitaSarakkeet(false);
         const int k = 18;
-        EditField1_->setGeometry(0, ListBox1_->height() - k - 2,
-                                 std::max(0, ListBox1_->width() - 95), k);
+        const QRect rivit = ListBox1_->viewport()->geometry();
+        EditField1_->setGeometry(0, rivit.bottom() + 1 - k, std::max(0, ListBox1_->width() - 95),
+                                 k);
     }
     return tkIkkuna::eventFilter(kohde, tapahtuma);
 }

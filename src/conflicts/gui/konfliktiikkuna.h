@@ -69,6 +69,7 @@ class konfliktiikkuna : public tkIkkuna
     void Timer1_Action();
     void ListBox1_HeaderPressed(int sarake);
     void naytaTulos(const KonfliktiTulos& tulos);
+    void sovitaSarakkeet(bool mittaa);
     void tulosSaapui(quint64 tyo, const std::shared_ptr<const KonfliktiTulos>& tulos);
     KonfliktiKruksit kruksit() const;
     void kytkeTapahtumiin();
@@ -82,6 +83,7 @@ class konfliktiikkuna : public tkIkkuna
 
     bool kayttajaSortannut_ = false;
     std::array<int, 2> sorttaustieto_{0, 0}; // column, Qt::SortOrder
+    std::array<int, 5> sarakkeidenTarve_{};  // widths of heading and rows, last measured
     bool saadotnakyy_ = false;
     bool avattukokonaan_ = false;
 

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 void konfliktiikkuna::paivitakonfliktit()
 {
     paivitys_->paivitakonfliktit(App(), kruksit());
@@ -68,6 +70,7 @@ void konfliktiikkuna::naytaTulos(const KonfliktiTulos& tulos)
                         QString::fromStdString(r.osa2)}));
     }
     ListBox1_->addTopLevelItems(rivit);
+    sovitaSarakkeet(true);
     StaticText1_->setText(QString::number(rivit.size()));
     if (kayttajaSortannut_) {
         const auto suunta = static_cast<Qt::SortOrder>(sorttaustieto_[1]);
@@ -78,6 +81,9 @@ void konfliktiikkuna::naytaTulos(const KonfliktiTulos& tulos)
         EditField1_->setText(
             QStringLiteral("     ") + QString::number(tulos.ilmanAikaa) + QLatin1Char(' ') +
             QString::fromStdString(tk_kielet::konflikti_ikkuna_ei_aika_asetuksia()));
+        // setText leaves the view at the end; a note wider than its field
+        // would lose its count.
+        EditField1_->setCursorPosition(0);
         EditField1_->show();
         EditField1_->raise();
     } else {
@@ -86,6 +92,32 @@ void konfliktiikkuna::naytaTulos(const KonfliktiTulos& tulos)
     ListBox1_->setUpdatesEnabled(true);
     if (!tulos.virhe.empty())
         QMessageBox::warning(this, QString(), QString::fromStdString(tulos.virhe));
+}
+
+// Each column as wide as its heading and rows, measured when the rows
+// change (mittaa); the last one also fills the room the others leave, but
+// never shrinks below its need: with less room the list scrolls sideways.
+// A width the user dragged lasts until the rows change.
+void konfliktiikkuna::sovitaSarakkeet(bool mittaa)
+{
+    QHeaderView* otsake = ListBox1_->header();
+    const int viimeinen = int(sarakkeidenTarve_.size()) - 1;
+    if (mittaa) {
+        const QAbstractItemView* lista = ListBox1_;
+        for (int s = 0; s <= viimeinen; ++s)
+            sarakkeidenTarve_[size_t(s)] =
+                std::max(otsake->sectionSizeHint(s), lista->sizeHintForColumn(s));
+    }
+    int yhteensa = 0;
+    for (int tarve : sarakkeidenTarve_)
+        yhteensa += tarve;
+    const bool venyta = yhteensa <= ListBox1_->viewport()->width();
+    otsake->setStretchLastSection(venyta);
+    if (mittaa)
+        for (int s = 0; s < viimeinen; ++s)
+            otsake->resizeSection(s, sarakkeidenTarve_[size_t(s)]);
+    if (!venyta)
+        otsake->resizeSection(viimeinen, sarakkeidenTarve_[size_t(viimeinen)]);
 }
 
 void konfliktiikkuna::ListBox1_HeaderPressed(int sarake)
@@ -100,6 +132,7 @@ void konfliktiikkuna::ListBox1_HeaderPressed(int sarake)
     ListBox1_->header()->setSortIndicatorShown(true);
     ListBox1_->header()->setSortIndicator(sarake, suunta);
     ListBox1_->sortItems(sarake, suunta);
+    sovitaSarakkeet(true); // the heading now has its arrow beside it
 }
 
 void konfliktiikkuna::BevelButton1_Action()

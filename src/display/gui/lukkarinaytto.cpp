@@ -56,6 +56,9 @@ lukkarinaytto::lukkarinaytto(QWidget* parent) : tkIkkuna(parent)
             &lukkarinaytto::PopupHaku1_Change);
     connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
             &lukkarinaytto::projektiMuuttui);
+    // A window opened while a build runs starts locked, not at its first
+    // choice or activation.
+    paivitaKayttoRajoitus();
 }
 
 lukkarinaytto* lukkarinaytto::annaLukkarinaytto()

@@ -281,7 +281,7 @@ void lukkarinaytto::paivitaKayttoRajoitus()
     for (QGroupBox* ryhma : fonttiryhmat_)
         ryhma->setEnabled(vapaa);
     popupLaji_->setEnabled(vapaa);
-    // A kind without records has nothing to choose.
+    // No kind chosen yet, or a kind without records: nothing to choose.
     const RiviTaulu* taulu = lajinTaulu(popupLaji_->currentIndex());
-    popupResurssi_->setEnabled(vapaa && !(taulu && taulu->empty()));
+    popupResurssi_->setEnabled(vapaa && taulu && !taulu->empty());
 }

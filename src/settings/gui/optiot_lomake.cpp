@@ -1,6 +1,7 @@
-// The options window's form: the controls in their design order, places and
-// parents. Coordinates are those of the window's content area, also for the
-// controls inside a group box.
+// The options window's form: the controls in their design order, in
+// layouts, so that every caption of every language has the room it needs.
+// The builder's options stand in the left column, the day titles and the
+// palette in the right one.
 #include "settings/gui/optiot.h"
 
 #include "model/appdata.h"
@@ -11,26 +12,27 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-
-#include <algorithm>
+#include <QVBoxLayout>
 
 namespace
 {
 
-const int leveys = 562;
-const int korkeus = 420;
-
-// Places w by window coordinates inside its group box.
-void sijoita(QWidget* w, QGroupBox* laatikko, int vasen, int yla, int lev, int kork)
-{
-    w->setGeometry(vasen - laatikko->x(), yla - laatikko->y(), lev, kork);
-}
+// The narrowest the columns get, as the form was first drawn; longer
+// captions widen them.
+const int vasenLeveys = 265;
+const int oikeaLeveys = 230;
+// Where the long rule's caption breaks into lines.
+const int rivinLeveys = 220;
+// The check box whose caption is broken into lines.
+const int monirivinenRuutu = 4;
 
 // Check box captions do not wrap by themselves: break the text between words
 // so it fits the box's width beside the indicator.
@@ -54,7 +56,6 @@ QString rivitetty(const QString& teksti, const QFontMetrics& mitat, int tila)
 void optiot::CreateControls()
 {
     auto* sisalto = new QWidget(this);
-    sisalto->setFixedSize(leveys, korkeus);
     QFont perus = sisalto->font();
     // The form was laid out for a 10-point system font at 72 dpi; 9 points
     // fills the same room on a 96 dpi screen.
@@ -66,77 +67,107 @@ void optiot::CreateControls()
     setCentralWidget(sisalto);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto laatikko = [&](int i, int vasen, int yla, int lev, int kork, const char* teksti) {
+    auto* ulko = new QGridLayout(sisalto);
+    ulko->setContentsMargins(20, 14, 20, 18);
+    ulko->setHorizontalSpacing(12);
+    ulko->setVerticalSpacing(20);
+
+    auto laatikko = [&](int i, int leveys, const char* teksti) {
         auto* g = new QGroupBox(QString::fromUtf8(teksti), sisalto);
-        g->setGeometry(vasen, yla, lev, kork);
         g->setFont(lihava); // only the caption is bold: children set their own
+        g->setMinimumWidth(leveys);
         grBox_[size_t(i)] = g;
         return g;
     };
-    auto ruutu = [&](int i, QGroupBox* g, int vasen, int yla, int lev, int kork,
-                     const char* teksti) {
+    auto ruutu = [&](int i, QGroupBox* g, const char* teksti) {
         auto* c = new QCheckBox(QString::fromUtf8(teksti), g);
         c->setFont(perus);
-        sijoita(c, g, vasen, yla, lev, kork);
         cbOptio_[size_t(i)] = c;
         connect(c, &QCheckBox::toggled, this, [this, i] { CBoptio_Action(i); });
+        return c;
     };
-    auto erotin = [&](QGroupBox* g, int vasen, int yla) {
+    auto erotin = [&](QGroupBox* g) {
         auto* s = new QFrame(g);
         s->setFrameShape(QFrame::HLine);
         s->setFrameShadow(QFrame::Sunken);
-        sijoita(s, g, vasen, yla, 235, 4);
         return s;
     };
 
-    QGroupBox* g0 = laatikko(0, 20, 22, 265, 380, "Construction of the Timetable");
-    ruutu(0, g0, 36, 58, 244, 20, "Check Room Reservation");
-    ruutu(1, g0, 36, 93, 244, 20, "Check Teacher Reservation");
-    ruutu(2, g0, 36, 284, 244, 20, "Optimize Gaps");
-    ruutu(3, g0, 36, 319, 244, 20, "Optimize Long Days");
-    ruutu(4, g0, 36, 195, 244, 40, "Permit Only Group Lessons of the same Course in Same Day");
-    ruutu(5, g0, 36, 354, 153, 20, "Try to Start Early");
+    QGroupBox* g0 = laatikko(0, vasenLeveys, "Construction of the Timetable");
+    auto* p0 = new QVBoxLayout(g0);
+    p0->setContentsMargins(16, 16, 16, 14);
+    p0->setSpacing(15);
+    p0->addWidget(ruutu(0, g0, "Check Room Reservation"));
+    p0->addWidget(ruutu(1, g0, "Check Teacher Reservation"));
+    p0->addWidget(ruutu(7, g0, "Check Class Reservation"));
+    separator1_ = erotin(g0);
+    p0->addWidget(separator1_);
+    p0->addWidget(ruutu(4, g0, "Permit Only Group Lessons of the same Course in Same Day"));
+    separator2_ = erotin(g0);
+    p0->addWidget(separator2_);
+    p0->addWidget(ruutu(2, g0, "Optimize Gaps"));
+    p0->addWidget(ruutu(3, g0, "Optimize Long Days"));
+    // The hour pop-up stands after its box's caption, however long that is.
+    auto* aamu = new QHBoxLayout;
+    aamu->setSpacing(12);
+    aamu->addWidget(ruutu(5, g0, "Try to Start Early"));
     popOptimointitunti_ = new QComboBox(g0);
     popOptimointitunti_->setFont(perus);
-    sijoita(popOptimointitunti_, g0, 201, 355, 63, 18);
+    popOptimointitunti_->setMinimumWidth(63);
     PoPoptimointitunti_Open();
     connect(popOptimointitunti_, &QComboBox::currentIndexChanged, this,
             [this] { PoPoptimointitunti_Change(); });
-    ruutu(7, g0, 36, 128, 244, 20, "Check Class Reservation");
-    separator1_ = erotin(g0, 35, 171);
-    separator2_ = erotin(g0, 34, 252);
+    aamu->addWidget(popOptimointitunti_);
+    aamu->addStretch(1);
+    p0->addLayout(aamu);
+    p0->addStretch(1);
 
-    QGroupBox* g1 = laatikko(1, 297, 22, 230, 250, "Change the titles of days");
+    QGroupBox* g1 = laatikko(1, oikeaLeveys, "Change the titles of days");
+    auto* p1 = new QGridLayout(g1);
+    p1->setContentsMargins(16, 16, 16, 14);
+    p1->setHorizontalSpacing(10);
+    p1->setVerticalSpacing(11);
+    p1->setColumnStretch(0, 1);
     // A comma would split a title into two days.
     const QRegularExpression ilmanPilkkua(QStringLiteral("[^,\\r\\n]*"));
     for (int i = 0; i < paivienMaara; ++i) {
-        auto* kentta = new QLineEdit(g1);
-        kentta->setFont(perus);
-        kentta->setValidator(new QRegularExpressionValidator(ilmanPilkkua, kentta));
-        sijoita(kentta, g1, 411, 49 + 31 * i, 100, 20);
-        paivanNimi_[size_t(i)] = kentta;
-        connect(kentta, &QLineEdit::textChanged, this, [this] { viikonpaivannimi_TextChange(); });
-    }
-    for (int i = 0; i < paivienMaara; ++i) {
         auto* nimi = new QLabel(g1);
         nimi->setFont(perus);
-        sijoita(nimi, g1, 313, 50 + 31 * i, 100, 20);
-        nimi->lower(); // the field overlaps the label's right edge
         alkunimi_[size_t(i)] = nimi;
+        auto* kentta = new QLineEdit(g1);
+        kentta->setFont(perus);
+        kentta->setFixedWidth(100);
+        kentta->setValidator(new QRegularExpressionValidator(ilmanPilkkua, kentta));
+        paivanNimi_[size_t(i)] = kentta;
+        connect(kentta, &QLineEdit::textChanged, this, [this] { viikonpaivannimi_TextChange(); });
+        p1->addWidget(nimi, i, 0);
+        p1->addWidget(kentta, i, 1);
     }
 
-    QGroupBox* g2 = laatikko(2, 297, 292, 230, 110, "Button Palette");
-    ruutu(6, g2, 313, 317, 200, 20, "Show Button Palette at Launch");
+    QGroupBox* g2 = laatikko(2, oikeaLeveys, "Button Palette");
+    auto* p2 = new QVBoxLayout(g2);
+    p2->setContentsMargins(16, 16, 16, 14);
+    p2->setSpacing(8);
+    p2->addWidget(ruutu(6, g2, "Show Button Palette at Launch"));
     rButtonRyhma_ = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         auto* r = new QRadioButton(
             QString::fromUtf8(i == 0 ? "Horizontal Palette" : "Vertical Palette"), g2);
         r->setFont(perus);
-        sijoita(r, g2, 334, 345 + 26 * i, 177, 18);
         rButtonRyhma_->addButton(r, i);
         rButton_[size_t(i)] = r;
         connect(r, &QRadioButton::toggled, this, [this] { RButton_Action(); });
+        // The palette's two shapes stand indented under its box.
+        auto* rivi = new QHBoxLayout;
+        rivi->setContentsMargins(21, 0, 0, 0);
+        rivi->addWidget(r);
+        p2->addLayout(rivi);
     }
+    p2->addStretch(1);
+
+    ulko->addWidget(g0, 0, 0, 2, 1);
+    ulko->addWidget(g1, 0, 1);
+    ulko->addWidget(g2, 1, 1);
 }
 
 void optiot::PoPoptimointitunti_Open()
@@ -151,15 +182,8 @@ void optiot::PoPoptimointitunti_Open()
 void optiot::asetaRuudunTeksti(int indeksi, const QString& teksti)
 {
     QCheckBox* c = CBoptio(indeksi);
-    const QFontMetrics mitat(c->font());
-    // Only a box tall enough for two lines gets its caption broken.
-    if (c->height() >= 2 * mitat.lineSpacing())
-        c->setText(rivitetty(teksti, mitat, c->width() - 24));
-    else
-        c->setText(teksti);
-    // Font metrics differ from the ones the form was drawn with: let a caption
-    // that does not fit use the room left in its group box.
-    const int tilaa = c->parentWidget()->width() - c->x() - 4;
-    if (c->sizeHint().width() > c->width())
-        c->resize(std::min(c->sizeHint().width(), std::max(tilaa, c->width())), c->height());
+    // The layout gives every caption its room; only the long rule is broken
+    // into lines, so that it does not widen the column alone.
+    c->setText(indeksi == monirivinenRuutu ? rivitetty(teksti, QFontMetrics(c->font()), rivinLeveys)
+                                           : teksti);
 }

@@ -3,6 +3,8 @@
 
 #include "shell/projektidokumentti.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableView>
 #include <QTimer>
@@ -12,6 +14,22 @@
 
 namespace
 {
+
+// A few placements of the first course, so the list has rows without a build.
+void lisaaOsumia(int maara)
+{
+    AppData& app = App();
+    for (int i = 0; i < maara; ++i) {
+        osuma o;
+        o.osumaID = int32_t(app.osut.size());
+        o.aikatauluID = app.tuntiajat.at(size_t(i)).idnro;
+        o.aineenID = app.aineet.front().idnro;
+        o.opettajanID = app.opet.front().idnro;
+        o.ryhmanID = {app.ryh.front().idnro};
+        o.terveys = 12345 * (i + 1);
+        app.osut.push_back(o);
+    }
+}
 
 TEST_F(LukkarinLuonti, UusiLukujarjestysValmiiksiLukonKanssa)
 {
@@ -219,6 +237,81 @@ TEST_F(LukkarinLuonti, KasinValittuAikaKirjataanValitulleRiville)
     EXPECT_EQ(r.osumaID(), id);
     EXPECT_EQ(int32_t(r.arvot[1]), aika);
     EXPECT_EQ(int32_t(r.arvot[10]), terveys);
+}
+
+TEST_F(LukkarinLuonti, PitkatArvotNakyvatAlustaan)
+{
+    lisaaOsumia(3);
+    const QString alku = QStringLiteral("Alku");
+    auto pidenna = [&](auto& tietueet) {
+        for (auto& t : tietueet) {
+            t.nimi = alku.toStdString() + " " + t.nimi + ", nimi joka ei mahdu kenttaansa";
+            t.apunimi = t.nimi;
+        }
+    };
+    pidenna(App().tuntiajat);
+    pidenna(App().ryh);
+    pidenna(App().opet);
+    pidenna(App().aineet);
+    pidenna(App().tilat);
+    for (osuma& o : App().osut)
+        o.terveys = -104040;
+    ikkuna->aktivointilistaus();
+    ikkuna->kokokolmio()->click();
+    ikkuna->ListBox1()->selectRow(0);
+
+    struct Kentta {
+        const char* nimi;
+        QLineEdit* e;
+    };
+    const Kentta kentat[] = {{"mean", ikkuna->hyvyysluku(1)}, {"period", ikkuna->naytto(1)},
+                             {"classes", ikkuna->naytto(2)},  {"teacher", ikkuna->naytto(3)},
+                             {"course", ikkuna->naytto(4)},   {"period name", ikkuna->naytto(9)}};
+    for (const Kentta& k : kentat) {
+        SCOPED_TRACE(k.nimi);
+        ASSERT_GT(k.e->fontMetrics().horizontalAdvance(k.e->text()), k.e->width());
+        EXPECT_TRUE(k.e->isReadOnly());
+        EXPECT_EQ(k.e->cursorPosition(), 0);
+        k.e->grab(); // the view scrolls to the cursor when drawn
+        EXPECT_LT(k.e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), k.e->width() / 4);
+    }
+    EXPECT_TRUE(ikkuna->naytto(4)->text().startsWith(alku));
+    EXPECT_TRUE(ikkuna->hyvyysluku(1)->text().startsWith(QStringLiteral("-104040")));
+}
+
+TEST_F(LukkarinLuonti, SarakkeetOvatOtsikoidensaJaSisaltonsaLevyisia)
+{
+    lisaaOsumia(3);
+    ikkuna->kokokolmio()->click();
+    const QTableView* lista = ikkuna->ListBox1();
+    const QHeaderView* otsake = lista->horizontalHeader();
+    auto tarkista = [&] {
+        QApplication::processEvents(); // the view lays itself out later
+        ikkuna->grab();
+        const QAbstractItemView* nakyma = lista;
+        int leveys = 0;
+        for (int s = 0; s < otsake->count(); ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_GE(otsake->sectionSize(s), otsake->sectionSizeHint(s));
+            EXPECT_GE(otsake->sectionSize(s), nakyma->sizeHintForColumn(s));
+            leveys += otsake->sectionSize(s);
+        }
+        return leveys;
+    };
+    // Room to spare: the last column takes it. A sorted heading keeps room
+    // for its arrow.
+    ikkuna->aktivointilistaus();
+    EXPECT_EQ(tarkista(), lista->viewport()->width());
+    EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+    emit lista->horizontalHeader()->sectionClicked(3);
+    EXPECT_GE(tarkista(), lista->viewport()->width());
+
+    // A lesson of many classes needs more than the window: the list scrolls.
+    for (int32_t r = 100; r < 160; ++r)
+        App().osut[1].ryhmanID.push_back(r);
+    ikkuna->aktivointilistaus();
+    EXPECT_GT(tarkista(), lista->viewport()->width());
+    EXPECT_GT(lista->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace

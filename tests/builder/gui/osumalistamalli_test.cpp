@@ -61,6 +61,24 @@ TEST(OsumaListaMalli, YksiRiviJaOtsikot)
     EXPECT_EQ(m.columnCount(), 11);
 }
 
+TEST(OsumaListaMalli, LeveinTekstiSarakkeittain)
+{
+    OsumaListaMalli m;
+    m.asetaRivit({rivi(0, "10", -20), rivi(1, "3|5", 5), rivi(2, "4|1", -2000), rivi(3, "1|2", 5)});
+    EXPECT_EQ(m.levein(2), QStringLiteral("3|5")); // the longest; the first of equals
+    EXPECT_EQ(m.levein(10), QStringLiteral("-2000"));
+    // Of equal lengths, the one with more digits.
+    m.asetaRivit({rivi(0, "1|2", 1), rivi(1, "123", 2)});
+    EXPECT_EQ(m.levein(2), QStringLiteral("123"));
+    // A rewritten row only ever widens a column.
+    EXPECT_TRUE(m.asetaRivi(0, rivi(0, "1|2|3|4", 1)));
+    EXPECT_EQ(m.levein(2), QStringLiteral("1|2|3|4"));
+    EXPECT_TRUE(m.asetaRivi(0, rivi(0, "1", 1)));
+    EXPECT_EQ(m.levein(2), QStringLiteral("1|2|3|4"));
+    m.tyhjenna();
+    EXPECT_TRUE(m.levein(2).isEmpty());
+}
+
 TEST(OsumaListaMalli, SuuriLajitteluPysyyJarjestyksessa)
 {
     std::vector<ListaRivi> rivit;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -202,6 +203,62 @@ TEST_F(KonfliktiIkkuna, TheDrawerCopiesTheTicksAndPassesChangesOn)
     w->BevelButton1_Action();
     EXPECT_FALSE(w->saadotNakyvat());
     EXPECT_TRUE(d->isHidden());
+}
+
+TEST_F(KonfliktiIkkuna, ABackgroundResultNeverReplacesANewerDirectOne)
+{
+    for (int i = 0; i < 300; ++i)
+        koulu.lisaa(0, 0, 0, {});
+    App() = koulu.app;
+    auto* w = new konfliktiikkuna; // its first rebuild runs in the background
+    ASSERT_TRUE(w->paivitysthreadiOnKaynnissa());
+    App().osut[1].aikatauluID = 5; // the double booking is gone
+    w->paivitakonfliktitsuoraan();
+    EXPECT_EQ(w->StaticText1()->text(), "0");
+    ASSERT_TRUE(odota([&] { return !w->paivitysthreadiOnKaynnissa(); }));
+    EXPECT_EQ(w->StaticText1()->text(), "0");
+    EXPECT_EQ(w->ListBox1()->topLevelItemCount(), 0);
+}
+
+TEST_F(KonfliktiIkkuna, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
+{
+    App().osut[1].aineenID = 1; // the same course twice on one day as well
+    auto* w = new konfliktiikkuna;
+    w->show();
+    const QTreeWidget* lista = w->ListBox1();
+    const QHeaderView* otsake = lista->header();
+    ASSERT_EQ(otsake->count(), 5);
+    auto tarkista = [&] {
+        QCoreApplication::processEvents(); // the view lays itself out later
+        w->grab();
+        const QAbstractItemView* nakyma = lista;
+        int leveys = 0;
+        for (int s = 0; s < otsake->count(); ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_GE(otsake->sectionSize(s), otsake->sectionSizeHint(s));
+            EXPECT_GE(otsake->sectionSize(s), nakyma->sizeHintForColumn(s));
+            leveys += otsake->sectionSize(s);
+        }
+        return leveys;
+    };
+    // Room to spare: the last column takes it. A sorted heading keeps room
+    // for its arrow.
+    EXPECT_EQ(tarkista(), lista->viewport()->width());
+    EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+    emit w->ListBox1()->header()->sectionClicked(2);
+    EXPECT_GE(tarkista(), lista->viewport()->width());
+
+    // Names that need more than the window has: the list scrolls, and the
+    // note stays above the scroll bar.
+    App().opet[0].nimi = "Aalto-Virtanen, Anna-Maija (vs. lehtori)";
+    App().tilat[0].nimi = "Fysiikan ja kemian luokka 2. kerros";
+    App().aineet[0].nimi = "Matematiikka, pitkä oppimäärä 7A yht.";
+    w->paivitakonfliktit();
+    EXPECT_GT(tarkista(), lista->viewport()->width());
+    EXPECT_GT(lista->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(w->EditField1()->geometry().bottom(), lista->viewport()->geometry().bottom());
+    EXPECT_FALSE(w->EditField1()->isHidden());
+    EXPECT_EQ(w->EditField1()->cursorPosition(), 0);
 }
 
 } // namespace

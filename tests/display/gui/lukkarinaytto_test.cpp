@@ -2,6 +2,7 @@
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/tulostus.h"
+#include "shell/projektidokumentti.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,7 @@ class Naytto : public ::testing::Test
     {
         ikkuna.reset();
         tulostus::asetaTulostinKoukku({});
+        Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
         App() = tallessa;
     }
     lukkarinaytto& avaa()
@@ -192,6 +194,26 @@ TEST_F(Naytto, EditingLockDisablesTheChoices)
     EXPECT_FALSE(n.fonttimaarittely(1)->isEnabled());
     App().laadintaOnMenossa = false;
     n.paivitaKayttoRajoitus();
+    EXPECT_TRUE(n.PopupHaku1()->isEnabled());
+}
+
+TEST_F(Naytto, AWindowOpenedDuringABuildIsLockedBeforeAnyChoice)
+{
+    Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
+    lukkarinaytto& n = avaa();
+    EXPECT_EQ(n.PopupHaku0()->currentIndex(), -1);
+    EXPECT_FALSE(n.Canvas1()->isEnabled());
+    EXPECT_FALSE(n.PopupHaku0()->isEnabled());
+    EXPECT_FALSE(n.PopupHaku1()->isEnabled());
+    EXPECT_FALSE(n.GroupBox1()->isEnabled());
+    EXPECT_FALSE(n.fonttimaarittely(0)->isEnabled());
+    EXPECT_FALSE(n.fonttimaarittely(1)->isEnabled());
+    // The build's end frees the kinds; the resources wait for a kind.
+    Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
+    EXPECT_TRUE(n.PopupHaku0()->isEnabled());
+    EXPECT_TRUE(n.Canvas1()->isEnabled());
+    EXPECT_FALSE(n.PopupHaku1()->isEnabled());
+    n.PopupHaku0()->setCurrentIndex(1);
     EXPECT_TRUE(n.PopupHaku1()->isEnabled());
 }
 

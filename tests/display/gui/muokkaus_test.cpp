@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,23 @@ TEST_F(Muokkaus, RefusedMoveShowsWhyAndKeepsTheLesson)
     hiiri(QEvent::MouseButtonPress, solu(2));
     hiiri(QEvent::MouseButtonRelease, solu(2));
     EXPECT_TRUE(ikkuna->syyteksti()->isHidden());
+}
+
+TEST_F(Muokkaus, ALongReasonShowsFromItsStart)
+{
+    osuma& este = App().osut[1]; // room, teacher and class all taken
+    este.paikanID = 1;
+    este.opettajanID = 1;
+    este.ryhmanID = {1};
+    ikkuna->show();
+    raahaa(solu(1), solu(10));
+    QApplication::processEvents(); // the box lays its lines out when shown
+    const QPlainTextEdit* syy = ikkuna->syyteksti();
+    ASSERT_TRUE(syy->toPlainText().startsWith("Room is occupied."));
+    ASSERT_GT(syy->verticalScrollBar()->maximum(), 0); // more lines than the box shows
+    EXPECT_TRUE(syy->isReadOnly());
+    EXPECT_EQ(syy->textCursor().position(), 0);
+    EXPECT_EQ(syy->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Muokkaus, UndoAfterThePlacementsWereReplacedDoesNothing)

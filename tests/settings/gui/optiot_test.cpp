@@ -5,6 +5,7 @@
 #include "settings/preferenssit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/projektidokumentti.h"
+#include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -321,4 +323,60 @@ TEST_F(Optiot, ChangesSurviveQuitAndTheNextStart)
     EXPECT_EQ(luettu.avaaPainikPaletti, 2);
     EXPECT_FALSE(luettu.preferenssejaOnMuutettu);
     QFile::remove(polku);
+}
+
+// Every caption has the room its text needs, in English and in Finnish, and
+// no control lies over another.
+TEST_F(Optiot, EveryCaptionFitsAndNoControlsOverlapInEachLanguage)
+{
+    for (const char* kieli : {"C", "fi"}) {
+        SCOPED_TRACE(kieli);
+        tekstihaku::kaytaKielta(kieli);
+        SetUp();
+        optiot* o = avaa();
+        o->show();
+        o->layout()->activate();
+        const QString ruutu6 = QString::fromStdString(tk_kielet::asetukset_paneeli_on());
+        EXPECT_EQ(o->CBoptio(6)->text(), ruutu6);
+
+        // The controls of the form and of each group box, by parent.
+        QWidget* lomake = o->centralWidget();
+        std::vector<std::vector<QWidget*>> sisarukset;
+        auto saatimet = [](QWidget* isanta) {
+            std::vector<QWidget*> l;
+            for (QWidget* w : isanta->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isWindow() && !w->isHidden())
+                    l.push_back(w);
+            return l;
+        };
+        sisarukset.push_back(saatimet(lomake));
+        for (int g = 0; g < 3; ++g)
+            sisarukset.push_back(saatimet(o->GrBox(g)));
+
+        for (const auto& ryhma : sisarukset) {
+            for (size_t i = 0; i < ryhma.size(); ++i) {
+                QWidget* w = ryhma[i];
+                SCOPED_TRACE(std::string(w->metaObject()->className()) + " " +
+                             w->property("text").toString().toStdString());
+                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
+                if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                    qobject_cast<QComboBox*>(w)) {
+                    EXPECT_LE(w->sizeHint().width(), w->width());
+                    EXPECT_LE(w->sizeHint().height(), w->height());
+                }
+                for (size_t j = i + 1; j < ryhma.size(); ++j)
+                    EXPECT_FALSE(w->geometry().intersects(ryhma[j]->geometry()))
+                        << ryhma[j]->metaObject()->className();
+            }
+        }
+        // The group boxes leave room under their captions for their controls.
+        for (int g = 0; g < 3; ++g) {
+            QGroupBox* ryhma = o->GrBox(g);
+            const int otsikko = ryhma->fontMetrics().height();
+            for (QWidget* w : sisarukset[size_t(g) + 1])
+                EXPECT_GE(w->y(), otsikko) << g;
+        }
+        sulje(o);
+    }
+    tekstihaku::kaytaYmparistonKielta();
 }
