@@ -79,11 +79,7 @@ aboutikkuna::aboutikkuna()
 
 bool aboutikkuna::kasitteleKomento(const QString& kohdeNimi)
 {
-    if (kohdeNimi == QLatin1String(komento::FileClose)) {
-        close();
-        return true;
-    }
-    return false;
+    return tkIkkuna::kasitteleKomento(kohdeNimi);
 }
 
 void aboutikkuna::paivitaKomennot(KomentoTila& tila)

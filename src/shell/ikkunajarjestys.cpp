@@ -79,6 +79,13 @@ void IkkunaJarjestys::lisaa(QWidget* w)
     edestaTaakse_.prepend(w);
 }
 
+void IkkunaJarjestys::avattu(QWidget* w)
+{
+    avatut_.removeAll(nullptr);
+    if (w && !avatut_.contains(w))
+        avatut_.append(w);
+}
+
 void IkkunaJarjestys::tuoEteen(QWidget* w)
 {
     if (onSeurattavaIkkuna(w))

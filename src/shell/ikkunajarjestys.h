@@ -25,6 +25,28 @@ class IkkunaJarjestys : public QObject
     // The front window that is not a floating palette (Qt::Tool).
     QWidget* etuikkunaIlmanKelluvia() const;
 
+    // The one place that lists the open windows of a kind: in the order in
+    // which they were made, a window leaving when its close goes through.
+    template <class T> QList<T*> avoimet() const
+    {
+        QList<T*> tulos;
+        for (const auto& w : avatut_)
+            if (auto* t = qobject_cast<T*>(w.data()))
+                tulos.append(t);
+        return tulos;
+    }
+    // The frontmost open window of a kind, or null.
+    template <class T> T* etuinen() const
+    {
+        for (QWidget* w : ikkunat())
+            if (auto* t = qobject_cast<T*>(w))
+                return t;
+        return nullptr;
+    }
+    // A main window made: it counts as open of its kind from now on, and
+    // enters the front-to-back order when first shown.
+    void avattu(QWidget* w);
+
     // Moves w to the front of the order (also done on activation).
     void tuoEteen(QWidget* w);
     void poista(QWidget* w);

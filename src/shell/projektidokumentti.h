@@ -109,9 +109,9 @@ class Projektidokumentti : public QObject
     bool asetaVaratutAjat(int32_t laji, int32_t id, int32_t vihje, std::vector<int32_t> ajat,
                           const QObject* lahettaja);
     // Deleting also takes the resource out of the courses and empties osut
-    // (announced with korvattu): builder windows reset themselves, and a
-    // build that was running has ended, so the editing lock is lifted should
-    // it still be set. tietojamuutettuLJ stays as it was.
+    // (announced with korvattu): builder windows reset themselves, ending a
+    // build that was running and its editing lock. tietojamuutettuLJ stays
+    // as it was.
     bool poistaResurssi(int32_t laji, int32_t id, int32_t vihje, const QObject* lahettaja);
     // The size of an editor window (row 0 resources, 1 courses) and the
     // resource editor's splitters (App().resurssijakajat), kept for the run.

@@ -42,11 +42,9 @@ bool Projektidokumentti::poistaResurssi(int32_t laji, int32_t id, int32_t vihje,
     if (!::poistaResurssi(App(), laji, id, vihje))
         return false;
     App().tietojamuutettuPR = true;
+    // Builder windows reset themselves on the emptied placements, ending a
+    // run and its editing lock through their own call.
     ilmoita(MuutosLaji::resurssit, lahettaja, id, true, false);
-    // Every builder window has reset itself on the empty placements, so no
-    // run is left to hold the lock.
-    if (App().laadintaOnMenossa)
-        asetaLaadinta(false, lahettaja);
     return true;
 }
 

@@ -33,7 +33,7 @@ tkIkkuna::tkIkkuna(QWidget* parent, Qt::WindowFlags liput, bool valikkorivi)
     : QMainWindow(parent, liput)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    IkkunaJarjestys::instanssi(); // starts watching activation before the first show
+    IkkunaJarjestys::instanssi().avattu(this); // also starts watching activation
     asetaYhteisetKomennot(&ikkunavalikonKomennot());
     rakennaValikot(valikkorivi);
 }
@@ -43,9 +43,20 @@ tkIkkuna::~tkIkkuna()
     IkkunaJarjestys::instanssi().poista(this);
 }
 
-bool tkIkkuna::kasitteleKomento(const QString&)
+// File > Close goes the same way in every window: a failure while closing
+// is reported with the window's class as its place.
+bool tkIkkuna::kasitteleKomento(const QString& kohdeNimi)
 {
-    return false;
+    if (kohdeNimi != QLatin1String(komento::FileClose))
+        return false;
+    try {
+        close();
+    } catch (...) {
+        DBCModule::HandleException(std::current_exception(),
+                                   QString::fromLatin1(metaObject()->className()) +
+                                       QStringLiteral(".FileClose"));
+    }
+    return true;
 }
 
 void tkIkkuna::paivitaKomennot(KomentoTila&) {}

@@ -5,6 +5,10 @@
 // names, texts and shortcuts in every window. A window without a visible menu
 // bar (valikkorivi false) still carries the items' shortcuts.
 //
+// File > Close is handled here for every window (enable it in
+// paivitaKomennot); a failure while closing is reported through
+// DBCModule::HandleException. Overrides pass on what they do not handle.
+//
 // Commands: an item chosen in this window's menu bar first reaches this
 // window's kasitteleKomento(); when that returns false it goes on to the
 // application's handlers. Override it for the items the window handles

@@ -6,11 +6,13 @@
 #include "builder/gui/rajakentta.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
+#include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
+#include "shell/komentonimet.h"
 #include "shell/kuvat.h"
+#include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
-#include "shell/projektidokumentti.h"
 #include "texts/tk_kielet.h"
 
 #include <QApplication>
@@ -56,9 +58,10 @@ lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
                 if (m.lahettaja == this || m.laji == MuutosLaji::lukitus ||
                     m.laji == MuutosLaji::asetukset)
                     return;
-                // A change that empties the placements (a new project, a
-                // course or a resource deleted) leaves nothing to list.
-                if (m.laji != MuutosLaji::osut && App().osut.empty())
+                // A change that replaced the placements with none (a new
+                // project, a course or a resource deleted) leaves nothing to
+                // list, and a run on them is over.
+                if (m.korvattu && App().osut.empty())
                     nollaa();
                 else if (m.laji == MuutosLaji::osut && !tyoKaynnissa())
                     aktivointilistaus();
@@ -73,11 +76,7 @@ lukkarinLuonti::~lukkarinLuonti()
 
 QList<lukkarinLuonti*> lukkarinLuonti::avoimet()
 {
-    QList<lukkarinLuonti*> ikkunat;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* l = qobject_cast<lukkarinLuonti*>(w); l && l->isVisible())
-            ikkunat.push_back(l);
-    return ikkunat;
+    return IkkunaJarjestys::instanssi().avoimet<lukkarinLuonti>();
 }
 
 lukkarinLuonti* lukkarinLuonti::instanssi()
@@ -318,11 +317,7 @@ bool lukkarinLuonti::eventFilter(QObject* kohde, QEvent* tapahtuma)
 
 bool lukkarinLuonti::kasitteleKomento(const QString& kohdeNimi)
 {
-    if (kohdeNimi == QLatin1String("FileClose")) {
-        close();
-        return true;
-    }
-    if (kohdeNimi == QLatin1String("ToolsOptionTools"))
+    if (kohdeNimi == QLatin1String(komento::ToolsOptionTools))
         return avaaIkkunatehtaalla(kohdeNimi);
     return tkIkkuna::kasitteleKomento(kohdeNimi);
 }
@@ -330,9 +325,9 @@ bool lukkarinLuonti::kasitteleKomento(const QString& kohdeNimi)
 void lukkarinLuonti::paivitaKomennot(KomentoTila& tila)
 {
     tkIkkuna::paivitaKomennot(tila);
-    tila.salli(QStringLiteral("FileClose"));
-    if (onIkkunatehdas(QStringLiteral("ToolsOptionTools")))
-        tila.salli(QStringLiteral("ToolsOptionTools"));
+    tila.salli(QLatin1String(komento::FileClose));
+    if (onIkkunatehdas(QLatin1String(komento::ToolsOptionTools)))
+        tila.salli(QLatin1String(komento::ToolsOptionTools));
 }
 
 void lukkarinLuonti::Slider1_ValueChanged()
@@ -357,7 +352,7 @@ void lukkarinLuonti::EditField1_Vahvista()
 
 void rekisteroiLuontiIkkuna()
 {
-    rekisteroiIkkunatehdas(QStringLiteral("ExtraLuonti"), [] {
+    rekisteroiIkkunatehdas(QLatin1String(komento::ExtraLuonti), [] {
         auto* ikkuna = new lukkarinLuonti;
         ikkuna->show();
         ikkuna->raise();

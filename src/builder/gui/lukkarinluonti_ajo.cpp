@@ -262,6 +262,14 @@ void lukkarinLuonti::sulkemisjakso(bool valmiina)
 
 void lukkarinLuonti::nollaa()
 {
+    // A run on placements that are gone ends here, and lifts its lock.
+    if (lukkarilooppikaynnissa_ || lopeta_ || lukitsi_) {
+        lopeta_ = false;
+        laskurikierros_ = 0;
+        BevBut_[1]->setEnabled(true);
+        asetaKaynnistysKuva(false);
+        asetaMuidenKayttoOikeudet(false);
+    }
     hylkaaTyo();
     tila_.lukkarinLuontiEpaOnnistui = false;
     tila_.hyvyyslukema = 0.0;

@@ -4,14 +4,15 @@
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
 
-#include <QEvent>
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
+#include "shell/komentonimet.h"
 #include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
+#include <QEvent>
 
 #include <QCheckBox>
 #include <QFrame>
@@ -23,18 +24,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace
-{
-
-// Open windows in the order opened; a window leaves the list when it closes.
-QList<QPointer<konfliktiikkuna>>& avoinnaLista()
-{
-    static QList<QPointer<konfliktiikkuna>> lista;
-    return lista;
-}
-
-} // namespace
 
 QString konfliktiLajinOtsikko(int laji)
 {
@@ -61,7 +50,6 @@ konfliktiikkuna::konfliktiikkuna(QWidget* parent) : tkIkkuna(parent)
         [this](const KonfliktiTulos& tulos) { naytaTulos(tulos); });
     connect(&KonfliktiValitys::instanssi(), &KonfliktiValitys::tulosValmis, this,
             &konfliktiikkuna::tulosSaapui, Qt::QueuedConnection);
-    avoinnaLista().append(this);
     kytkeTapahtumiin();
 
     // Opening: place the window, take the stored kinds without storing them
@@ -75,10 +63,7 @@ konfliktiikkuna::konfliktiikkuna(QWidget* parent) : tkIkkuna(parent)
     avattukokonaan_ = true;
 }
 
-konfliktiikkuna::~konfliktiikkuna()
-{
-    avoinnaLista().removeAll(this);
-}
+konfliktiikkuna::~konfliktiikkuna() = default;
 
 void konfliktiikkuna::rakennaLomake()
 {
@@ -160,7 +145,6 @@ void konfliktiikkuna::sijoita()
 void konfliktiikkuna::ikkunaSuljetaan()
 {
     Projektidokumentti::instanssi().muistaIkkunanPaikka(7, y(), x());
-    avoinnaLista().removeAll(this);
     Timer1_->stop();
 }
 
@@ -199,16 +183,12 @@ bool konfliktiikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
 
 bool konfliktiikkuna::kasitteleKomento(const QString& kohdeNimi)
 {
-    if (kohdeNimi == QLatin1String("FileClose")) {
-        close();
-        return true;
-    }
     return tkIkkuna::kasitteleKomento(kohdeNimi);
 }
 
 void konfliktiikkuna::paivitaKomennot(KomentoTila& tila)
 {
-    tila.salli(QStringLiteral("FileClose"));
+    tila.salli(QLatin1String(komento::FileClose));
 }
 
 KonfliktiKruksit konfliktiikkuna::kruksit() const
@@ -231,18 +211,13 @@ void konfliktiikkuna::CBsaato_Action(int indeksi)
 
 QList<konfliktiikkuna*> konfliktiikkuna::avoimet()
 {
-    QList<konfliktiikkuna*> ikkunat;
-    for (const QPointer<konfliktiikkuna>& w : avoinnaLista())
-        if (w)
-            ikkunat.append(w.data());
-    return ikkunat;
+    return IkkunaJarjestys::instanssi().avoimet<konfliktiikkuna>();
 }
 
 konfliktiikkuna* konfliktiikkuna::instanssi()
 {
-    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-        if (auto* etu = qobject_cast<konfliktiikkuna*>(w); etu && avoimet().contains(etu))
-            return etu;
+    if (konfliktiikkuna* etu = IkkunaJarjestys::instanssi().etuinen<konfliktiikkuna>())
+        return etu;
     const QList<konfliktiikkuna*> ikkunat = avoimet();
     if (!ikkunat.isEmpty())
         return ikkunat.last();
@@ -253,5 +228,6 @@ konfliktiikkuna* konfliktiikkuna::instanssi()
 
 void rekisteroiKonfliktiIkkuna()
 {
-    rekisteroiIkkunatehdas(QStringLiteral("konfliktitauki"), [] { (new konfliktiikkuna)->show(); });
+    rekisteroiIkkunatehdas(QLatin1String(komento::konfliktitauki),
+                           [] { (new konfliktiikkuna)->show(); });
 }

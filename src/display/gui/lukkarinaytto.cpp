@@ -7,9 +7,10 @@
 #include "model/appdata.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
+#include "shell/komentonimet.h"
+#include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
-#include "shell/projektidokumentti.h"
 #include "texts/tk_kielet.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ template <typename T> lukkarinaytto::RiviTaulu riviTaulu(const std::vector<T>& l
 
 void rekisteroiNayttoikkuna()
 {
-    rekisteroiIkkunatehdas(QStringLiteral("ExtraLukuj"), [] { (new lukkarinaytto)->show(); });
+    rekisteroiIkkunatehdas(QLatin1String(komento::ExtraLukuj), [] { (new lukkarinaytto)->show(); });
 }
 
 lukkarinaytto::lukkarinaytto(QWidget* parent) : tkIkkuna(parent)
@@ -63,9 +64,8 @@ lukkarinaytto::lukkarinaytto(QWidget* parent) : tkIkkuna(parent)
 
 lukkarinaytto* lukkarinaytto::annaLukkarinaytto()
 {
-    const QList<lukkarinaytto*> auki = avoimet();
-    if (!auki.isEmpty())
-        return auki.front();
+    if (lukkarinaytto* etu = IkkunaJarjestys::instanssi().etuinen<lukkarinaytto>())
+        return etu;
     auto* uusi = new lukkarinaytto;
     uusi->show();
     return uusi;
@@ -73,11 +73,7 @@ lukkarinaytto* lukkarinaytto::annaLukkarinaytto()
 
 QList<lukkarinaytto*> lukkarinaytto::avoimet()
 {
-    QList<lukkarinaytto*> lista;
-    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-        if (auto* n = qobject_cast<lukkarinaytto*>(w))
-            lista.append(n);
-    return lista;
+    return IkkunaJarjestys::instanssi().avoimet<lukkarinaytto>();
 }
 
 void lukkarinaytto::Event_Open()
@@ -251,30 +247,30 @@ void lukkarinaytto::ikkunaSuljetaan()
 
 bool lukkarinaytto::kasitteleKomento(const QString& k)
 {
-    if (k == QLatin1String("FileUusi")) {
+    if (k == QLatin1String(komento::FileUusi)) {
         (new lukkarinaytto)->show();
-    } else if (k == QLatin1String("FilePrint")) {
+    } else if (k == QLatin1String(komento::FilePrint)) {
         _FilePrint_Action();
-    } else if (k == QLatin1String("FilePrintAll")) {
+    } else if (k == QLatin1String(komento::FilePrintAll)) {
         _FilePrintAll_Action();
-    } else if (k == QLatin1String("FileClose")) {
-        close();
-    } else if (k == QLatin1String("EditUndo")) {
+    } else if (k == QLatin1String(komento::EditUndo)) {
         _EditUndo_Action();
-    } else if (k == QLatin1String("ToolsOptionTools") || k == QLatin1String("TalleHTML")) {
+    } else if (k == QLatin1String(komento::ToolsOptionTools) ||
+               k == QLatin1String(komento::TalleHTML)) {
         return avaaIkkunatehtaalla(k);
     } else {
-        return false;
+        return tkIkkuna::kasitteleKomento(k);
     }
     return true;
 }
 
 void lukkarinaytto::paivitaKomennot(KomentoTila& tila)
 {
-    for (const char* k : {"FileUusi", "FilePrint", "FilePrintAll", "FileClose"})
+    for (const char* k :
+         {komento::FileUusi, komento::FilePrint, komento::FilePrintAll, komento::FileClose})
         tila.salli(QString::fromLatin1(k));
-    tila.salli(QStringLiteral("EditUndo"), !poistettu_.tyhja());
-    for (const char* k : {"ToolsOptionTools", "TalleHTML"})
+    tila.salli(QLatin1String(komento::EditUndo), !poistettu_.tyhja());
+    for (const char* k : {komento::ToolsOptionTools, komento::TalleHTML})
         if (onIkkunatehdas(QString::fromLatin1(k)))
             tila.salli(QString::fromLatin1(k));
 }

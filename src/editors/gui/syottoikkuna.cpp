@@ -7,6 +7,7 @@
 #include "model/appdata.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
+#include "shell/komentonimet.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
@@ -22,12 +23,6 @@
 namespace
 {
 
-QList<QPointer<syottoIkkuna>>& avoinnaLista()
-{
-    static QList<QPointer<syottoIkkuna>> lista;
-    return lista;
-}
-
 constexpr size_t ikkunaRivi = 0; // the editor's row of the position and size tables
 
 } // namespace
@@ -35,31 +30,22 @@ constexpr size_t ikkunaRivi = 0; // the editor's row of the position and size ta
 syottoIkkuna::syottoIkkuna(QWidget* parent) : tkIkkuna(parent)
 {
     CreateControls();
-    avoinnaLista().append(this);
     connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
             [this](const Muutos& m) { suojaa("mmn", [&] { projektiMuuttui(m); }); });
     Event_Open();
 }
 
-syottoIkkuna::~syottoIkkuna()
-{
-    avoinnaLista().removeAll(this);
-}
+syottoIkkuna::~syottoIkkuna() = default;
 
 QList<syottoIkkuna*> syottoIkkuna::avoimet()
 {
-    QList<syottoIkkuna*> ikkunat;
-    for (const QPointer<syottoIkkuna>& w : avoinnaLista())
-        if (w)
-            ikkunat.append(w.data());
-    return ikkunat;
+    return IkkunaJarjestys::instanssi().avoimet<syottoIkkuna>();
 }
 
 syottoIkkuna* syottoIkkuna::instanssi()
 {
-    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-        if (auto* s = qobject_cast<syottoIkkuna*>(w); s && avoimet().contains(s))
-            return s;
+    if (syottoIkkuna* etu = IkkunaJarjestys::instanssi().etuinen<syottoIkkuna>())
+        return etu;
     auto* uusi = new syottoIkkuna;
     uusi->show();
     return uusi;
@@ -121,16 +107,11 @@ void syottoIkkuna::Event_Open()
 void syottoIkkuna::ikkunaSuljetaan()
 {
     Projektidokumentti::instanssi().muistaIkkunanPaikka(ikkunaRivi, y(), x());
-    avoinnaLista().removeAll(this);
 }
 
 bool syottoIkkuna::kasitteleKomento(const QString& kohdeNimi)
 {
-    if (kohdeNimi == QLatin1String("FileClose")) {
-        close();
-        return true;
-    }
-    if (kohdeNimi == QLatin1String("EditUndo")) {
+    if (kohdeNimi == QLatin1String(komento::EditUndo)) {
         _EditUndo_Action();
         return true;
     }
@@ -139,8 +120,8 @@ bool syottoIkkuna::kasitteleKomento(const QString& kohdeNimi)
 
 void syottoIkkuna::paivitaKomennot(KomentoTila& tila)
 {
-    tila.salli(QStringLiteral("FileClose"));
-    tila.salli(QStringLiteral("EditUndo"), false);
+    tila.salli(QLatin1String(komento::FileClose));
+    tila.salli(QLatin1String(komento::EditUndo), false);
 }
 
 void syottoIkkuna::changeEvent(QEvent* tapahtuma)
@@ -285,5 +266,5 @@ void syottoIkkuna::unohdaPoistuneet()
 
 void rekisteroiResurssiIkkuna()
 {
-    rekisteroiIkkunatehdas(QStringLiteral("ExtraSyotto"), [] { (new syottoIkkuna)->show(); });
+    rekisteroiIkkunatehdas(QLatin1String(komento::ExtraSyotto), [] { (new syottoIkkuna)->show(); });
 }

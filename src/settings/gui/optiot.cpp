@@ -3,8 +3,9 @@
 #include "model/appdata.h"
 #include "settings/preferenssit.h"
 #include "shell/ikkunatehtaat.h"
-#include "shell/qteksti.h"
+#include "shell/komentonimet.h"
 #include "shell/projektidokumentti.h"
+#include "shell/qteksti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -251,20 +252,13 @@ void optiot::changeEvent(QEvent* tapahtuma)
 
 bool optiot::kasitteleKomento(const QString& kohdeNimi)
 {
-    if (kohdeNimi != QLatin1String("FileClose"))
-        return tkIkkuna::kasitteleKomento(kohdeNimi);
-    try {
-        close();
-    } catch (...) {
-        DBCModule::HandleException(std::current_exception(), QStringLiteral("pr.FileClose"));
-    }
-    return true;
+    return tkIkkuna::kasitteleKomento(kohdeNimi);
 }
 
 void optiot::paivitaKomennot(KomentoTila& tila)
 {
     tkIkkuna::paivitaKomennot(tila);
-    tila.salli(QStringLiteral("FileClose"));
+    tila.salli(QLatin1String(komento::FileClose));
 }
 
 void optiot::ikkunaSuljetaan()
@@ -274,5 +268,5 @@ void optiot::ikkunaSuljetaan()
 
 void rekisteroiOptioikkuna()
 {
-    rekisteroiIkkunatehdas(QStringLiteral("ExtraOptiot"), [] { (new optiot)->show(); });
+    rekisteroiIkkunatehdas(QLatin1String(komento::ExtraOptiot), [] { (new optiot)->show(); });
 }

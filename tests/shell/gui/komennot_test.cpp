@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,25 @@ class KomennotTest : public ::testing::Test
     TestiSovellus sovellus;
     QStringList viestit;
 };
+
+// Every window closes through the base window's File > Close, which would
+// report a failure the program's way.
+TEST_F(KomennotTest, FileCloseGoesThroughTheBaseWindow)
+{
+    struct Ikkuna : tkIkkuna {
+        void paivitaKomennot(KomentoTila& t) override { t.salli("FileClose"); }
+    };
+    auto* muu = new Ikkuna; // closing the last window would quit instead
+    muu->show();
+    QPointer<Ikkuna> w = new Ikkuna;
+    w->show();
+    EXPECT_TRUE(suoritaKomento("FileClose", w));
+    EXPECT_TRUE(!w || !w->isVisible());
+    EXPECT_FALSE(IkkunaJarjestys::instanssi().avoimet<tkIkkuna>().contains(w.data()));
+    EXPECT_TRUE(viestit.isEmpty());
+    delete w.data();
+    delete muu;
+}
 
 TEST_F(KomennotTest, WindowHandlerComesBeforeTheApplication)
 {
