@@ -3,6 +3,7 @@
 #include "builder/gui/lukkarinluonti.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "display/gui/lukkarinaytto.h"
+#include "editors/gui/aikageneraattori.h"
 #include "editors/gui/syottoikkuna.h"
 #include "settings/gui/optiot.h"
 
@@ -13,6 +14,7 @@ void rekisteroiAlueidenIkkunat()
     rekisteroiLuontiIkkuna();
     rekisteroiKonfliktiIkkuna();
     rekisteroiResurssiIkkuna();
+    rekisteroiAikageneraattori();
 
     // A lesson moved by hand is rescored at once in every open builder window;
     // with none open the move leaves the rescoring pending.

@@ -118,6 +118,13 @@ class Projektidokumentti : public QObject
     void muistaIkkunanKoko(size_t rivi, int32_t leveys, int32_t korkeus);
     void muistaResurssiJakaja(size_t indeksi, int32_t paikka);
 
+    // --- periods: the lesson time generator's --------------------------------
+    // (projektidokumentti_tuntiajat.cpp) Puts generated periods in place of all
+    // the project's periods; placements keep their period ids. Sets
+    // tietojamuutettuPR and announces MuutosLaji::tuntiajat. An empty list is
+    // refused (false) and changes nothing.
+    bool korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja);
+
   signals:
     void muuttui(const Muutos& muutos);
 
