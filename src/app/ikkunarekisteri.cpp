@@ -4,6 +4,7 @@
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "display/gui/lukkarinaytto.h"
 #include "editors/gui/aikageneraattori.h"
+#include "editors/gui/ainesyotto.h"
 #include "editors/gui/syottoikkuna.h"
 #include "settings/gui/optiot.h"
 
@@ -14,6 +15,7 @@ void rekisteroiAlueidenIkkunat()
     rekisteroiLuontiIkkuna();
     rekisteroiKonfliktiIkkuna();
     rekisteroiResurssiIkkuna();
+    rekisteroiAineIkkuna();
     rekisteroiAikageneraattori();
 
     // A lesson moved by hand is rescored at once in every open builder window;

@@ -3,8 +3,12 @@
 #include "display/muutospino.h"
 #include "display/siirto.h"
 #include "display/tilavalikko.h"
+#include "editors/kurssimuokkaus.h"
 #include "model/globaalit.h"
 #include "model/tiedostoistunto.h"
+#include "shell/dialogit.h"
+#include "shell/qteksti.h"
+#include "texts/tk_kielet.h"
 
 Projektidokumentti& Projektidokumentti::instanssi()
 {
@@ -131,19 +135,38 @@ bool Projektidokumentti::avaaProjektiPolusta(const std::string& polku, TiedostoY
     return luettu;
 }
 
+namespace
+{
+
+// Lessons of courses the project no longer has (a course deleted and the
+// timetable saved before) are told about when the timetable is read.
+void kerroAineettomista()
+{
+    const AineettomatOsumat a = etsiAineettomatOsumat(App().aineet, App().osut);
+    if (!a.tyhja())
+        dialogit::naytaViesti(QString::number(a.osumat.size()) + QLatin1Char(' ') +
+                              teksti(tk_kielet::dialogiteksti_aineettomat_osumat()));
+}
+
+} // namespace
+
 bool Projektidokumentti::tuoLukkari(TiedostoYmparisto& ymp)
 {
     const bool luettu = tuoLukkariTiedosto(App(), ymp);
-    if (luettu)
+    if (luettu) {
         ilmoita(MuutosLaji::osut, nullptr, -1, true);
+        kerroAineettomista();
+    }
     return luettu;
 }
 
 bool Projektidokumentti::avaaLukkariPolusta(const std::string& polku, TiedostoYmparisto& ymp)
 {
     const bool luettu = ::avaaLukkariPolusta(App(), polku, ymp);
-    if (luettu)
+    if (luettu) {
         ilmoita(MuutosLaji::osut, nullptr, -1, true);
+        kerroAineettomista();
+    }
     return luettu;
 }
 

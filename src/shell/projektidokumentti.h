@@ -118,6 +118,24 @@ class Projektidokumentti : public QObject
     void muistaIkkunanKoko(size_t rivi, int32_t leveys, int32_t korkeus);
     void muistaResurssiJakaja(size_t indeksi, int32_t paikka);
 
+    // --- courses: the course editor's changes -----------------------------------
+    // (projektidokumentti_aineet.cpp) A course is found by its id, vihje being
+    // the position the caller listed it at (tried first, used only while the
+    // course there carries the id); a course that is gone is not written and
+    // nothing is announced. Each change sets tietojamuutettuPR and announces
+    // MuutosLaji::aineet with the id, not at once (heti false).
+    // A new course with the next id; returns that id, 0 when none is left.
+    int32_t lisaaAine(opetusaine aine, const QObject* lahettaja);
+    // Replaces the whole record, which keeps its id. A record equal to the
+    // stored one changes nothing and is not announced.
+    bool paivitaAine(int32_t id, int32_t vihje, opetusaine aine, const QObject* lahettaja);
+    // Deleting also empties osut (announced with korvattu): builder windows
+    // reset themselves, ending a build that was running and its editing
+    // lock, and timetable views forget their placements.
+    bool poistaAine(int32_t id, int32_t vihje, const QObject* lahettaja);
+    // The course editor's splitter (App().ainejakaja), kept for the run.
+    void muistaAineJakaja(int32_t paikka);
+
     // --- periods: the lesson time generator's --------------------------------
     // (projektidokumentti_tuntiajat.cpp) Puts generated periods in place of all
     // the project's periods; placements keep their period ids. Sets

@@ -2,7 +2,13 @@
 // once, typed, with its sender.
 #include "display/muutospino.h"
 #include "model/appdata.h"
+#include "model/tiedostot.h"
+#include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
+#include "shell/qtiedostoymparisto.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -143,4 +149,25 @@ TEST_F(Dokumentti, UusiProjektiKorvaaKaiken)
     ASSERT_EQ(kuultu.size(), 1u);
     EXPECT_EQ(kuultu[0].laji, MuutosLaji::projekti);
     EXPECT_TRUE(kuultu[0].korvattu);
+}
+
+TEST_F(Dokumentti, LukujarjestysPuuttuvienKurssienTunneinKerrotaan)
+{
+    // A timetable saved before course 9 was deleted.
+    QTemporaryDir kansio;
+    const std::string polku = QDir(kansio.path()).filePath("vanha.ljlj").toStdString();
+    App().projektiID = "123";
+    App().aineet.resize(1);
+    App().aineet[0].idnro = 1;
+    App().osut[2].aineenID = 9;
+    std::string virhe;
+    ASSERT_TRUE(tallennaLukkariTiedostoon(polku, App(), virhe)) << virhe;
+    QStringList viestit;
+    dialogit::asetaViestiKoukku([&](const QString& t) { viestit << t; });
+    QtTiedostoYmparisto ymp;
+    EXPECT_TRUE(Projektidokumentti::instanssi().avaaLukkariPolusta(polku, ymp));
+    dialogit::poistaKoukut();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].startsWith("1 lessons of this timetable belong to courses"))
+        << viestit[0].toStdString();
 }

@@ -1,0 +1,158 @@
+// The course editor's pickers of classes, teachers, classrooms and lesson
+// blocks, its icon buttons (add, delete, empty the fields) with their hidden
+// twins, and the editing lock.
+#include "editors/gui/ainesyotto.h"
+
+#include "editors/kurssilomake.h"
+#include "editors/kurssimuokkaus.h"
+#include "model/appdata.h"
+#include "model/luvut.h"
+#include "shell/projektidokumentti.h"
+#include "shell/qteksti.h"
+#include "texts/tk_kielet.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+
+void ainesyotto::taytaPopValikot(const std::vector<resurssi>& lista, int i)
+{
+    std::vector<int32_t>* varasto = i == 2   ? &pop2idVarasto_
+                                    : i == 3 ? &pop3idVarasto_
+                                    : i == 5 ? &pop5idVarasto_
+                                             : nullptr;
+    std::vector<QMenu*> valikot = {PopVali_.at(size_t(i))->menu()};
+    if (i == 3)
+        valikot.push_back(PopVali_[4]->menu()); // the optional teachers, row for row
+    std::vector<int32_t> idt;
+    for (QMenu* m : valikot) {
+        m->clear();
+        // With no resource left the picker offers none: a deleted one can
+        // never be chosen.
+        if (lista.empty())
+            continue;
+        for (const resurssi& r : lista) {
+            // The name travels as data: a menu text reads "&" as a shortcut mark.
+            QString nimi = teksti(r.nimi);
+            m->addAction(QString(nimi).replace(QLatin1Char('&'), QLatin1String("&&")))
+                ->setData(nimi);
+        }
+        m->addSeparator();
+        m->addAction(teksti(tk_kielet::yleinen_popvalikko_tyhjenna_kentat()));
+    }
+    for (const resurssi& r : lista)
+        idt.push_back(r.idnro);
+    if (varasto)
+        *varasto = std::move(idt);
+}
+
+void ainesyotto::PopVali_Change(QObject* lahettaja, int rivi)
+{
+    const int i = aine::indeksi<aine::PopVali>(lahettaja);
+    const QList<QAction*> rivit = PopVali_.at(size_t(i))->menu()->actions();
+    if (rivi < 0 || rivi >= rivit.size() || App().laadintaOnMenossa)
+        return;
+    // The choice can be taken back like a typed edit.
+    const int valittu = valittuRivi();
+    undoluokka kentta, tunniste;
+    kentta.setkenttatieto(static_cast<QObject*>(askentta_[size_t(i)]),
+                          askentta_[size_t(i)]->text().toStdString(), valittu, i);
+    tunniste.setkenttatietoTeksti(static_cast<QObject*>(idnumerot_[size_t(i)]),
+                                  idnumerot_[size_t(i)]->text().toStdString(), valittu, i);
+    poistettu_ = {kentta, tunniste};
+    poistettuAine_ = lahde_.id;
+
+    KurssiLomake l = lomake();
+    // The last row clears: known by its place, so a resource that happens to
+    // bear its name is still that resource.
+    if (rivi == rivit.size() - 1) {
+        tyhjennaLomakkeenKentta(l, i);
+    } else {
+        const std::vector<int32_t>* varasto = i == 2             ? &pop2idVarasto_
+                                              : i == 3 || i == 4 ? &pop3idVarasto_
+                                              : i == 5           ? &pop5idVarasto_
+                                                                 : nullptr;
+        int32_t id = 0;
+        if (varasto) {
+            if (size_t(rivi) >= varasto->size())
+                return; // the separator
+            id = (*varasto)[size_t(rivi)];
+        }
+        valitseLomakkeelle(l, i, rivit[rivi]->data().toString().toStdString(), id);
+    }
+    naytaLomake(l);
+    paivita();
+}
+
+void ainesyotto::BevBut_Action(QObject* lahettaja)
+{
+    suoritaPainike(aine::indeksi<aine::BevBut>(lahettaja));
+}
+
+void ainesyotto::Painike_Action(QObject* lahettaja)
+{
+    // The hidden twins: add, store, empty the fields, delete.
+    static constexpr int komennot[4] = {0, -1, 2, 1};
+    const int i = aine::indeksi<aine::Painike>(lahettaja);
+    if (komennot[i] < 0)
+        paivita();
+    else
+        suoritaPainike(komennot[i]);
+}
+
+void ainesyotto::suoritaPainike(int painike)
+{
+    if (painike == 0)
+        lisaa();
+    else if (painike == 1)
+        poista();
+    else if (painike == 2)
+        tyhjennaKentat();
+}
+
+void ainesyotto::lisaa()
+{
+    // Like the fields, add waits while a build runs.
+    if (App().laadintaOnMenossa || askentta_[0]->text().isEmpty())
+        return;
+    const bool valittuna = valittuRivi() >= 0;
+    const int32_t id = Projektidokumentti::instanssi().lisaaAine(kurssiLomakkeesta(lomake()), this);
+    if (id == 0)
+        return;
+    // With a course shown, the copy just made is shown; else the fields
+    // wait empty for the next course.
+    taytaKentat(listaaAineet(valittuna ? id : 0));
+}
+
+void ainesyotto::poista()
+{
+    const int rivi = valittuRivi();
+    if (App().laadintaOnMenossa || rivi < 0)
+        return;
+    const QTreeWidgetItem* r = kirjatut_->topLevelItem(rivi);
+    Projektidokumentti::instanssi().poistaAine(lueInt32(r->text(3).toStdString()),
+                                               lueInt32(r->text(2).toStdString()), this);
+    listaaAineet();
+    taytaKentat(-1);
+}
+
+void ainesyotto::tyhjennaKentat()
+{
+    luovutaFokus(); // an edit in progress reaches its course first
+    {
+        const bool ennen = listataan_;
+        listataan_ = true;
+        valitseRivi(-1);
+        listataan_ = ennen;
+    }
+    taytaKentat(-1);
+    paivitaPoistoPainike();
+}
+
+void ainesyotto::paivitaKayttoRajoitus()
+{
+    const bool lukossa = App().laadintaOnMenossa;
+    GBox_->setEnabled(!lukossa);
+    kirjatut_->setEnabled(!lukossa);
+    BevBut_[0]->setEnabled(!lukossa && !askentta_[0]->text().isEmpty());
+    paivitaPoistoPainike();
+}

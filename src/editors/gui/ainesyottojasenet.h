@@ -1,0 +1,61 @@
+// Members of the course editor's control arrays. Every array has a type of
+// its own, so that a handler shared by the members of one array can tell
+// them from any other control, and every member keeps the index it was made
+// with: the course field index of its row, or the number of a button.
+#pragma once
+
+#include "shell/virheraportit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+enum class AineTaulukko {
+    GBox,
+    StaticTeksti,
+    askentta,
+    PopVali,
+    idnumerot,
+    pituustieto,
+    kirjatut,
+    Painike,
+    BevBut,
+};
+
+template <class Pohja, AineTaulukko T> class AineJasen : public Pohja
+{
+  public:
+    AineJasen(int indeksi, QWidget* vanhempi) : Pohja(vanhempi), indeksi_(indeksi) {}
+    int Index() const { return indeksi_; }
+
+  private:
+    const int indeksi_;
+};
+
+namespace aine
+{
+using GBox = AineJasen<QGroupBox, AineTaulukko::GBox>;
+using StaticTeksti = AineJasen<QLabel, AineTaulukko::StaticTeksti>;
+using askentta = AineJasen<QLineEdit, AineTaulukko::askentta>;
+// A small button that opens the picker's menu; its rows are the menu's
+// actions, the separator counted as a row.
+using PopVali = AineJasen<QToolButton, AineTaulukko::PopVali>;
+using idnumerot = AineJasen<QLabel, AineTaulukko::idnumerot>;
+using pituustieto = AineJasen<QLabel, AineTaulukko::pituustieto>;
+using kirjatut = AineJasen<QTreeWidget, AineTaulukko::kirjatut>;
+using Painike = AineJasen<QPushButton, AineTaulukko::Painike>;
+using BevBut = AineJasen<QToolButton, AineTaulukko::BevBut>;
+
+// The index of the member that raised an event; a sender that is no member
+// of that array is a missing object.
+template <class Jasen> int indeksi(const QObject* lahettaja)
+{
+    const auto* jasen = dynamic_cast<const Jasen*>(lahettaja);
+    if (!jasen)
+        throw NilObjectException();
+    return jasen->Index();
+}
+} // namespace aine
