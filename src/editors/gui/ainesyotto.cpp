@@ -22,7 +22,7 @@ namespace
 
 constexpr size_t paikkaRivi = 2;   // the editor's row of the position table
 constexpr size_t kokoRivi = 1;     // and of the size table
-constexpr int jakajanPaikka = 202; // where the design puts the splitter
+constexpr int jakajanPaikka = 202; // the splitter's first place
 
 } // namespace
 

@@ -41,7 +41,7 @@ void ainesyotto::Event_Resized(QSize vanha)
     const int dl = uusi.width() - vanha.width();
     const int dk = uusi.height() - vanha.height();
     edellinenKoko_ = uusi;
-    // What the design anchors to the window's edges.
+    // What stays anchored to the window's edges.
     siirra(kirjatut_, 0, 0, 0, dk);
     siirra(jakaja_, 0, 0, 0, dk);
     siirra(GBox_, 0, 0, dl, dk);

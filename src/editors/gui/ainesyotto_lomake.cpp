@@ -1,7 +1,7 @@
 // The course editor's form: the course list, the frame with one row of
 // caption, field, picker and hidden id label per course field index, the
 // curriculum area, the derived labels, the icon buttons and the splitter,
-// placed in the content area as the design gives them. Inside the frame a
+// placed in the content area at their fixed places. Inside the frame a
 // control is given in window coordinates and placed relative to the frame.
 #include "editors/gui/ainesyotto.h"
 

@@ -107,7 +107,7 @@ void syottoIkkuna::Event_Resized(QSize vanha)
     const int dl = uusi.width() - vanha.width();
     const int dk = uusi.height() - vanha.height();
     edellinenKoko_ = uusi;
-    // What the design anchors to the window's edges.
+    // What stays anchored to the window's edges.
     muuta(ainevalikoima_, 0, 0, dl, dk);
     muuta(aikaTaulukko_, 0, 0, 0, dk);
     muuta(tunnityhteensa_, dl, dk, 0, 0);

@@ -1,7 +1,7 @@
 // The resource editor's form: the icon buttons and the kind menu, the page
 // panel with one list and one set of fields per resource kind (a fifth page
 // exists and is never shown), the grid, the course list and the splitters,
-// placed in the content area as the design gives them.
+// placed in the content area at their fixed places.
 #include "editors/gui/syottoikkuna.h"
 
 #include "shell/kuvat.h"

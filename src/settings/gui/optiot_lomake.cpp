@@ -1,4 +1,4 @@
-// The options window's form: the controls in their design order, in
+// The options window's form: the controls in their creation order, in
 // layouts, so that every caption of every language has the room it needs.
 // The builder's options stand in the left column, the day titles and the
 // palette in the right one.
