@@ -165,3 +165,15 @@ void tkIkkuna::changeEvent(QEvent* tapahtuma)
         paivitaKaikkiValikot();
     }
 }
+
+void luovutaFokus(QWidget* ikkuna, const int& poistumisia,
+                  const std::function<void(QObject*)>& poistui)
+{
+    QWidget* fokus = ikkuna ? ikkuna->focusWidget() : nullptr;
+    if (!fokus)
+        return;
+    const int ennen = poistumisia;
+    fokus->clearFocus();
+    if (poistumisia == ennen && poistui)
+        poistui(fokus);
+}

@@ -45,6 +45,8 @@
 #include <QMainWindow>
 #include <QRect>
 
+#include <functional>
+
 class QAction;
 class QMenuBar;
 
@@ -84,6 +86,13 @@ class tkIkkuna : public QMainWindow, public KomentoKohde, public IkkunavalikonJa
     bool zoomattu_ = false;
     QRect ennenZoomausta_;
 };
+
+// Takes the focus from the field of `ikkuna` that has it, so an edit in it is
+// written before a command. A window in the background gets no focus-out
+// from Qt, so `poistui` is called for the field then; `poistumisia` is the
+// window's count of focus-outs it has handled.
+void luovutaFokus(QWidget* ikkuna, const int& poistumisia,
+                  const std::function<void(QObject*)>& poistui);
 
 // Set while the program itself closes windows (the closing walks, quitting),
 // so that those closes do not count as the user closing the last window.

@@ -147,13 +147,5 @@ void aikageneraattori::kopioiSamatAjat(bool alku, int i)
 
 void aikageneraattori::luovutaFokus()
 {
-    QWidget* fokus = focusWidget();
-    if (!fokus)
-        return;
-    const int ennen = fokusPoistumisia_;
-    fokus->clearFocus();
-    // A window in the background gets no focus-out from Qt; its typed time
-    // is still tidied before it is read.
-    if (fokusPoistumisia_ == ennen)
-        fokusPoistui(fokus);
+    ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { fokusPoistui(kentta); });
 }

@@ -131,15 +131,7 @@ void ainesyotto::fokusPoistui(QObject* kohde)
 
 void ainesyotto::luovutaFokus()
 {
-    QWidget* fokus = focusWidget();
-    if (!fokus)
-        return;
-    const int ennen = fokusPoistumisia_;
-    fokus->clearFocus();
-    // A window in the background gets no focus-out from Qt; the edit still
-    // belongs to its course.
-    if (fokusPoistumisia_ == ennen)
-        fokusPoistui(fokus);
+    ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { fokusPoistui(kentta); });
 }
 
 void ainesyotto::projektiMuuttui(const Muutos& m)

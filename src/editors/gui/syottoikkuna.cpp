@@ -183,15 +183,7 @@ void syottoIkkuna::fokusPoistui(QObject* kohde)
 
 void syottoIkkuna::luovutaFokus()
 {
-    QWidget* fokus = focusWidget();
-    if (!fokus)
-        return;
-    const int ennen = fokusPoistumisia_;
-    fokus->clearFocus();
-    // A window in the background gets no focus-out from Qt; the edit still
-    // belongs to its record.
-    if (fokusPoistumisia_ == ennen)
-        fokusPoistui(fokus);
+    ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { fokusPoistui(kentta); });
 }
 
 void syottoIkkuna::paivitaKayttoRajoitus()
