@@ -143,6 +143,23 @@ class Projektidokumentti : public QObject
     // refused (false) and changes nothing.
     bool korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja);
 
+    // --- timetable: the optimising tools' -------------------------------------
+    // (projektidokumentti_tyokalut.cpp) Each applies its core function
+    // (tools/tiloitus.h, tools/aamuun.h); when any placement changed it marks
+    // the timetable changed, has the scores recomputed (laskeTerveys false:
+    // left pending, as after a hand move) and announces MuutosLaji::osut at
+    // once; when nothing changed nothing is announced.
+    // The classroom booked for each (kind, id) in turn, each seeing the
+    // bookings before it; returns the placements whose classroom changed.
+    int32_t varaaTilat(const std::vector<std::pair<int32_t, int32_t>>& lukkarit, int32_t tilaID,
+                       bool vainVapaat, bool ohitaKonfliktit, const std::string& paiva,
+                       const std::function<bool()>& laskeTerveys, const QObject* lahettaja);
+    // The timetable of (laji, id) compressed one period towards the morning
+    // on day column paiva (-1 every day); returns the blocks moved, esteet
+    // the clashes of the last refused move.
+    int32_t tiivistaAamuun(int32_t laji, int32_t id, int32_t paiva, unsigned& esteet,
+                           const std::function<bool()>& laskeTerveys, const QObject* lahettaja);
+
   signals:
     void muuttui(const Muutos& muutos);
 

@@ -1,0 +1,202 @@
+#include "html/gui/htmlkentat.h"
+
+#include "html/htmlasetukset.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextCharFormat>
+
+Erikoisnappain nappaimenLaji(const QKeyEvent* tapahtuma, char& merkki)
+{
+    merkki = '\0';
+    switch (tapahtuma->key()) {
+    case Qt::Key_Backspace:
+        return Erikoisnappain::askelpalautin;
+    case Qt::Key_Delete:
+        return Erikoisnappain::poisto;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Erikoisnappain::sarkain;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return Erikoisnappain::nuoli;
+    default:
+        break;
+    }
+    // Shortcuts (copy, paste, select all, undo) and lone modifier keys are no
+    // typing: the field handles them as usual.
+    const Qt::KeyboardModifiers komento = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((tapahtuma->modifiers() & komento) || tapahtuma->text().isEmpty())
+        return Erikoisnappain::nuoli;
+    const QString t = tapahtuma->text();
+    if (t.size() == 1 && t.at(0).unicode() < 128)
+        merkki = char(t.at(0).unicode());
+    return Erikoisnappain::ei;
+}
+
+KenttaTila kentanTila(const QLineEdit* kentta)
+{
+    KenttaTila t;
+    t.teksti = kentta->text().toStdString();
+    if (kentta->hasSelectedText()) {
+        t.alku = kentta->selectionStart();
+        t.pituus = kentta->selectionLength();
+    } else {
+        t.alku = kentta->cursorPosition();
+    }
+    return t;
+}
+
+bool toteutaSuodin(QLineEdit* kentta, const NappainTulos& tulos)
+{
+    const QString uusi = QString::fromStdString(tulos.tila.teksti);
+    // A key passed on over an unchanged text keeps its selection (Shift+arrow).
+    if (!tulos.kasitelty && uusi == kentta->text())
+        return false;
+    if (uusi != kentta->text())
+        kentta->setText(uusi);
+    if (tulos.tila.pituus > 0) {
+        if (kentta->selectionStart() != tulos.tila.alku ||
+            kentta->selectionLength() != tulos.tila.pituus)
+            kentta->setSelection(tulos.tila.alku, tulos.tila.pituus);
+    } else {
+        kentta->deselect();
+        kentta->setCursorPosition(tulos.tila.alku);
+    }
+    return tulos.kasitelty;
+}
+
+void varitaParit(QLineEdit* kentta, const QColor& punainen, const QColor& vihrea,
+                 const QColor& sininen)
+{
+    // An input method event with nothing to commit sets formats over the
+    // text without changing it; its positions count from the cursor.
+    QList<QInputMethodEvent::Attribute> muodot;
+    const int n = int(kentta->text().size());
+    const int kursori = kentta->cursorPosition();
+    const QColor varit[3] = {punainen, vihrea, sininen};
+    for (int p = 0; p < 6 && p < n; p += 2) {
+        QTextCharFormat muoto;
+        muoto.setForeground(varit[p / 2]);
+        muodot << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, p - kursori,
+                                               std::min(2, n - p), muoto);
+    }
+    QInputMethodEvent tapahtuma(QString(), muodot);
+    QCoreApplication::sendEvent(kentta, &tapahtuma);
+}
+
+namespace
+{
+
+void varitaVarikentta(QLineEdit* kentta)
+{
+    varitaParit(kentta, QColor(255, 0, 0), QColor(0, 155, 0), QColor(0, 0, 255));
+}
+
+} // namespace
+
+htmlvarikentta::htmlvarikentta(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &htmlvarikentta::tekstiMuuttui);
+}
+
+void htmlvarikentta::tekstiMuuttui()
+{
+    const int kohta = cursorPosition();
+    varitaVarikentta(this);
+    deselect();
+    setCursorPosition(kohta);
+    emit TextChange();
+}
+
+void htmlvarikentta::showEvent(QShowEvent* tapahtuma)
+{
+    QLineEdit::showEvent(tapahtuma);
+    if (!avattu_) {
+        avattu_ = true;
+        varitaVarikentta(this);
+        setCursorPosition(int(text().size()));
+    }
+}
+
+void htmlvarikentta::keyPressEvent(QKeyEvent* tapahtuma)
+{
+    char merkki = '\0';
+    const Erikoisnappain laji = nappaimenLaji(tapahtuma, merkki);
+    if (toteutaSuodin(this, suodataVarikentta(kentanTila(this), laji, merkki)))
+        tapahtuma->accept();
+    else
+        QLineEdit::keyPressEvent(tapahtuma);
+}
+
+numerokentta::numerokentta(QWidget* parent) : QLineEdit(parent) {}
+
+void numerokentta::keyPressEvent(QKeyEvent* tapahtuma)
+{
+    char merkki = '\0';
+    const Erikoisnappain laji = nappaimenLaji(tapahtuma, merkki);
+    // A digit over a selection: the selection goes first, then the digit.
+    if (toteutaSuodin(this, suodataNumerokentta(kentanTila(this), laji, merkki)))
+        tapahtuma->accept();
+    else
+        QLineEdit::keyPressEvent(tapahtuma);
+}
+
+varikangasluokka::varikangasluokka(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void varikangasluokka::paintEvent(QPaintEvent*)
+{
+    if (tyhjenna) {
+        tyhjenna = false;
+        return;
+    }
+    QPainter p(this);
+    p.fillRect(rect(), tayttovari);
+}
+
+void varikangasluokka::mousePressEvent(QMouseEvent* tapahtuma)
+{
+    const QPoint k = tapahtuma->position().toPoint();
+    emit MouseDown(k.x(), k.y());
+}
+
+void varikangasluokka::mouseMoveEvent(QMouseEvent* tapahtuma)
+{
+    if (tapahtuma->buttons() == Qt::NoButton)
+        return;
+    const QPoint k = tapahtuma->position().toPoint();
+    emit MouseDrag(k.x(), k.y());
+}
+
+void varikangasluokka::mouseReleaseEvent(QMouseEvent* tapahtuma)
+{
+    const QPoint k = tapahtuma->position().toPoint();
+    emit MouseUp(k.x(), k.y());
+}
+
+void varikangasluokka::dragEnterEvent(QDragEnterEvent* tapahtuma)
+{
+    tapahtuma->acceptProposedAction();
+}
+
+void varikangasluokka::dropEvent(QDropEvent* tapahtuma)
+{
+    const QMimeData* tiedot = tapahtuma->mimeData();
+    const bool onTeksti = tiedot && tiedot->hasText();
+    emit DropObject(onTeksti, onTeksti ? tiedot->text() : QString());
+    tapahtuma->acceptProposedAction();
+}

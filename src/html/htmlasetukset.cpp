@@ -1,0 +1,223 @@
+#include "html/htmlasetukset.h"
+
+#include "model/globaalit.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+
+namespace
+{
+
+const std::string verkkoNumerot = "0369CF"; // first digits of the six web-safe pairs
+const std::array<const char*, 6> parit{"00", "33", "66", "99", "CC", "FF"};
+
+int rajaa(long long arvo)
+{
+    return int(std::clamp<long long>(arvo, 0, 255));
+}
+
+char isoksi(char c)
+{
+    return char(std::toupper(static_cast<unsigned char>(c)));
+}
+
+// Characters 1+2, 3+4 or 5+6 of a text (counted from 1); a pair cut by the
+// end is its one character, a pair beyond it empty.
+std::string pari(const std::string& teksti, size_t kanava)
+{
+    const size_t alku = kanava * 2;
+    return alku < teksti.size() ? teksti.substr(alku, 2) : std::string();
+}
+
+// Takes the selection out of the text; the insertion point goes to its start.
+void poistaValinta(KenttaTila& t)
+{
+    const int n = int(t.teksti.size());
+    const int alku = std::clamp(t.alku, 0, n);
+    const int loppu = std::clamp(t.alku + t.pituus, alku, n);
+    t.teksti.erase(size_t(alku), size_t(loppu - alku));
+    t.alku = alku;
+    t.pituus = 0;
+}
+
+NappainTulos kasitelty(KenttaTila t)
+{
+    return {true, std::move(t)};
+}
+
+NappainTulos ohi(KenttaTila t)
+{
+    return {false, std::move(t)};
+}
+
+} // namespace
+
+HtmlRgb variTekstista(const std::string& teksti)
+{
+    std::string isoin(teksti);
+    std::transform(isoin.begin(), isoin.end(), isoin.begin(), isoksi);
+    return {rajaa(hex2desi(pari(isoin, 0))), rajaa(hex2desi(pari(isoin, 1))),
+            rajaa(hex2desi(pari(isoin, 2)))};
+}
+
+std::string taydennaVari(const std::string& teksti)
+{
+    if (teksti.empty())
+        return teksti;
+    std::string t = teksti;
+    if (t.size() < 6)
+        t.append(6 - t.size(), '0');
+    std::string tulos;
+    for (size_t i = 0; i < 6; i += 2) {
+        tulos += t[i];
+        tulos += t[i + 1] == t[i] ? t[i + 1] : t[i];
+    }
+    return tulos;
+}
+
+std::string tyhjanVarinKorvaus(int rivi)
+{
+    if (rivi == 0)
+        return "FFFFFF";
+    if (rivi == 1)
+        return "000000";
+    return {};
+}
+
+HtmlRgb vetoVari(const std::string& teksti)
+{
+    std::array<long long, 3> arvot{};
+    size_t alku = 0;
+    for (size_t k = 0; k < 3 && alku <= teksti.size(); ++k) {
+        size_t loppu = teksti.find(',', alku);
+        if (loppu == std::string::npos)
+            loppu = teksti.size();
+        // Leading digits only, so "12px" reads 12 and a huge number stops at 255.
+        long long arvo = 0;
+        size_t i = alku;
+        while (i < loppu && teksti[i] == ' ')
+            ++i;
+        for (; i < loppu && std::isdigit(static_cast<unsigned char>(teksti[i])); ++i)
+            arvo = std::min<long long>(arvo * 10 + (teksti[i] - '0'), 1000);
+        arvot[k] = arvo;
+        alku = loppu + 1;
+    }
+    return {rajaa(arvot[0]), rajaa(arvot[1]), rajaa(arvot[2])};
+}
+
+std::string vetoTeksti(const HtmlRgb& vari)
+{
+    return std::to_string(vari.punainen) + "," + std::to_string(vari.vihrea) + "," +
+           std::to_string(vari.sininen);
+}
+
+std::string liukuPari(int arvo)
+{
+    return parit[size_t(std::clamp(arvo, 0, 5))];
+}
+
+int pariLiukuun(const std::string& teksti)
+{
+    for (size_t k = 0; k < parit.size(); ++k)
+        if (teksti == parit[k])
+            return int(k);
+    return -1;
+}
+
+HtmlRgb liukuVari(int punainen, int vihrea, int sininen)
+{
+    auto kanava = [](int v) { return 51 * std::clamp(v, 0, 5); };
+    return {kanava(punainen), kanava(vihrea), kanava(sininen)};
+}
+
+NappainTulos suodataVarikentta(const KenttaTila& tila, Erikoisnappain erikois, char merkki)
+{
+    KenttaTila t = tila;
+    switch (erikois) {
+    case Erikoisnappain::askelpalautin:
+    case Erikoisnappain::poisto: {
+        if (t.pituus > 0) {
+            poistaValinta(t);
+            return kasitelty(t);
+        }
+        // One pair goes, chosen by where the insertion point stands.
+        const int p = std::clamp(t.alku, 0, int(t.teksti.size()));
+        if (p <= 2)
+            t.teksti = t.teksti.size() > 2 ? t.teksti.substr(2) : std::string();
+        else if (p <= 4)
+            t.teksti = t.teksti.substr(0, 2) + (t.teksti.size() > 4 ? t.teksti.substr(4) : "");
+        else
+            t.teksti = t.teksti.substr(0, 4);
+        t.alku = std::min(p, int(t.teksti.size()));
+        return kasitelty(t);
+    }
+    case Erikoisnappain::sarkain:
+    case Erikoisnappain::nuoli:
+        return ohi(t);
+    case Erikoisnappain::ei:
+        break;
+    }
+    const char iso = isoksi(merkki);
+    if (merkki == '\0' || verkkoNumerot.find(iso) == std::string::npos)
+        return kasitelty(t);
+    if (t.pituus > 0)
+        poistaValinta(t);
+    if (t.teksti.size() < 6) {
+        const int p = std::clamp(t.alku, 0, int(t.teksti.size()));
+        t.teksti.insert(size_t(p), std::string(2, iso));
+        t.alku = p + 2;
+        t.pituus = 0;
+    }
+    return kasitelty(t);
+}
+
+NappainTulos suodataNumerokentta(const KenttaTila& tila, Erikoisnappain erikois, char merkki)
+{
+    KenttaTila t = tila;
+    if (erikois != Erikoisnappain::ei)
+        return ohi(t);
+    if (merkki < '0' || merkki > '9')
+        return kasitelty(t);
+    if (t.pituus > 0)
+        poistaValinta(t);
+    return ohi(t);
+}
+
+NappainTulos suodataLiukukentta(const KenttaTila& tila, Erikoisnappain erikois, char merkki)
+{
+    KenttaTila t = tila;
+    switch (erikois) {
+    case Erikoisnappain::askelpalautin:
+    case Erikoisnappain::poisto:
+        return kasitelty({});
+    case Erikoisnappain::sarkain:
+    case Erikoisnappain::nuoli:
+        return ohi(t);
+    case Erikoisnappain::ei:
+        break;
+    }
+    const char iso = isoksi(merkki);
+    if (merkki == '\0' || verkkoNumerot.find(iso) == std::string::npos)
+        return kasitelty(t);
+    if (t.pituus > 0)
+        poistaValinta(t);
+    if (t.teksti.size() < 2) {
+        const int p = std::clamp(t.alku, 0, int(t.teksti.size()));
+        t.teksti.insert(size_t(p), std::string(2, iso));
+        t.alku = p + 2;
+    }
+    return kasitelty(t);
+}
+
+int32_t luePaksuus(const std::string& teksti)
+{
+    long long arvo = 0;
+    for (char c : teksti) {
+        if (c < '0' || c > '9')
+            break;
+        arvo = std::min<long long>(arvo * 10 + (c - '0'), INT32_MAX);
+    }
+    return int32_t(arvo);
+}

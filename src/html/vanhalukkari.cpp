@@ -1,0 +1,199 @@
+#include "html/vanhalukkari.h"
+
+#include "html/merkit.h"
+#include "html/resurssinosumat.h"
+#include "html/vanhatyyli.h"
+#include "model/globaalit.h"
+#include "model/tekstiapu.h"
+
+namespace
+{
+
+const char lainaus = '"';
+const std::string keskella = std::string(" align=") + lainaus + "center" + lainaus;
+
+// Field n (from 1) of a text split at erotin; empty beyond the last field.
+std::string kentta(const std::string& teksti, char erotin, int32_t n)
+{
+    std::vector<std::string> osat = pilko(teksti, erotin);
+    return n >= 1 && n <= static_cast<int32_t>(osat.size()) ? osat[n - 1] : std::string();
+}
+
+// A period's full name is "Ma 8:00-8:45": the day word, then the time text.
+std::string paivasana(const resurssi& tuntiaika)
+{
+    return kentta(tuntiaika.apunimi, ' ', 1);
+}
+
+std::string aikateksti(const resurssi& tuntiaika)
+{
+    return kentta(tuntiaika.apunimi, ' ', 2);
+}
+
+// The position 1 to 7 of the weekday whose first two characters are the day
+// word; oletus when none is.
+int32_t haePaivanNumero(const std::string& sana, const std::string& paivat, int32_t oletus)
+{
+    for (int32_t i = 1; i <= 7; ++i)
+        if (sana == paivaEtuliite(kentta(paivat, ',', i)))
+            return i;
+    return oletus;
+}
+
+struct Tyylit {
+    TagiPari paivaotsikko, aikaotsikko;
+    TagiPari otsikkofontti, aikafontti, solufontti;
+    std::string paivasolu, aikasolu, tuntisolu;
+    std::string reunus;
+};
+
+Tyylit teeTyylit(const HtmlVientiAsetukset& a)
+{
+    return {teeMuotoiluTagit(a.otsiformaatti),
+            teeMuotoiluTagit(a.aikaotsiformaatti),
+            teeFonttiTagit(a.otsifontti, a.otsikoko),
+            teeFonttiTagit(a.aikaotsifontti, a.aikaotsikoko),
+            teeFonttiTagit(a.tuntifontti, a.tuntikoko),
+            teeSolunAvaaja(a.taustaviikonpaiva),
+            teeSolunAvaaja(a.taustaaikaotsikot),
+            teeSolunAvaaja(a.taustaopptunnit),
+            teeReunusmaare(a.kehystapa, a.kehysleveys)};
+}
+
+// The lines of one period's cell; the first always, the others as shown.
+std::string teeSoluteksti(const AppData& app, int32_t laji, const osuma& e, bool toinen,
+                          bool kolmas)
+{
+    std::string ryhmat;
+    for (std::size_t k = 0; k < e.ryhmanID.size(); ++k) {
+        ryhmat += koodaaHtmlTekstiksi(palautaNimi(app.ryh, e.ryhmanID[k]));
+        if (k + 1 < e.ryhmanID.size())
+            ryhmat += " & ";
+    }
+    const std::string aine = koodaaHtmlTekstiksi(palautaNimi(app.aineet, e.aineenID));
+    const std::string opettaja = koodaaHtmlTekstiksi(palautaNimi(app.opet, e.opettajanID));
+    const std::string tila = koodaaHtmlTekstiksi(palautaNimi(app.tilat, e.paikanID));
+
+    std::string rivit[3];
+    switch (laji) {
+    case lajiOpettaja:
+        rivit[0] = ryhmat, rivit[1] = aine, rivit[2] = tila;
+        break;
+    case lajiRyhma:
+        rivit[0] = aine, rivit[1] = opettaja, rivit[2] = tila;
+        break;
+    case lajiTila:
+        rivit[0] = ryhmat, rivit[1] = aine, rivit[2] = opettaja;
+        break;
+    default:
+        break;
+    }
+    std::string teksti = rivit[0];
+    if (toinen)
+        teksti += "<br>" + rivit[1];
+    if (kolmas)
+        teksti += "<br>" + rivit[2];
+    return teksti;
+}
+
+std::string teeSolu(const Tyylit& t, const std::string& teksti, std::size_t rivi,
+                    std::size_t sarake)
+{
+    if (teksti.empty())
+        return "<" + t.tuntisolu + ">&nbsp;</td>";
+    if (rivi == 0 && sarake != 0)
+        return "<" + t.paivasolu + keskella + ">" + t.paivaotsikko.avaus + t.otsikkofontti.avaus +
+               teksti + t.otsikkofontti.sulku + t.paivaotsikko.sulku + "</td>";
+    if (rivi != 0 && sarake == 0)
+        return "<" + t.aikasolu + keskella + ">" + t.aikaotsikko.avaus + t.aikafontti.avaus +
+               teksti + t.aikafontti.sulku + t.aikaotsikko.sulku + "</td>";
+    return "<" + t.tuntisolu + "><p" + keskella + ">" + t.solufontti.avaus + teksti +
+           t.solufontti.sulku + "</p></td>";
+}
+
+std::string teeMerkinta(const Tyylit& t, const std::string& nimi,
+                        const std::vector<std::vector<std::string>>& ruudukko)
+{
+    std::string teksti = "<h2" + keskella + ">" + t.otsikkofontti.avaus +
+                         koodaaHtmlTekstiksi(nimi) + t.otsikkofontti.sulku + "</h2>";
+    teksti += std::string("<table width=") + lainaus + "100%" + lainaus + t.reunus + ">";
+    for (std::size_t r = 0; r < ruudukko.size(); ++r) {
+        teksti += "<tr>";
+        for (std::size_t c = 0; c < ruudukko[r].size(); ++c)
+            teksti += teeSolu(t, ruudukko[r][c], r, c);
+        teksti += "</tr>";
+    }
+    return teksti + "</table>";
+}
+
+std::string virheraportti(int32_t i, int32_t j)
+{
+    return "error oob in  i " + std::to_string(i) + "    j " + std::to_string(j);
+}
+
+} // namespace
+
+VanhaLukkari palautaHTMLlukkariVanha(const AppData& app, const std::vector<resurssi>& lista,
+                                     int32_t id, const HtmlVientiAsetukset& tyyli)
+{
+    // The two loop counters run through every phase; a failure reports where
+    // they stood, as the earlier program did.
+    int32_t i = 0, j = 0;
+    const Tyylit t = teeTyylit(tyyli);
+    const bool toinen = app.lukkari_toinenrivi, kolmas = app.lukkari_kolmasrivi;
+    const std::string& paivat = app.g_paivalista_taysi;
+
+    const int32_t viimeinenAika = static_cast<int32_t>(app.tuntiajat.size()) - 1;
+    if (viimeinenAika == -1)
+        return {};
+
+    // Rows are the leading run of periods that share the first period's day.
+    const std::string ekaSana = paivasana(app.tuntiajat[0]);
+    std::vector<std::string> aikaotsikot, paivaotsikot;
+    for (i = 0; i <= viimeinenAika; ++i) {
+        if (paivasana(app.tuntiajat[i]) != ekaSana)
+            break;
+        aikaotsikot.push_back(koodaaHtmlTekstiksi(aikateksti(app.tuntiajat[i])));
+    }
+    const int32_t ekaPaiva = haePaivanNumero(ekaSana, paivat, 1);
+    const int32_t vikaPaiva = haePaivanNumero(paivasana(app.tuntiajat[viimeinenAika]), paivat, 5);
+    for (i = ekaPaiva; i <= vikaPaiva + 1; ++i)
+        if (i <= vikaPaiva)
+            paivaotsikot.push_back(koodaaHtmlTekstiksi(kentta(paivat, ',', i)));
+
+    const int32_t rivit = static_cast<int32_t>(aikaotsikot.size());
+    const int32_t sarakkeet = static_cast<int32_t>(paivaotsikot.size());
+    std::vector<std::vector<std::string>> ruudukko(rivit + 1,
+                                                   std::vector<std::string>(sarakkeet + 1));
+    for (j = 0; j < rivit; ++j)
+        ruudukko[j + 1][0] = aikaotsikot[j];
+    for (j = 0; j < sarakkeet; ++j)
+        ruudukko[0][j + 1] = paivaotsikot[j];
+
+    if (app.osut.empty())
+        return {};
+
+    if (lista.empty())
+        return {{}, virheraportti(i, j)};
+    const int32_t laji = lista[0].resurssiID;
+    const int32_t jaksoja = viimeinenAika + 1;
+    const ResurssinOsumat osumat = keraaResurssinOsumat(app, laji, id);
+    // Only a teacher's, a class's or a classroom's table has lines to show,
+    // so only theirs is named.
+    const bool nimetty = laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila;
+    const std::string nimi = nimetty ? osumat.nimi : std::string();
+
+    // Period ids are counted down one column and on into the next, so a day
+    // shorter than the first moves the later lessons up a column.
+    int32_t solu = 0;
+    for (i = 0; i < vikaPaiva; ++i) {
+        for (j = 0; j < rivit; ++j) {
+            if (++solu > jaksoja)
+                continue;
+            if (i >= sarakkeet)
+                return {{}, virheraportti(i, j)};
+            ruudukko[j + 1][i + 1] = teeSoluteksti(app, laji, osumat.paikat[solu], toinen, kolmas);
+        }
+    }
+    return {teeMerkinta(t, nimi, ruudukko), {}};
+}

@@ -1,0 +1,59 @@
+// The optimising tools' changes to the timetable: classrooms booked for the
+// shown teachers and classes, and a shown timetable compressed towards the
+// morning.
+#include "shell/projektidokumentti.h"
+
+#include "tools/aamuun.h"
+#include "tools/tiloitus.h"
+
+namespace
+{
+
+// A change leaves the timetable changed and its scores to be recomputed:
+// at once by the open builder windows, or pending for the next one.
+void merkitseMuutetuksi(const std::function<bool()>& laskeTerveys)
+{
+    App().tietojamuutettuLJ = true;
+    if (!laskeTerveys || !laskeTerveys())
+        App().lasketerveysluvutOnJonossa = true;
+}
+
+} // namespace
+
+int32_t Projektidokumentti::varaaTilat(const std::vector<std::pair<int32_t, int32_t>>& lukkarit,
+                                       int32_t tilaID, bool vainVapaat, bool ohitaKonfliktit,
+                                       const std::string& paiva,
+                                       const std::function<bool()>& laskeTerveys,
+                                       const QObject* lahettaja)
+{
+    int32_t varattu = 0;
+    for (const auto& [laji, id] : lukkarit) {
+        TilaVaraus v;
+        v.laji = laji;
+        v.id = id;
+        v.tilaID = tilaID;
+        v.vainVapaat = vainVapaat;
+        v.ohitaKonfliktit = ohitaKonfliktit;
+        v.paiva = paiva;
+        varattu += asetaTilatieto(App(), v);
+    }
+    if (varattu > 0) {
+        merkitseMuutetuksi(laskeTerveys);
+        ilmoita(MuutosLaji::osut, lahettaja);
+    }
+    return varattu;
+}
+
+int32_t Projektidokumentti::tiivistaAamuun(int32_t laji, int32_t id, int32_t paiva,
+                                           unsigned& esteet,
+                                           const std::function<bool()>& laskeTerveys,
+                                           const QObject* lahettaja)
+{
+    const AamuunTulos tulos = siirraAamuun(App(), laji, id, paiva);
+    esteet = tulos.esteet;
+    if (tulos.siirretyt > 0) {
+        merkitseMuutetuksi(laskeTerveys);
+        ilmoita(MuutosLaji::osut, lahettaja);
+    }
+    return tulos.siirretyt;
+}

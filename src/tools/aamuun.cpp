@@ -1,0 +1,160 @@
+#include "tools/aamuun.h"
+
+#include "builder/sisainen.h"
+#include "display/ruudukko.h"
+#include "display/siirto.h"
+#include "display/solutekstit.h"
+#include "model/appdata.h"
+#include "model/globaalit.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace
+{
+
+// The builder's block test (jaksoMahtuu) reads a table of the periods that
+// the builder works out for itself and keeps private; this fills the fields
+// that the test reads, from the period records in the same way.
+std::vector<JaksonTiedot> jaksojenTiedot(const AppData& app)
+{
+    const auto& ajat = app.tuntiajat;
+    std::vector<JaksonTiedot> jaksot(ajat.size());
+    std::unordered_map<std::string, int32_t> avaimet{{"", 0}};
+    std::string edellinen;
+    int32_t runeja = 0; // day runs of the full names so far
+    for (size_t k = 0; k < ajat.size(); ++k) {
+        const resurssi& r = ajat[k];
+        const std::string p = paivaEtuliite(r.apunimi);
+        if (edellinen.empty()) {
+            edellinen = p;
+            runeja += p.empty() ? 0 : 1;
+        } else if (p != edellinen) {
+            edellinen = p;
+            ++runeja;
+        }
+        JaksonTiedot& j = jaksot[k];
+        j.paiva = avaimet.try_emplace(paivaEtuliite(r.nimi), int32_t(avaimet.size())).first->second;
+        j.numero = alkuluku(r.nimi.size() <= 2 ? r.nimi : r.nimi.substr(r.nimi.size() - 2));
+        j.ennenLounasta = alkuluku(r.kuvaus.substr(0, 2));
+        j.lounaanJalkeen = alkuluku(r.kuvaus.size() > 3 ? r.kuvaus.substr(3, 2) : std::string());
+        j.kaytettava = runeja - 1 < 7;
+    }
+    return jaksot;
+}
+
+// The placements at each period id (1 to the last), kept up to date as
+// blocks move, so a clash test looks at one period's lessons only.
+class Jaksoittain
+{
+  public:
+    Jaksoittain(const std::vector<osuma>& osut, int32_t viimeinen)
+        : paikalla_(size_t(std::max(viimeinen, 0)) + 1)
+    {
+        for (size_t i = 0; i < osut.size(); ++i)
+            if (onJakso(osut[i].aikatauluID))
+                paikalla_[size_t(osut[i].aikatauluID)].push_back(int32_t(i));
+    }
+    const std::vector<int32_t>& jaksolla(int32_t t) const { return paikalla_[size_t(t)]; }
+    void siirra(int32_t i, int32_t vanha, int32_t uusi)
+    {
+        if (onJakso(vanha)) {
+            auto& v = paikalla_[size_t(vanha)];
+            v.erase(std::find(v.begin(), v.end(), i));
+        }
+        paikalla_[size_t(uusi)].push_back(i);
+    }
+
+  private:
+    bool onJakso(int32_t t) const { return t >= 1 && size_t(t) < paikalla_.size(); }
+    std::vector<std::vector<int32_t>> paikalla_;
+};
+
+bool yhteinenRyhma(const std::vector<int32_t>& a, const std::vector<int32_t>& b)
+{
+    return std::any_of(a.begin(), a.end(), [&b](int32_t r) {
+        return r > 0 && std::find(b.begin(), b.end(), r) != b.end();
+    });
+}
+
+// What keeps placement i out of period t, the display's move test with the
+// lessons of i's own block left out (they move along).
+unsigned esteet(const AppData& app, const Jaksoittain& jaksoittain, int32_t eka, int32_t pituus,
+                int32_t i, int32_t t)
+{
+    const osuma& p = app.osut[size_t(i)];
+    const int32_t tila = app.tutkiTilaVaraukset ? p.paikanID : 0;
+    const int32_t ope = app.tutkiOpeVaraukset ? p.opettajanID : 0;
+    for (int32_t j : jaksoittain.jaksolla(t)) {
+        if (j >= eka && j < eka + pituus)
+            continue;
+        const osuma& q = app.osut[size_t(j)];
+        unsigned e = 0;
+        if (app.tutkiRyhmaVaraukset && yhteinenRyhma(q.ryhmanID, p.ryhmanID))
+            e |= esteRyhma;
+        if (tila > 0 && q.paikanID == tila)
+            e |= esteTila;
+        if (ope > 0 && q.opettajanID == ope)
+            e |= esteOpettaja;
+        if (e != 0)
+            return e;
+    }
+    return 0;
+}
+
+} // namespace
+
+AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t paiva)
+{
+    AamuunTulos tulos;
+    auto& osut = app.osut;
+    const RuudukonMitat m = laskeRuudukko(app, false, false, false);
+    const int32_t sarakkeita = m.paivia();
+    if (!m.onJaksoja() || osut.empty() || m.S < 2 || paiva < -1 || paiva >= sarakkeita)
+        return tulos;
+    // The cells as the display draws them, before anything moves.
+    const std::vector<int32_t> kartta = osumaKartta(kokoaJaksoittain(app, laji, id, m.N + 1));
+    const std::vector<JaksonTiedot> jaksot = jaksojenTiedot(app);
+    const int32_t P = int32_t(jaksot.size());
+    Jaksoittain jaksoittain(osut, P);
+    std::unordered_set<int32_t> siirretyt; // blocks by their first placement
+
+    for (int32_t d = paiva < 0 ? 0 : paiva; d <= (paiva < 0 ? sarakkeita - 1 : paiva); ++d) {
+        for (int32_t r = 1; r < m.S; ++r) {
+            const int32_t yla = d * m.S + r, t = yla + 1;
+            if (size_t(t) >= kartta.size())
+                break;
+            const int32_t p = kartta[size_t(t)];
+            if (kartta[size_t(yla)] != -1 || p < 0 || size_t(p) >= osut.size())
+                continue;
+            const auto [eka, pituus] = lohkoKohdalla(osut, p);
+            if (siirretyt.count(eka))
+                continue;
+            const int32_t t0 = osut[size_t(eka)].aikatauluID;
+            bool rivissa = t0 >= 2 && t0 + pituus - 1 <= P;
+            for (int32_t k = 1; k < pituus && rivissa; ++k)
+                rivissa = osut[size_t(eka + k)].aikatauluID == t0 + k;
+            // A block already broken is left for the builder to mend.
+            if (!rivissa || !jaksoMahtuu(jaksot, t0 - 1, pituus - 1) ||
+                jaksot[size_t(t0 - 2)].paiva != jaksot[size_t(t0 - 1)].paiva)
+                continue;
+            unsigned e = 0;
+            for (int32_t k = 0; k < pituus && e == 0; ++k)
+                e = esteet(app, jaksoittain, eka, pituus, eka + k, t0 - 1 + k);
+            if (e != 0) {
+                tulos.esteet = e;
+                continue;
+            }
+            for (int32_t k = 0; k < pituus; ++k) {
+                osuma& o = osut[size_t(eka + k)];
+                jaksoittain.siirra(eka + k, o.aikatauluID, o.aikatauluID - 1);
+                o.aikatauluID -= 1;
+                o.manualSiirto = true;
+            }
+            siirretyt.insert(eka);
+            ++tulos.siirretyt;
+        }
+    }
+    return tulos;
+}

@@ -1,0 +1,290 @@
+// The sheet offscreen: opening from the stored settings, each row storing
+// what the user leaves in it, the popups that fill the focused row, the lock
+// and the colour mixer.
+#include "htmlkiinnike.h"
+
+#include "texts/tk_kielet.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace
+{
+
+QColor ruutu(const htmlteko* w, int i)
+{
+    return w->varikangas(i)->tayttovari;
+}
+
+TEST_F(HtmlTekoTesti, AvautuuTallennetuistaAsetuksistaTallentamatta)
+{
+    htmlteko* w = avaa();
+    EXPECT_TRUE(App().htmltekoikkunaOnAuki);
+    EXPECT_EQ(htmlteko::avoin(), w);
+    EXPECT_EQ(htmlteko::avaa(), w); // one sheet at a time
+    EXPECT_EQ(w->solurajapop()->currentIndex(), -1);
+    EXPECT_EQ(w->kehyspaksuus()->text(), "");
+    EXPECT_EQ(w->varikentta(0)->text(), "FFFFFF");
+    EXPECT_EQ(w->varikentta(1)->text(), "000000");
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(w->varikentta(i)->text(), "") << i;
+    EXPECT_EQ(ruutu(w, 0), QColor(255, 255, 255));
+    EXPECT_EQ(ruutu(w, 1), QColor(0, 0, 0));
+    EXPECT_EQ(rivit(w->fonttilista()),
+              (QStringList{"Arial, Helvetica, sans-serif", "Times New Roman, Times, serif",
+                           "Courier New, Courier, monospace", "Edit Font List"}));
+    EXPECT_EQ(w->fonttilista()->currentIndex(), -1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(w->ChBoxValinta(i)->isChecked());
+    EXPECT_TRUE(w->ChBoxValinta(4)->isChecked());
+    EXPECT_TRUE(w->Painike(2)->isHidden());
+    EXPECT_FALSE(w->Steksti(8)->isEnabled());
+    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+
+    w->close();
+    EXPECT_FALSE(App().htmltekoikkunaOnAuki);
+    EXPECT_EQ(htmlteko::avoin(), nullptr);
+}
+
+TEST_F(HtmlTekoTesti, TallennettuKehysJaFontitNakyvat)
+{
+    struct Tapaus {
+        int32_t tapa, leveys;
+        int rivi;
+        QString kentta;
+    };
+    for (const Tapaus& t : {Tapaus{1, 3, 1, "3"}, Tapaus{0, 15, 0, "15"}, Tapaus{-1, 5, -1, ""},
+                            Tapaus{7, 5, -1, ""}}) {
+        App().htmlkehys = {t.tapa, t.leveys};
+        App().htmlfonttikokokentta[1] = "x-small";
+        App().htmlformatkentta[2] = "h3";
+        App().htmlfonttikentta[0] = "Georgia, serif";
+        htmlteko* w = avaa();
+        EXPECT_EQ(w->solurajapop()->currentIndex(), t.rivi) << t.tapa;
+        EXPECT_EQ(w->kehyspaksuus()->text(), t.kentta) << t.tapa;
+        EXPECT_EQ(w->teksikokokentta(1)->text(), "x-small");
+        EXPECT_EQ(w->formaattikentta(2)->text(), "h3");
+        EXPECT_EQ(w->fonttikentta(0)->text(), "Georgia, serif");
+        EXPECT_FALSE(App().preferenssejaOnMuutettu);
+        delete w;
+    }
+}
+
+TEST_F(HtmlTekoTesti, VariTaydennetaanJaTallennetaanKenttaaPoistuttaessa)
+{
+    htmlteko* w = avaa();
+    // Typed through the key filter: only doubled web-safe digits go in.
+    kirjoita(w->varikentta(3), "c1a");
+    EXPECT_EQ(w->varikentta(3)->text(), "CC");
+    EXPECT_EQ(ruutu(w, 3).red(), 204); // the swatch follows while typing
+    fokus(w->varikentta(4));
+    EXPECT_EQ(w->varikentta(3)->text(), "CC0000");
+    EXPECT_EQ(App().htmltaustaaikaotsikot, "CC0000");
+    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+
+    // Emptied: the page colours get white and black back, a cell colour
+    // stays empty and the swatch shows nothing.
+    w->varikentta(0)->clear();
+    w->varikentta_LostFocus(0);
+    EXPECT_EQ(App().htmltaustavari, "FFFFFF");
+    w->varikentta(1)->clear();
+    w->varikentta_LostFocus(1);
+    EXPECT_EQ(w->varikentta(1)->text(), "000000");
+    w->varikentta(3)->clear();
+    w->varikentta_LostFocus(3);
+    EXPECT_EQ(App().htmltaustaaikaotsikot, "");
+    EXPECT_EQ(ruutu(w, 3).alpha(), 0);
+
+    // Text that did not pass the filter is corrected when left.
+    w->varikentta(2)->setText("F33F");
+    w->varikentta_LostFocus(2);
+    EXPECT_EQ(App().htmltaustaviikonpaiva, "FF3300");
+
+    // A drop recolours the swatch only.
+    w->varikangas_DropObject(4, true, "51,102,153");
+    EXPECT_EQ(ruutu(w, 4), QColor(51, 102, 153));
+    EXPECT_EQ(App().htmltaustaopptunnit, "");
+    w->varikangas_DropObject(4, false, "");
+    EXPECT_EQ(ruutu(w, 4), QColor(51, 102, 153));
+}
+
+TEST_F(HtmlTekoTesti, VariKentanNappaimetPoistavatPareja)
+{
+    htmlteko* w = avaa();
+    htmlvarikentta* k = w->varikentta(2);
+    k->setText("FF00CC");
+    fokus(k);
+    k->setCursorPosition(3);
+    nappain(k, Qt::Key_Backspace);
+    EXPECT_EQ(k->text(), "FFCC");
+    EXPECT_EQ(k->cursorPosition(), 3);
+    k->setSelection(2, 2);
+    nappain(k, 0, "9");
+    EXPECT_EQ(k->text(), "FF99");
+    kirjoita(w->kehyspaksuus(), "1-2a");
+    EXPECT_EQ(w->kehyspaksuus()->text(), "12");
+}
+
+TEST_F(HtmlTekoTesti, ValmiitaVarejaLuetaanKanavanRajoissa)
+{
+    App().htmltaustavari = "ZZ00ff"; // a hand-edited preferences file
+    App().htmltaustaopptunnit = "C";
+    htmlteko* w = avaa();
+    EXPECT_EQ(ruutu(w, 0), QColor(0, 0, 255));
+    EXPECT_EQ(ruutu(w, 4), QColor(204, 0, 0));
+}
+
+TEST_F(HtmlTekoTesti, KehysJaLeveysPysyvatYhdessa)
+{
+    htmlteko* w = avaa();
+    w->kehyspaksuus()->setText("15");
+    valitse(w->solurajapop(), "Cell Pad");
+    EXPECT_EQ(App().htmlkehys, (std::array<int32_t, 2>{1, 15}));
+    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+
+    valitse(w->solurajapop(), "Neither");
+    EXPECT_EQ(w->solurajapop()->currentIndex(), -1);
+    EXPECT_EQ(w->kehyspaksuus()->text(), "");
+    EXPECT_EQ(App().htmlkehys, (std::array<int32_t, 2>{-1, 15}));
+
+    // Digits without a mode are dropped when the field is left.
+    w->kehyspaksuus()->setText("4");
+    w->kehyspaksuus_LostFocus();
+    EXPECT_EQ(w->kehyspaksuus()->text(), "");
+    EXPECT_EQ(App().htmlkehys[0], -1);
+
+    valitse(w->solurajapop(), "Cell Border");
+    EXPECT_EQ(App().htmlkehys, (std::array<int32_t, 2>{0, 0}));
+    w->kehyspaksuus()->setText("007");
+    w->kehyspaksuus_LostFocus();
+    EXPECT_EQ(App().htmlkehys, (std::array<int32_t, 2>{0, 7}));
+    EXPECT_EQ(w->lueAsetukset().kehystapa, 0);
+    EXPECT_EQ(w->lueAsetukset().kehysleveys, 7);
+}
+
+TEST_F(HtmlTekoTesti, PopupitTayttavatFokuksenRivin)
+{
+    htmlteko* w = avaa();
+    EXPECT_FALSE(w->PopupMenu2()->isEnabled()); // no row has the focus
+    fokus(w->fonttikentta(0));
+    EXPECT_TRUE(w->fonttikentallaonfocus(0));
+    EXPECT_TRUE(w->fonttilista()->isEnabled());
+
+    // A popup opening moves the focus away for Qt, not for the sheet.
+    QFocusEvent ulos(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(w->fonttikentta(0), &ulos);
+    EXPECT_TRUE(w->fonttikentallaonfocus(0));
+    valitse(w->fonttilista(), "Times New Roman, Times, serif");
+    EXPECT_EQ(w->fonttikentta(0)->text(), "Times New Roman, Times, serif");
+    EXPECT_EQ(w->fonttilista()->currentIndex(), -1);
+    valitse(w->PopupMenu2(), "large"); // the size of the focused row
+    EXPECT_EQ(w->teksikokokentta(0)->text(), "large");
+    EXPECT_TRUE(viestit.isEmpty());
+    // Kept at once, also the size field that never had the focus.
+    EXPECT_EQ(App().htmlfonttikentta[0], "Times New Roman, Times, serif");
+    EXPECT_EQ(App().htmlfonttikokokentta[0], "large");
+
+    w->fonttikentta(0)->setText("Georgia, serif"); // typed: stored when left
+    fokus(w->teksikokokentta(1));
+    EXPECT_FALSE(w->fonttikentallaonfocus(0));
+    EXPECT_EQ(App().htmlfonttikentta[0], "Georgia, serif");
+    valitse(w->PopupMenu2(), "None");
+    EXPECT_EQ(w->teksikokokentta(1)->text(), "");
+    w->PopupMenu1()->setCurrentIndex(3);
+    EXPECT_EQ(w->formaattikentta(1)->text(), "h3");
+
+    // With no row flagged a choice changes nothing and says why.
+    fokus(w->varikentta(0));
+    w->Timer1_Action();
+    EXPECT_FALSE(w->PopupMenu2()->isEnabled());
+    w->PopupMenu2()->setCurrentIndex(2);
+    EXPECT_EQ(viestit, QStringList{"Choose the field first!"});
+    EXPECT_EQ(w->PopupMenu2()->currentIndex(), -1);
+}
+
+TEST_F(HtmlTekoTesti, YhdenFontinListaTarjoaaSen)
+{
+    for (const auto& [lista, odotettu] : std::vector<std::pair<std::string, QStringList>>{
+             {"Georgia, serif", {"Georgia, serif", "Edit Font List"}},
+             {"", {"Edit Font List"}},
+             {"a\rb\r", {"a", "b", "", "Edit Font List"}}}) {
+        App().htmlfonttilista = lista;
+        App().htmlfonttikentta[2].clear();
+        htmlteko* w = avaa();
+        EXPECT_EQ(rivit(w->fonttilista()), odotettu);
+        fokus(w->fonttikentta(2));
+        w->fonttilista()->setCurrentIndex(0);
+        EXPECT_EQ(w->fonttikentta(2)->text(),
+                  odotettu.front() == "Edit Font List" ? QString() : odotettu.front());
+        delete w;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(HtmlTekoTesti, TyylitiedostonRuksiJaLaadinnanLukko)
+{
+    htmlteko* w = avaa();
+    w->ChBoxValinta(4)->click();
+    EXPECT_FALSE(w->GrBox(1)->isEnabled());
+    EXPECT_FALSE(w->GrBox(2)->isEnabled());
+    EXPECT_FALSE(w->variliuku(0)->isEnabled());
+    EXPECT_FALSE(w->StaticText1(0)->isEnabled());
+    EXPECT_FALSE(w->lueAsetukset().teeCSS);
+    w->ChBoxValinta(4)->click();
+    EXPECT_TRUE(w->GrBox(1)->isEnabled());
+
+    Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
+    EXPECT_FALSE(w->Painike(0)->isEnabled());
+    EXPECT_TRUE(w->Painike(1)->isEnabled());
+    Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
+    EXPECT_TRUE(w->Painike(0)->isEnabled());
+}
+
+TEST_F(HtmlTekoTesti, SekoitinVetaaVarinRiville)
+{
+    QStringList vedot;
+    htmlteko::asetaVetoKoukku([&](const QString& t) { vedot << t; });
+    htmlteko* w = avaa();
+    w->variliuku(0)->setValue(1);
+    w->variliuku(1)->setValue(4);
+    w->variliuku(2)->setValue(5);
+    EXPECT_EQ(w->variliukukentta(1)->text(), "CC");
+    EXPECT_EQ(w->variliukukangas()->tayttovari, QColor(51, 204, 255));
+    w->variliuku(1)->setValue(0);
+    EXPECT_EQ(w->variliukukentta(1)->text(), "00");
+    fokus(w->variliukukentta(1));
+    w->variliukukentta(1)->deselect();
+    nappain(w->variliukukentta(1), 0, "c");
+    EXPECT_EQ(w->variliukukentta(1)->text(), "00"); // full: the pair does not fit
+    nappain(w->variliukukentta(1), Qt::Key_Backspace);
+    nappain(w->variliukukentta(1), 0, "c");
+    EXPECT_EQ(w->variliuku(1)->value(), 4);
+
+    // Press, drag and release over row 1's field, in the swatch's coordinates.
+    varikangasluokka* s = w->variliukukangas();
+    const QPoint kentta = s->mapFrom(w, QPoint(410, 140));
+    emit s->MouseDrag(5, 5);
+    EXPECT_EQ(vedot, QStringList{"51,204,255"});
+    emit s->MouseUp(kentta.x(), kentta.y());
+    EXPECT_EQ(w->varikentta(1)->text(), "33CCFF");
+
+    // Window points around row 0's field (393, 104, 55 x 20): its left
+    // column and top row do not count, its right column and bottom row do.
+    struct Piste {
+        int x, y;
+        bool osuu;
+    };
+    for (const Piste& p : {Piste{393, 110, false}, Piste{394, 110, true}, Piste{447, 123, true},
+                           Piste{448, 110, false}, Piste{410, 124, false}, Piste{460, 110, true}}) {
+        w->varikentta(0)->setText("FFFFFF");
+        const QPoint q = s->mapFrom(w, QPoint(p.x, p.y));
+        w->variliukukangas_MouseUp(q.x(), q.y());
+        EXPECT_EQ(w->varikentta(0)->text() == "33CCFF", p.osuu) << p.x << "," << p.y;
+    }
+}
+
+} // namespace

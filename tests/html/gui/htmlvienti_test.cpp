@@ -1,0 +1,142 @@
+// Make, Cancel and Discontinue: the export runs on its worker while the sheet
+// answers, the folder is remembered, a stop is clean and the sheet object
+// outlives the run it started.
+#include "htmlkiinnike.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace
+{
+
+class HtmlVientiTesti : public HtmlTekoTesti
+{
+  protected:
+    void SetUp() override
+    {
+        HtmlTekoTesti::SetUp();
+        ASSERT_TRUE(kansio.isValid());
+        htmlteko::asetaKansioKoukku([this](const QString& alku) {
+            alut << alku;
+            return vastaus;
+        });
+        vastaus = kansio.path();
+    }
+    void opettajat(int n)
+    {
+        for (int i = 1; i <= n; ++i) {
+            resurssi r;
+            r.resurssiID = 0;
+            r.idnro = i;
+            r.nimi = "T" + std::to_string(i);
+            App().opet.push_back(r);
+        }
+    }
+    int sivuja() const
+    {
+        return int(QDir(kansio.path()).entryList({"*.html"}, QDir::Files).size()) - 1;
+    }
+    QString lue(const QString& nimi) const
+    {
+        QFile f(kansio.filePath(nimi));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+
+    QTemporaryDir kansio;
+    QString vastaus;
+    QStringList alut;
+};
+
+TEST_F(HtmlVientiTesti, TeeKirjoittaaSivustonJaSulkeeArkin)
+{
+    opettajat(3);
+    App().htmlkehys = {1, 4};
+    QPointer<htmlteko> w = avaa();
+    w->ChBoxValinta(0)->click();
+    w->varikentta(2)->setText("336699"); // read from the field, not the setting
+    w->Painike(0)->click();
+    EXPECT_TRUE(w->Painike(0)->isHidden());
+    EXPECT_FALSE(w->Painike(2)->isHidden());
+    ASSERT_TRUE(odotaLoppua(w));
+
+    EXPECT_EQ(alut,
+              QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+    EXPECT_EQ(App().htmlKansio, QDir::toNativeSeparators(kansio.path()).toStdString());
+    EXPECT_FALSE(App().preferenssejaOnMuutettu); // the folder alone is no preference change
+    EXPECT_FALSE(App().htmltekoikkunaOnAuki);
+    EXPECT_EQ(sivuja(), 3);
+    const QString tyyli = lue("tkstyle.css");
+    EXPECT_TRUE(tyyli.contains("background-color: #336699")) << tyyli.toStdString();
+    EXPECT_TRUE(tyyli.contains("padding: 4 4 4 4")) << tyyli.toStdString();
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join("|").toStdString();
+
+    // The next export starts from the folder chosen now.
+    w = avaa();
+    w->ChBoxValinta(4)->click(); // no style sheet this time
+    QFile::remove(kansio.filePath("tkstyle.css"));
+    w->Painike(0)->click();
+    ASSERT_TRUE(odotaLoppua(w));
+    EXPECT_EQ(alut.value(1), kansio.path());
+    EXPECT_FALSE(QFile::exists(kansio.filePath("tkstyle.css")));
+    EXPECT_TRUE(QFile::exists(kansio.filePath("index.html")));
+}
+
+TEST_F(HtmlVientiTesti, KansiostaPeruminenSulkeeKirjoittamatta)
+{
+    opettajat(2);
+    App().htmlKansio = "/muistettu";
+    vastaus.clear();
+    QPointer<htmlteko> w = avaa();
+    w->ChBoxValinta(0)->click();
+    w->Painike(0)->click();
+    EXPECT_EQ(htmlteko::avoin(), nullptr);
+    ASSERT_TRUE(odotaLoppua(w));
+    EXPECT_EQ(App().htmlKansio, "/muistettu");
+    EXPECT_TRUE(QDir(kansio.path()).isEmpty());
+}
+
+TEST_F(HtmlVientiTesti, KeskeytysLopettaaSivutMuttaKirjoittaaHakemiston)
+{
+    opettajat(3000);
+    QPointer<htmlteko> w = avaa();
+    w->ChBoxValinta(0)->click();
+    w->Painike(0)->click();
+    ASSERT_TRUE(w->vientiKaynnissa());
+    w->Painike(2)->click();
+    // Gone for the user at once; the object waits for its worker.
+    EXPECT_EQ(htmlteko::avoin(), nullptr);
+    EXPECT_FALSE(App().htmltekoikkunaOnAuki);
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(odotaLoppua(w));
+    EXPECT_LT(sivuja(), 3000);
+    EXPECT_TRUE(QFile::exists(kansio.filePath("index.html")));
+    EXPECT_EQ(htmlteko::avoin(), nullptr); // no sheet came back
+}
+
+TEST_F(HtmlVientiTesti, SuljettuArkkiOdottaaKeskenOlevaaVientia)
+{
+    opettajat(3000);
+    QPointer<htmlteko> w = avaa();
+    w->ChBoxValinta(0)->click();
+    w->Painike(0)->click();
+    delete w.data(); // the display window it stood over went: waits, then goes
+    EXPECT_LT(sivuja(), 3000);
+}
+
+TEST_F(HtmlVientiTesti, KirjoitusvirheKerrotaan)
+{
+    opettajat(1);
+    vastaus = kansio.filePath("ei/ole");
+    QPointer<htmlteko> w = avaa();
+    w->Painike(0)->click();
+    ASSERT_TRUE(odotaLoppua(w));
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.front().contains("tkstyle.css")) << viestit.front().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "html/lukkaritaulukko.h"
+#include "html/resurssinosumat.h"
+
+#include "html_fixture.h"
+
+using namespace html_testi;
+
+namespace
+{
+
+// A classroom week of Monday and Tuesday, two periods a day.
+AppData tyosali()
+{
+    AppData app;
+    app.g_paivalista_taysi = englanniksi;
+    lisaaJaksot(app, {"Mo", "Tu"}, {aamu1, aamu2});
+    app.tilat = {res(4, "Ty\xC3\xB6sali", lajiTila)};
+    app.ryh = {res(1, "7A", lajiRyhma), res(2, "7B", lajiRyhma)};
+    app.opet = {res(9, "AH", lajiOpettaja)};
+    app.aineet = {aine(5, "Crafts")};
+    lisaaOsuma(app, 3, 5, 9, {1, 2}, 4);
+    return app;
+}
+
+const std::string otsikkorivi = "<tr><td class=cll>&nbsp;</td><td class=wd>Monday</td>"
+                                "<td class=wd>Tuesday</td></tr>";
+
+} // namespace
+
+TEST(Lukkaritaulukko, ClassroomTableAsInTheWorkedExample)
+{
+    AppData app = tyosali();
+    app.lukkari_toinenrivi = app.lukkari_kolmasrivi = true;
+    EXPECT_EQ(palautaHTMLlukkari(app, lajiTila, 4),
+              "<h1>Ty&ouml;sali</h1><table>" + otsikkorivi +
+                  "<tr><td class=tm>8.15&#8212;9.00</td><td class=cll><br><br></td>"
+                  "<td class=cll>7A & 7B<br>Crafts<br>AH</td></tr>"
+                  "<tr><td class=tm>9.10&#8212;9.55</td><td class=cll><br><br></td>"
+                  "<td class=cll><br><br></td></tr></table>");
+
+    app.lukkari_toinenrivi = app.lukkari_kolmasrivi = false;
+    EXPECT_EQ(palautaHTMLlukkari(app, lajiTila, 4),
+              "<h1>Ty&ouml;sali</h1><table>" + otsikkorivi +
+                  "<tr><td class=tm>8.15&#8212;9.00</td><td class=cll>&nbsp;</td>"
+                  "<td class=cll>7A & 7B</td></tr>"
+                  "<tr><td class=tm>9.10&#8212;9.55</td><td class=cll>&nbsp;</td>"
+                  "<td class=cll>&nbsp;</td></tr></table>");
+}
+
+TEST(Lukkaritaulukko, LinesOfEachKind)
+{
+    AppData app = tyosali();
+    app.lukkari_toinenrivi = false;
+    app.lukkari_kolmasrivi = true;
+    const std::string solu =
+        "<td class=tm>8.15&#8212;9.00</td><td class=cll><br></td><td class=cll>";
+    struct Tapaus {
+        int32_t laji, id;
+        const char* alku;
+        const char* rivit;
+    };
+    for (const Tapaus& t : std::initializer_list<Tapaus>{
+             {lajiOpettaja, 9, "<h1>AH</h1><table>", "7A & 7B<br>Ty&ouml;sali"},
+             {lajiRyhma, 2, "<h1>7B</h1><table>", "Crafts<br>Ty&ouml;sali"},
+             {lajiAine, 5, "<h2 align=\"center\">Crafts</h2><table width=\"100%\">",
+              "AH<br>7A & 7B"},
+         }) {
+        const std::string taulu = palautaHTMLlukkari(app, t.laji, t.id);
+        EXPECT_EQ(taulu.rfind(t.alku, 0), 0u) << taulu;
+        EXPECT_NE(taulu.find(solu + t.rivit + "</td>"), std::string::npos) << taulu;
+    }
+    // A kind that gathers nothing still gives the week, with the separators.
+    EXPECT_NE(palautaHTMLlukkari(app, lajiTuntiaika, 1).find("<h1></h1><table>" + otsikkorivi),
+              std::string::npos);
+}
+
+TEST(Lukkaritaulukko, EmptyWithoutPeriodsOrPlacements)
+{
+    AppData app = tyosali();
+    app.osut.clear();
+    EXPECT_EQ(palautaHTMLlukkari(app, lajiTila, 4), "");
+    app = tyosali();
+    app.tuntiajat.clear();
+    EXPECT_EQ(palautaHTMLlukkari(app, lajiTila, 4), "");
+}
+
+TEST(Lukkaritaulukko, NamesAreEscapedOnceAndTheSeparatorStaysBare)
+{
+    AppData app = tyosali();
+    app.ryh[0].nimi = "7A<7B & \"x\"";
+    app.tilat[0].nimi = "<b>";
+    app.g_paivalista_taysi = "Mo<,Tu&,W";
+    const std::string taulu = palautaHTMLlukkari(app, lajiTila, 4);
+    EXPECT_EQ(taulu.rfind("<h1>&lt;b&gt;</h1>", 0), 0u);
+    EXPECT_NE(taulu.find("<td class=wd>Mo&lt;</td><td class=wd>Tu&amp;</td>"), std::string::npos);
+    EXPECT_NE(taulu.find("<td class=cll>7A&lt;7B &amp; &quot;x&quot; & 7B</td>"), std::string::npos)
+        << taulu;
+}
+
+TEST(Lukkaritaulukko, PlacementOutsideTheWeekIsSkipped)
+{
+    AppData app = tyosali();
+    lisaaOsuma(app, 99, 5, 9, {1}, 4);
+    lisaaOsuma(app, -1, 5, 9, {1}, 4);
+    lisaaOsuma(app, 0, 5, 9, {1}, 4);
+    const std::string taulu = palautaHTMLlukkari(app, lajiTila, 4);
+    EXPECT_NE(taulu.find("<td class=cll>7A & 7B</td>"), std::string::npos) << taulu;
+    EXPECT_EQ(taulu.find("7A & 7B & "), std::string::npos);
+}
+
+TEST(Lukkaritaulukko, DayColumnsFollowTheWeek)
+{
+    // A week from Tuesday: the lesson of Wednesday's first period stands under
+    // Wednesday, and no period falls outside the table.
+    AppData app;
+    app.g_paivalista_taysi = englanniksi;
+    lisaaJaksot(app, {"Tu", "We"}, {aamu1, aamu2});
+    app.opet = {res(1, "T", lajiOpettaja)};
+    app.ryh = {res(5, "5A", lajiRyhma)};
+    lisaaOsuma(app, 3, 2, 1, {5}, 0);
+    EXPECT_EQ(
+        palautaHTMLlukkari(app, lajiOpettaja, 1),
+        "<h1>T</h1><table><tr><td class=cll>&nbsp;</td><td class=wd>Tuesday</td>"
+        "<td class=wd>Wednesday</td></tr>"
+        "<tr><td class=tm>8.15&#8212;9.00</td><td class=cll>&nbsp;</td><td class=cll>5A</td></tr>"
+        "<tr><td class=tm>9.10&#8212;9.55</td><td class=cll>&nbsp;</td>"
+        "<td class=cll>&nbsp;</td></tr></table>");
+
+    // A first day found after the last one: no day columns, only the times.
+    app.tuntiajat.clear();
+    lisaaJaksot(app, {"Sa", "Xx"}, {aamu1});
+    EXPECT_EQ(palautaHTMLlukkari(app, lajiOpettaja, 1),
+              "<h1>T</h1><table><tr><td class=cll>&nbsp;</td></tr>"
+              "<tr><td class=tm>8.15&#8212;9.00</td></tr></table>");
+
+    // Day words compare without case; a last day nobody names ends on Friday.
+    app.tuntiajat.clear();
+    lisaaJaksot(app, {"mo", "Zz"}, {aamu1});
+    const std::string taulu = palautaHTMLlukkari(app, lajiOpettaja, 1);
+    EXPECT_NE(
+        taulu.find("<td class=wd>Monday</td><td class=wd>Tuesday</td><td class=wd>Wednesday</td>"
+                   "<td class=wd>Thursday</td><td class=wd>Friday</td></tr>"),
+        std::string::npos)
+        << taulu;
+}
+
+TEST(ResurssinOsumat, SlotsKeepTheLastLessonAndEveryClass)
+{
+    AppData app;
+    lisaaJaksot(app, {"Mo"}, {aamu1, aamu2});
+    app.opet = {res(3, "T", lajiOpettaja)};
+    lisaaOsuma(app, 1, 10, 3, {5, 7}, 8);
+    lisaaOsuma(app, 1, 11, 3, {7, 7}, 0);
+    lisaaOsuma(app, 2, 12, 4, {7}, 8);
+    lisaaOsuma(app, 3, 12, 3, {7}, 8); // past the week
+    lisaaOsuma(app, 2, 12, 3, {}, 9);
+
+    const ResurssinOsumat ope = keraaResurssinOsumat(app, lajiOpettaja, 3);
+    ASSERT_EQ(ope.paikat.size(), 3u);
+    EXPECT_EQ(ope.nimi, "T");
+    EXPECT_EQ(ope.paikat[1].ryhmanID, (std::vector<int32_t>{5, 7, 7, 7}));
+    EXPECT_EQ(ope.paikat[1].aineenID, 11);
+    EXPECT_EQ(ope.paikat[1].paikanID, 0);
+    EXPECT_EQ(ope.paikat[2].paikanID, 9);
+
+    const ResurssinOsumat ryhma = keraaResurssinOsumat(app, lajiRyhma, 7);
+    EXPECT_EQ(ryhma.paikat[1].ryhmanID, (std::vector<int32_t>{5, 7, 7, 7}));
+    EXPECT_EQ(ryhma.paikat[2].opettajanID, 4);
+    EXPECT_EQ(ryhma.nimi, "");
+
+    const ResurssinOsumat muu = keraaResurssinOsumat(app, lajiTuntiaika, 1);
+    ASSERT_EQ(muu.paikat.size(), 3u);
+    for (const osuma& s : muu.paikat)
+        EXPECT_EQ(s, osuma{});
+}

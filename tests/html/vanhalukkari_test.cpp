@@ -1,0 +1,362 @@
+#include "html/vanhalukkari.h"
+#include "html/vanhatyyli.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+resurssi teeResurssi(const std::string& nimi, int32_t id, int32_t laji,
+                     const std::string& apunimi = {})
+{
+    resurssi r;
+    r.nimi = nimi;
+    r.idnro = id;
+    r.resurssiID = laji;
+    r.apunimi = apunimi;
+    return r;
+}
+
+opetusaine teeAine(const std::string& nimi, int32_t id)
+{
+    opetusaine a;
+    a.nimi = nimi;
+    a.idnro = id;
+    return a;
+}
+
+void lisaaOsuma(AppData& app, int32_t aika, int32_t ope, int32_t aine, std::vector<int32_t> ryhmat,
+                int32_t tila)
+{
+    osuma o;
+    o.osumaID = static_cast<int32_t>(app.osut.size());
+    o.aikatauluID = aika;
+    o.opettajanID = ope;
+    o.aineenID = aine;
+    o.ryhmanID = std::move(ryhmat);
+    o.paikanID = tila;
+    app.osut.push_back(o);
+}
+
+void asetaJaksot(AppData& app, const std::vector<std::string>& apunimet)
+{
+    app.tuntiajat.clear();
+    for (std::size_t k = 0; k < apunimet.size(); ++k) {
+        const int32_t id = static_cast<int32_t>(k) + 1;
+        app.tuntiajat.push_back(
+            teeResurssi("J" + std::to_string(id), id, lajiTuntiaika, apunimet[k]));
+    }
+}
+
+// Two days of two periods. Teacher Lahti teaches 7A and 7B maths in the
+// craft room in period 1 and 7A English without a room in period 4; Virta
+// teaches 7B English in the craft room in period 2.
+AppData koulu()
+{
+    AppData app;
+    app.g_paivalista_taysi = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
+    app.lukkari_toinenrivi = app.lukkari_kolmasrivi = true;
+    asetaJaksot(
+        app, {"Ma 8:00\u20148:45", "Ma 9:00\u20149:45", "Ti 8:00\u20148:45", "Ti 9:00\u20149:45"});
+    app.opet = {teeResurssi("Lahti", 1, lajiOpettaja), teeResurssi("Virta", 2, lajiOpettaja)};
+    app.ryh = {teeResurssi("7A", 1, lajiRyhma), teeResurssi("7B", 2, lajiRyhma)};
+    app.tilat = {teeResurssi("K\u00e4sity\u00f6", 1, lajiTila)};
+    app.aineet = {teeAine("MA", 1), teeAine("EN", 2)};
+    lisaaOsuma(app, 1, 1, 1, {1, 2}, 1);
+    lisaaOsuma(app, 4, 1, 2, {1}, 0);
+    lisaaOsuma(app, 2, 2, 2, {2}, 1);
+    return app;
+}
+
+VanhaLukkari taulukko(const AppData& app, int32_t laji, int32_t id,
+                      const HtmlVientiAsetukset& tyyli = {})
+{
+    const std::vector<resurssi>* lista = app.resurssitLajille(laji);
+    return palautaHTMLlukkariVanha(app, lista ? *lista : std::vector<resurssi>{}, id, tyyli);
+}
+
+// The text of the lesson cell that holds teksti, without colour or font.
+std::string tuntisolu(const std::string& teksti)
+{
+    return "<td><p align=\"center\">" + teksti + "</p></td>";
+}
+
+} // namespace
+
+TEST(VanhaTyyli, FragmentsFollowTheirSettings)
+{
+    struct Fontti {
+        const char *fontti, *koko, *avaus, *sulku;
+    };
+    const Fontti fontit[] = {
+        {"Arial, Helvetica", "2", "<font face=\"Arial, Helvetica\" size=\"2\">", "</font>"},
+        {"Arial", "", "<font face=\"Arial\">", "</font>"},
+        {"", "+1", "<font size=\"+1\">", "</font>"},
+        {"", "", "", ""},
+    };
+    for (const Fontti& f : fontit) {
+        const TagiPari tagit = teeFonttiTagit(f.fontti, f.koko);
+        EXPECT_EQ(tagit.avaus, f.avaus) << f.fontti << "/" << f.koko;
+        EXPECT_EQ(tagit.sulku, f.sulku) << f.fontti << "/" << f.koko;
+    }
+
+    struct Reunus {
+        int32_t tapa, leveys;
+        const char* maare;
+    };
+    const Reunus reunukset[] = {
+        {0, 2, " border=\"2\""},
+        {1, 5, " cellpadding=\"5\""},
+        {0, -3, " border=\"-3\""},
+        {2, 2, ""},
+        {-1, 2, ""},
+    };
+    for (const Reunus& r : reunukset)
+        EXPECT_EQ(teeReunusmaare(r.tapa, r.leveys), r.maare) << r.tapa << "/" << r.leveys;
+
+    EXPECT_EQ(teeSolunAvaaja("CCCCFF"), "td bgcolor=\"#CCCCFF\"");
+    EXPECT_EQ(teeSolunAvaaja(""), "td");
+    EXPECT_EQ(teeMuotoiluTagit("b").avaus, "<b>");
+    EXPECT_EQ(teeMuotoiluTagit("b").sulku, "</b>");
+    EXPECT_EQ(teeMuotoiluTagit("").avaus + teeMuotoiluTagit("").sulku, "");
+}
+
+TEST(VanhaLukkari, TeachersWeekWithoutStyles)
+{
+    const VanhaLukkari tulos = taulukko(koulu(), lajiOpettaja, 1);
+    EXPECT_EQ(tulos.virhe, "");
+    EXPECT_EQ(tulos.teksti, "<h2 align=\"center\">Lahti</h2><table width=\"100%\">"
+                            "<tr><td>&nbsp;</td><td align=\"center\">Maanantai</td>"
+                            "<td align=\"center\">Tiistai</td></tr>"
+                            "<tr><td align=\"center\">8:00&#8212;8:45</td>"
+                            "<td><p align=\"center\">7A & 7B<br>MA<br>K&auml;sity&ouml;</p></td>"
+                            "<td><p align=\"center\"><br><br></p></td></tr>"
+                            "<tr><td align=\"center\">9:00&#8212;9:45</td>"
+                            "<td><p align=\"center\"><br><br></p></td>"
+                            "<td><p align=\"center\">7A<br>EN<br></p></td></tr></table>");
+}
+
+TEST(VanhaLukkari, ClassWeekWithEveryStyle)
+{
+    AppData app = koulu();
+    app.lukkari_kolmasrivi = false;
+    HtmlVientiAsetukset tyyli;
+    tyyli.taustaviikonpaiva = "CCCCFF";
+    tyyli.taustaaikaotsikot = "FFCCCC";
+    tyyli.taustaopptunnit = "FFFFFF";
+    tyyli.kehystapa = 0;
+    tyyli.kehysleveys = 1;
+    tyyli.otsifontti = "Arial";
+    tyyli.otsikoko = "4";
+    tyyli.aikaotsifontti = "Times";
+    tyyli.tuntifontti = "Verdana";
+    tyyli.tuntikoko = "2";
+    tyyli.otsiformaatti = "b";
+    tyyli.aikaotsiformaatti = "i";
+    tyyli.tuntiformaatti = "u";
+    // Page colours and the third format reach no table.
+    tyyli.taustavari = "123456";
+    tyyli.tekstivari = "654321";
+
+    const std::string paiva = "<td bgcolor=\"#CCCCFF\" align=\"center\"><b><font face=\"Arial\" "
+                              "size=\"4\">";
+    const std::string aika = "<td bgcolor=\"#FFCCCC\" align=\"center\"><i><font face=\"Times\">";
+    const std::string tunti = "<td bgcolor=\"#FFFFFF\"><p align=\"center\"><font face=\"Verdana\" "
+                              "size=\"2\">";
+    const VanhaLukkari tulos = taulukko(app, lajiRyhma, 1, tyyli);
+    EXPECT_EQ(tulos.virhe, "");
+    EXPECT_EQ(tulos.teksti,
+              "<h2 align=\"center\"><font face=\"Arial\" size=\"4\">7A</font></h2>"
+              "<table width=\"100%\" border=\"1\">"
+              "<tr><td bgcolor=\"#FFFFFF\">&nbsp;</td>" +
+                  paiva + "Maanantai</font></b></td>" + paiva + "Tiistai</font></b></td></tr><tr>" +
+                  aika + "8:00&#8212;8:45</font></i></td>" + tunti + "MA<br>Lahti</font></p></td>" +
+                  tunti + "<br></font></p></td></tr><tr>" + aika +
+                  "9:00&#8212;9:45</font></i></td>" + tunti + "<br></font></p></td>" + tunti +
+                  "EN<br>Lahti</font></p></td></tr></table>");
+}
+
+TEST(VanhaLukkari, LinesShownDecideTheCellText)
+{
+    struct Tapaus {
+        bool toinen, kolmas;
+        std::string tunti, vapaa;
+    };
+    const std::string kasityo = "K&auml;sity&ouml;";
+    const Tapaus tapaukset[] = {
+        {true, true, tuntisolu("7A & 7B<br>MA<br>" + kasityo), tuntisolu("<br><br>")},
+        {true, false, tuntisolu("7A & 7B<br>MA"), tuntisolu("<br>")},
+        {false, true, tuntisolu("7A & 7B<br>" + kasityo), tuntisolu("<br>")},
+        {false, false, tuntisolu("7A & 7B"), "<td>&nbsp;</td>"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        AppData app = koulu();
+        app.lukkari_toinenrivi = t.toinen;
+        app.lukkari_kolmasrivi = t.kolmas;
+        const std::string teksti = taulukko(app, lajiOpettaja, 1).teksti;
+        EXPECT_NE(teksti.find("8:45</td>" + t.tunti + t.vapaa + "</tr>"), std::string::npos)
+            << t.toinen << t.kolmas << "\n"
+            << teksti;
+    }
+}
+
+TEST(VanhaLukkari, LinesFollowTheKindOfTheListsFirstRecord)
+{
+    AppData app = koulu();
+    // Two lessons of Lahti in period 1: the later one's course and room, the
+    // classes of both.
+    lisaaOsuma(app, 1, 1, 2, {2}, 0);
+    const std::string kasityo = "K&auml;sity&ouml;";
+    struct Tapaus {
+        int32_t laji, id;
+        std::string otsikko, solu;
+    };
+    const Tapaus tapaukset[] = {
+        {lajiOpettaja, 1, "Lahti", tuntisolu("7A & 7B & 7B<br>EN<br>")},
+        {lajiRyhma, 2, "7B", tuntisolu("EN<br>Lahti<br>")},
+        {lajiTila, 1, kasityo, tuntisolu("7A & 7B<br>MA<br>Lahti")},
+        // A period list gathers nothing and names no one.
+        {lajiTuntiaika, 1, "", tuntisolu("<br><br>")},
+    };
+    for (const Tapaus& t : tapaukset) {
+        const std::string teksti = taulukko(app, t.laji, t.id).teksti;
+        EXPECT_EQ(teksti.rfind("<h2 align=\"center\">" + t.otsikko + "</h2>", 0), 0u) << teksti;
+        EXPECT_NE(teksti.find("8:45</td>" + t.solu), std::string::npos) << t.laji << "\n" << teksti;
+    }
+
+    // A class that no record carries leaves its place between the separators.
+    lisaaOsuma(app, 3, 2, 1, {1, 99, 2}, 0);
+    EXPECT_NE(taulukko(app, lajiOpettaja, 2).teksti.find(tuntisolu("7A &  & 7B<br>MA<br>")),
+              std::string::npos);
+
+    // Only the first record counts: a classroom first makes a room's table.
+    std::vector<resurssi> sekalista = {app.tilat[0], app.opet[0]};
+    EXPECT_EQ(palautaHTMLlukkariVanha(app, sekalista, 1, {}).teksti,
+              taulukko(app, lajiTila, 1).teksti);
+}
+
+TEST(VanhaLukkari, NamesAreEscapedBeforeTheirReferences)
+{
+    AppData app = koulu();
+    app.ryh[0].nimi = "7A<7B & \"x\"";
+    app.ryh[1].nimi = "\u00c4";
+    const std::string teksti = taulukko(app, lajiRyhma, 1).teksti;
+    EXPECT_EQ(teksti.rfind("<h2 align=\"center\">7A&lt;7B &amp; &quot;x&quot;</h2>", 0), 0u);
+    // The separator between class names stays a bare ampersand.
+    EXPECT_NE(taulukko(app, lajiOpettaja, 1)
+                  .teksti.find(tuntisolu("7A&lt;7B &amp; &quot;x&quot; & &Auml;<br>MA<br>"
+                                         "K&auml;sity&ouml;")),
+              std::string::npos);
+}
+
+TEST(VanhaLukkari, NothingToShowGivesTheEmptyTextWithoutAReport)
+{
+    AppData ilmanJaksoja = koulu();
+    ilmanJaksoja.tuntiajat.clear();
+    AppData ilmanOsumia = koulu();
+    ilmanOsumia.osut.clear();
+    for (const AppData* app : {&ilmanJaksoja, &ilmanOsumia}) {
+        const VanhaLukkari tulos = palautaHTMLlukkariVanha(*app, {}, 1, {});
+        EXPECT_EQ(tulos.teksti, "");
+        EXPECT_EQ(tulos.virhe, "");
+    }
+}
+
+TEST(VanhaLukkari, IndexOutOfBoundsIsReportedWithTheLoopCounters)
+{
+    // An empty list with placements: the counters as the headings left them,
+    // i past the last day (2 + 2) and j at the number of day headings.
+    AppData app = koulu();
+    VanhaLukkari tulos = palautaHTMLlukkariVanha(app, {}, 1, {});
+    EXPECT_EQ(tulos.teksti, "");
+    EXPECT_EQ(tulos.virhe, "error oob in  i 4    j 2");
+
+    // Wednesday to Friday, the first day four periods and the others eight:
+    // period 13 falls into a fourth column that has no heading.
+    std::vector<std::string> apunimet;
+    for (int k = 0; k < 4; ++k)
+        apunimet.push_back("Ke " + std::to_string(k));
+    for (const char* paiva : {"To ", "Pe "})
+        for (int k = 0; k < 8; ++k)
+            apunimet.push_back(paiva + std::to_string(k));
+    asetaJaksot(app, apunimet);
+    tulos = taulukko(app, lajiOpettaja, 1);
+    EXPECT_EQ(tulos.teksti, "");
+    EXPECT_EQ(tulos.virhe, "error oob in  i 3    j 0");
+
+    // A first day after the last: no day headings, so the first cell fails.
+    asetaJaksot(app, {"Ti 1", "Ma 1"});
+    EXPECT_EQ(taulukko(app, lajiOpettaja, 1).virhe, "error oob in  i 0    j 0");
+}
+
+TEST(VanhaLukkari, DayHeadingsComeFromTheFirstAndLastDayWords)
+{
+    struct Tapaus {
+        std::vector<std::string> jaksot;
+        std::string paivalista;
+        std::vector<std::string> otsikot; // the day headings, "" for an empty cell
+        int aikaotsikoita;
+    };
+    const std::string viikko = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
+    const Tapaus tapaukset[] = {
+        // The seventh name's first two characters: Sunday only.
+        {{"Su 1", "Su 2"}, viikko, {"Sunnuntai"}, 2},
+        // No day word found: the first to the fifth name.
+        {{"Maa 1", "Tii 1"},
+         viikko,
+         {"Maanantai", "Tiistai", "Keskiviikko", "Torstai", "Perjantai"},
+         1},
+        // Names missing from a short list stand as empty headings.
+        {{"Maa 1"}, "Ma,Ti", {"Ma", "Ti", "", "", ""}, 1},
+        // Wednesday to Friday; a later run of the first day adds no row.
+        {{"Ke 1", "Ke 2", "To 1", "Ke 3", "Pe 1"},
+         viikko,
+         {"Keskiviikko", "Torstai", "Perjantai"},
+         2},
+        // Letters outside ASCII become references.
+        {{"La 1"}, "Ma,Ti,Ke,To,Pe,La\u00e4,Su", {"La&auml;"}, 1},
+    };
+    for (const Tapaus& t : tapaukset) {
+        AppData app = koulu();
+        app.g_paivalista_taysi = t.paivalista;
+        asetaJaksot(app, t.jaksot);
+        app.osut.resize(1);
+        app.osut[0].aikatauluID = 1;
+        const VanhaLukkari tulos = taulukko(app, lajiOpettaja, 1);
+        ASSERT_EQ(tulos.virhe, "") << t.jaksot[0];
+        std::string rivi = "<tr><td>&nbsp;</td>";
+        for (const std::string& otsikko : t.otsikot)
+            rivi +=
+                otsikko.empty() ? "<td>&nbsp;</td>" : "<td align=\"center\">" + otsikko + "</td>";
+        EXPECT_NE(tulos.teksti.find(rivi + "</tr><tr><td align"), std::string::npos)
+            << t.jaksot[0] << "\n"
+            << tulos.teksti;
+        int rivit = 0;
+        for (std::size_t k = tulos.teksti.find("<tr>"); k != std::string::npos;
+             k = tulos.teksti.find("<tr>", k + 1))
+            ++rivit;
+        EXPECT_EQ(rivit, t.aikaotsikoita + 1) << t.jaksot[0];
+    }
+}
+
+TEST(VanhaLukkari, PeriodIdsRunDownOneColumnIntoTheNext)
+{
+    // Days of two, one and two periods: Tuesday's only period and Wednesday's
+    // first share the second column, and the last cell stays empty.
+    AppData app = koulu();
+    asetaJaksot(app, {"Ma a", "Ma b", "Ti c", "Ke d", "Ke e"});
+    app.osut.clear();
+    lisaaOsuma(app, 4, 1, 1, {1}, 1);
+    lisaaOsuma(app, 5, 1, 2, {2}, 1);
+    // A period id past the week is left out, as the current pages do.
+    lisaaOsuma(app, 6, 1, 2, {1}, 1);
+    app.lukkari_toinenrivi = app.lukkari_kolmasrivi = false;
+    const VanhaLukkari tulos = taulukko(app, lajiOpettaja, 1);
+    EXPECT_EQ(tulos.virhe, "");
+    const std::string tyhja = "<td>&nbsp;</td>";
+    EXPECT_NE(tulos.teksti.find("<tr><td align=\"center\">a</td>" + tyhja + tyhja +
+                                tuntisolu("7B") + "</tr><tr><td align=\"center\">b</td>" + tyhja +
+                                tuntisolu("7A") + tyhja + "</tr></table>"),
+              std::string::npos)
+        << tulos.teksti;
+}

@@ -1,0 +1,184 @@
+// The optimising tools tried as a new planner would, in the program alone:
+// the example school opened, a class's timetable shown, the tools opened
+// from the palette, rooms booked for the class and a day compressed; the
+// display follows, the conflict window stays empty and Quit asks to save.
+#include "app/ikkunarekisteri.h"
+#include "app/painikeikkuna.h"
+#include "app/sovellus.h"
+#include "conflicts/gui/konfliktiikkuna.h"
+#include "conflicts/konfliktianalyysi.h"
+#include "display/gui/lukkarikangas.h"
+#include "display/gui/lukkarinaytto.h"
+#include "model/appdata.h"
+#include "model/globaalit.h"
+#include "shell/dialogit.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/komennot.h"
+#include "shell/komentonimet.h"
+#include "shell/tallevaroitus.h"
+#include "tools/gui/optitools.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+class TyokaluKaytto : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kansio.isValid());
+        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
+        App() = AppData{};
+        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
+        tallevaroitus::asetaVastausKoukku([this](TiedostoLaji) {
+            ++kysymyksia;
+            return TallennusVastaus::peruuta;
+        });
+        sovellus = std::make_unique<Sovellus>();
+        rekisteroiAlueidenIkkunat();
+        sovellus->Event_Open();
+    }
+    void TearDown() override
+    {
+        sovellus.reset();
+        {
+            OhjelmanSulku sulku;
+            for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+                delete w;
+        }
+        tallevaroitus::asetaVastausKoukku(nullptr);
+        dialogit::poistaKoukut();
+        App() = AppData{};
+    }
+    static QString esimerkki(const char* nimi)
+    {
+        return QStringLiteral(TK_TEST_DATA_DIR "/../../examples/") + QLatin1String(nimi);
+    }
+    // The conflict list once its refresh (in the background for a school
+    // of this size) has ended.
+    static int konflikteja(konfliktiikkuna* k)
+    {
+        QElapsedTimer kello;
+        kello.start();
+        while ((k->paivitysthreadiOnKaynnissa() || k->onPaivitysTarve()) && kello.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return k->ListBox1()->model()->rowCount();
+    }
+    static std::vector<int32_t> kentta(const std::vector<osuma>& osut, int32_t osuma::*k)
+    {
+        std::vector<int32_t> v;
+        for (const osuma& o : osut)
+            v.push_back(o.*k);
+        return v;
+    }
+
+    QTemporaryDir kansio;
+    std::unique_ptr<Sovellus> sovellus;
+    QStringList viestit;
+    int kysymyksia = 0;
+};
+
+} // namespace
+
+TEST_F(TyokaluKaytto, BookRoomsAndCompressADayOnTheExampleSchool)
+{
+    sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
+    sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));
+    AppData& app = App();
+    ASSERT_EQ(app.osut.size(), 272u);
+    ASSERT_FALSE(app.tietojamuutettuLJ);
+    app.tutkiTilaVaraukset = app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = true;
+
+    ASSERT_TRUE(suoritaKomento(QLatin1String(komento::konfliktitauki)));
+    ASSERT_EQ(konfliktiikkuna::avoimet().size(), 1);
+    konfliktiikkuna* konfliktit = konfliktiikkuna::avoimet().front();
+    for (int i = 0; i < 4; ++i)
+        if (!konfliktit->CBsaato(i)->isChecked())
+            konfliktit->CBsaato(i)->click();
+    konfliktit->paivitakonfliktit();
+    ASSERT_EQ(konflikteja(konfliktit), 0);
+
+    painikeikkuna* paletti = painikeikkuna::avoin();
+    ASSERT_TRUE(paletti);
+    paletti->BBpainike(5)->click();
+    ASSERT_EQ(lukkarinaytto::avoimet().size(), 1);
+    lukkarinaytto* naytto = lukkarinaytto::avoimet().front();
+    naytto->PopupHaku0()->setCurrentIndex(1); // classes
+    naytto->PopupHaku1()->setCurrentIndex(0);
+    naytto->Canvas1()->grab();
+    const int32_t luokka = app.ryh[0].idnro;
+
+    ASSERT_TRUE(paletti->BBpainike(7)->isEnabled());
+    paletti->BBpainike(7)->click();
+    ASSERT_EQ(optitools::avoimet().size(), 1);
+    optitools* tyokalut = optitools::avoimet().front();
+
+    // Rooms: the class's Monday in the first classroom. The weekday names are
+    // English, the periods' day prefixes Finnish ("Ma").
+    tyokalut->Poppi(4)->setCurrentIndex(0);
+    tyokalut->Poppi(1)->setCurrentIndex(0);
+    const int32_t tila = app.tilat[0].idnro;
+    const std::vector<int32_t> ennen = kentta(app.osut, &osuma::paikanID);
+    tyokalut->PushButton1()->click();
+    int varattuja = 0;
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        const osuma& o = app.osut[i];
+        if (o.paikanID == ennen[i])
+            continue;
+        ++varattuja;
+        EXPECT_EQ(o.paikanID, tila);
+        EXPECT_NE(std::find(o.ryhmanID.begin(), o.ryhmanID.end(), luokka), o.ryhmanID.end());
+        EXPECT_EQ(paivaEtuliite(palautaApuNimi(app.tuntiajat, o.aikatauluID)),
+                  paivaEtuliite(app.tuntiajat.front().apunimi));
+    }
+    EXPECT_GT(varattuja, 0);
+    EXPECT_TRUE(app.tietojamuutettuLJ);
+    EXPECT_EQ(konflikteja(konfliktit), 0);
+
+    // Compress: the first of the class's days that has room at the top.
+    const std::vector<int32_t> ajat = kentta(app.osut, &osuma::aikatauluID);
+    bool siirtyi = false;
+    for (int paiva = 0; paiva < tyokalut->Poppi(1)->count() && !siirtyi; ++paiva) {
+        tyokalut->Poppi(1)->setCurrentIndex(paiva);
+        tyokalut->PBsiirraAamuun()->click();
+        siirtyi = kentta(app.osut, &osuma::aikatauluID) != ajat;
+    }
+    ASSERT_TRUE(siirtyi);
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        const osuma& o = app.osut[i];
+        if (o.aikatauluID == ajat[i])
+            continue;
+        EXPECT_EQ(o.aikatauluID, ajat[i] - 1) << "one period up, no more";
+    }
+    // The display draws the lessons at their new periods.
+    naytto->Canvas1()->grab();
+    const std::vector<int32_t>& solut = naytto->Canvas1()->paikkojenOsumaIDt;
+    for (size_t i = 0; i < app.osut.size(); ++i)
+        if (app.osut[i].aikatauluID != ajat[i] &&
+            std::find(app.osut[i].ryhmanID.begin(), app.osut[i].ryhmanID.end(), luokka) !=
+                app.osut[i].ryhmanID.end()) {
+            EXPECT_EQ(solut.at(size_t(app.osut[i].aikatauluID)), int32_t(i));
+        }
+    EXPECT_TRUE(etsiTuntiKonfliktit(app).empty());
+    EXPECT_TRUE(etsiKaksoisvaraukset(app, true, true, true).empty());
+    EXPECT_EQ(konflikteja(konfliktit), 0);
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
+
+    // Quit asks whether to save the changed timetable; cancelling keeps the program.
+    EXPECT_TRUE(sovellus->_FileQuit_Action());
+    EXPECT_GE(kysymyksia, 1);
+}
