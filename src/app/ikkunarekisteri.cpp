@@ -6,6 +6,7 @@
 #include "editors/gui/aikageneraattori.h"
 #include "editors/gui/ainesyotto.h"
 #include "editors/gui/syottoikkuna.h"
+#include "exchange/gui/tuonti.h"
 #include "html/gui/htmlteko.h"
 #include "settings/gui/optiot.h"
 #include "shell/ikkunajarjestys.h"
@@ -23,6 +24,7 @@ void rekisteroiAlueidenIkkunat()
     rekisteroiResurssiIkkuna();
     rekisteroiAineIkkuna();
     rekisteroiAikageneraattori();
+    rekisteroiTuontiIkkuna();
     rekisteroiHtmlIkkuna();
 
     // A lesson moved by hand is rescored at once in every open builder window;

@@ -64,15 +64,25 @@ void avaaDokumentti(const QString& englanniksi, const QString& suomeksi)
 }
 } // namespace
 
+QString etsiResurssikansio(const QString& ohjelmanKansio)
+{
+    // The build tree keeps share/ beside the program, an installed program
+    // one level up (bin/ and share/); the text tables are found the same way.
+    const QDir ohjelma(ohjelmanKansio);
+    for (const QString& ehdokas :
+         {QStringLiteral("share/tuntikaari"), QStringLiteral("../share/tuntikaari")}) {
+        const QString kansio = QDir::cleanPath(ohjelma.filePath(ehdokas));
+        if (QFileInfo(kansio).isDir())
+            return kansio;
+    }
+    return QStringLiteral(TK_BUILD_SHARE_DIR);
+}
+
 QString resurssikansio()
 {
     if (!kansioAsetus().isEmpty())
         return kansioAsetus();
-    const QString asennettu = QDir(QCoreApplication::applicationDirPath())
-                                  .filePath(QStringLiteral("../share/tuntikaari"));
-    if (QFileInfo(asennettu).isDir())
-        return QDir::cleanPath(asennettu);
-    return QStringLiteral(TK_BUILD_SHARE_DIR);
+    return etsiResurssikansio(QCoreApplication::applicationDirPath());
 }
 
 void asetaResurssikansio(const QString& kansio)

@@ -8,9 +8,10 @@
 
 #include <functional>
 
-// The resources folder: <program folder>/../share/tuntikaari, or the build
-// tree's share folder when the program runs from the build tree.
+// The resources folder: share/tuntikaari beside the program (the build tree)
+// or one level up (installed), else the build tree's share folder.
 QString resurssikansio();
+QString etsiResurssikansio(const QString& ohjelmanKansio);
 void asetaResurssikansio(const QString& kansio); // tests
 
 void avaaOhjeTiedosto();

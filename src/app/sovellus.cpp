@@ -1,25 +1,26 @@
 #include "app/sovellus.h"
 
+#include "app/aboutikkuna.h"
+#include "app/ikkunarekisteri.h"
+#include "app/kuvausajo.h"
+#include "app/ohjeet.h"
+#include "app/painikeikkuna.h"
+#include "app/yksiajo.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "model/kpsalaus.h"
 #include "settings/gui/preffipolku.h"
 #include "settings/preferenssit.h"
-#include "app/aboutikkuna.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
-#include "app/ikkunarekisteri.h"
 #include "shell/ikkunatehtaat.h"
-#include "app/ohjeet.h"
-#include "app/painikeikkuna.h"
-#include "shell/sivuasetukset.h"
+#include "shell/komentonimet.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
+#include "shell/sivuasetukset.h"
 #include "shell/tkikkuna.h"
 #include "shell/virheraportit.h"
-#include "app/yksiajo.h"
 #include "texts/tk_kielet.h"
-#include "shell/komentonimet.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -135,7 +136,8 @@ void Sovellus::Event_Open()
 void Sovellus::Event_OpenDocument(const QString& polku)
 {
     const QString paate = QFileInfo(polku).suffix().toLower();
-    if (paate == QLatin1String("txt") || paate == QLatin1String("text")) {
+    if (paate == QLatin1String("txt") || paate == QLatin1String("text") ||
+        paate == QLatin1String("htm") || paate == QLatin1String("html")) {
         avaaTekstiDokumentti(polku);
         return;
     }
@@ -334,6 +336,10 @@ int ajaSovellus(int argc, char** argv)
             std::fflush(stdout);
             suoritaKomento(QLatin1String(komento::FileQuit));
         }
+        // The help documents' screenshots (scripts/screenshots).
+        aloitaKuvausajo([&sovellus](const QString& polku) {
+            suojaa("mmn", [&] { sovellus.Event_OpenDocument(polku); });
+        });
     });
     return qapp.exec();
 }

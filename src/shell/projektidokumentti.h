@@ -143,6 +143,15 @@ class Projektidokumentti : public QObject
     // refused (false) and changes nothing.
     bool korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja);
 
+    // --- lists: the import window's -------------------------------------------
+    // (projektidokumentti_listat.cpp) Appends the records read from a list text
+    // to their kind's array (see sijoitaTuodut): emptying the list first when
+    // the batch says so, which also empties osut and marks the timetable
+    // changed. Sets tietojamuutettuPR and announces the kind's MuutosLaji
+    // (resurssit, tuntiajat or aineet; korvattu when osut was emptied). False
+    // when nothing changed (no records) and nothing is announced.
+    bool tuoListasta(const struct Tuontiera& era, const QObject* lahettaja);
+
     // --- timetable: the optimising tools' -------------------------------------
     // (projektidokumentti_tyokalut.cpp) Each applies its core function
     // (tools/tiloitus.h, tools/aamuun.h); when any placement changed it marks

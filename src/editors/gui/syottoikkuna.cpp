@@ -216,6 +216,8 @@ void syottoIkkuna::projektiMuuttui(const Muutos& m)
         listaaResurssi(p);
         break;
     case MuutosLaji::tuntiajat:
+        if (m.tietue < 0)
+            unohdaKorvatut(lajiTuntiaika, lajiTuntiaika);
         alustaAikaTaulukko();
         if (p == lajiTuntiaika)
             listaaResurssi(p);
@@ -223,6 +225,8 @@ void syottoIkkuna::projektiMuuttui(const Muutos& m)
         taytaKruksit();
         break;
     case MuutosLaji::resurssit:
+        if (m.tietue < 0)
+            unohdaKorvatut(lajiOpettaja, lajiTila);
         listaaResurssi(p);
         unohdaPoistuneet();
         // Another window changed the record shown here: show it as it is now.
@@ -236,6 +240,23 @@ void syottoIkkuna::projektiMuuttui(const Muutos& m)
         break;
     default:
         break;
+    }
+}
+
+// A whole list was replaced (periods made anew, a list imported): a shown
+// id may now name another record, so the pages from ensin to viimeinen show
+// nothing rather than write the old values into the new record.
+void syottoIkkuna::unohdaKorvatut(int ensin, int viimeinen)
+{
+    for (int k = ensin; k <= viimeinen; ++k) {
+        if (sivut_[size_t(k)].lahde.id <= 0)
+            continue;
+        valitseRivi(k, -1);
+        tyhjennaKentat(k);
+        if (k == sivu()) {
+            aikaTaulukko_->setEnabled(false);
+            tyhjennaAineet();
+        }
     }
 }
 

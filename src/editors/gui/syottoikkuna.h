@@ -158,6 +158,7 @@ class syottoIkkuna : public tkIkkuna
     void Event_Resized(QSize vanha);
     void projektiMuuttui(const Muutos& m);
     void unohdaPoistuneet();
+    void unohdaKorvatut(int ensin, int viimeinen);
     // The focus leaves every control, so that a pending edit is written back.
     void luovutaFokus();
     void fokusPoistui(QObject* kohde);

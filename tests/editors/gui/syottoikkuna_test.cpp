@@ -2,6 +2,7 @@
 // icon buttons, the editing lock, the splitters and the size.
 #include "syottokiinnike.h"
 
+#include "exchange/listatuonti.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
 
@@ -394,4 +395,26 @@ TEST_F(SyottoTesti, UndoSwapsAFieldsTextOnlyWhileItsRowHoldsTheSameRecord)
     w->_EditUndo_Action();
     EXPECT_EQ(App().opet[0].apunimi, "abc");
     EXPECT_TRUE(w->poistettu().empty());
+}
+
+TEST_F(SyottoTesti, AListReplacedWholesaleLeavesNoPageShowingAnOldRecord)
+{
+    syottoIkkuna* w = avaa();
+    valitse(w, 0, 1); // Bo, id 2
+    // The import window replaces the teachers: the new second teacher takes
+    // id 2 as well.
+    Tuontiera era;
+    era.laji = lajiOpettaja;
+    era.uudeksi = true;
+    era.resurssit = {tee(0, 0, "Dee"), tee(0, 0, "Eve")};
+    ASSERT_TRUE(Projektidokumentti::instanssi().tuoListasta(era, nullptr));
+    ASSERT_EQ(App().opet.at(1).idnro, 2);
+    EXPECT_TRUE(w->nimiketta(0)->text().isEmpty());
+    EXPECT_TRUE(w->idnumero(0)->text().isEmpty());
+    EXPECT_FALSE(w->aikaTaulukko()->isEnabled());
+    // Leaving the emptied field writes nothing into Eve.
+    fokus(w->nimiketta(0));
+    fokus(w->PopupMenu1());
+    EXPECT_EQ(App().opet.at(1).nimi, "Eve");
+    EXPECT_TRUE(viestit.isEmpty());
 }

@@ -1,0 +1,198 @@
+// The field rows: a record of the loaded text or an object of the chosen
+// kind shown one field a row, stepping, the target menus and the icon
+// buttons.
+#include "exchange/gui/tuonti.h"
+
+#include "exchange/listateksti.h"
+#include "exchange/listatuonti.h"
+#include "shell/projektidokumentti.h"
+#include "shell/qteksti.h"
+#include "texts/tk_kielet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QStackedWidget>
+
+#include <limits>
+
+void tuonti::asetaTuontiteksti(std::string teksti)
+{
+    tuontiteksti_ = std::move(teksti);
+    tietueet_ = listanTietueet(tuontiteksti_);
+}
+
+void tuonti::sivunkoko(int rivit)
+{
+    sisallonKorkeus_ = rivit * 30 + 75;
+    const QWidget* valikko = menuWidget();
+    const int valikonKorkeus = valikko && !valikko->isHidden() ? valikko->sizeHint().height() : 0;
+    centralWidget()->setFixedSize(360, sisallonKorkeus_);
+    setFixedSize(360, sisallonKorkeus_ + valikonKorkeus);
+}
+
+void tuonti::naytaTietue(int32_t n)
+{
+    if (sivu() != 0) {
+        menossa_ = n;
+        naytaVientiRivit(true);
+        return;
+    }
+    // A number past either end shows the empty record.
+    const std::string tietue =
+        n >= 1 && size_t(n) <= tietueet_.size() ? tietueet_[size_t(n - 1)] : std::string();
+    const std::vector<std::string> kentat = tietueenKentat(tietue);
+    const int maara = int(std::min(kentat.size(), size_t(kenttarivit)));
+    for (int i = 0; i < std::max(maara, 1); ++i) {
+        kentta(i)->setText(teksti(maara < 2 ? tietue : kentat[size_t(i)]));
+        kentta(i)->show();
+        valintapop(i)->show();
+    }
+    menossa_ = n;
+    sivunkoko(maara);
+    viimeinenIndeksi_ = maara - 1;
+}
+
+// The export page: object menossa of the kind chosen, every box cleared
+// first when tyhjenna; a number out of range shows the first object.
+void tuonti::naytaVientiRivit(bool tyhjenna)
+{
+    const int32_t laji = resurssivalinta(1)->currentIndex();
+    const auto& kentat = vientiKentat(laji);
+    const size_t maara = tietueita(App(), laji);
+    if (!kentat.empty() && (menossa_ < 0 || size_t(menossa_) >= maara))
+        menossa_ = 0;
+    for (int i = 0; i < kenttarivit; ++i) {
+        const bool naytetaan = maara > 0 && size_t(i) < kentat.size();
+        if (tyhjenna)
+            vientikruksi(i)->setChecked(false);
+        vientikruksi(i)->setVisible(naytetaan);
+        kentta(i)->setVisible(naytetaan);
+        if (naytetaan)
+            kentta(i)->setText(
+                teksti(kentanArvo(App(), laji, size_t(menossa_), kentat[size_t(i)].kohde) + " [" +
+                       kentat[size_t(i)].teksti() + "]"));
+    }
+    if (maara > 0 && !kentat.empty())
+        sivunkoko(int(kentat.size()));
+}
+
+void tuonti::nollaaKentat()
+{
+    tayttaa_ = true;
+    for (int i = 0; i < kenttarivit; ++i) {
+        kentta(i)->clear();
+        kentta(i)->hide();
+        vientikruksi(i)->setChecked(false);
+        vientikruksi(i)->hide();
+        valintapop(i)->setCurrentIndex(-1);
+        valintapop(i)->hide();
+    }
+    tayttaa_ = false;
+}
+
+bool tuonti::onkoSamoja(int rivi) const
+{
+    return ::onkoSamoja(kartta(), rivi, viimeinenIndeksi_);
+}
+
+Kartta tuonti::kartta() const
+{
+    Kartta k = tyhjaKartta();
+    for (int i = 0; i < kenttarivit; ++i)
+        k[size_t(i)] = valintapop(i)->currentIndex();
+    return k;
+}
+
+void tuonti::valintapop_Change(int rivi)
+{
+    helppi_->clear();
+    QComboBox* p = valintapop(rivi);
+    // "Item will not be selected", or a target another row has: the row
+    // just changed gives way.
+    const bool viimeinen = p->count() > 0 && p->currentIndex() == p->count() - 1;
+    if (viimeinen || onkoSamoja(rivi)) {
+        tayttaa_ = true;
+        p->setCurrentIndex(-1);
+        tayttaa_ = false;
+    }
+}
+
+void tuonti::resurssivalinta_Change(int s)
+{
+    helppi_->clear();
+    if (s == 1) {
+        naytaTietue(0);
+        return;
+    }
+    QStringList kohteet;
+    for (const Kenttavalinta& k : tuontiKohteet(resurssivalinta(0)->currentIndex()))
+        kohteet << teksti(k.teksti());
+    tayttaa_ = true;
+    for (int i = 0; i < kenttarivit; ++i) {
+        valintapop(i)->clear();
+        valintapop(i)->addItems(kohteet);
+        valintapop(i)->setCurrentIndex(-1); // no row starts with a target
+    }
+    tayttaa_ = false;
+}
+
+void tuonti::BevBut_Action(int i)
+{
+    helppi_->clear();
+    switch (i) {
+    case 0:
+        if (std::optional<std::string> t = lueTekstiTiedosto()) {
+            nollaaKentat();
+            asetaTuontiteksti(std::move(*t));
+            naytaTietue(1);
+        }
+        break;
+    case 1:
+        tuo();
+        break;
+    case 2:
+        if (tallennaVientiTiedostoksi())
+            helppi_->setText(teksti(tk_kielet::yleinen_valmis_done()));
+        break;
+    case 3:
+        suunta_Action(0);
+        break;
+    case 4:
+        suunta_Action(1);
+        break;
+    default:
+        break;
+    }
+}
+
+void tuonti::suunta_Action(int i)
+{
+    if (i == 0) {
+        if (menossa_ > 0)
+            naytaTietue(menossa_ - 1);
+    } else if (menossa_ < std::numeric_limits<int32_t>::max()) {
+        naytaTietue(menossa_ + 1);
+    }
+}
+
+void tuonti::tuo()
+{
+    const int32_t laji = resurssivalinta(sivu())->currentIndex();
+    if (laji < 0)
+        return;
+    const Tuontiera era = teeTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked());
+    if (Projektidokumentti::instanssi().tuoListasta(era, this))
+        helppi_->setText(teksti(tk_kielet::yleinen_valmis_done()));
+}
+
+// The older routine: its own course mapping, no "Done!". No control shows
+// its button.
+void tuonti::Btuo_Action()
+{
+    const int32_t laji = resurssivalinta(sivu())->currentIndex();
+    if (laji < 0)
+        return;
+    Projektidokumentti::instanssi().tuoListasta(
+        teeVanhaTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked()), this);
+}

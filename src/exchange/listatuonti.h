@@ -1,0 +1,45 @@
+// Import of a list text into the project: every record becomes a new record
+// of the chosen kind, its fields filled through the column mapping.
+#pragma once
+
+#include "exchange/kenttakartta.h"
+#include "model/appdata.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The records read from a text, not yet in the project and without ids.
+struct Tuontiera {
+    int32_t laji = -1;
+    bool uudeksi = false; // the kind's list is emptied first
+    std::vector<resurssi> resurssit;
+    std::vector<opetusaine> aineet;
+
+    size_t koko() const { return laji == lajiAine ? aineet.size() : resurssit.size(); }
+};
+
+// Builds one record per record of the text. Field j goes to the target that
+// row j - 1 of the mapping chooses; fields after the 15th are not read. A
+// resource carries its kind, a course the course kind and one week unless a
+// column gives its weeks.
+Tuontiera teeTuontiera(int32_t laji, const std::vector<std::string>& tietueet, const Kartta& kartta,
+                       bool uudeksi);
+
+// The older import routine's course mapping, kept beside the current one:
+// index 2 the periods, 3 the weeks, 4 the blocks, 5 the curriculum; no
+// classes, teacher or classroom, and no default weeks.
+Tuontiera teeVanhaTuontiera(int32_t laji, const std::vector<std::string>& tietueet,
+                            const Kartta& kartta, bool uudeksi);
+
+struct Sijoitus {
+    bool muuttui = false;         // records were appended or a list emptied
+    bool osutTyhjennetty = false; // the timetable had placements and lost them
+};
+
+// Puts the records in place: with uudeksi the kind's list and the timetable
+// are emptied first (the new records take ids that old placements would name
+// wrongly). Each new record takes the largest id of its kind + 1, in the
+// order of the text. A batch with no records changes nothing, "New" or not;
+// so does one whose ids would pass the Int32 range.
+Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era);

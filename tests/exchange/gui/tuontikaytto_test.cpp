@@ -1,0 +1,120 @@
+// The window driven as a planner would: every list of the small example school
+// written out, a new project, every list read back in through the menus, and
+// a list replaced with "New" while an editor is open.
+#include "tuontikiinnike.h"
+
+#include "editors/gui/syottoikkuna.h"
+#include "model/tiedostot.h"
+#include "shell/ikkunatehtaat.h"
+
+#include <QTreeWidget>
+
+class TuontiKaytto : public TuontiTesti
+{
+  protected:
+    void SetUp() override
+    {
+        TuontiTesti::SetUp();
+        std::string virhe;
+        ASSERT_TRUE(lataaProjektiTiedosto(TK_TEST_DATA_DIR "/../../examples/small-school.ljpr",
+                                          App(), virhe))
+            << virhe;
+        rekisteroiTuontiIkkuna();
+    }
+    static tuonti* avaaKomennolla(const char* komento)
+    {
+        EXPECT_TRUE(avaaIkkunatehtaalla(QLatin1String(komento)));
+        QApplication::processEvents();
+        return tuonti::avoimet().back();
+    }
+};
+
+TEST_F(TuontiKaytto, EveryListWrittenOutAndReadIntoANewProjectComesBackTheSame)
+{
+    const AppData alku = App();
+    ASSERT_FALSE(alku.aineet.empty());
+    const char* nimet[5] = {"opet.txt", "ryhmat.txt", "ajat.txt", "tilat.txt", "aineet.txt"};
+
+    tuonti* vienti = avaaKomennolla("ToolsVienti");
+    vienti->UTF8(1)->setChecked(true);
+    for (int laji = 0; laji < 5; ++laji) {
+        valitse(vienti->resurssivalinta(1), laji);
+        for (int i = 0; i < kenttarivit; ++i)
+            if (vienti->vientikruksi(i)->isVisible())
+                vienti->vientikruksi(i)->click();
+        tallennettava = polku(nimet[laji]);
+        vienti->BevBut(2)->click();
+        EXPECT_EQ(vienti->helppi()->text(), "Done!") << laji;
+    }
+
+    Projektidokumentti::instanssi().uusiProjekti();
+    tuonti* w = avaaKomennolla("ToolsTuonti");
+    w->UTF8(0)->setChecked(true);
+    // Resources: name, full name, extra information, size (the menu offers
+    // size before the extra information); courses in the export's order.
+    const std::vector<std::vector<int>> kohteet = {
+        {0, 1, 3}, {0, 1, 3, 2}, {0, 1, 3}, {0, 1, 3, 2}, {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+    for (int laji = 0; laji < 5; ++laji) {
+        avattava = polku(nimet[laji]);
+        w->BevBut(0)->click();
+        valitse(w->resurssivalinta(0), laji);
+        for (size_t i = 0; i < kohteet[size_t(laji)].size(); ++i)
+            valitse(w->valintapop(int(i)), kohteet[size_t(laji)][i]);
+        w->BevBut(1)->click();
+        EXPECT_EQ(w->helppi()->text(), "Done!") << laji;
+    }
+    EXPECT_TRUE(App().tietojamuutettuPR);
+    for (int32_t laji = 0; laji < 5; ++laji) {
+        ASSERT_EQ(tietueita(App(), laji), tietueita(alku, laji)) << laji;
+        for (size_t i = 0; i < tietueita(alku, laji); ++i)
+            for (const Kenttavalinta& k : vientiKentat(laji))
+                EXPECT_EQ(kentanArvo(App(), laji, i, k.kohde), kentanArvo(alku, laji, i, k.kohde))
+                    << laji << " " << i;
+    }
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+TEST_F(TuontiKaytto, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
+{
+    App().osut.resize(5);
+    App().tietojamuutettuLJ = false;
+    auto* editori = new syottoIkkuna;
+    editori->show();
+    const size_t ryhmia = App().ryh.size();
+    kirjoitaTiedosto(polku("uudet.txt"), "Ann\rBo\rCy");
+    std::vector<Muutos> muutokset;
+    QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, editori,
+                     [&](const Muutos& m) { muutokset.push_back(m); });
+
+    tuonti* w = avaaKomennolla("ToolsTuonti");
+    w->uudeksi()->setChecked(true);
+    valitse(w->resurssivalinta(0), 0);
+    w->BevBut(1)->click(); // nothing loaded: nothing changes
+    EXPECT_TRUE(muutokset.empty());
+    EXPECT_EQ(App().osut.size(), 5u);
+    EXPECT_TRUE(w->helppi()->text().isEmpty());
+
+    avattava = polku("uudet.txt");
+    w->BevBut(0)->click();
+    valitse(w->valintapop(0), 0);
+    w->BevBut(1)->click();
+    ASSERT_EQ(App().opet.size(), 3u);
+    EXPECT_EQ(App().opet[2].idnro, 3);
+    EXPECT_TRUE(App().osut.empty());
+    EXPECT_TRUE(App().tietojamuutettuLJ);
+    EXPECT_EQ(App().ryh.size(), ryhmia);
+    ASSERT_EQ(muutokset.size(), 1u);
+    EXPECT_EQ(muutokset[0].laji, MuutosLaji::resurssit);
+    EXPECT_TRUE(muutokset[0].korvattu);
+    QTreeWidget* lista = editori->kirjatut(0);
+    ASSERT_EQ(lista->topLevelItemCount(), 3);
+    EXPECT_EQ(lista->topLevelItem(1)->text(0), "Bo");
+    EXPECT_EQ(w->helppi()->text(), "Done!");
+
+    // Pressed again without "New": the same records once more, next ids.
+    w->uudeksi()->setChecked(false);
+    w->BevBut(1)->click();
+    ASSERT_EQ(App().opet.size(), 6u);
+    EXPECT_EQ(App().opet[5].idnro, 6);
+    EXPECT_FALSE(muutokset.back().korvattu);
+}

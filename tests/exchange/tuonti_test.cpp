@@ -1,0 +1,164 @@
+// The import: the mapping of columns to fields, new ids, "New", the
+// double-target test and the round trip of every kind through the export.
+#include "exchange/kenttakartta.h"
+#include "exchange/listateksti.h"
+#include "exchange/listatuonti.h"
+#include "listafixture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace
+{
+
+Kartta kartta(std::initializer_list<int32_t> valinnat)
+{
+    Kartta k = tyhjaKartta();
+    size_t i = 0;
+    for (int32_t v : valinnat)
+        k[i++] = v;
+    return k;
+}
+
+Sijoitus tuo(AppData& app, int32_t laji, const std::string& teksti, const Kartta& k,
+             bool uudeksi = false)
+{
+    return sijoitaTuodut(app, teeTuontiera(laji, listanTietueet(teksti), k, uudeksi));
+}
+
+} // namespace
+
+TEST(Tuonti, TargetListsOfferFiveItemsForResourcesAndTenForCourses)
+{
+    for (int32_t laji = 0; laji < 4; ++laji) {
+        ASSERT_EQ(tuontiKohteet(laji).size(), 5u) << laji;
+        EXPECT_EQ(tuontiKohteet(laji)[2].teksti(), "Size:");
+        EXPECT_EQ(tuontiKohteet(laji).back().teksti(), "Item will not be selected");
+    }
+    ASSERT_EQ(tuontiKohteet(4).size(), 10u);
+    EXPECT_EQ(tuontiKohteet(4)[4].teksti(), "Class ID #:");
+    EXPECT_EQ(tuontiKohteet(4)[6].teksti(), "Duration of the Course (weeks):");
+    EXPECT_TRUE(tuontiKohteet(-1).empty());
+}
+
+TEST(Tuonti, ColumnsFillTheirTargetsAndNewRecordsFollowTheLargestId)
+{
+    AppData app = listaKoulu(); // teachers 3, 9, 5
+    // Column 1 the full name, column 2 not imported, column 3 the size.
+    ASSERT_TRUE(tuo(app, 0, "Dan Dale\tx\t 12.7\rEve\r\r", kartta({1, -1, 2, 4})).muuttui);
+    ASSERT_EQ(app.opet.size(), 6u);
+    const resurssi& dan = app.opet[3];
+    EXPECT_EQ(dan.idnro, 10);
+    EXPECT_EQ(dan.apunimi, "Dan Dale");
+    EXPECT_EQ(dan.nimi, "");
+    EXPECT_EQ(dan.maaraResurssi, 12);
+    EXPECT_EQ(dan.resurssiID, 0);
+    EXPECT_EQ(app.opet[4].apunimi, "Eve");
+    EXPECT_EQ(app.opet[5].idnro, 12); // the empty line inside is a record too
+    EXPECT_TRUE(app.opet[5].apunimi.empty());
+
+    // A target in a row past the shown record's fields still fills longer records.
+    tuo(app, 3, "a\rb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\tn\to\tp\tq\r",
+        kartta({0, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1}));
+    ASSERT_EQ(app.tilat.size(), 3u);
+    EXPECT_EQ(app.tilat[1].nimi, "a");
+    EXPECT_EQ(app.tilat[2].kuvaus, "c");
+    EXPECT_EQ(app.tilat[2].apunimi, "p"); // field 15; the 16th is not read
+    EXPECT_EQ(app.tilat[2].resurssiID, 3);
+}
+
+TEST(Tuonti, CoursesTakeClassesIdsWeeksAndTheCourseKind)
+{
+    AppData app;
+    tuo(app, 4, "Maths\t3,7, 12\t4\t2.5\rArt\t\t\t\t3\r", kartta({0, 4, 5, 2, 6}));
+    ASSERT_EQ(app.aineet.size(), 2u);
+    const opetusaine& m = app.aineet[0];
+    EXPECT_EQ(m.idnro, 1);
+    EXPECT_EQ(m.ryhmanID, (std::vector<int32_t>{3, 7, 12}));
+    EXPECT_EQ(m.kokoTuntimaara, 4);
+    EXPECT_EQ(m.erityistilaID, 2);
+    EXPECT_EQ(m.kurssinViikkomaara, 1); // no weeks column: one week
+    EXPECT_EQ(m.resurssiID, lajiAine);
+    EXPECT_EQ(m.tuntiaKerrallaan, 0);
+    EXPECT_TRUE(app.aineet[1].ryhmanID.empty()); // an empty class column holds no class
+    EXPECT_EQ(app.aineet[1].kurssinViikkomaara, 3);
+    EXPECT_TRUE(app.tietojamuutettuPR == false); // the document sets the flags
+}
+
+TEST(Tuonti, NewEmptiesTheListAndTheTimetableButNothingLoadedChangesNothing)
+{
+    AppData app = listaKoulu();
+    app.osut.resize(4);
+    const Sijoitus tyhja = tuo(app, 0, "", kartta({0}), true);
+    EXPECT_FALSE(tyhja.muuttui);
+    EXPECT_EQ(app.opet.size(), 3u);
+    EXPECT_EQ(app.osut.size(), 4u);
+    EXPECT_FALSE(tuo(app, -1, "X\rY", kartta({0}), true).muuttui);
+    EXPECT_EQ(app.opet.size(), 3u);
+
+    const Sijoitus s = tuo(app, 0, "X\rY\rZ", kartta({0}), true);
+    EXPECT_TRUE(s.muuttui);
+    EXPECT_TRUE(s.osutTyhjennetty);
+    EXPECT_TRUE(app.osut.empty());
+    ASSERT_EQ(app.opet.size(), 3u);
+    EXPECT_EQ(app.opet[0].nimi, "X");
+    EXPECT_EQ(app.opet[2].idnro, 3);
+    EXPECT_EQ(app.ryh.size(), 2u); // the other lists stay
+
+    // Ids that would pass Int32 refuse the whole batch.
+    app.ryh[0].idnro = std::numeric_limits<int32_t>::max() - 1;
+    EXPECT_FALSE(tuo(app, 1, "a\rb", kartta({0})).muuttui);
+    EXPECT_EQ(app.ryh.size(), 2u);
+}
+
+TEST(Tuonti, OlderRoutineMapsCoursesByItsOwnTable)
+{
+    // 2 periods, 3 weeks, 4 blocks, 5 curriculum; classes, teacher and room never.
+    const Tuontiera era = teeVanhaTuontiera(4, listanTietueet("Bio\t5\t2\t3\tB2\t9\r"),
+                                            kartta({0, 2, 3, 4, 5, 6}), false);
+    ASSERT_EQ(era.aineet.size(), 1u);
+    const opetusaine& a = era.aineet[0];
+    EXPECT_EQ(a.kokoTuntimaara, 5);
+    EXPECT_EQ(a.kurssinViikkomaara, 2);
+    EXPECT_EQ(a.kerratKokoJaksoaKohti, 3);
+    EXPECT_EQ(a.opsTieto, "B2");
+    EXPECT_TRUE(a.ryhmanID.empty());
+    EXPECT_EQ(teeVanhaTuontiera(4, {"x"}, kartta({0}), false).aineet[0].kurssinViikkomaara, 0);
+}
+
+TEST(Tuonti, OnlyARowOnShowThatRepeatsAnotherRowsTargetClashes)
+{
+    const Kartta k = kartta({0, -1, 0, 3, -1, 2});
+    EXPECT_TRUE(onkoSamoja(k, 2, 5));
+    EXPECT_TRUE(onkoSamoja(k, 0, 5));
+    EXPECT_FALSE(onkoSamoja(k, 1, 5)); // rows without a target never clash
+    EXPECT_FALSE(onkoSamoja(k, 3, 5));
+    EXPECT_FALSE(onkoSamoja(k, 0, 1)); // row 2 is past the record on show
+    EXPECT_FALSE(onkoSamoja(k, 15, 14));
+}
+
+TEST(Tuonti, EveryKindExportedAndImportedIntoAnEmptyProjectComesBackTheSame)
+{
+    const AppData koulu = listaKoulu();
+    std::array<bool, kenttarivit> kaikki;
+    kaikki.fill(true);
+    for (bool utf8 : {true, false}) {
+        AppData uusi;
+        for (int32_t laji = 0; laji < 5; ++laji) {
+            const std::string tiedosto = keraaVietavatTiedot(koulu, laji, kaikki, utf8);
+            tuo(uusi, laji, lueListateksti(tiedosto, utf8), vientitekstinKartta(laji));
+            ASSERT_EQ(tietueita(uusi, laji), tietueita(koulu, laji)) << laji;
+            for (size_t i = 0; i < tietueita(koulu, laji); ++i)
+                for (const Kenttavalinta& k : vientiKentat(laji)) {
+                    std::string odotettu = kentanArvo(koulu, laji, i, k.kohde);
+                    if (laji == 0 && i == 1 && k.kohde == Kohde::kuvaus)
+                        odotettu = "room A  B"; // line ends cannot live in a record
+                    EXPECT_EQ(kentanArvo(uusi, laji, i, k.kohde), odotettu) << laji << " " << i;
+                }
+        }
+        // Ids are the import's own: 1, 2, 3 in list order.
+        EXPECT_EQ(uusi.opet[2].idnro, 3);
+        EXPECT_EQ(uusi.aineet[2].idnro, 3);
+    }
+}
