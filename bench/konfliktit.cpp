@@ -1,11 +1,17 @@
 // tuntikaari-bench conflicts PROJECT.ljpr TIMETABLE.ljlj [ROUNDS]
 // tuntikaari-bench conflicts --synthetic PLACEMENTS [ROUNDS]
+// tuntikaari-bench conflicts --conflict-free PLACEMENTS [ROUNDS]
 // Times the conflict analysis as a conflict window runs it (snapshot, every
-// kind ticked) on a school read from files or on a generated random one.
+// kind ticked) on a school read from files, on a generated random one, or
+// on a generated one without a single conflict; prints the peak memory and
+// a digest of the rows' texts, so two builds can be checked for the same
+// rows.
 #include "komennot.h"
 
 #include "conflicts/konfliktipaivitys.h"
 #include "model/tiedostot.h"
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <charconv>
@@ -78,6 +84,56 @@ void teeSatunnainenKoulu(AppData& app, int osumia)
     }
 }
 
+// A school without conflicts: a week of 5 x 8 periods and one teacher,
+// class and room for every 40 placements, each busy at every period. Six
+// courses of a lane meet once a day at the same period, the seventh is a
+// double period at the end of every day.
+void teeRistiriidatonKoulu(AppData& app, int osumia)
+{
+    const char* paivat[] = {"Mo", "Tu", "We", "Th", "Fr"};
+    for (int d = 0; d < 5; ++d)
+        for (int p = 0; p < 8; ++p) {
+            resurssi t;
+            t.idnro = d * 8 + p + 1;
+            t.nimi = std::string(paivat[d]) + " " + std::to_string(p + 1);
+            t.apunimi = t.nimi + " 08:00-08:45";
+            app.tuntiajat.push_back(t);
+        }
+    const int kaistoja = (osumia + 39) / 40;
+    for (int k = 1; k <= kaistoja; ++k)
+        for (auto [lista, etu] : {std::pair{&app.opet, "T"}, {&app.ryh, "C"}, {&app.tilat, "R"}}) {
+            resurssi r;
+            r.idnro = k;
+            r.nimi = etu + std::to_string(k);
+            lista->push_back(r);
+        }
+    for (int k = 1; k <= kaistoja; ++k)
+        for (int c = 0; c < 7 && static_cast<int>(app.osut.size()) < osumia; ++c) {
+            opetusaine a;
+            a.idnro = static_cast<int32_t>(app.aineet.size()) + 1;
+            a.nimi = "Course " + std::to_string(a.idnro);
+            a.opettajanID = a.erityistilaID = k;
+            a.ryhmanID = {k};
+            app.aineet.push_back(a);
+            const int pituus = c < 6 ? 1 : 2;
+            for (int d = 0; d < 5; ++d)
+                for (int p = 0; p < pituus && static_cast<int>(app.osut.size()) < osumia; ++p) {
+                    osuma o;
+                    o.osumaID = static_cast<int32_t>(app.osut.size());
+                    o.aineenID = a.idnro;
+                    o.opettajanID = o.paikanID = k;
+                    o.ryhmanID = a.ryhmanID;
+                    o.tuntiaKerrallaan = pituus;
+                    o.aikatauluID = d * 8 + c + p + 1;
+                    if (p > 0) {
+                        o.yhteistunnitEdellinen = o.osumaID - 1;
+                        app.osut.back().yhteistunnitSeuraava = o.osumaID;
+                    }
+                    app.osut.push_back(o);
+                }
+        }
+}
+
 // A whole decimal number of at least 1; anything else is no count.
 bool lueMaara(const std::string& s, int& maara)
 {
@@ -90,6 +146,7 @@ int aja(const std::vector<std::string>& a)
     auto kaytto = [] {
         std::fprintf(stderr, "usage: tuntikaari-bench conflicts PROJECT.ljpr TIMETABLE.ljlj "
                              "[ROUNDS]\n       tuntikaari-bench conflicts --synthetic N "
+                             "[ROUNDS]\n       tuntikaari-bench conflicts --conflict-free N "
                              "[ROUNDS]\n");
         return 1;
     };
@@ -97,11 +154,14 @@ int aja(const std::vector<std::string>& a)
     if (a.size() < 2 || (a.size() > 2 && !lueMaara(a[2], kierrokset)))
         return kaytto();
     AppData app;
-    if (a[0] == "--synthetic") {
+    if (a[0] == "--synthetic" || a[0] == "--conflict-free") {
         int osumia = 0;
         if (!lueMaara(a[1], osumia))
             return kaytto();
-        teeSatunnainenKoulu(app, osumia);
+        if (a[0] == "--synthetic")
+            teeSatunnainenKoulu(app, osumia);
+        else
+            teeRistiriidatonKoulu(app, osumia);
     } else {
         std::string virhe;
         if (!lataaProjektiTiedosto(a[0], app, virhe) || !lataaLukkariTiedosto(a[1], app, virhe)) {
@@ -115,21 +175,39 @@ int aja(const std::vector<std::string>& a)
     KonfliktiTulos tulos;
     for (int k = 0; k < kierrokset; ++k) {
         const auto alku = Kello::now();
-        const AppData kuva = otaKonfliktiKuva(app);
-        tulos = laskeKonfliktit(kuva, {true, true, true, true});
+        tulos = laskeKonfliktit(app, {true, true, true, true});
         ajat.push_back(std::chrono::duration<double, std::milli>(Kello::now() - alku).count());
     }
     std::sort(ajat.begin(), ajat.end());
-    std::map<std::string, int> tyypeittain;
-    for (const KonfliktiRivi& r : tulos.rivit)
-        ++tyypeittain[r.tyyppi];
+    rusage kulutus{};
+    getrusage(RUSAGE_SELF, &kulutus);
+    const double huippu = double(kulutus.ru_maxrss) / 1024.0;
+    // Counted by kind without making the texts; then every row's texts once,
+    // one row at a time, into the digest.
+    std::map<KonfliktiLaji, std::pair<int, size_t>> lajeittain;
+    for (size_t k = 0; k < tulos.rivit.size(); ++k)
+        lajeittain.try_emplace(tulos.rivit.konflikti(k).laji, 0, k).first->second.first++;
+    uint64_t tiiviste = 1469598103934665603ull;
+    auto sekoita = [&](const std::string& s, char loppu) {
+        for (unsigned char c : s + loppu)
+            tiiviste = (tiiviste ^ c) * 1099511628211ull;
+    };
+    for (const KonfliktiRivi& r : tulos.rivit) {
+        sekoita(r.aika, '\t');
+        sekoita(r.nimi, '\t');
+        sekoita(r.tyyppi, '\t');
+        sekoita(r.osa1, '\t');
+        sekoita(r.osa2, '\r');
+    }
     std::printf("placements %zu, periods %zu, conflict rows %zu, without a time %d\n",
                 app.osut.size(), app.tuntiajat.size(), tulos.rivit.size(), tulos.ilmanAikaa);
     std::printf("analysis (snapshot + all kinds): median %.2f ms, min %.2f ms, max %.2f ms over "
                 "%d rounds\n",
                 ajat[ajat.size() / 2], ajat.front(), ajat.back(), kierrokset);
-    for (const auto& [tyyppi, maara] : tyypeittain)
-        std::printf("  %s: %d\n", tyyppi.c_str(), maara);
+    std::printf("peak memory (max RSS) before the texts: %.1f MB\n", huippu);
+    std::printf("rows digest %016llx\n", static_cast<unsigned long long>(tiiviste));
+    for (const auto& [laji, maara] : lajeittain)
+        std::printf("  %s: %d\n", tulos.rivit.kentta(maara.second, 2).c_str(), maara.first);
     return 0;
 }
 

@@ -163,18 +163,10 @@ void Laadinta::ilmoitaAlussa()
         return;
     if (paivaRuneja_ > 7 || paivaNimia_ > 7)
         tarkkailija_->varoitus(LaadintaVaroitus::liikaaPaivia, std::max(paivaRuneja_, paivaNimia_));
-    for (const opetusaine& a : app_.aineet) {
-        double pituus = a.montaTuntiaKerralla();
-        double kerrat = a.montaKertaaViikossa();
-        if (a.ryhmanID.empty())
-            tarkkailija_->aineOhitettu(a.nimi, AineenOhitus::eiRyhmaa);
-        else if (pituus < 1.0 || pituus != double(int64_t(pituus)))
-            tarkkailija_->aineOhitettu(a.nimi, AineenOhitus::tuntimaaraEiTasan);
-        else if (kerrat < 1.0)
-            tarkkailija_->aineOhitettu(a.nimi, AineenOhitus::alleKerranViikossa);
-        else if (kerrat != double(int64_t(kerrat)))
-            tarkkailija_->aineOhitettu(a.nimi, AineenOhitus::kerratKatkaistu);
-    }
+    const int32_t viikko = viikonJaksot(jaksot_);
+    for (const opetusaine& a : app_.aineet)
+        if (const AineenPalikat p = aineenPalikat(a, viikko); p.ohitus)
+            tarkkailija_->aineOhitettu(a.nimi, *p.ohitus);
     ilmoitaEsteet();
 }
 

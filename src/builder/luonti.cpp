@@ -3,6 +3,7 @@
 
 #include "builder/sisainen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -20,6 +21,46 @@ int32_t aineenOpettaja(const opetusaine& a)
     if (toinen == std::string::npos)
         return 0; // two fields only
     return alkuluku(s.substr(pilkku + 1, toinen - pilkku - 1));
+}
+
+AineenPalikat aineenPalikat(const opetusaine& a, int32_t viikonJaksot)
+{
+    AineenPalikat p;
+    const double pituus = a.montaTuntiaKerralla(), kerrat = a.montaKertaaViikossa();
+    if (a.ryhmanID.empty()) {
+        p.ohitus = AineenOhitus::eiRyhmaa;
+        return p;
+    }
+    if (pituus < 1.0 || pituus != std::trunc(pituus)) {
+        p.ohitus = AineenOhitus::tuntimaaraEiTasan;
+        return p;
+    }
+    if (kerrat < 1.0) {
+        p.ohitus = AineenOhitus::alleKerranViikossa;
+        return p;
+    }
+    // Both are at most the largest Int32, so their product fits.
+    int64_t palikka = int64_t(pituus), maara = int64_t(kerrat);
+    // A week without periods holds nothing; one placement a course still
+    // lets the time assignment say so, as it always has.
+    const int64_t viikko = std::max(viikonJaksot, 1);
+    if (maara * palikka > viikko) {
+        palikka = std::min(palikka, viikko);
+        maara = std::min(maara, viikko / palikka);
+        if (viikonJaksot > 0)
+            p.ohitus = AineenOhitus::viikkoaPidempi;
+    } else if (kerrat != std::trunc(kerrat)) {
+        p.ohitus = AineenOhitus::kerratKatkaistu;
+    }
+    p.kerrat = int32_t(maara);
+    p.pituus = int32_t(palikka);
+    return p;
+}
+
+int32_t viikonJaksot(const std::vector<JaksonTiedot>& jaksot)
+{
+    return int32_t(std::count_if(jaksot.begin(), jaksot.end(),
+                                 [](const JaksonTiedot& j) { return j.kaytettava; }));
 }
 
 namespace
@@ -48,36 +89,49 @@ void Laadinta::osumanluontiLooppi()
     if (!aineet.empty()) {
         if (tarkkailija_)
             tarkkailija_->edistyminen(0, 300);
-        int32_t suurin = 0;
-        for (const opetusaine& a : aineet)
-            if (double(suurin) < a.montaTuntiaKerralla())
-                suurin = int32_t(a.montaTuntiaKerralla());
+        // The longest blocks first, the courses of one length in their order.
+        const int32_t viikko = viikonJaksot(jaksot_);
+        std::vector<std::pair<const opetusaine*, AineenPalikat>> tehtavat;
+        for (const opetusaine& a : aineet) {
+            AineenPalikat p = aineenPalikat(a, viikko);
+            if (p.kerrat > 0)
+                tehtavat.emplace_back(&a, p);
+        }
+        std::stable_sort(tehtavat.begin(), tehtavat.end(), [](const auto& x, const auto& y) {
+            return x.second.pituus > y.second.pituus;
+        });
         int32_t juokseva = 0;
-        for (int32_t k = suurin; k >= 1; --k) {
-            for (const opetusaine& a : aineet) {
-                if (a.montaTuntiaKerralla() != double(k) || a.ryhmanID.empty())
-                    continue;
-                const int32_t kerrat = int32_t(a.montaKertaaViikossa());
-                const int32_t pituus = int32_t(a.montaTuntiaKerralla());
-                for (int32_t b = 1; b <= kerrat; ++b) {
-                    for (int32_t t = 1; t <= pituus; ++t) {
-                        osuma o;
-                        o.osumaID = juokseva;
-                        o.aineenID = a.idnro;
-                        o.kertaaViikossa = a.montaKertaaViikossa();
-                        o.tuntiaKerrallaan = a.montaTuntiaKerralla();
-                        o.ryhmanID = a.ryhmanID;
-                        o.paikanID = a.erityistilaID;
-                        o.opettajanID = aineenOpettaja(a);
-                        if (o.tuntiaKerrallaan > 1.0) {
-                            if (t > 1)
-                                o.yhteistunnitEdellinen = juokseva - 1;
-                            if (t < pituus)
-                                o.yhteistunnitSeuraava = juokseva + 1;
-                        }
-                        app_.osut.push_back(std::move(o));
-                        ++juokseva;
+        for (const auto& [a, p] : tehtavat) {
+            if (pysaytetty()) {
+                // Half the placements are no timetable: the stop leaves none.
+                app_.osut.clear();
+                if (tarkkailija_)
+                    tarkkailija_->edistyminen(0, 0);
+                tila_.listausvalmis = true;
+                tila_.tyoKaynnissa = false;
+                return;
+            }
+            // A course cut to the week says so in its placements' counts.
+            const bool viikkoonKatkaistu = p.ohitus == AineenOhitus::viikkoaPidempi;
+            const double kertaa = viikkoonKatkaistu ? double(p.kerrat) : a->montaKertaaViikossa();
+            for (int32_t b = 1; b <= p.kerrat; ++b) {
+                for (int32_t t = 1; t <= p.pituus; ++t) {
+                    osuma o;
+                    o.osumaID = juokseva;
+                    o.aineenID = a->idnro;
+                    o.kertaaViikossa = kertaa;
+                    o.tuntiaKerrallaan = double(p.pituus);
+                    o.ryhmanID = a->ryhmanID;
+                    o.paikanID = a->erityistilaID;
+                    o.opettajanID = aineenOpettaja(*a);
+                    if (p.pituus > 1) {
+                        if (t > 1)
+                            o.yhteistunnitEdellinen = juokseva - 1;
+                        if (t < p.pituus)
+                            o.yhteistunnitSeuraava = juokseva + 1;
                     }
+                    app_.osut.push_back(std::move(o));
+                    ++juokseva;
                 }
             }
         }

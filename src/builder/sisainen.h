@@ -5,8 +5,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -142,6 +143,19 @@ std::pair<int32_t, int32_t> lohkoKohdalla(const std::vector<osuma>& osut, int32_
 
 // The teacher of a course: its own, else the first of its possible teachers.
 int32_t aineenOpettaja(const opetusaine& a);
+
+// What placement creation makes of a course: `kerrat` lesson blocks of
+// `pituus` periods each, both 0 when it makes none. The counts come from a
+// file, so they are cut to the periods the week holds before they size
+// anything. `ohitus` says why fewer placements are made than the course asks.
+struct AineenPalikat {
+    int32_t kerrat = 0;
+    int32_t pituus = 0;
+    std::optional<AineenOhitus> ohitus;
+};
+AineenPalikat aineenPalikat(const opetusaine& a, int32_t viikonJaksot);
+// Periods of the week the draw may use: those of the first seven days.
+int32_t viikonJaksot(const std::vector<JaksonTiedot>& jaksot);
 
 class Arpoja;
 enum class Arvonta { onnistui, epaonnistui, pysaytetty };

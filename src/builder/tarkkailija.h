@@ -26,6 +26,7 @@ enum class AineenOhitus {
     tuntimaaraEiTasan,  // the periods do not divide into whole blocks: no placements
     alleKerranViikossa, // fewer than one block a week: no placements
     kerratKatkaistu,    // a fraction of a block a week is dropped (1.5 gives 1)
+    viikkoaPidempi,     // more periods than the week holds: cut to the week
 };
 
 // Why a school cannot be finished, found before the build starts.

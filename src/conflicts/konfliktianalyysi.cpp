@@ -1,106 +1,48 @@
 #include "conflicts/konfliktianalyysi.h"
 
 #include "model/globaalit.h"
-#include "texts/tk_kielet.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace
 {
 
-// Type texts of the rows, fetched once per analysis.
-struct KonfliktiTyypit {
-    std::string huoneet = tk_kielet::kaikki_resurssimenuvalinnat_item_4();
-    std::string opettajat = tk_kielet::kaikki_resurssimenuvalinnat_item_1();
-    std::string ryhmat = tk_kielet::kaikki_resurssimenuvalinnat_item_2();
-    std::string huonoKaksoistunti = tk_kielet::konflikti_ikkuna_epaonnistunut_Kaksoistunti();
-    std::string eriTiloissa = tk_kielet::konflikti_ikkuna_Kaksoistunti_virheellinen_tila();
-    std::string samanaPaivana = tk_kielet::konflikti_ikkuna_tunnit_samana_paivana();
-};
+// A placement's key entries, sorted: the placements of one key stand
+// together, in index order.
+using Avaimet = std::vector<std::pair<uint64_t, uint32_t>>;
 
-// Finds records by id, the first record of an id winning. Ids of 0 or less
-// name nothing, so they are never entered.
-template <typename Tietue> class IdHaku
+uint64_t avain(int32_t ylempi, int32_t alempi)
 {
-  public:
-    explicit IdHaku(const std::vector<Tietue>& tietueet) : tietueet_(tietueet)
-    {
-        for (size_t i = 0; i < tietueet.size(); ++i)
-            if (tietueet[i].idnro > 0)
-                paikat_.try_emplace(tietueet[i].idnro, i);
-    }
+    return uint64_t(uint32_t(ylempi)) << 32 | uint32_t(alempi);
+}
 
-    const Tietue* hae(int32_t id) const
-    {
-        auto it = paikat_.find(id);
-        return it == paikat_.end() ? nullptr : &tietueet_[it->second];
-    }
-    std::string nimi(int32_t id) const
-    {
-        const Tietue* t = hae(id);
-        return t ? t->nimi : std::string();
-    }
-    std::string apunimi(int32_t id) const
-    {
-        const Tietue* t = hae(id);
-        return t ? t->apunimi : std::string();
-    }
-
-  private:
-    const std::vector<Tietue>& tietueet_;
-    std::unordered_map<int32_t, size_t> paikat_;
-};
-
-// For every placement, the placements after it that share its key (period or
-// course), so that pairs come out in the order of a full pair walk without
-// visiting every pair. Placements whose key is 0 or less are in no group.
-class Ryhmittely
+void jarjesta(Avaimet& avaimet)
 {
-  public:
-    template <typename Avain> Ryhmittely(const std::vector<osuma>& osut, Avain avain)
-    {
-        ryhma_.assign(osut.size(), nullptr);
-        kohta_.assign(osut.size(), 0);
-        for (size_t i = 0; i < osut.size(); ++i) {
-            int32_t k = avain(osut[i]);
-            if (k <= 0)
-                continue;
-            auto& r = ryhmat_[k];
-            kohta_[i] = r.size();
-            r.push_back(i);
-        }
-        for (size_t i = 0; i < osut.size(); ++i) {
-            int32_t k = avain(osut[i]);
-            if (k > 0)
-                ryhma_[i] = &ryhmat_[k];
-        }
-    }
+    std::sort(avaimet.begin(), avaimet.end());
+    // A class named twice in one placement is one entry.
+    avaimet.erase(std::unique(avaimet.begin(), avaimet.end()), avaimet.end());
+}
 
-    template <typename Teko> void kayLaheiset(size_t i, Teko teko) const
-    {
-        const std::vector<size_t>* r = ryhma_[i];
-        if (!r)
-            return;
-        for (size_t k = kohta_[i] + 1; k < r->size(); ++k)
-            teko((*r)[k]);
-    }
-
-  private:
-    std::unordered_map<int32_t, std::vector<size_t>> ryhmat_;
-    std::vector<const std::vector<size_t>*> ryhma_;
-    std::vector<size_t> kohta_;
-};
-
-std::string luokkaLista(const osuma& o, const IdHaku<resurssi>& ryh)
+// Every pair of placements that share a key, as one number with the lower
+// index in the upper half, so pairs sort in the order of a walk over every
+// pair. Only such pairs can clash: a timetable without clashes costs a sort,
+// not that walk.
+void lisaaParit(Avaimet& avaimet, std::vector<uint64_t>& parit)
 {
-    std::string s;
-    for (size_t k = 0; k < o.ryhmanID.size(); ++k) {
-        if (k > 0)
-            s += ", ";
-        s += ryh.nimi(o.ryhmanID[k]);
+    jarjesta(avaimet);
+    for (size_t alku = 0; alku < avaimet.size();) {
+        size_t loppu = alku + 1;
+        while (loppu < avaimet.size() && avaimet[loppu].first == avaimet[alku].first)
+            ++loppu;
+        for (size_t x = alku; x < loppu; ++x)
+            for (size_t y = x + 1; y < loppu; ++y)
+                parit.push_back(uint64_t(avaimet[x].second) << 32 | avaimet[y].second);
+        alku = loppu;
     }
-    return s;
 }
 
 // Lesson blocks: placements chained through their next and previous links,
@@ -114,14 +56,16 @@ class Lohkot
         juuri_.resize(osut.size());
         for (size_t i = 0; i < osut.size(); ++i)
             juuri_[i] = i;
-        std::unordered_map<int32_t, size_t> idsta;
+        // Placements by osumaID, the first of an id winning.
+        std::vector<std::pair<int32_t, size_t>> idsta(osut.size());
         for (size_t i = 0; i < osut.size(); ++i)
-            idsta.try_emplace(osut[i].osumaID, i);
+            idsta[i] = {osut[i].osumaID, i};
+        std::sort(idsta.begin(), idsta.end());
         auto liita = [&](size_t i, int32_t linkki) {
             if (linkki <= 0)
                 return;
-            auto it = idsta.find(linkki);
-            if (it == idsta.end() || it->second == i ||
+            auto it = std::lower_bound(idsta.begin(), idsta.end(), std::pair{linkki, size_t{0}});
+            if (it == idsta.end() || it->first != linkki || it->second == i ||
                 osut[it->second].aineenID != osut[i].aineenID)
                 return;
             juuri_[etsi(i)] = etsi(it->second);
@@ -146,30 +90,29 @@ class Lohkot
     std::vector<size_t> juuri_;
 };
 
-// Same-day test of two period ids: the day prefixes of their full names are
-// equal; false when either period is missing or has an empty full name.
-class PaivaHaku
+// The day of every placement as a number: periods whose full names share
+// their day prefix share it; -1 when the period is missing or its full name
+// is empty, which is on no day.
+std::vector<int32_t> osumienPaivat(const AppData& app)
 {
-  public:
-    explicit PaivaHaku(const std::vector<resurssi>& tuntiajat)
-    {
-        for (const resurssi& t : tuntiajat)
-            if (t.idnro > 0)
-                etuliite_.try_emplace(t.idnro, paivaEtuliite(t.apunimi));
+    std::unordered_map<std::string, int32_t> etuliitteet;
+    std::unordered_map<int32_t, int32_t> jaksonPaiva;
+    for (const resurssi& t : app.tuntiajat) {
+        if (t.idnro <= 0 || jaksonPaiva.count(t.idnro))
+            continue;
+        const std::string etu = paivaEtuliite(t.apunimi);
+        jaksonPaiva[t.idnro] =
+            etu.empty() ? -1
+                        : etuliitteet.try_emplace(etu, int32_t(etuliitteet.size())).first->second;
     }
-    bool samaPaiva(int32_t a, int32_t b) const
-    {
-        auto ia = etuliite_.find(a);
-        auto ib = etuliite_.find(b);
-        if (ia == etuliite_.end() || ib == etuliite_.end() || ia->second.empty() ||
-            ib->second.empty())
-            return false;
-        return ia->second == ib->second;
+    std::vector<int32_t> paivat(app.osut.size(), -1);
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        auto it = jaksonPaiva.find(app.osut[i].aikatauluID);
+        if (it != jaksonPaiva.end())
+            paivat[i] = it->second;
     }
-
-  private:
-    std::unordered_map<int32_t, std::string> etuliite_;
-};
+    return paivat;
+}
 
 void siistiKentta(std::string& s)
 {
@@ -178,91 +121,135 @@ void siistiKentta(std::string& s)
             c = ' ';
 }
 
-} // namespace
-
-std::vector<KonfliktiRivi> etsiKaksoisvaraukset(const AppData& app, bool huoneet, bool opettajat,
-                                                bool ryhmat)
+std::vector<KonfliktiRivi> tekstiksi(const AppData& app, const std::vector<Konflikti>& konfliktit)
 {
+    // The texts read the project in place: it outlives them here.
+    const KonfliktiTekstit tekstit(std::shared_ptr<const AppData>(std::shared_ptr<void>(), &app));
     std::vector<KonfliktiRivi> rivit;
-    if (!huoneet && !opettajat && !ryhmat)
-        return rivit;
-    const KonfliktiTyypit tyypit;
-    const IdHaku<resurssi> ope(app.opet), ryh(app.ryh), aika(app.tuntiajat), tila(app.tilat);
-    const auto& osut = app.osut;
-    const Ryhmittely jaksoittain(osut, [](const osuma& o) { return o.aikatauluID; });
-
-    for (size_t i = 0; i < osut.size(); ++i) {
-        const osuma& a = osut[i];
-        jaksoittain.kayLaheiset(i, [&](size_t j) {
-            const osuma& b = osut[j];
-            const std::string jakso = aika.apunimi(a.aikatauluID);
-            // Lessons without a classroom or a teacher share nothing.
-            if (huoneet && a.paikanID > 0 && a.paikanID == b.paikanID)
-                rivit.push_back({jakso, tila.nimi(a.paikanID), tyypit.huoneet,
-                                 ope.nimi(a.opettajanID), ope.nimi(b.opettajanID)});
-            if (opettajat && a.opettajanID > 0 && a.opettajanID == b.opettajanID) {
-                KonfliktiRivi r{jakso, ope.nimi(a.opettajanID), tyypit.opettajat, {}, {}};
-                if (a.paikanID != b.paikanID) {
-                    r.osa1 = tila.nimi(a.paikanID);
-                    r.osa2 = tila.nimi(b.paikanID);
-                } else if (!a.ryhmanID.empty() && !b.ryhmanID.empty()) {
-                    r.osa1 = luokkaLista(a, ryh);
-                    r.osa2 = luokkaLista(b, ryh);
-                }
-                rivit.push_back(std::move(r));
-            }
-            if (ryhmat)
-                for (int32_t ra : a.ryhmanID)
-                    for (int32_t rb : b.ryhmanID)
-                        if (ra > 0 && ra == rb)
-                            rivit.push_back({jakso, ryh.nimi(ra), tyypit.ryhmat,
-                                             ope.nimi(a.opettajanID), ope.nimi(b.opettajanID)});
-        });
-    }
+    rivit.reserve(konfliktit.size());
+    for (const Konflikti& k : konfliktit)
+        rivit.push_back(tekstit.rivi(k));
     return rivit;
 }
 
-std::vector<KonfliktiRivi> etsiTuntiKonfliktit(const AppData& app)
+} // namespace
+
+std::vector<Konflikti> etsiVarausKonfliktit(const AppData& app, bool huoneet, bool opettajat,
+                                            bool ryhmat)
 {
-    std::vector<KonfliktiRivi> rivit;
-    const KonfliktiTyypit tyypit;
-    const IdHaku<resurssi> ope(app.opet), ryh(app.ryh), aika(app.tuntiajat);
-    const IdHaku<opetusaine> aine(app.aineet);
-    const PaivaHaku paivat(app.tuntiajat);
+    std::vector<Konflikti> konfliktit;
     const auto& osut = app.osut;
-    const Ryhmittely aineittain(osut, [](const osuma& o) { return o.aineenID; });
+    std::vector<uint64_t> parit;
+    // One kind at a time, so only one kind's keys are held at once. Lessons
+    // without a time, a classroom, a teacher or a class share nothing.
+    auto lisaaLajinParit = [&](auto avaimetOsumalle) {
+        Avaimet avaimet;
+        size_t maara = 0;
+        for (const osuma& o : osut)
+            if (o.aikatauluID > 0)
+                avaimetOsumalle(o, [&](int32_t) { ++maara; });
+        avaimet.reserve(maara);
+        for (size_t i = 0; i < osut.size(); ++i)
+            if (osut[i].aikatauluID > 0)
+                avaimetOsumalle(osut[i], [&](int32_t id) {
+                    avaimet.emplace_back(avain(osut[i].aikatauluID, id), uint32_t(i));
+                });
+        lisaaParit(avaimet, parit);
+    };
+    if (huoneet)
+        lisaaLajinParit([](const osuma& o, auto lisaa) {
+            if (o.paikanID > 0)
+                lisaa(o.paikanID);
+        });
+    if (opettajat)
+        lisaaLajinParit([](const osuma& o, auto lisaa) {
+            if (o.opettajanID > 0)
+                lisaa(o.opettajanID);
+        });
+    if (ryhmat)
+        lisaaLajinParit([](const osuma& o, auto lisaa) {
+            for (int32_t r : o.ryhmanID)
+                if (r > 0)
+                    lisaa(r);
+        });
+    std::sort(parit.begin(), parit.end());
+    parit.erase(std::unique(parit.begin(), parit.end()), parit.end());
+    konfliktit.reserve(parit.size());
+
+    for (const uint64_t pari : parit) {
+        const auto i = uint32_t(pari >> 32), j = uint32_t(pari);
+        const osuma& a = osut[i];
+        const osuma& b = osut[j];
+        if (huoneet && a.paikanID > 0 && a.paikanID == b.paikanID)
+            konfliktit.push_back({i, j, 0, KonfliktiLaji::huoneet});
+        if (opettajat && a.opettajanID > 0 && a.opettajanID == b.opettajanID)
+            konfliktit.push_back({i, j, 0, KonfliktiLaji::opettajat});
+        if (ryhmat)
+            for (int32_t ra : a.ryhmanID)
+                for (int32_t rb : b.ryhmanID)
+                    if (ra > 0 && ra == rb)
+                        konfliktit.push_back({i, j, ra, KonfliktiLaji::ryhmat});
+    }
+    return konfliktit;
+}
+
+std::vector<Konflikti> etsiAineKonfliktit(const AppData& app)
+{
+    std::vector<Konflikti> konfliktit;
+    const auto& osut = app.osut;
+    constexpr uint32_t eiRyhmaa = UINT32_MAX;
+    Avaimet aineittain;
+    aineittain.reserve(osut.size());
+    for (size_t i = 0; i < osut.size(); ++i)
+        if (osut[i].aineenID > 0)
+            aineittain.emplace_back(uint64_t(uint32_t(osut[i].aineenID)), uint32_t(i));
+    jarjesta(aineittain);
+    std::vector<uint32_t> kohta(osut.size(), eiRyhmaa);
+    for (size_t p = 0; p < aineittain.size(); ++p)
+        kohta[aineittain[p].second] = uint32_t(p);
+    const std::vector<int32_t> paivat = osumienPaivat(app);
+    auto samaPaiva = [&](size_t i, size_t j) { return paivat[i] >= 0 && paivat[i] == paivat[j]; };
     Lohkot lohkot(osut);
 
     for (size_t i = 0; i < osut.size(); ++i) {
         const osuma& a = osut[i];
         // Rows describe the pair from A's side and need A's time and a class.
-        if (a.aikatauluID <= 0 || a.ryhmanID.empty())
+        if (a.aikatauluID <= 0 || a.ryhmanID.empty() || kohta[i] == eiRyhmaa)
             continue;
-        auto lisaa = [&](const osuma& b, const std::string& tyyppi) {
-            const int32_t eka = a.ryhmanID.front();
-            rivit.push_back({aika.apunimi(a.aikatauluID),
-                             eka > 0 ? ryh.nimi(eka) : ope.nimi(a.opettajanID), tyyppi,
-                             aine.nimi(a.aineenID), aine.nimi(b.aineenID)});
-        };
-        aineittain.kayLaheiset(i, [&](size_t j) {
+        const uint64_t aine = aineittain[kohta[i]].first;
+        for (size_t p = kohta[i] + 1; p < aineittain.size() && aineittain[p].first == aine; ++p) {
+            const uint32_t j = aineittain[p].second;
             const osuma& b = osut[j];
+            auto lisaa = [&](KonfliktiLaji laji) {
+                konfliktit.push_back({uint32_t(i), j, 0, laji});
+            };
             // Only periods of one block are tested as a block; periods of two
             // blocks of a course are compared like single lessons.
             if (a.tuntiaKerrallaan > 1.0 && lohkot.samassa(i, j)) {
                 const int64_t aikaEro = std::llabs(int64_t{a.aikatauluID} - b.aikatauluID);
                 const int64_t idEro = std::llabs(int64_t{a.osumaID} - b.osumaID);
-                const bool vierekkain =
-                    aikaEro == idEro && paivat.samaPaiva(a.aikatauluID, b.aikatauluID);
+                const bool vierekkain = aikaEro == idEro && samaPaiva(i, j);
                 if (!vierekkain)
-                    lisaa(b, tyypit.huonoKaksoistunti);
+                    lisaa(KonfliktiLaji::huonoKaksoistunti);
                 else if (a.paikanID != b.paikanID)
-                    lisaa(b, tyypit.eriTiloissa);
-            } else if (paivat.samaPaiva(a.aikatauluID, b.aikatauluID)) {
-                lisaa(b, tyypit.samanaPaivana);
+                    lisaa(KonfliktiLaji::eriTiloissa);
+            } else if (samaPaiva(i, j)) {
+                lisaa(KonfliktiLaji::samanaPaivana);
             }
-        });
+        }
     }
-    return rivit;
+    return konfliktit;
+}
+
+std::vector<KonfliktiRivi> etsiKaksoisvaraukset(const AppData& app, bool huoneet, bool opettajat,
+                                                bool ryhmat)
+{
+    return tekstiksi(app, etsiVarausKonfliktit(app, huoneet, opettajat, ryhmat));
+}
+
+std::vector<KonfliktiRivi> etsiTuntiKonfliktit(const AppData& app)
+{
+    return tekstiksi(app, etsiAineKonfliktit(app));
 }
 
 std::string palautaKonfliktit(const AppData& app, bool huoneet, bool opettajat, bool ryhmat)

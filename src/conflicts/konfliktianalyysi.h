@@ -1,31 +1,30 @@
 // Conflict analysis of a timetable: double bookings, badly placed lesson
 // blocks, lessons of one course on one day, and placements without a time.
 // Read-only over the project; safe to run on a snapshot in a worker thread.
+// The findings are kept as pairs of placements; their texts are made by
+// KonfliktiTekstit when a row is read.
 #pragma once
 
+#include "conflicts/konfliktitekstit.h"
 #include "model/appdata.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// One finding, the five columns of the conflict list.
-struct KonfliktiRivi {
-    std::string aika; // full name of the period
-    std::string nimi; // the resource concerned
-    std::string tyyppi;
-    std::string osa1; // the placement with the lower index
-    std::string osa2; // the one with the higher index
-
-    bool operator==(const KonfliktiRivi&) const = default;
-};
-
 // Double bookings of classrooms, teachers and classes, in the order of the
-// placement pairs (lower index first).
+// placement pairs (lower index first); one pair gives its classroom row,
+// then its teacher row, then its class rows.
+std::vector<Konflikti> etsiVarausKonfliktit(const AppData& app, bool huoneet, bool opettajat,
+                                            bool ryhmat);
+
+// Lesson-block and same-day checks over the placements of each course, in
+// the order of the placement pairs.
+std::vector<Konflikti> etsiAineKonfliktit(const AppData& app);
+
+// The same findings with their texts.
 std::vector<KonfliktiRivi> etsiKaksoisvaraukset(const AppData& app, bool huoneet, bool opettajat,
                                                 bool ryhmat);
-
-// Lesson-block and same-day checks over the placements of each course.
 std::vector<KonfliktiRivi> etsiTuntiKonfliktit(const AppData& app);
 
 // The same findings as a conflict table: rows of five TAB-separated fields

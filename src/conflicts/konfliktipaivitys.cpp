@@ -20,7 +20,7 @@ namespace
 
 // An analysis that fails shows its rows as none and names its site.
 template <typename Teko>
-std::string ajaTurvallisesti(Teko teko, const char* paikka, std::string& virhe)
+std::vector<Konflikti> ajaTurvallisesti(Teko teko, const char* paikka, std::string& virhe)
 {
     try {
         return teko();
@@ -33,21 +33,30 @@ std::string ajaTurvallisesti(Teko teko, const char* paikka, std::string& virhe)
 
 } // namespace
 
-KonfliktiTulos laskeKonfliktit(const AppData& app, const KonfliktiKruksit& kruksit)
+KonfliktiTulos laskeKonfliktit(std::shared_ptr<const AppData> kuva, const KonfliktiKruksit& kruksit)
 {
     KonfliktiTulos tulos;
-    const std::string eka =
-        ajaTurvallisesti([&] { return palautaKonfliktit(app, kruksit[0], kruksit[1], kruksit[2]); },
-                         "pknflt", tulos.virhe);
-    std::string toka;
-    if (kruksit[3])
-        toka =
-            ajaTurvallisesti([&] { return palautaTuntiKonfliktit(app); }, "ptknflt", tulos.virhe);
-    tulos.rivit = jaaKonfliktiRivit(eka);
-    for (KonfliktiRivi& r : jaaKonfliktiRivit(toka))
-        tulos.rivit.push_back(std::move(r));
+    const AppData& app = *kuva;
+    std::vector<Konflikti> konfliktit = ajaTurvallisesti(
+        [&] { return etsiVarausKonfliktit(app, kruksit[0], kruksit[1], kruksit[2]); }, "pknflt",
+        tulos.virhe);
+    if (kruksit[3]) {
+        const std::vector<Konflikti> toka =
+            ajaTurvallisesti([&] { return etsiAineKonfliktit(app); }, "ptknflt", tulos.virhe);
+        konfliktit.insert(konfliktit.end(), toka.begin(), toka.end());
+    }
     tulos.ilmanAikaa = montaOsumaaIlmanAikaa(app);
+    // Without rows no name is ever read: the snapshot goes with the analysis.
+    std::shared_ptr<const KonfliktiTekstit> tekstit;
+    if (!konfliktit.empty())
+        tekstit = std::make_shared<const KonfliktiTekstit>(std::move(kuva));
+    tulos.rivit = KonfliktiRivit(std::move(konfliktit), std::move(tekstit));
     return tulos;
+}
+
+KonfliktiTulos laskeKonfliktit(const AppData& app, const KonfliktiKruksit& kruksit)
+{
+    return laskeKonfliktit(std::make_shared<const AppData>(otaKonfliktiKuva(app)), kruksit);
 }
 
 KonfliktiPaivitys::KonfliktiPaivitys(Suorittaja tausta, Nayttaja nayta)
@@ -82,7 +91,7 @@ void KonfliktiPaivitys::kaynnistaTaustalla(const AppData& app, const KonfliktiKr
     ++kaynnissa_;
     auto kuva = std::make_shared<const AppData>(otaKonfliktiKuva(app));
     std::weak_ptr<KonfliktiPaivitys*> heikko = elossa_;
-    tausta_([kuva, kruksit] { return laskeKonfliktit(*kuva, kruksit); },
+    tausta_([kuva, kruksit] { return laskeKonfliktit(kuva, kruksit); },
             [heikko, numero](KonfliktiTulos tulos) {
                 if (auto p = heikko.lock())
                     (*p)->vastaanota(numero, true, tulos);

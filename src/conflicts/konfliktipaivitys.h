@@ -19,9 +19,9 @@ using KonfliktiKruksit = std::array<bool, 4>;
 
 // What one rebuild shows.
 struct KonfliktiTulos {
-    std::vector<KonfliktiRivi> rivit; // double bookings first, then block checks
-    int32_t ilmanAikaa = 0;           // placements without a time
-    std::string virhe;                // a failure to report, empty when none
+    KonfliktiRivit rivit;   // double bookings first, then block checks
+    int32_t ilmanAikaa = 0; // placements without a time
+    std::string virhe;      // a failure to report, empty when none
 };
 
 // The records and placements the analysis reads, copied so that a worker
@@ -29,7 +29,12 @@ struct KonfliktiTulos {
 AppData otaKonfliktiKuva(const AppData& app);
 
 // Runs the analyses the kinds ask for. The double-booking analysis runs even
-// when its three kinds are off (it then finds nothing).
+// when its three kinds are off (it then finds nothing). The rows read their
+// names from the snapshot they were found in, whatever happens to the
+// project after.
+KonfliktiTulos laskeKonfliktit(std::shared_ptr<const AppData> kuva,
+                               const KonfliktiKruksit& kruksit);
+// The same over a snapshot taken now.
 KonfliktiTulos laskeKonfliktit(const AppData& app, const KonfliktiKruksit& kruksit);
 
 class KonfliktiPaivitys

@@ -50,6 +50,8 @@ QString ohitusSyyksi(AineenOhitus syy)
         return teksti(tk_kielet::laadinta_ohitus_allekerran());
     case AineenOhitus::kerratKatkaistu:
         return teksti(tk_kielet::laadinta_ohitus_katkaistu());
+    case AineenOhitus::viikkoaPidempi:
+        return teksti(tk_kielet::laadinta_ohitus_viikko());
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "conflicts/gui/konfliktiikkuna.h"
 
+#include "conflicts/gui/konfliktimalli.h"
 #include "conflicts/gui/konfliktityo.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
@@ -22,7 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 QString konfliktiLajinOtsikko(int laji)
@@ -75,14 +76,11 @@ void konfliktiikkuna::rakennaLomake()
     pysty->setContentsMargins(0, 0, 0, 6);
     pysty->setSpacing(2);
 
-    ListBox1_ = new QTreeWidget(keskus);
-    ListBox1_->setColumnCount(5);
-    ListBox1_->setHeaderLabels({teksti(tk_kielet::konflikti_ikkuna_Otsi_Aika()),
-                                teksti(tk_kielet::konflikti_ikkuna_Otsi_Nimi()),
-                                teksti(tk_kielet::konflikti_ikkuna_Otsi_Tyyppi()),
-                                teksti(tk_kielet::konflikti_ikkuna_Otsi_Part1()),
-                                teksti(tk_kielet::konflikti_ikkuna_Otsi_Part2())});
+    ListBox1_ = new QTreeView(keskus);
+    malli_ = new KonfliktiMalli(ListBox1_);
+    ListBox1_->setModel(malli_);
     ListBox1_->setRootIsDecorated(false);
+    ListBox1_->setUniformRowHeights(true);
     ListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Headings and names stay whole: sovitaSarakkeet makes each column as
     // wide as its heading and rows, and the list scrolls sideways when the

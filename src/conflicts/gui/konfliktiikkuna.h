@@ -19,7 +19,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QTreeWidget;
+class QTreeView;
+class KonfliktiMalli;
 
 class konfliktiikkuna : public tkIkkuna
 {
@@ -44,7 +45,7 @@ class konfliktiikkuna : public tkIkkuna
     static konfliktiikkuna* instanssi();
 
     QCheckBox* CBsaato(int indeksi) const { return CBsaato_[static_cast<size_t>(indeksi)]; }
-    QTreeWidget* ListBox1() const { return ListBox1_; }
+    QTreeView* ListBox1() const { return ListBox1_; }
     QLabel* StaticText1() const { return StaticText1_; }
     QLineEdit* EditField1() const { return EditField1_; }
     QPushButton* BevelButton1() const { return BevelButton1_; }
@@ -74,7 +75,8 @@ class konfliktiikkuna : public tkIkkuna
     KonfliktiKruksit kruksit() const;
     void kytkeTapahtumiin();
 
-    QTreeWidget* ListBox1_ = nullptr;
+    QTreeView* ListBox1_ = nullptr;
+    KonfliktiMalli* malli_ = nullptr;
     QLabel* StaticText1_ = nullptr;
     QLineEdit* EditField1_ = nullptr;
     std::array<QCheckBox*, 4> CBsaato_{};

@@ -2,6 +2,7 @@
 // the one-second timer and the user's sort.
 #include "conflicts/gui/konfliktiikkuna.h"
 
+#include "conflicts/gui/konfliktimalli.h"
 #include "conflicts/gui/konfliktisaadot.h"
 #include "model/appdata.h"
 #include "shell/virheraportit.h"
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -60,22 +61,13 @@ void konfliktiikkuna::naytaTulos(const KonfliktiTulos& tulos)
 {
     // Filled while hidden from painting, so no half list is ever drawn.
     ListBox1_->setUpdatesEnabled(false);
-    ListBox1_->clear();
-    QList<QTreeWidgetItem*> rivit;
-    rivit.reserve(static_cast<qsizetype>(tulos.rivit.size()));
-    for (const KonfliktiRivi& r : tulos.rivit) {
-        rivit.append(new QTreeWidgetItem(
-            QStringList{QString::fromStdString(r.aika), QString::fromStdString(r.nimi),
-                        QString::fromStdString(r.tyyppi), QString::fromStdString(r.osa1),
-                        QString::fromStdString(r.osa2)}));
-    }
-    ListBox1_->addTopLevelItems(rivit);
+    malli_->asetaRivit(tulos.rivit);
     sovitaSarakkeet(true);
-    StaticText1_->setText(QString::number(rivit.size()));
+    StaticText1_->setText(QString::number(tulos.rivit.size()));
     if (kayttajaSortannut_) {
         const auto suunta = static_cast<Qt::SortOrder>(sorttaustieto_[1]);
         ListBox1_->header()->setSortIndicator(sorttaustieto_[0], suunta);
-        ListBox1_->sortItems(sorttaustieto_[0], suunta);
+        malli_->sort(sorttaustieto_[0], suunta);
     }
     if (tulos.ilmanAikaa > 0) {
         EditField1_->setText(
@@ -131,7 +123,7 @@ void konfliktiikkuna::ListBox1_HeaderPressed(int sarake)
     sorttaustieto_ = {sarake, suunta};
     ListBox1_->header()->setSortIndicatorShown(true);
     ListBox1_->header()->setSortIndicator(sarake, suunta);
-    ListBox1_->sortItems(sarake, suunta);
+    malli_->sort(sarake, suunta);
     sovitaSarakkeet(true); // the heading now has its arrow beside it
 }
 

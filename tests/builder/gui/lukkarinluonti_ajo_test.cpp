@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <climits>
 #include <string>
 
 namespace
@@ -126,6 +127,8 @@ TEST_F(LukkarinLuonti, ValmistumisenEsteetNaytetaan)
          tk_kielet::laadinta_este_tila},
         {"kerrat", [&] { return lisaaKurssi(6, 6); }, tk_kielet::laadinta_este_kerrat},
         {"jakso", [&] { return lisaaKurssi(10, 1); }, tk_kielet::laadinta_este_jakso},
+        {"viikko", [&] { return lisaaKurssi(INT32_MAX, INT32_MAX); },
+         tk_kielet::laadinta_ohitus_viikko},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);

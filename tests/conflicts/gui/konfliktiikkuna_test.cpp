@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,12 @@ bool odota(const std::function<bool()>& ehto, int ms = 5000)
     return ehto();
 }
 
-QStringList sarake(const QTreeWidget* lista, int s)
+QStringList sarake(const QTreeView* lista, int s)
 {
+    const QAbstractItemModel* malli = lista->model();
     QStringList tekstit;
-    for (int i = 0; i < lista->topLevelItemCount(); ++i)
-        tekstit << lista->topLevelItem(i)->text(s);
+    for (int i = 0; i < malli->rowCount(); ++i)
+        tekstit << malli->index(i, s).data().toString();
     return tekstit;
 }
 
@@ -74,7 +75,7 @@ TEST_F(KonfliktiIkkuna, OpensFromTheStoredKindsAndFillsTheList)
     EXPECT_EQ(w->StaticText1()->text(), "2");
     EXPECT_FALSE(w->EditField1()->isHidden());
     EXPECT_EQ(w->EditField1()->text(), "     1 items without time settings");
-    EXPECT_EQ(w->ListBox1()->headerItem()->text(4), "Part 2");
+    EXPECT_EQ(w->ListBox1()->model()->headerData(4, Qt::Horizontal).toString(), "Part 2");
 }
 
 TEST_F(KonfliktiIkkuna, ShowConflictsOpensANewWindowEveryTime)
@@ -155,6 +156,18 @@ TEST_F(KonfliktiIkkuna, TheUsersSortIsKeptByLaterRebuilds)
     EXPECT_EQ(sarake(w->ListBox1(), 2), (QStringList{"Teachers", "Classrooms", "Classes"}));
 }
 
+TEST_F(KonfliktiIkkuna, ASortKeepsTheSelectedRowSelected)
+{
+    auto* w = new konfliktiikkuna;
+    QTreeView* lista = w->ListBox1();
+    lista->setCurrentIndex(lista->model()->index(0, 2));
+    ASSERT_EQ(lista->currentIndex().data().toString(), "Classrooms");
+    emit lista->header()->sectionClicked(2);
+    EXPECT_EQ(lista->currentIndex().row(), 1);
+    EXPECT_EQ(lista->currentIndex().data().toString(), "Classrooms");
+    EXPECT_TRUE(lista->selectionModel()->isRowSelected(1, {}));
+}
+
 TEST_F(KonfliktiIkkuna, ClosingRemembersThePlaceForTheNextWindow)
 {
     auto* w = new konfliktiikkuna;
@@ -217,7 +230,7 @@ TEST_F(KonfliktiIkkuna, ABackgroundResultNeverReplacesANewerDirectOne)
     EXPECT_EQ(w->StaticText1()->text(), "0");
     ASSERT_TRUE(odota([&] { return !w->paivitysthreadiOnKaynnissa(); }));
     EXPECT_EQ(w->StaticText1()->text(), "0");
-    EXPECT_EQ(w->ListBox1()->topLevelItemCount(), 0);
+    EXPECT_EQ(w->ListBox1()->model()->rowCount(), 0);
 }
 
 TEST_F(KonfliktiIkkuna, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
@@ -225,7 +238,7 @@ TEST_F(KonfliktiIkkuna, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
     App().osut[1].aineenID = 1; // the same course twice on one day as well
     auto* w = new konfliktiikkuna;
     w->show();
-    const QTreeWidget* lista = w->ListBox1();
+    const QTreeView* lista = w->ListBox1();
     const QHeaderView* otsake = lista->header();
     ASSERT_EQ(otsake->count(), 5);
     auto tarkista = [&] {
