@@ -311,8 +311,10 @@ class Kuvausajo : public QObject
         if (verbi == QLatin1String("ruutu"))
             return tallennaKuva(QGuiApplication::primaryScreen()->grabWindow(0), eka);
         if (verbi == QLatin1String("kuva")) {
+            // "-": the modal window in front, which may have no title.
             if (a.size() > 1)
-                ikkuna = ikkunaOtsikolla(a[1]);
+                ikkuna = a[1] == QLatin1String("-") ? QApplication::activeModalWidget()
+                                                    : ikkunaOtsikolla(a[1]);
             return ikkuna && tallennaKuva(ikkuna->grab(), eka);
         }
         if (!ikkuna)

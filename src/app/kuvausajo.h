@@ -15,7 +15,8 @@
 //                             tool tip); "#N" is the N-th icon button
 //   veda X1 Y1 X2 Y2          drag with the mouse inside the front window
 //   kuva FILE [| TITLE]       save a picture of the front window, or of the
-//                             window whose title holds TITLE (none: skipped)
+//                             window whose title holds TITLE (none: skipped;
+//                             "-": the modal window in front)
 //   ruutu FILE                save a picture of the whole screen
 //   sulje                     close the front dialog or window
 //   lopeta                    end the program without saving anything
