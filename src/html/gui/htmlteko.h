@@ -89,6 +89,7 @@ class htmlteko : public QDialog
     void Timer1_Action();
     // --- colours (htmlteko_varit.cpp) ----------------------------------------------
     void varikentta_LostFocus(int i);
+    void tallennaVari(int i);
     void varikentta_TextChange(int i);
     void varikangas_DropObject(int i, bool onTeksti, const QString& teksti);
     void variliuku_ValueChanged(int n);

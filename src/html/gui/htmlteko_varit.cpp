@@ -91,9 +91,14 @@ void htmlteko::varikentta_LostFocus(int i)
         kentta->setText(teksti(taydennaVari(t)));
         asetaSwatch(varikangas_[size_t(i)], qvari(variTekstista(kentta->text().toStdString())));
     }
+    tallennaVari(i);
+}
+
+void htmlteko::tallennaVari(int i)
+{
     if (!onKokonaanAuki_)
         return;
-    const std::string arvo = kentta->text().toStdString();
+    const std::string arvo = varikentta_.at(size_t(i))->text().toStdString();
     Projektidokumentti::instanssi().muutaAsetuksia(
         [i, arvo](AppData& a) { varinAsetus(a, i) = arvo; }, this);
 }
@@ -168,6 +173,9 @@ void htmlteko::variliukukangas_MouseUp(int x, int y)
             varikentta_[size_t(i)]->setText(variliukukentta_[0]->text() +
                                             variliukukentta_[1]->text() +
                                             variliukukentta_[2]->text());
+            // A dropped colour is a choice like a typed one, whether or not
+            // the field ever has the focus.
+            tallennaVari(i);
             return;
         }
     }

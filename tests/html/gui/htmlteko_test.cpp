@@ -271,6 +271,7 @@ TEST_F(HtmlTekoTesti, SekoitinVetaaVarinRiville)
     EXPECT_EQ(vedot, QStringList{"51,204,255"});
     emit s->MouseUp(kentta.x(), kentta.y());
     EXPECT_EQ(w->varikentta(1)->text(), "33CCFF");
+    EXPECT_EQ(App().htmltekstivari, "33CCFF"); // kept without the field ever having the focus
 
     // Window points around row 0's field (393, 104, 55 x 20): its left
     // column and top row do not count, its right column and bottom row do.
