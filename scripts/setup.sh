@@ -10,7 +10,7 @@ tk_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev
 
 tk_install_missing() {
     local missing=()
-    for p in "${tk_packages[@]}"; do
+    for p in "${tk_packages[@]}" "$@"; do # "$@": packages of one task only
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if ((${#missing[@]})); then

@@ -12,7 +12,7 @@
 bool jaksoMahtuu(const std::vector<JaksonTiedot>& jaksot, int32_t t, int32_t lisa)
 {
     const int32_t P = int32_t(jaksot.size());
-    if (t < 1 || lisa < 0 || t + lisa > P)
+    if (t < 1 || lisa < 0 || int64_t(t) + lisa > P)
         return false;
     const JaksonTiedot& eka = jaksot[size_t(t - 1)];
     for (int32_t k = 0; k <= lisa; ++k) {

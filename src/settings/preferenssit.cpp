@@ -7,7 +7,9 @@
 #include "settings/paivanimet.h"
 #include "texts/tk_kielet.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 
@@ -77,6 +79,65 @@ std::string ilmanRivinvaihtoja(const std::string& teksti)
     return tulos;
 }
 
+// A text line that reads as a tag line would end its entry early and start
+// another, and line breaks alone would be written as an empty line. Such a
+// text goes out behind a backslash, its line breaks as "\r" and "\n"; a
+// text that already looks like that form gets one backslash more.
+bool onkoTagimuoto(std::string_view s)
+{
+    auto numero = [&](size_t i) { return s[i] >= '0' && s[i] <= '9'; };
+    return s.size() == 7 && s[0] == '<' && numero(1) && s[2] == '.' && numero(3) && s[4] == '.' &&
+           numero(5) && s[6] == '>';
+}
+
+// "r" or "n", then any number of "\r" and "\n": what follows the first
+// backslash of written line breaks.
+bool onkoRivinvaihtokoodi(std::string_view s)
+{
+    if (s.empty() || (s[0] != 'r' && s[0] != 'n'))
+        return false;
+    for (size_t i = 1; i < s.size(); i += 2)
+        if (i + 1 >= s.size() || s[i] != '\\' || (s[i + 1] != 'r' && s[i + 1] != 'n'))
+            return false;
+    return true;
+}
+
+bool vainRivinvaihtoja(const std::string& s)
+{
+    return !s.empty() && s.find_first_not_of("\r\n") == std::string::npos;
+}
+
+std::string tekstirivi(const std::string& teksti)
+{
+    if (vainRivinvaihtoja(teksti)) {
+        std::string koodi;
+        for (char c : teksti)
+            koodi += c == '\r' ? "\\r" : "\\n";
+        return koodi;
+    }
+    std::string rivi = ilmanRivinvaihtoja(teksti);
+    const size_t kenoja = std::min(rivi.find_first_not_of('\\'), rivi.size());
+    const std::string_view ydin = std::string_view(rivi).substr(kenoja);
+    if (onkoTagimuoto(ydin) || (kenoja > 0 && onkoRivinvaihtokoodi(ydin)))
+        rivi.insert(0, 1, '\\');
+    return rivi;
+}
+
+std::string puraTekstirivi(const std::string& rivi)
+{
+    const size_t kenoja = std::min(rivi.find_first_not_of('\\'), rivi.size());
+    const std::string_view ydin = std::string_view(rivi).substr(kenoja);
+    if (kenoja == 1 && onkoRivinvaihtokoodi(ydin)) {
+        std::string teksti;
+        for (size_t i = 0; i < ydin.size(); i += 2)
+            teksti += ydin[i] == 'r' ? '\r' : '\n';
+        return teksti;
+    }
+    if (kenoja > 0 && (onkoTagimuoto(ydin) || onkoRivinvaihtokoodi(ydin)))
+        return rivi.substr(1);
+    return rivi;
+}
+
 std::string arvorivi(Muoto, bool arvo)
 {
     return palautaTotuusarvo(arvo);
@@ -90,7 +151,7 @@ std::string arvorivi(Muoto, int32_t arvo)
 std::string arvorivi(Muoto muoto, const std::string& arvo)
 {
     if (muoto == Muoto::Teksti)
-        return ilmanRivinvaihtoja(arvo);
+        return tekstirivi(arvo);
     return KPSalaus::KPSkoodaaTeksti(arvo, true);
 }
 
@@ -107,7 +168,7 @@ void sijoita(Muoto, const std::string& arvo, int32_t& kentta)
 void sijoita(Muoto muoto, const std::string& arvo, std::string& kentta)
 {
     if (muoto == Muoto::Teksti) {
-        kentta = arvo;
+        kentta = puraTekstirivi(arvo);
         return;
     }
     std::string purettu;
@@ -201,9 +262,14 @@ void sijoitaPreffiTiedot(const std::string& tiedosto, AppData& app,
         }
     });
     // A short list would leave days without a title. An empty one stays
-    // empty: start-up puts the localized list in its place.
-    if (paivatLuettu && !app.g_paivalista_taysi.empty())
-        app.g_paivalista_taysi = kokoaPaivalista({}, app.g_paivalista_taysi, paikallinenPaivalista);
+    // empty: start-up puts the localized list in its place. A title is one
+    // name, so line breaks go before the list is completed; a title of line
+    // breaks alone would otherwise vanish at the next save.
+    if (paivatLuettu) {
+        const std::string lista = ilmanRivinvaihtoja(app.g_paivalista_taysi);
+        app.g_paivalista_taysi =
+            lista.empty() ? std::string() : kokoaPaivalista({}, lista, paikallinenPaivalista);
+    }
 }
 
 void sijoitaPreffiTiedot(const std::string& tiedosto, AppData& app)

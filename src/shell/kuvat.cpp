@@ -1,5 +1,6 @@
 #include "shell/kuvat.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -29,12 +30,20 @@ QString& kuvakansio()
     return kansio;
 }
 
-// Kept pictures live until the process ends; a picture once made is never
-// replaced, so callers may keep the pointer.
+// Kept pictures live as long as the application object; a picture once made
+// is never replaced, so callers may keep the pointer until then.
 QHash<QString, QPixmap*>& kuvavarasto()
 {
     static QHash<QString, QPixmap*> varasto;
     return varasto;
+}
+
+// A pixmap must go while the application still stands, and the leak checker
+// would count whatever outlived it.
+void vapautaKuvat()
+{
+    qDeleteAll(kuvavarasto());
+    kuvavarasto().clear();
 }
 
 const QPixmap* kuva(const char* nimi, int koko)
@@ -51,6 +60,8 @@ const QPixmap* kuva(const char* nimi, int koko)
     const QPixmap piirretty = piirraSvgKuva(polku, koko, qApp ? qApp->devicePixelRatio() : 1.0);
     if (piirretty.isNull())
         return nullptr;
+    if (kuvavarasto().isEmpty())
+        qAddPostRoutine(vapautaKuvat);
     auto* p = new QPixmap(piirretty);
     kuvavarasto().insert(avain, p);
     return p;

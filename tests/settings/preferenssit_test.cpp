@@ -112,6 +112,74 @@ TEST(PreffiTiedosto, LineEndsInTextsCannotForgeEntries)
     EXPECT_EQ(luettu.g_paivalista_taysi, "AB,C,D,E,F,G,H");
 }
 
+// A text that reads as a tag line, or holds nothing but line breaks, comes
+// back as it was and leaves the file the same at the next save; every other
+// text keeps its plain line.
+TEST(PreffiTiedosto, TextsThatLookLikeTagLinesOrLineBreaksRoundTrip)
+{
+    const struct {
+        std::string arvo;
+        std::string rivi; // as written under "<3.1.2>"
+    } tapaukset[] = {
+        {"<3.1.2>", "\\<3.1.2>"},
+        {"<3.1.1>", "\\<3.1.1>"},
+        {"<9.0.9>", "\\<9.0.9>"},
+        {"\\<3.1.2>", "\\\\<3.1.2>"},
+        {"\r", "\\r"},
+        {"\n", "\\n"},
+        {"\r\n\r", "\\r\\n\\r"},
+        {"\\r", "\\\\r"},
+        {"\\\\n\\r", "\\\\\\n\\r"},
+        // Plain lines stay as they were.
+        {"000000", "000000"},
+        {"r", "r"},
+        {"n\\r", "n\\r"},
+        {"\\", "\\"},
+        {"\\x", "\\x"},
+        {"<3.1.2", "<3.1.2"},
+        {"<3.1.22>", "<3.1.22>"},
+        {" <3.1.2>", " <3.1.2>"},
+        {"\\\\", "\\\\"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.rivi);
+        AppData app = oletukset();
+        app.htmltekstivari = t.arvo;
+        app.htmlformatkentta[1] = t.arvo;
+        const std::string teksti = keraaPreffiTiedot(app, englanniksi);
+        EXPECT_NE(teksti.find("\r" + entry("<3.1.2>", t.rivi)), std::string::npos);
+        AppData luettu = oletukset();
+        sijoitaPreffiTiedot(teksti, luettu, englanniksi);
+        EXPECT_EQ(luettu.htmltekstivari, t.arvo);
+        EXPECT_EQ(luettu.htmlformatkentta[1], t.arvo);
+        EXPECT_EQ(luettu.htmltaustavari, "FFFFFF");
+        EXPECT_EQ(keraaPreffiTiedot(luettu, englanniksi), teksti);
+    }
+}
+
+// Whatever a file held, the file written from it reads back to itself: the
+// second save writes the same bytes as the first.
+TEST(PreffiTiedosto, SavesSettleAfterTheFirst)
+{
+    const std::string tiedostot[] = {
+        // A tag line as a value.
+        "x\r" + entry("<3.1.1>", "<3.1.2>") + entry("<3.1.2>", "FF0000"),
+        // A day list of a line break alone, its closing line missing.
+        std::string("KPlj_\x01\0\0\n\x1b_\0\0\0\0fiFFFFF\r<1.1.1>\r\r", 32),
+        "x\r" + entry("<1.1.1>", "A\r,B\n") + entry("<3.3.0>", "\r\n"),
+        "x\r" + entry("<1.1.1>", "\\r"),
+    };
+    for (const std::string& tiedosto : tiedostot) {
+        SCOPED_TRACE(::testing::PrintToString(tiedosto));
+        AppData luettu = oletukset();
+        sijoitaPreffiTiedot(tiedosto, luettu, englanniksi);
+        const std::string ensin = keraaPreffiTiedot(luettu, englanniksi);
+        AppData uudelleen = oletukset();
+        sijoitaPreffiTiedot(ensin, uudelleen, englanniksi);
+        EXPECT_EQ(keraaPreffiTiedot(uudelleen, englanniksi), ensin);
+    }
+}
+
 struct VaurioTapaus {
     const char* nimi;
     std::string tiedosto;

@@ -119,7 +119,12 @@ TEST_F(SyottoTesti, ADeleteDuringABuildEndsItAndLiftsTheLock)
     teeKoulu(App(), KoulunKoko::pieni, 11);
     lukkarinluonti_ajatosumillevalmis = false;
     lukkarinluonti_listausvalmis = false;
-    lukkarinluonti_terveysraja = 0.0;
+    // A limit no timetable reaches: the build is still running when the
+    // teacher is deleted, however fast the machine.
+    lukkarinluonti_terveysraja = 1000.0;
+    struct Palautus {
+        ~Palautus() { lukkarinluonti_terveysraja = 0.0; }
+    } palautus;
     QPointer<lukkarinLuonti> rakentaja = new lukkarinLuonti;
     rakentaja->show();
     auto* konfliktit = new konfliktiikkuna;
