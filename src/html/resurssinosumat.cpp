@@ -1,30 +1,10 @@
 #include "html/resurssinosumat.h"
 
+#include "display/solutekstit.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
 
 #include <algorithm>
-
-namespace
-{
-
-bool kuuluu(const osuma& p, int32_t laji, int32_t id)
-{
-    switch (laji) {
-    case lajiOpettaja:
-        return p.opettajanID == id;
-    case lajiRyhma:
-        return std::find(p.ryhmanID.begin(), p.ryhmanID.end(), id) != p.ryhmanID.end();
-    case lajiTila:
-        return p.paikanID == id;
-    case lajiAine:
-        return p.aineenID == id;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 ResurssinOsumat keraaResurssinOsumat(const AppData& app, int32_t laji, int32_t id)
 {
@@ -39,7 +19,7 @@ ResurssinOsumat keraaResurssinOsumat(const AppData& app, int32_t laji, int32_t i
         return tulos;
 
     for (const osuma& p : app.osut) {
-        if (!kuuluu(p, laji, id))
+        if (!kuuluuLukkariin(p, laji, id))
             continue;
         // A period id left over from a longer week has no cell to go to.
         if (p.aikatauluID < 0 || static_cast<size_t>(p.aikatauluID) > jaksoja)
