@@ -4,6 +4,7 @@
 #include "komennot.h"
 
 #include "builder/ajonohjaus.h"
+#include "conflicts/konfliktipaivitys.h"
 #include "model/appdata.h"
 #include "model/tiedostot.h"
 
@@ -90,6 +91,13 @@ static BenchKomento rekisteroi(
         const VaiheAjat& v = t.vaiheet;
         std::printf("unplace=%.3f tables=%.3f draws=%.3f gaps=%.3f morning=%.3f rescore=%.3f\n",
                     v.unplace, v.tables, v.draws, v.gaps, v.morning, v.rescore);
+        if (v.askeleet > 0)
+            std::printf("steps=%lld accepted=%lld setup=%.3f undo=%.3f\n",
+                        static_cast<long long>(v.askeleet), static_cast<long long>(v.hyvaksytyt),
+                        v.valmistelu, v.peruutus);
+        // Every timetable the builder ends on must keep the hard rules.
+        const KonfliktiTulos k = laskeKonfliktit(app, {true, true, true, true});
+        std::printf("conflicts=%zu\n", k.rivit.size());
         // The time to the first complete timetable; "-" when none was.
         char ensimmainen[32] = "-";
         if (t.ensimmainenValmis >= 0)
@@ -99,7 +107,7 @@ static BenchKomento rekisteroi(
                     app.osut.size(), static_cast<long long>(t.sukupolvet),
                     static_cast<long long>(t.epaonnistui), t.summat.keskiarvo, t.summat.alleRajan,
                     t.ajatta, t.sekunnit, ensimmainen);
-        if (t.loppu == AjonTulos::virhe)
+        if (t.loppu == AjonTulos::virhe || !k.rivit.empty() || !k.virhe.empty())
             return 1;
         return t.loppu == AjonTulos::valmis ? 0 : 2;
     });

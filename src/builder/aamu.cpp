@@ -116,8 +116,12 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
         return false;
     }
     merkitse(true, 1);
-    for (size_t k = 0; k < ajo.size(); ++k)
-        osut[size_t(ajo[k])].aikatauluID = alku + int32_t(k);
+    for (size_t k = 0; k < ajo.size(); ++k) {
+        osuma& o = osut[size_t(ajo[k])];
+        if (siirtoLoki_ && o.aikatauluID != alku + int32_t(k))
+            siirtoLoki_->emplace_back(ajo[k], o.aikatauluID);
+        o.aikatauluID = alku + int32_t(k);
+    }
     return true;
 }
 
@@ -131,21 +135,31 @@ void Laadinta::hyppytunnitAamuaKohti()
 
 void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit)
 {
+    if (app_.ryh.empty() || !app_.tutkiRyhmaVaraukset || paivat_.empty() || app_.osut.empty())
+        return;
+    AamuTaulut taulut;
+    taulut.rakenna(app_.osut, rivit, int32_t(app_.tuntiajat.size()));
+    hyppytunnitAamuaKohti(rivit, taulut, nullptr);
+}
+
+void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
+                                     const std::vector<uint8_t>* valitut)
+{
     const auto& osut = app_.osut;
     const int32_t R = int32_t(app_.ryh.size()) - 1;
     const int32_t D = app_.tutkiRyhmaVaraukset ? int32_t(paivat_.size()) - 1 : -1;
     if (R < 0 || D < 0 || osut.empty())
         return;
-    const int32_t jaksoja = int32_t(app_.tuntiajat.size());
-    AamuTaulut taulut;
-    taulut.rakenna(osut, rivit, jaksoja);
+    const bool kaikki = valitut == nullptr;
     std::vector<int32_t> ajat, aukot;
     for (int32_t g = 0; g <= R; ++g) {
-        if (tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
+        if (kaikki && tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
             tarkkailija_->edistyminen(g, R);
         const int32_t id = app_.ryh[size_t(g)].idnro;
         const int32_t rivi = rivit.ryhma.loyda(id);
         if (rivi < 0 || size_t(rivi) >= rivit.ryhmanOsut.size())
+            continue;
+        if (!kaikki && !(*valitut)[size_t(rivi)])
             continue;
         // The class's periods once, sorted; a day's lessons lie together.
         ajat.clear();
@@ -167,7 +181,7 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit)
                 koesiirto(id, paivat_[size_t(d)], aukot[q] - eka, taulut, rivit);
         }
     }
-    if (tarkkailija_)
+    if (kaikki && tarkkailija_)
         tarkkailija_->edistyminen(0, 0);
 }
 

@@ -26,7 +26,32 @@ int32_t rajaKokonaislukuna(double raja)
 
 void Laadinta::ajatosumilleLooppi()
 {
-    auto& osut = app_.osut;
+    if (tila_.lammitysOhi) {
+        if (parannusLooppi())
+            return;
+        // No complete timetable to improve: warm-up generations again.
+        tila_.lammitysOhi = false;
+        tila_.ilmanUuttaParasta = 0;
+    }
+    const bool oliParas = tila_.paras.on;
+    const double parasEnnen = tila_.paras.keskiarvo;
+    sukupolvi();
+    if (tila_.virheessa || pysaytetty())
+        return;
+    const bool uusiParas = tila_.paras.on && (!oliParas || tila_.paras.keskiarvo > parasEnnen);
+    tila_.ilmanUuttaParasta = uusiParas ? 0 : tila_.ilmanUuttaParasta + 1;
+    if (tila_.ilmanUuttaParasta >= lammitysIlmanParasta) {
+        tila_.lammitysOhi = true;
+        tila_.ilmanUuttaParasta = 0;
+        // The steps start from the best timetable the warm-up found.
+        if (tila_.listattu)
+            palautaParas(app_.osut, tila_);
+    }
+}
+
+// The flags of a step that has begun and has listed nothing yet.
+void Laadinta::aloitaVaihe()
+{
     tila_.ajatosumillevalmis = false;
     tila_.tyoKaynnissa = true;
     tila_.loppurutistustehty = false;
@@ -35,6 +60,13 @@ void Laadinta::ajatosumilleLooppi()
     tila_.virheessa = false;
     tila_.hyvyyslukema = 0.0;
     tila_.listattu = false;
+}
+
+void Laadinta::sukupolvi()
+{
+    auto& osut = app_.osut;
+    parannus_.reset(); // the draw refills the tables the steps kept
+    aloitaVaihe();
     tilaksi(TilaSana::tyhja, "");
     Arpoja arpoja(sukupolvenSiemen(tila_.siemen, tila_.arvonnat++));
     AikaKuva alussa;
@@ -48,7 +80,7 @@ void Laadinta::ajatosumilleLooppi()
                 throw std::invalid_argument("The week has no periods: nothing can be placed.");
             {
                 Ajanotto a(ajat_.unplace);
-                nollaaEpaTerveet(rajaKokonaislukuna(raja));
+                nollaaEpaTerveet(rajaKokonaislukuna(std::min(raja, lammityksenRaja)));
             }
             tilaksi(TilaSana::ajoitan, " .");
             {

@@ -1,5 +1,6 @@
 #include "builder/ajonohjaus.h"
 
+#include <algorithm>
 #include <chrono>
 
 TikinToimi paataTikki(const TikinTiedot& t)
@@ -37,6 +38,12 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
     auto sekunnit = [&] { return std::chrono::duration<double>(kello::now() - alku).count(); };
     auto sukupolvi = [&](bool alusta) {
         ++tulos.sukupolvet;
+        // A batch of improvement steps ends at the time cap too.
+        if (asetukset.sekunteja > 0)
+            l.asetaParannusEra(asetukset.askeliaKerralla,
+                               std::max(1e-3, asetukset.sekunteja - sekunnit()));
+        else
+            l.asetaParannusEra(asetukset.askeliaKerralla, 0);
         if (alusta && app.osut.empty())
             l.osumanluontiLooppi();
         else {
@@ -50,9 +57,12 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
             tulos.ensimmainenValmis = sekunnit();
     };
 
-    // Start never leaves a worse timetable than the one it began with.
-    if (!asetukset.uusi)
+    // Start never leaves a worse timetable than the one it began with, and
+    // goes on with improvement steps when the timetable is complete.
+    if (!asetukset.uusi) {
         muistaParas(app.osut, tila);
+        tila.lammitysOhi = true;
+    }
 
     if (asetukset.uusi)
         sukupolvi(true);

@@ -37,6 +37,7 @@ struct AjonAsetukset {
     bool uusi = true;               // New Timetable: start from scratch
     int64_t sukupolviaEnintaan = 0; // 0: no cap
     double sekunteja = 0;           // 0: no cap
+    int64_t askeliaKerralla = 100;  // improvement steps in one generation
 };
 
 struct AjonTulos {

@@ -31,8 +31,14 @@ enum class Yritys {
 class Aukontayttaja
 {
   public:
+    // `v` holds every placement and reserved time; the pass keeps it current.
+    // Each move is logged in `loki` (placement, period before) when given.
     Aukontayttaja(std::vector<osuma>& osut, const TiiviitRivit& rivit,
-                  const std::vector<JaksonTiedot>& jaksot, int32_t jaksoja);
+                  const std::vector<JaksonTiedot>& jaksot, int32_t jaksoja, Varaukset& v,
+                  SiirtoLoki* loki)
+        : osut_(osut), rivit_(rivit), jaksot_(jaksot), P_(jaksoja), v_(v), loki_(loki)
+    {
+    }
 
     // At most one move for the class, at its first day with a gap.
     void taytaRyhma(int32_t ryhmaID, bool optimoi);
@@ -61,22 +67,13 @@ class Aukontayttaja
     const TiiviitRivit& rivit_;
     const std::vector<JaksonTiedot>& jaksot_;
     const int32_t P_;
-    Varaukset v_;
+    Varaukset& v_;
+    SiirtoLoki* loki_;
     std::vector<Kopio> jana_; // the class's week by period position, one entry spare
     // A try that found its way blocked leaves the next one, whatever its day
     // or class, to start from the first lesson rather than the last.
     bool kokeileSeuraava_ = false;
 };
-
-Aukontayttaja::Aukontayttaja(std::vector<osuma>& osut, const TiiviitRivit& rivit,
-                             const std::vector<JaksonTiedot>& jaksot, int32_t jaksoja)
-    : osut_(osut), rivit_(rivit), jaksot_(jaksot), P_(jaksoja)
-{
-    v_.koko(rivit_, P_);
-    for (size_t i = 0; i < osut_.size(); ++i)
-        v_.merkitseOsuma(rivit_, i, osut_[i].aikatauluID);
-    v_.merkitseVaratut(rivit_, P_, true, true, true);
-}
 
 void Aukontayttaja::taytaRyhma(int32_t ryhmaID, bool optimoi)
 {
@@ -240,6 +237,8 @@ void Aukontayttaja::siirra(const Kopio& k, int32_t uusi)
     if (k.osumaID < 0 || size_t(k.osumaID) >= osut_.size())
         throw std::out_of_range("osumaID");
     osuma& o = osut_[size_t(k.osumaID)];
+    if (loki_)
+        loki_->emplace_back(k.osumaID, o.aikatauluID);
     v_.merkitseOsuma(rivit_, size_t(k.osumaID), o.aikatauluID, -1);
     o.aikatauluID = uusi;
     v_.merkitseOsuma(rivit_, size_t(k.osumaID), uusi);
@@ -265,13 +264,33 @@ void Laadinta::taytaHyppyTunnit(const TiiviitRivit& rivit)
     if (P < 1 || app_.osut.empty() || !app_.tutkiRyhmaVaraukset)
         return;
     suojaa("tht", [&] {
-        Aukontayttaja tayttaja(app_.osut, rivit, jaksot_, P);
-        for (int32_t id : rivit.ryhmaIdt)
-            tayttaja.taytaRyhma(id, app_.optimoiRyhHyppytunnit);
+        // A period beyond the week, or below 0, ends the pass before any move.
+        Varaukset v;
+        v.koko(rivit, P);
+        for (size_t i = 0; i < app_.osut.size(); ++i)
+            v.merkitseOsuma(rivit, i, app_.osut[i].aikatauluID);
+        v.merkitseVaratut(rivit, P, true, true, true);
+        taytaHyppyTunnit(rivit, rivit.ryhmaIdt, v);
     });
 }
 
+void Laadinta::taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
+                                Varaukset& v)
+{
+    const int32_t P = int32_t(app_.tuntiajat.size());
+    if (P < 1 || app_.osut.empty() || !app_.tutkiRyhmaVaraukset)
+        return;
+    Aukontayttaja tayttaja(app_.osut, rivit, jaksot_, P, v, siirtoLoki_);
+    for (int32_t id : ryhmaIdt)
+        tayttaja.taytaRyhma(id, app_.optimoiRyhHyppytunnit);
+}
+
 int32_t Laadinta::montaHyppyTuntia(const TiiviitRivit& rivit)
+{
+    return montaHyppyTuntia(rivit, rivit.ryhmaIdt);
+}
+
+int32_t Laadinta::montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt)
 {
     const auto& osut = app_.osut;
     const int32_t T = int32_t(app_.tuntiajat.size());
@@ -279,7 +298,7 @@ int32_t Laadinta::montaHyppyTuntia(const TiiviitRivit& rivit)
         return 0;
     int32_t yhteensa = 0;
     std::vector<int32_t> paikat; // day key + 1 of a taken entry, 0 when free
-    for (int32_t id : rivit.ryhmaIdt) {
+    for (int32_t id : ryhmaIdt) {
         paikat.assign(size_t(T) + 1, 0);
         for (int32_t i : rivit.ryhmanOsut[size_t(rivit.ryhma.loyda(id))]) {
             const osuma& o = osut[size_t(i)];

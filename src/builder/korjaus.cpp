@@ -3,7 +3,7 @@
 // back to the queue with a little more weight and a short ban on the start
 // they lost.
 #include "builder/arpoja.h"
-#include "builder/sisainen.h"
+#include "builder/korjaaja.h"
 
 #include <algorithm>
 #include <deque>
@@ -34,67 +34,6 @@ std::pair<int32_t, int32_t> lohkoKohdalla(const std::vector<osuma>& osut, int32_
         ++vika;
     return {eka, vika - eka + 1};
 }
-
-struct Lohko {
-    int32_t alku = 0;   // first placement, by position
-    int32_t pituus = 1; // placements
-    int32_t aine = -1;  // course row of the one-day rule; -1 when the rule does not hold
-    int32_t aika = 0;   // start period; 0 while unplaced
-    double paino = 0.0;
-    double vaikeus = 0.0;
-    std::vector<int32_t> alut; // possible starts: fits and touches no reserved time
-    bool alutTehty = false;    // worked out when the block is first drawn
-};
-
-// What does not change from one generation to the next (rows, reserved
-// times, blocks and their possible starts) is worked out once; aja() starts
-// each generation's tables afresh.
-class Korjaaja
-{
-  public:
-    Korjaaja(AppData& app, const TiiviitRivit& rivit, const std::vector<JaksonTiedot>& jaksot)
-        : app_(app), jaksot_(jaksot), P_(int32_t(jaksot.size()))
-    {
-        teeRivit(rivit);
-        teeLohkot();
-    }
-
-    Arvonta aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
-                LaadinnanTarkkailija* tarkkailija);
-
-  private:
-    size_t solu(int32_t rivi, int32_t t) const { return size_t(rivi) * size_t(P_ + 1) + size_t(t); }
-    void teeRivit(const TiiviitRivit& rivit);
-    void teeLohkot();
-    bool alkuSallittu(const Lohko& b, int32_t s) const;
-    const std::vector<int32_t>& alut(int32_t b);
-    // The blocks other than b that hold what b needs at start s, in `tormaavat`.
-    void keraaTormaavat(int32_t b, int32_t s);
-    void sijoita(int32_t b, int32_t s);
-    void poista(int32_t b);
-    void askel(int32_t b);
-
-    AppData& app_;
-    const std::vector<JaksonTiedot>& jaksot_;
-    Arpoja* arpoja_ = nullptr;
-    const int32_t P_;
-
-    // Rows of every tested teacher, class and classroom in one numbering.
-    int32_t riveja_ = 0;
-    std::vector<int32_t> osumanRivit_, rivitAlku_; // per placement: its rows
-    std::vector<uint8_t> varattu_;                 // row x period: reserved
-    std::vector<int32_t> haltija_;                 // row x period: block there, -1 none
-
-    std::vector<Lohko> lohkot_;
-    int32_t paivia_ = 1;                // day keys
-    std::vector<int32_t> paivaHaltija_; // course row x day key: block there, -1 none
-    std::unordered_map<int64_t, int64_t> tabu_; // block x period: banned until this step
-    std::deque<int32_t> jono_;
-    int64_t askel_ = 0;
-
-    std::vector<int32_t> tormaavat_, leima_, ehdokkaat_;
-    int32_t leimaNyt_ = 0;
-};
 
 void Korjaaja::teeRivit(const TiiviitRivit& rivit)
 {
@@ -187,6 +126,11 @@ void Korjaaja::teeLohkot()
     }
     paivaHaltija_.assign(aineet.size() * size_t(paivia_), -1);
     leima_.assign(lohkot_.size(), 0);
+    muuttunut_.assign(lohkot_.size(), 0);
+    osumanLohko_.assign(n, 0);
+    for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b)
+        for (int32_t k = 0; k < lohkot_[size_t(b)].pituus; ++k)
+            osumanLohko_[size_t(lohkot_[size_t(b)].alku + k)] = b;
 }
 
 const std::vector<int32_t>& Korjaaja::alut(int32_t b)
@@ -298,6 +242,8 @@ void Korjaaja::askel(int32_t b)
     const std::vector<int32_t> pois = tormaavat_;
     for (int32_t c : pois) {
         Lohko& C = lohkot_[size_t(c)];
+        if (seuraa_)
+            merkitseMuutos(c);
         tabu_[int64_t(c) * (P_ + 1) + C.aika] = askel_ + 19 + arpoja_->valilta(21);
         poista(c);
         C.paino += 0.1;
@@ -319,6 +265,7 @@ Arvonta Korjaaja::aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
     tabu_.clear();
     jono_.clear();
     askel_ = 0;
+    hyvaksy();
     const auto& osut = app_.osut;
     // Kept blocks first, in order; a kept block that breaks a rule is drawn
     // again like the unplaced ones.

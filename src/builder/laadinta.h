@@ -41,7 +41,14 @@
 
 struct TiiviitRivit;
 struct AamuTaulut;
+struct Aikajana;
+struct Varaukset;
+struct ParannusTila;
 class Korjaaja;
+class Arpoja;
+
+// Moves of the gap and morning passes: (placement, period before).
+using SiirtoLoki = std::vector<std::pair<int32_t, int32_t>>;
 
 // The best complete timetable a run has seen: every placement with a period,
 // the highest mean goodness.
@@ -79,7 +86,20 @@ struct LaadinnanTila {
     // Kept across the steps of one run; the caller empties it when a run
     // starts and puts it back with palautaParas() when the run stops or ends.
     ParasLukkari paras;
+    // A run first draws whole generations that redraw only the weakest
+    // lessons; once they stop finding better timetables it goes on with
+    // improvement steps from its best one. Cleared when a run starts anew.
+    bool lammitysOhi = false;
+    int32_t ilmanUuttaParasta = 0; // generations in a row without a new best
+    double askelKoko = 0.0;        // blocks an improvement step takes apart; 0: not yet set
 };
+
+// Warm-up generations redraw the lessons at or below the limit, but never
+// above this: a higher limit redrawing most of the school each generation
+// walks away from good timetables.
+inline constexpr double lammityksenRaja = 10.0;
+// Warm-up generations in a row without a new best that end the warm-up.
+inline constexpr int32_t lammitysIlmanParasta = 20;
 
 // Remembers `osut` as the run's best when every placement has a period and
 // the mean goodness beats the best so far (or none is kept yet).
@@ -91,6 +111,12 @@ bool palautaParas(std::vector<osuma>& osut, LaadinnanTila& tila);
 // Time spent in each phase, summed over the calls of one Laadinta.
 struct VaiheAjat {
     double unplace = 0, tables = 0, draws = 0, gaps = 0, morning = 0, rescore = 0;
+    // Of the improvement steps: how many, how many kept, the setup of their
+    // tables and the time spent undoing rejected ones. The draws, passes and
+    // rescores of the steps are in the sums above, the choice of blocks in
+    // `unplace`.
+    int64_t askeleet = 0, hyvaksytyt = 0;
+    double valmistelu = 0, peruutus = 0;
 };
 
 // What the passes read of one period, worked out once from its record.
@@ -125,7 +151,13 @@ class Laadinta
     void osumanluontiLooppi();
     // One generation: unplace the weak, draw times, gap and morning passes,
     // rescore, list. On failure or stop the periods of the start come back.
+    // After the warm-up a batch of improvement steps instead, when the
+    // timetable is complete.
     void ajatosumilleLooppi();
+    // How long one batch of improvement steps runs: at most `askelia` steps
+    // and, when above 0, at most `sekunteja` seconds (a batch capped only by
+    // steps gives the same timetable for the same seed).
+    void asetaParannusEra(int64_t askelia, double sekunteja);
     // Time, goodness and weekday text of every placement cleared.
     void nollaaKaikkiAikaIDt();
     // The final squeeze: gap and morning passes, rescore, list.
@@ -175,6 +207,39 @@ class Laadinta
     bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti, AamuTaulut& taulut,
                    const TiiviitRivit& rivit);
     template <class F> void suojaa(const char* paikka, F&& f);
+    void sukupolvi();
+    void aloitaVaihe();
+    void hyppySarja(int32_t tapa, const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
+                    AamuTaulut* taulut, const std::vector<uint8_t>* valitut);
+    void taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
+                          Varaukset& v);
+    int32_t montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt);
+    void hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
+                               const std::vector<uint8_t>* valitut);
+    void muotoilePaiva(Aikajana& jana) const;
+
+    // --- improvement steps (parannus.cpp, osapisteytys.cpp) ------------------
+    bool parannusLooppi();
+    bool valmisteleParannus();
+    void parannusAskel(Arpoja& arpoja);
+    void valitseIrrotettavat(Arpoja& arpoja, std::vector<int32_t>& irti);
+    void paivitaTaulut(bool lisaa);
+    void rakennaOsaPisteet();
+    void laskeOpeRivi(int32_t rivi);
+    void laskeRyhmaRivi(int32_t rivi);
+    void laskeAine(int32_t ryhma);
+    int32_t koostaPisteet(int32_t i) const;
+
+  public:
+    // Rescores the lessons whose scores the moved placements can change,
+    // from the parts kept since the last full rescore (valmisteleParannus()):
+    // the same scores a full rescore gives. Returns the new goodness sum.
+    int64_t pisteytaSiirretyt(const std::vector<int32_t>& siirretyt);
+    // A full rescore of the timetable as it stands, keeping its terms for
+    // pisteytaSiirretyt(); false when the options score nothing.
+    bool aloitaOsaPisteytys();
+
+  private:
 
     AppData& app_;
     LaadinnanTila& tila_;
@@ -183,6 +248,10 @@ class Laadinta
     VaiheAjat ajat_;
     std::shared_ptr<TiiviitRivit> rivit_;
     std::shared_ptr<Korjaaja> korjaaja_; // made with rivit_
+    std::shared_ptr<ParannusTila> parannus_; // valid while only the steps change the times
+    SiirtoLoki* siirtoLoki_ = nullptr;       // set while a step's passes run
+    int64_t eranAskeleet_ = 100;
+    double eranSekunnit_ = 0;
     size_t rivitOsuille_ = 0; // the number of placements rivit_ was made for
 
     std::vector<int32_t> ekatunnit_ = std::vector<int32_t>(7, 0);

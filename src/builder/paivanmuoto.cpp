@@ -28,79 +28,83 @@ void Laadinta::annaTerveysPaivanTunneille()
     const int32_t O = app_.tutkiRyhmaVaraukset ? int32_t(app_.osut.size()) - 1 : -1;
     if (P < 0 || O < 0)
         return;
-    const bool hypyt = app_.optimoiRyhHyppytunnit;
-    const bool pituudet = app_.optimoiRyhPaivanPituudet;
-    const bool aamu = app_.painota_aamua;
-
     suojaa("atp", [&] {
         const TiiviitRivit& rivit = tiiviitRivit();
         Aikajana jana;
         for (int32_t id : rivit.ryhmaIdt) {
             if (pysaytetty())
                 return;
-            std::array<int32_t, 8> maarat{}, alut{};
             jana.tayta(app_.osut, rivit.ryhmanOsut[size_t(rivit.ryhma.loyda(id))], jaksot_);
-            auto& s = jana.paikat;
-
-            bool auki = false; // a run is open (its day prefix is not empty)
-            int32_t nykyinen = 0, eka = 0, vika = 0, L = 0;
-            auto avaa = [&](int32_t k, int32_t paiva) {
-                nykyinen = paiva;
-                auki = paiva != 0;
-                int32_t d = paivaNumero_[size_t(paiva)];
-                if (d > 0) {
-                    ++maarat[size_t(d)];
-                    alut[size_t(d)] = (k + 1) - ekatunnit_[size_t(d - 1)];
-                }
-                eka = vika = k;
-                L = 1;
-            };
-            auto sulje = [&] {
-                if (hypyt && (vika - eka + 1) - L >= 1)
-                    for (int32_t k = eka; k <= vika; ++k)
-                        if (s[size_t(k)].kaytossa)
-                            s[size_t(k)].terveys -= 8 * L;
-            };
-            for (int32_t k = 0; k <= P + 1; ++k) {
-                if (pysaytetty())
-                    break;
-                if (k <= P && !s[size_t(k)].kaytossa)
-                    continue;
-                int32_t x = k <= P ? s[size_t(k)].paiva : 0;
-                if (!auki) {
-                    avaa(k, x);
-                } else if (x == nykyinen) {
-                    ++L;
-                    vika = k;
-                    int32_t d = paivaNumero_[size_t(x)];
-                    if (d > 0)
-                        ++maarat[size_t(d)];
-                } else {
-                    sulje();
-                    avaa(k, x);
-                }
-            }
-
-            if (pituudet) {
-                int32_t summa = 0;
-                for (int32_t v : maarat)
-                    summa += v;
-                const int32_t M = summa / 5;
-                std::array<int32_t, 8> arvot{};
-                for (size_t d = 0; d < 8; ++d) {
-                    int32_t ero = maarat[d] - M;
-                    arvot[d] = ero >= 2 ? 4 * ero : ero <= -2 ? M - maarat[d] : -5;
-                }
-                for (int32_t k = 0; k <= P + 1; ++k) {
-                    int32_t d = paivaNumero_[size_t(s[size_t(k)].paiva)];
-                    if (s[size_t(k)].paiva == 0 || d == 0)
-                        continue;
-                    s[size_t(k)].terveys -= arvot[size_t(d)];
-                    if (aamu)
-                        s[size_t(k)].terveys += aamuTermi(alut[size_t(d)]);
-                }
-            }
+            muotoilePaiva(jana);
             jana.kirjoitaTakaisin(app_.osut, size_t(P) + 1);
         }
     });
+}
+
+// One class's day-shape terms, added to the working scores of its week.
+void Laadinta::muotoilePaiva(Aikajana& jana) const
+{
+    const int32_t P = int32_t(app_.tuntiajat.size()) - 1;
+    const bool hypyt = app_.optimoiRyhHyppytunnit;
+    const bool pituudet = app_.optimoiRyhPaivanPituudet;
+    const bool aamu = app_.painota_aamua;
+    std::array<int32_t, 8> maarat{}, alut{};
+    auto& s = jana.paikat;
+
+    bool auki = false; // a run is open (its day prefix is not empty)
+    int32_t nykyinen = 0, eka = 0, vika = 0, L = 0;
+    auto avaa = [&](int32_t k, int32_t paiva) {
+        nykyinen = paiva;
+        auki = paiva != 0;
+        int32_t d = paivaNumero_[size_t(paiva)];
+        if (d > 0) {
+            ++maarat[size_t(d)];
+            alut[size_t(d)] = (k + 1) - ekatunnit_[size_t(d - 1)];
+        }
+        eka = vika = k;
+        L = 1;
+    };
+    auto sulje = [&] {
+        if (hypyt && (vika - eka + 1) - L >= 1)
+            for (int32_t k = eka; k <= vika; ++k)
+                if (s[size_t(k)].kaytossa)
+                    s[size_t(k)].terveys -= 8 * L;
+    };
+    for (int32_t k = 0; k <= P + 1; ++k) {
+        if (k <= P && !s[size_t(k)].kaytossa)
+            continue;
+        int32_t x = k <= P ? s[size_t(k)].paiva : 0;
+        if (!auki) {
+            avaa(k, x);
+        } else if (x == nykyinen) {
+            ++L;
+            vika = k;
+            int32_t d = paivaNumero_[size_t(x)];
+            if (d > 0)
+                ++maarat[size_t(d)];
+        } else {
+            sulje();
+            avaa(k, x);
+        }
+    }
+
+    if (pituudet) {
+        int32_t summa = 0;
+        for (int32_t v : maarat)
+            summa += v;
+        const int32_t M = summa / 5;
+        std::array<int32_t, 8> arvot{};
+        for (size_t d = 0; d < 8; ++d) {
+            int32_t ero = maarat[d] - M;
+            arvot[d] = ero >= 2 ? 4 * ero : ero <= -2 ? M - maarat[d] : -5;
+        }
+        for (int32_t k = 0; k <= P + 1; ++k) {
+            int32_t d = paivaNumero_[size_t(s[size_t(k)].paiva)];
+            if (s[size_t(k)].paiva == 0 || d == 0)
+                continue;
+            s[size_t(k)].terveys -= arvot[size_t(d)];
+            if (aamu)
+                s[size_t(k)].terveys += aamuTermi(alut[size_t(d)]);
+        }
+    }
 }

@@ -9,18 +9,33 @@ void Laadinta::hyppyOptimointi(int32_t tapa)
 {
     Ajanotto ajanotto(tapa == 1 ? ajat_.morning : ajat_.gaps);
     const TiiviitRivit& rivit = tiiviitRivit();
+    hyppySarja(tapa, rivit, rivit.ryhmaIdt, nullptr, nullptr);
+}
+
+// With `taulut` the passes work on those tables and only on the classes
+// given (ascending ids in `ryhmaIdt`, marked by row in `valitut`); the
+// gap count then covers those classes alone, which changes by the same
+// amount as the whole school's.
+void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
+                          const std::vector<int32_t>& ryhmaIdt, AamuTaulut* taulut,
+                          const std::vector<uint8_t>* valitut)
+{
     int32_t ennen = -1, jalkeen = -1;
     for (int32_t kierros = 1; !pysaytetty(); ++kierros) {
-        ennen = jalkeen >= 0 ? jalkeen : montaHyppyTuntia(rivit);
-        if (tapa == 0)
+        ennen = jalkeen >= 0 ? jalkeen : montaHyppyTuntia(rivit, ryhmaIdt);
+        if (tapa == 0 && taulut)
+            suojaa("tht", [&] { taytaHyppyTunnit(rivit, ryhmaIdt, taulut->v); });
+        else if (tapa == 0)
             taytaHyppyTunnit(rivit);
+        else if (tapa == 1 && taulut)
+            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit, *taulut, valitut); });
         else if (tapa == 1)
             suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit); });
-        jalkeen = montaHyppyTuntia(rivit);
+        jalkeen = montaHyppyTuntia(rivit, ryhmaIdt);
         if (ennen == jalkeen)
             break;
         if (kierros >= hyppykierroksiaEnintaan) {
-            if (tarkkailija_)
+            if (tarkkailija_ && !taulut)
                 tarkkailija_->varoitus(LaadintaVaroitus::hyppykierrosraja, kierros);
             break;
         }
@@ -43,6 +58,7 @@ void Laadinta::erillinenHyppyOptimointi()
 void Laadinta::loppurutistusLooppi()
 {
     tila_.loppurutistuskesken = true;
+    parannus_.reset();
     tilaksi(TilaSana::optimoin, " .....");
     if (tarkkailija_)
         tarkkailija_->edistyminen(0, 0);

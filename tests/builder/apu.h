@@ -35,6 +35,15 @@ inline AppData viikko(int paivia, int tunteja, const std::string& lounas = "04-0
     return app;
 }
 
+// The scores of the placements, in order.
+inline std::vector<int32_t> pisteet(const AppData& app)
+{
+    std::vector<int32_t> v;
+    for (const osuma& o : app.osut)
+        v.push_back(o.terveys);
+    return v;
+}
+
 inline resurssi resurssiId(int laji, int id)
 {
     resurssi r;

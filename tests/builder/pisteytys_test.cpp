@@ -8,14 +8,6 @@
 namespace
 {
 
-std::vector<int32_t> pisteet(const AppData& app)
-{
-    std::vector<int32_t> v;
-    for (const osuma& o : app.osut)
-        v.push_back(o.terveys);
-    return v;
-}
-
 AppData ilmanPaivanMuotoa(int paivia, int tunteja)
 {
     AppData app = viikko(paivia, tunteja);

@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include <exception>
+#include <limits>
 
 namespace
 {
@@ -64,6 +65,9 @@ TyonTulos ajaTyo(TyonPyynto& p)
     Valittaja valittaja(p.edistyminen ? *p.edistyminen : varalla, tulos);
     try {
         Laadinta l(p.kopio, p.tila, p.lopeta.get(), &valittaja);
+        // Improvement steps run in slices short enough that the window
+        // shows their progress; a stop ends a slice between two steps.
+        l.asetaParannusEra(std::numeric_limits<int64_t>::max(), 0.25);
         if (p.ilmoitaAlussa)
             l.ilmoitaAlussa();
         switch (p.laji) {

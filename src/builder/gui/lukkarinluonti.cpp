@@ -249,6 +249,9 @@ void lukkarinLuonti::Event_Open()
     BevBut_[1]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonTeeLukujarjestys_Caption()));
     BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption()));
     StaticText2_->setText(teksti(tk_kielet::lukkarinLuonti_StaticText2_Text()));
+    for (QWidget* w : {static_cast<QWidget*>(StaticText2_), static_cast<QWidget*>(EditField1_),
+                       static_cast<QWidget*>(Slider1_)})
+        w->setToolTip(teksti(tk_kielet::lukkarinLuonti_raja_ohje()));
 
     tila_.ajatosumillevalmis = lukkarinluonti_ajatosumillevalmis;
     tila_.listausvalmis = lukkarinluonti_listausvalmis;

@@ -92,6 +92,11 @@ void lukkarinLuonti::aloitaAjo(bool uusi)
     tila_.paras = {};
     if (!uusi)
         muistaParas(App().osut, tila_);
+    // New Timetable warms up with whole generations; Start improves the
+    // timetable it has when that is complete.
+    tila_.lammitysOhi = !uusi;
+    tila_.ilmanUuttaParasta = 0;
+    tila_.askelKoko = 0.0;
     parasPalautettu_ = false;
     lukkarilooppikaynnissa_ = true;
     ilmoitaSeuraavassa_ = true;

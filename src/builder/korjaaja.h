@@ -1,0 +1,101 @@
+// The repairing time draw's working data, shared by the whole-timetable
+// draw and the improvement steps; not for callers outside the builder.
+#pragma once
+
+#include "builder/sisainen.h"
+
+#include <deque>
+#include <unordered_map>
+
+struct Lohko {
+    int32_t alku = 0;   // first placement, by position
+    int32_t pituus = 1; // placements
+    int32_t aine = -1;  // course row of the one-day rule; -1 when the rule does not hold
+    int32_t aika = 0;   // start period; 0 while unplaced
+    double paino = 0.0;
+    double vaikeus = 0.0;
+    std::vector<int32_t> alut; // possible starts: fits and touches no reserved time
+    bool alutTehty = false;    // worked out when the block is first drawn
+};
+
+// What does not change from one generation to the next (rows, reserved
+// times, blocks and their possible starts) is worked out once; aja() starts
+// each generation's tables afresh.
+class Korjaaja
+{
+  public:
+    Korjaaja(AppData& app, const TiiviitRivit& rivit, const std::vector<JaksonTiedot>& jaksot)
+        : app_(app), jaksot_(jaksot), P_(int32_t(jaksot.size()))
+    {
+        teeRivit(rivit);
+        teeLohkot();
+    }
+
+    Arvonta aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
+                LaadinnanTarkkailija* tarkkailija);
+
+    // --- improvement steps on the timetable as it stands (korjausaskel.cpp) ---
+    // Takes every block's start from the placements. False when a block that
+    // could be placed is not, or not whole, or clashes: the steps need a
+    // timetable the draw itself could have left.
+    bool lueAjat();
+    int32_t lohkoja() const { return int32_t(lohkot_.size()); }
+    const Lohko& lohko(int32_t b) const { return lohkot_[size_t(b)]; }
+    int32_t osumanLohko(int32_t i) const { return osumanLohko_[size_t(i)]; }
+    // Placed, and with a start of its own to move to.
+    bool siirrettava(int32_t b) { return lohkot_[size_t(b)].aika >= 1 && !alut(b).empty(); }
+    // Takes the blocks apart and puts them back with the repair draw; the
+    // blocks it moves are written to the placements. False when the draw hit
+    // its bound: the tables and placements are then as before the call.
+    bool korjaa(const std::vector<int32_t>& irti, Arpoja& arpoja);
+    // The blocks whose first placement now stands elsewhere than the tables
+    // say (the gap and morning passes moved them).
+    void seuraaSiirtoja(const std::vector<int32_t>& lohkot);
+    // Blocks touched since the last hyvaksy() or peru(), with their starts
+    // before.
+    const std::vector<std::pair<int32_t, int32_t>>& muutokset() const { return muutokset_; }
+    void hyvaksy();
+    // Every touched block back at its start before, in the tables and in the
+    // placements.
+    void peru();
+
+  private:
+    size_t solu(int32_t rivi, int32_t t) const { return size_t(rivi) * size_t(P_ + 1) + size_t(t); }
+    void teeRivit(const TiiviitRivit& rivit);
+    void teeLohkot();
+    bool alkuSallittu(const Lohko& b, int32_t s) const;
+    const std::vector<int32_t>& alut(int32_t b);
+    // The blocks other than b that hold what b needs at start s, in `tormaavat`.
+    void keraaTormaavat(int32_t b, int32_t s);
+    void sijoita(int32_t b, int32_t s);
+    void poista(int32_t b);
+    void askel(int32_t b);
+    void merkitseMuutos(int32_t b);
+
+    AppData& app_;
+    const std::vector<JaksonTiedot>& jaksot_;
+    Arpoja* arpoja_ = nullptr;
+    const int32_t P_;
+
+    // Rows of every tested teacher, class and classroom in one numbering.
+    int32_t riveja_ = 0;
+    std::vector<int32_t> osumanRivit_, rivitAlku_; // per placement: its rows
+    std::vector<uint8_t> varattu_;                 // row x period: reserved
+    std::vector<int32_t> haltija_;                 // row x period: block there, -1 none
+
+    std::vector<Lohko> lohkot_;
+    int32_t paivia_ = 1;                // day keys
+    std::vector<int32_t> paivaHaltija_; // course row x day key: block there, -1 none
+    std::unordered_map<int64_t, int64_t> tabu_; // block x period: banned until this step
+    std::deque<int32_t> jono_;
+    int64_t askel_ = 0;
+
+    std::vector<int32_t> tormaavat_, leima_, ehdokkaat_;
+    int32_t leimaNyt_ = 0;
+
+    std::vector<int32_t> osumanLohko_; // per placement
+    std::vector<std::pair<int32_t, int32_t>> muutokset_;
+    std::vector<uint8_t> muuttunut_; // per block: in muutokset_
+    bool seuraa_ = false;            // a step runs: ejected blocks are logged
+};
+

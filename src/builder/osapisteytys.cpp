@@ -1,0 +1,285 @@
+// The rescore of an improvement step. A full rescore adds each teacher's and
+// then each class's terms to a lesson's working score, writes the result
+// back only when it is not 0, and so depends on the order of a lesson's
+// weeks. Here every term of every lesson is kept, a step recomputes the
+// weeks it changed, and every lesson of those weeks is put together again
+// from all of its terms in the full rescore's order.
+#include "builder/aikajana.h"
+#include "builder/laadinta.h"
+#include "builder/parannus.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+
+void Laadinta::rakennaOsaPisteet()
+{
+    OsaPisteet& p = parannus_->pisteet;
+    const TiiviitRivit& rivit = tiiviitRivit();
+    const auto& osut = app_.osut;
+    const size_t n = osut.size();
+    p.opePassi = app_.tutkiOpeVaraukset;
+    p.ryhmaPassi = app_.tutkiRyhmaVaraukset;
+    p.muotoPassi = p.ryhmaPassi && (app_.optimoiRyhHyppytunnit || app_.optimoiRyhPaivanPituudet);
+    p.tormaysPassi = p.ryhmaPassi && n >= 2;
+
+    p.opePisteytetaan.assign(size_t(rivit.ope.maara()), 0);
+    for (int32_t id : rivit.opeIdt)
+        p.opePisteytetaan[size_t(rivit.ope.loyda(id))] = p.opePassi;
+    p.ryhmaPisteytetaan.assign(size_t(rivit.ryhma.maara()), 0);
+    for (int32_t id : rivit.ryhmaIdt)
+        p.ryhmaPisteytetaan[size_t(rivit.ryhma.loyda(id))] = p.ryhmaPassi;
+
+    // A lesson's scored classes in the order the class passes reach them.
+    std::vector<std::pair<int32_t, int32_t>> omat; // (id, row)
+    p.ryhmaAlku.assign(n + 1, 0);
+    p.ryhmaRivit.clear();
+    for (size_t i = 0; i < n; ++i) {
+        p.ryhmaAlku[i] = int32_t(p.ryhmaRivit.size());
+        omat.clear();
+        for (int32_t g : osut[i].ryhmanID) {
+            const int32_t rv = rivit.ryhma.loyda(g);
+            if (rv >= 0 && p.ryhmaPisteytetaan[size_t(rv)])
+                omat.emplace_back(g, rv);
+        }
+        std::sort(omat.begin(), omat.end());
+        omat.erase(std::unique(omat.begin(), omat.end()), omat.end());
+        for (const auto& [id, rv] : omat)
+            p.ryhmaRivit.push_back(rv);
+    }
+    p.ryhmaAlku[n] = int32_t(p.ryhmaRivit.size());
+    p.ryhmaTermi.assign(p.ryhmaRivit.size(), 0);
+    p.muotoTermi.assign(p.ryhmaRivit.size(), 0);
+    p.opeTermi.assign(n, 0);
+    p.aineTermi.assign(n, 0);
+
+    std::unordered_map<int32_t, int32_t> ryhmat;
+    p.aineet.clear();
+    p.aine.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const auto [it, uusi] = ryhmat.try_emplace(osut[i].aineenID, int32_t(p.aineet.size()));
+        if (uusi)
+            p.aineet.emplace_back();
+        p.aine[i] = it->second;
+        p.aineet[size_t(it->second)].push_back(int32_t(i));
+    }
+    p.leima.assign(n, 0);
+    p.leimaNyt = 0;
+
+    for (int32_t rv = 0; rv < rivit.ope.maara(); ++rv)
+        laskeOpeRivi(rv);
+    for (int32_t rv = 0; rv < rivit.ryhma.maara(); ++rv)
+        laskeRyhmaRivi(rv);
+    for (int32_t a = 0; a < int32_t(p.aineet.size()); ++a)
+        laskeAine(a);
+    // The hand-move bonus of the full rescore goes with its marks: from here
+    // on a lesson scores what a full rescore of this timetable gives it.
+    parannus_->summa = 0;
+    for (size_t i = 0; i < n; ++i) {
+        app_.osut[i].terveys = koostaPisteet(int32_t(i));
+        parannus_->summa += app_.osut[i].terveys;
+    }
+}
+
+namespace
+{
+
+// The terms a week's pass added: each lesson that holds a slot gets its
+// slot's change, every other lesson of the week none.
+template <class Termi>
+void kirjaaMuutos(const Aikajana& jana, const std::vector<int32_t>& ennen,
+                  const std::vector<osuma>& osut, Termi termi)
+{
+    for (size_t s = 0; s < jana.paikat.size(); ++s) {
+        const Aikajana::Paikka& x = jana.paikat[s];
+        if (!x.kaytossa || x.osumaID < 0 || size_t(x.osumaID) >= osut.size())
+            continue;
+        if (int32_t* t = termi(x.osumaID))
+            *t = x.terveys - ennen[s];
+    }
+}
+
+void otaEnnen(const Aikajana& jana, std::vector<int32_t>& ennen)
+{
+    ennen.resize(jana.paikat.size());
+    for (size_t s = 0; s < jana.paikat.size(); ++s)
+        ennen[s] = jana.paikat[s].terveys;
+}
+
+} // namespace
+
+void Laadinta::laskeOpeRivi(int32_t rivi)
+{
+    OsaPisteet& p = parannus_->pisteet;
+    const TiiviitRivit& rivit = *rivit_;
+    const auto& lista = rivit.openOsut[size_t(rivi)];
+    for (int32_t i : lista)
+        p.opeTermi[size_t(i)] = 0;
+    if (!p.opePisteytetaan[size_t(rivi)])
+        return;
+    Aikajana jana;
+    jana.tayta(app_.osut, lista, jaksot_);
+    otaEnnen(jana, p.ennen);
+    jana.pisteyta(1, tyhjiaPaivia_);
+    kirjaaMuutos(jana, p.ennen, app_.osut,
+                 [&](int32_t i) { return &p.opeTermi[size_t(i)]; });
+}
+
+void Laadinta::laskeRyhmaRivi(int32_t rivi)
+{
+    OsaPisteet& p = parannus_->pisteet;
+    const TiiviitRivit& rivit = *rivit_;
+    if (!p.ryhmaPisteytetaan[size_t(rivi)])
+        return;
+    const auto& lista = rivit.ryhmanOsut[size_t(rivi)];
+    // The entry of this class among a lesson's scored classes.
+    auto kohta = [&](int32_t i) -> size_t {
+        for (int32_t e = p.ryhmaAlku[size_t(i)]; e < p.ryhmaAlku[size_t(i) + 1]; ++e)
+            if (p.ryhmaRivit[size_t(e)] == rivi)
+                return size_t(e);
+        return p.ryhmaRivit.size();
+    };
+    auto kohdalla = [&](std::vector<int32_t>& termit, int32_t i) -> int32_t* {
+        const size_t e = kohta(i);
+        return e < termit.size() ? &termit[e] : nullptr;
+    };
+    for (int32_t i : lista) {
+        if (int32_t* t = kohdalla(p.ryhmaTermi, i))
+            *t = 0;
+        if (int32_t* t = kohdalla(p.muotoTermi, i))
+            *t = 0;
+    }
+    Aikajana jana;
+    jana.tayta(app_.osut, lista, jaksot_);
+    otaEnnen(jana, p.ennen);
+    jana.pisteyta(2, tyhjiaPaivia_);
+    kirjaaMuutos(jana, p.ennen, app_.osut,
+                 [&](int32_t i) { return kohdalla(p.ryhmaTermi, i); });
+    if (!p.muotoPassi)
+        return;
+    otaEnnen(jana, p.ennen);
+    muotoilePaiva(jana);
+    kirjaaMuutos(jana, p.ennen, app_.osut,
+                 [&](int32_t i) { return kohdalla(p.muotoTermi, i); });
+}
+
+// Two lessons of one course on one day: the first of each such pair (in the
+// order of the placements) and its first partner lose 20 each.
+void Laadinta::laskeAine(int32_t ryhma)
+{
+    OsaPisteet& p = parannus_->pisteet;
+    const auto& osut = app_.osut;
+    const auto& lista = p.aineet[size_t(ryhma)];
+    const size_t viimeinen = osut.size() - 1;
+    for (int32_t i : lista)
+        p.aineTermi[size_t(i)] = 0;
+    for (size_t k = 0; k < lista.size(); ++k) {
+        const osuma& o = osut[size_t(lista[k])];
+        if (!(o.kertaaViikossa > 1.0 && o.tuntiaKerrallaan == 1.0 &&
+              size_t(lista[k]) < viimeinen && o.aikatauluID >= 1))
+            continue;
+        const int32_t paiva = jaksot_[size_t(o.aikatauluID - 1)].paiva;
+        for (size_t m = k + 1; m < lista.size(); ++m) {
+            const osuma& q = osut[size_t(lista[m])];
+            if (q.aikatauluID >= 1 && jaksot_[size_t(q.aikatauluID - 1)].paiva == paiva) {
+                p.aineTermi[size_t(lista[k])] -= 20;
+                p.aineTermi[size_t(lista[m])] -= 20;
+                break;
+            }
+        }
+    }
+}
+
+int32_t Laadinta::koostaPisteet(int32_t i) const
+{
+    const OsaPisteet& p = parannus_->pisteet;
+    const TiiviitRivit& rivit = *rivit_;
+    const osuma& o = app_.osut[size_t(i)];
+    // A working score of 0 is not written back: the score stays as it was.
+    auto lisaa = [](int32_t& nyt, int32_t termi) {
+        if (nyt + termi != 0)
+            nyt += termi;
+    };
+    int32_t t = p.opeTermi[size_t(i)];
+    const int32_t eka = p.ryhmaAlku[size_t(i)], loppu = p.ryhmaAlku[size_t(i) + 1];
+    for (int32_t e = eka; e < loppu; ++e)
+        lisaa(t, p.ryhmaTermi[size_t(e)]);
+    t += p.aineTermi[size_t(i)];
+    for (int32_t e = eka; e < loppu; ++e)
+        lisaa(t, p.muotoTermi[size_t(e)]);
+    if (p.tormaysPassi && !o.ryhmanID.empty()) {
+        // Every other entry of each of its classes at the same period.
+        const auto& omat = rivit.ryhmaRivit[size_t(i)];
+        int64_t parit = 0;
+        for (int32_t g : omat) {
+            if (g < 0)
+                continue;
+            int64_t samaan = 0;
+            for (int32_t j : rivit.ryhmanOsut[size_t(g)])
+                samaan += app_.osut[size_t(j)].aikatauluID == o.aikatauluID;
+            parit += samaan - std::count(omat.begin(), omat.end(), g);
+        }
+        t = int32_t(std::max<int64_t>(int64_t(t) - 2000 * parit,
+                                      std::numeric_limits<int32_t>::min()));
+    }
+    return t;
+}
+
+int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
+{
+    Ajanotto ajanotto(ajat_.rescore);
+    OsaPisteet& p = parannus_->pisteet;
+    const TiiviitRivit& rivit = *rivit_;
+    auto& osut = app_.osut;
+    if (++p.leimaNyt == 0) {
+        std::fill(p.leima.begin(), p.leima.end(), 0);
+        p.leimaNyt = 1;
+    }
+    // Each changed week and course once; a lesson's own stamp marks the
+    // weeks through the stamp of their first lesson.
+    std::vector<int32_t>& muuttuneet = parannus_->uudelleen;
+    muuttuneet.clear();
+    auto lisaa = [&](const std::vector<int32_t>& lista) {
+        for (int32_t j : lista)
+            if (p.leima[size_t(j)] != p.leimaNyt) {
+                p.leima[size_t(j)] = p.leimaNyt;
+                muuttuneet.push_back(j);
+            }
+    };
+    std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
+                       &aineet = parannus_->aineRyhmat;
+    opet.clear();
+    ryhmat.clear();
+    aineet.clear();
+    for (int32_t i : siirretyt) {
+        if (rivit.opeRivi[size_t(i)] >= 0)
+            opet.push_back(rivit.opeRivi[size_t(i)]);
+        for (int32_t g : rivit.ryhmaRivit[size_t(i)])
+            if (g >= 0)
+                ryhmat.push_back(g);
+        aineet.push_back(p.aine[size_t(i)]);
+    }
+    for (auto* v : {&opet, &ryhmat, &aineet}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    for (int32_t rv : opet) {
+        laskeOpeRivi(rv);
+        lisaa(rivit.openOsut[size_t(rv)]);
+    }
+    for (int32_t rv : ryhmat) {
+        laskeRyhmaRivi(rv);
+        lisaa(rivit.ryhmanOsut[size_t(rv)]);
+    }
+    for (int32_t a : aineet) {
+        laskeAine(a);
+        lisaa(p.aineet[size_t(a)]);
+    }
+    for (int32_t j : muuttuneet) {
+        osuma& o = osut[size_t(j)];
+        parannus_->summa -= o.terveys;
+        o.terveys = koostaPisteet(j);
+        parannus_->summa += o.terveys;
+    }
+    return parannus_->summa;
+}

@@ -1,0 +1,300 @@
+// Improvement steps: from the accepted timetable, take a few weak lesson
+// blocks apart (or one class's whole day), put them back with the repair
+// draw, run the gap and morning passes on the classes they touch, rescore
+// what changed, and keep the result only when the mean did not fall.
+#include "builder/arpoja.h"
+#include "builder/korjaaja.h"
+#include "builder/laadinta.h"
+#include "builder/parannus.h"
+
+#include <algorithm>
+#include <chrono>
+
+void Laadinta::asetaParannusEra(int64_t askelia, double sekunteja)
+{
+    eranAskeleet_ = std::max<int64_t>(1, askelia);
+    eranSekunnit_ = sekunteja;
+}
+
+bool Laadinta::valmisteleParannus()
+{
+    auto& osut = app_.osut;
+    // Kept tables serve only while nothing but the steps changed the timetable.
+    if (parannus_) {
+        bool sama = parannus_->ajat.size() == osut.size();
+        for (size_t i = 0; sama && i < osut.size(); ++i)
+            sama = osut[i].aikatauluID == parannus_->ajat[i] &&
+                   osut[i].terveys == parannus_->arvot[i] && !osut[i].manualSiirto;
+        if (sama)
+            return true;
+        parannus_.reset();
+    }
+    if (osut.empty() || app_.aineet.empty() || app_.tuntiajat.empty() ||
+        (!app_.tutkiOpeVaraukset && !app_.tutkiRyhmaVaraukset))
+        return false;
+    Ajanotto ajanotto(ajat_.valmistelu);
+    const TiiviitRivit& rivit = tiiviitRivit();
+    if (!korjaaja_)
+        korjaaja_ = teeKorjaaja(app_, rivit, jaksot_);
+    if (!korjaaja_->lueAjat())
+        return false;
+    if (!aloitaOsaPisteytys())
+        return false;
+    ParannusTila& t = *parannus_;
+    t.taulut.rakenna(osut, rivit, int32_t(app_.tuntiajat.size()));
+    t.leima.assign(size_t(korjaaja_->lohkoja()), 0);
+    t.ryhmaValittu.assign(size_t(rivit.ryhma.maara()), 0);
+    t.ryhmaId.assign(size_t(rivit.ryhma.maara()), 0);
+    for (int32_t id : rivit.ryhmaIdt)
+        t.ryhmaId[size_t(rivit.ryhma.loyda(id))] = id;
+    return true;
+}
+
+bool Laadinta::aloitaOsaPisteytys()
+{
+    parannus_.reset();
+    if (app_.osut.empty() || app_.tuntiajat.empty() ||
+        (!app_.tutkiOpeVaraukset && !app_.tutkiRyhmaVaraukset))
+        return false;
+    // A full rescore first: it takes the hand-moved marks, and its scores
+    // are the ones the kept terms reproduce.
+    tila_.virheessa = false;
+    annaTerveysLuvut();
+    if (tila_.virheessa || pysaytetty())
+        return false;
+    parannus_ = std::make_shared<ParannusTila>();
+    rakennaOsaPisteet();
+    return true;
+}
+
+bool Laadinta::parannusLooppi()
+{
+    aloitaVaihe();
+    bool valmis = false;
+    suojaa("par", [&] { valmis = valmisteleParannus(); });
+    if (!valmis) {
+        parannus_.reset();
+        tila_.tyoKaynnissa = false;
+        return false;
+    }
+    tilaksi(TilaSana::optimoin, " ..");
+    Arpoja arpoja(sukupolvenSiemen(tila_.siemen, tila_.arvonnat++));
+    const double n = double(app_.osut.size());
+    tila_.askelKoko = std::clamp(tila_.askelKoko > 0 ? tila_.askelKoko : n / 40.0, 1.0,
+                                 double(korjaaja_->lohkoja()));
+    using kello = std::chrono::steady_clock;
+    const auto alku = kello::now();
+    bool vika = false;
+    for (int64_t s = 0; s < eranAskeleet_ && !vika; ++s) {
+        if (pysaytetty() || double(parannus_->summa) / n >= tila_.terveysraja)
+            break;
+        if (eranSekunnit_ > 0 &&
+            std::chrono::duration<double>(kello::now() - alku).count() >= eranSekunnit_)
+            break;
+        vika = true;
+        suojaa("par", [&] {
+            parannusAskel(arpoja);
+            vika = false;
+        });
+    }
+    ParannusTila& t = *parannus_;
+    t.ajat.resize(app_.osut.size());
+    t.arvot.resize(app_.osut.size());
+    for (size_t i = 0; i < app_.osut.size(); ++i) {
+        t.ajat[i] = app_.osut[i].aikatauluID;
+        t.arvot[i] = app_.osut[i].terveys;
+    }
+    if (vika) {
+        // A step that broke off leaves its tables in doubt: the next batch
+        // works them out afresh.
+        parannus_.reset();
+        tila_.virheessa = true;
+    }
+    tila_.ajatosumillevalmis = true;
+    listaa();
+    return true;
+}
+
+void Laadinta::valitseIrrotettavat(Arpoja& arpoja, std::vector<int32_t>& irti)
+{
+    ParannusTila& t = *parannus_;
+    Korjaaja& kj = *korjaaja_;
+    const TiiviitRivit& rivit = *rivit_;
+    const auto& osut = app_.osut;
+    irti.clear();
+    if (t.rajaVanha) {
+        // The highest score of the worst quarter of the lessons.
+        std::vector<int32_t>& arvot = t.uudelleen;
+        arvot.resize(osut.size());
+        for (size_t i = 0; i < osut.size(); ++i)
+            arvot[i] = osut[i].terveys;
+        const auto kohta = arvot.begin() + std::ptrdiff_t(arvot.size() / 4);
+        std::nth_element(arvot.begin(), kohta, arvot.end());
+        t.heikkoRaja = *kohta;
+        t.rajaVanha = false;
+    }
+    if (++t.leimaNyt == 0) {
+        std::fill(t.leima.begin(), t.leima.end(), 0);
+        t.leimaNyt = 1;
+    }
+    const int32_t B = kj.lohkoja();
+    auto heikko = [&](int32_t b) {
+        const Lohko& L = kj.lohko(b);
+        for (int32_t k = 0; k < L.pituus; ++k)
+            if (osut[size_t(L.alku + k)].terveys <= t.heikkoRaja)
+                return true;
+        return false;
+    };
+    // Blocks drawn evenly until one holds a weak lesson.
+    auto arvoHeikko = [&]() -> int32_t {
+        for (int yritys = 0; yritys < 64; ++yritys) {
+            const int32_t b = arpoja.valilta(B) - 1;
+            if (t.leima[size_t(b)] != t.leimaNyt && kj.siirrettava(b) && heikko(b))
+                return b;
+        }
+        return -1;
+    };
+    auto ota = [&](int32_t b) {
+        t.leima[size_t(b)] = t.leimaNyt;
+        irti.push_back(b);
+    };
+    if (arpoja.valilta(2) == 1) {
+        // The whole day of one class of a weak block.
+        const int32_t b = arvoHeikko();
+        if (b < 0)
+            return;
+        const int32_t i = kj.lohko(b).alku;
+        std::vector<int32_t>& ryhmat = t.uudelleen;
+        ryhmat.clear();
+        for (int32_t g : rivit.ryhmaRivit[size_t(i)])
+            if (g >= 0)
+                ryhmat.push_back(g);
+        if (!ryhmat.empty()) {
+            const int32_t g = ryhmat[size_t(arpoja.valilta(int32_t(ryhmat.size())) - 1)];
+            const int32_t paiva = jaksot_[size_t(osut[size_t(i)].aikatauluID - 1)].paiva;
+            ota(b);
+            for (int32_t j : rivit.ryhmanOsut[size_t(g)]) {
+                const int32_t aika = osut[size_t(j)].aikatauluID;
+                const int32_t c = kj.osumanLohko(j);
+                if (aika >= 1 && jaksot_[size_t(aika - 1)].paiva == paiva &&
+                    t.leima[size_t(c)] != t.leimaNyt && kj.siirrettava(c))
+                    ota(c);
+            }
+            return;
+        }
+        ota(b);
+    }
+    const int32_t k = std::max(1, int32_t(tila_.askelKoko));
+    while (int32_t(irti.size()) < k) {
+        const int32_t b = arvoHeikko();
+        if (b < 0)
+            break;
+        ota(b);
+    }
+}
+
+// The pass tables follow the blocks a step touched: their placements out
+// of their periods (lisaa false) or into them.
+void Laadinta::paivitaTaulut(bool lisaa)
+{
+    ParannusTila& t = *parannus_;
+    for (int32_t b : t.lohkot) {
+        const Lohko& L = korjaaja_->lohko(b);
+        for (int32_t k = 0; k < L.pituus; ++k) {
+            const size_t i = size_t(L.alku + k);
+            t.taulut.v.merkitseOsuma(*rivit_, i, app_.osut[i].aikatauluID, lisaa ? 1 : -1);
+        }
+    }
+}
+
+void Laadinta::parannusAskel(Arpoja& arpoja)
+{
+    ParannusTila& t = *parannus_;
+    Korjaaja& kj = *korjaaja_;
+    const TiiviitRivit& rivit = *rivit_;
+    auto& osut = app_.osut;
+    ++ajat_.askeleet;
+    {
+        Ajanotto a(ajat_.unplace);
+        valitseIrrotettavat(arpoja, t.irti);
+    }
+    if (t.irti.empty())
+        return;
+    // The tables lose the chosen blocks before the draw; the draw's moves
+    // are then entered from its list of touched blocks.
+    bool onnistui;
+    {
+        Ajanotto a(ajat_.draws);
+        onnistui = kj.korjaa(t.irti, arpoja);
+    }
+    if (!onnistui) {
+        tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
+        return;
+    }
+    for (const auto& [b, ennen] : kj.muutokset()) {
+        const Lohko& L = kj.lohko(b);
+        for (int32_t k = 0; k < L.pituus; ++k) {
+            const size_t i = size_t(L.alku + k);
+            t.taulut.v.merkitseOsuma(rivit, i, ennen + k, -1);
+            t.taulut.v.merkitseOsuma(rivit, i, osut[i].aikatauluID, 1);
+        }
+    }
+
+    // The passes on the classes of the touched blocks.
+    t.ryhmaIdt.clear();
+    for (const auto& [b, ennen] : kj.muutokset()) {
+        const Lohko& L = kj.lohko(b);
+        for (int32_t k = 0; k < L.pituus; ++k)
+            for (int32_t g : rivit.ryhmaRivit[size_t(L.alku + k)])
+                if (g >= 0 && t.ryhmaId[size_t(g)] > 0 && !t.ryhmaValittu[size_t(g)]) {
+                    t.ryhmaValittu[size_t(g)] = 1;
+                    t.ryhmaIdt.push_back(t.ryhmaId[size_t(g)]);
+                }
+    }
+    std::sort(t.ryhmaIdt.begin(), t.ryhmaIdt.end());
+    t.loki.clear();
+    siirtoLoki_ = &t.loki;
+    {
+        Ajanotto a(ajat_.gaps);
+        hyppySarja(0, rivit, t.ryhmaIdt, &t.taulut, &t.ryhmaValittu);
+    }
+    if (app_.painota_aamua) {
+        Ajanotto a(ajat_.morning);
+        hyppySarja(1, rivit, t.ryhmaIdt, &t.taulut, &t.ryhmaValittu);
+    }
+    siirtoLoki_ = nullptr;
+    for (int32_t id : t.ryhmaIdt)
+        t.ryhmaValittu[size_t(rivit.ryhma.loyda(id))] = 0;
+    if (!t.loki.empty()) {
+        t.lohkot.clear();
+        for (const auto& [i, ennen] : t.loki)
+            t.lohkot.push_back(kj.osumanLohko(i));
+        std::sort(t.lohkot.begin(), t.lohkot.end());
+        t.lohkot.erase(std::unique(t.lohkot.begin(), t.lohkot.end()), t.lohkot.end());
+        kj.seuraaSiirtoja(t.lohkot);
+    }
+
+    t.lohkot.clear();
+    t.siirretyt.clear();
+    for (const auto& [b, ennen] : kj.muutokset()) {
+        t.lohkot.push_back(b);
+        const Lohko& L = kj.lohko(b);
+        for (int32_t k = 0; k < L.pituus; ++k)
+            t.siirretyt.push_back(L.alku + k);
+    }
+    const int64_t ennen = t.summa;
+    pisteytaSiirretyt(t.siirretyt);
+    if (t.summa >= ennen) {
+        kj.hyvaksy();
+        ++ajat_.hyvaksytyt;
+        tila_.askelKoko = std::min(tila_.askelKoko * 1.25, double(kj.lohkoja()));
+        t.rajaVanha = t.rajaVanha || t.summa != ennen;
+        return;
+    }
+    Ajanotto a(ajat_.peruutus);
+    paivitaTaulut(false);
+    kj.peru();
+    paivitaTaulut(true);
+    pisteytaSiirretyt(t.siirretyt);
+    tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
+}

@@ -1,0 +1,43 @@
+// The working state of the improvement steps; not for callers outside the
+// builder.
+#pragma once
+
+#include "builder/sisainen.h"
+
+#include <cstdint>
+#include <vector>
+
+// What the rescore of a step keeps from one step to the next: every
+// lesson's score split into the terms of its teacher, its classes and its
+// course, so that a step recomputes only the weeks it changed and puts the
+// terms together in the order a full rescore adds them.
+struct OsaPisteet {
+    bool opePassi = false, ryhmaPassi = false, muotoPassi = false, tormaysPassi = false;
+    std::vector<uint8_t> opePisteytetaan;   // per teacher row: a record's, scored
+    std::vector<uint8_t> ryhmaPisteytetaan; // per class row: a record's, scored
+    // Per placement: its scored class rows by ascending id, from ryhmaAlku[i].
+    std::vector<int32_t> ryhmaAlku, ryhmaRivit;
+    std::vector<int32_t> ryhmaTermi, muotoTermi; // per entry of ryhmaRivit
+    std::vector<int32_t> opeTermi, aineTermi;    // per placement
+    std::vector<int32_t> aine;                   // per placement: its course group
+    std::vector<std::vector<int32_t>> aineet;    // placements of each course id, in order
+    std::vector<int32_t> ennen;                  // scratch: working scores of a week
+    std::vector<int32_t> leima;                  // scratch: per placement
+    int32_t leimaNyt = 0;
+};
+
+struct ParannusTila {
+    OsaPisteet pisteet;
+    int64_t summa = 0;        // goodness sum of the accepted timetable
+    AamuTaulut taulut;        // every placement and reserved time, for the passes
+    int32_t heikkoRaja = 0;   // the highest score of the worst quarter
+    bool rajaVanha = true;    // heikkoRaja must be worked out again
+    std::vector<int32_t> leima; // per block: chosen in this step
+    int32_t leimaNyt = 0;
+    std::vector<int32_t> irti, siirretyt, ryhmaIdt, lohkot;
+    std::vector<int32_t> uudelleen, opet, ryhmat, aineRyhmat; // scratch of the rescore
+    std::vector<uint8_t> ryhmaValittu; // per class row
+    std::vector<int32_t> ryhmaId;      // per class row: a record's id, else 0
+    std::vector<int32_t> ajat, arvot;  // periods and scores the last batch ended on
+    SiirtoLoki loki;
+};

@@ -1,0 +1,230 @@
+// Improvement steps: the rescore of a step agrees with a full rescore, a
+// higher limit gives a better timetable that keeps the hard rules, the mean
+// of the accepted timetable never falls, and a seed still fixes the result.
+#include "apu.h"
+#include "builder/ajonohjaus.h"
+#include "builder/arpoja.h"
+#include "builder/koulugeneraattori.h"
+#include "conflicts/konfliktianalyysi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+// The scores a full rescore gives the timetable as it stands.
+std::vector<int32_t> taysiPisteytys(const AppData& app)
+{
+    AppData kopio = app;
+    LaadinnanTila tila;
+    Laadinta l(kopio, tila);
+    l.annaTerveysLuvut();
+    return pisteet(kopio);
+}
+
+double keskiarvo(const AppData& app)
+{
+    return laskeListaus(app.osut, 0).keskiarvo;
+}
+
+// A small generated school, built to a complete timetable, with the quirks
+// the scoring must treat alike both ways: a lesson that lists its class
+// twice, one shared by three classes, a class and a teacher that no record
+// names, and a lesson of no course.
+AppData valmisKoulu(uint64_t siemen)
+{
+    AppData app;
+    teeKoulu(app, KoulunKoko::pieni, siemen);
+    AjonAsetukset a;
+    a.siemen = siemen;
+    a.terveysraja = 5;
+    a.sukupolviaEnintaan = 50;
+    ajaLaadinta(app, a);
+    const int32_t g1 = app.ryh[0].idnro, g2 = app.ryh[1].idnro, g3 = app.ryh[2].idnro;
+    app.osut[3].ryhmanID = {g1, g1};
+    app.osut[10].ryhmanID = {g3, g1, g2};
+    app.osut[20].ryhmanID.push_back(987654);
+    app.osut[30].opettajanID = 876543;
+    app.osut[40].aineenID = 0;
+    return app;
+}
+
+} // namespace
+
+// Random moves of random lessons, clashes and lessons without a period
+// included: after each, the scores kept by the step rescore are the ones a
+// full rescore gives, as is the goodness sum.
+TEST(Parannus, OsittainenPisteytysOnSamaKuinTaysi)
+{
+    for (uint64_t siemen : {5u, 6u}) {
+        SCOPED_TRACE(siemen);
+        AppData app = valmisKoulu(siemen);
+        // A lesson scores 0 in one week and more in another more often
+        // without the day-shape terms; both settings are run.
+        app.optimoiRyhPaivanPituudet = siemen == 6;
+        LaadinnanTila tila;
+        Laadinta l(app, tila);
+        // The setup rescores in full and takes the hand-moved marks.
+        app.osut[7].manualSiirto = true;
+        ASSERT_TRUE(l.aloitaOsaPisteytys());
+        EXPECT_FALSE(app.osut[7].manualSiirto);
+        ASSERT_EQ(pisteet(app), taysiPisteytys(app));
+
+        Arpoja arpa(siemen);
+        const int32_t P = int32_t(app.tuntiajat.size());
+        const int32_t n = int32_t(app.osut.size());
+        int nollia = 0;
+        for (int askel = 0; askel < 1500; ++askel) {
+            std::vector<int32_t> siirretyt;
+            const int32_t maara = arpa.valilta(4);
+            for (int32_t m = 0; m < maara; ++m) {
+                const int32_t i = arpa.valilta(n) - 1;
+                app.osut[size_t(i)].aikatauluID = arpa.valilta(20) == 1 ? 0 : arpa.valilta(P);
+                siirretyt.push_back(i);
+            }
+            const int64_t summa = l.pisteytaSiirretyt(siirretyt);
+            const std::vector<int32_t> odotettu = taysiPisteytys(app);
+            ASSERT_EQ(pisteet(app), odotettu) << "step " << askel;
+            int64_t odotettuSumma = 0;
+            for (int32_t t : odotettu) {
+                odotettuSumma += t;
+                nollia += t == 0;
+            }
+            ASSERT_EQ(summa, odotettuSumma);
+        }
+        // The steps reached the scores that a write-back of 0 decides.
+        EXPECT_GT(nollia, 0);
+    }
+}
+
+// At a limit the warm-up alone never reaches, the steps take the run there,
+// and the timetable keeps every hard rule.
+TEST(Parannus, KorkeaRajaSaavutetaanJaSaannotPitavat)
+{
+    for (uint64_t siemen : {1u, 2u}) {
+        SCOPED_TRACE(siemen);
+        AppData app;
+        teeKoulu(app, KoulunKoko::pieni, siemen);
+        AjonAsetukset a;
+        a.siemen = siemen;
+        a.terveysraja = 25;
+        a.sukupolviaEnintaan = 400;
+        const AjonTulos t = ajaLaadinta(app, a);
+        EXPECT_EQ(t.loppu, AjonTulos::valmis);
+        EXPECT_GE(t.summat.keskiarvo, 25.0);
+        EXPECT_GT(t.vaiheet.askeleet, 0);
+        EXPECT_EQ(t.ajatta, 0);
+        EXPECT_EQ(kaksoisvaraukset(app), 0);
+        EXPECT_EQ(palautaTuntiKonfliktit(app), "");
+        EXPECT_EQ(palautaKonfliktit(app, true, true, true), "");
+    }
+}
+
+// Once the warm-up is over, no batch of steps leaves a lower mean than the
+// one before it, and each stays complete and clash-free.
+TEST(Parannus, HyvaksytynKeskiarvoEiLaske)
+{
+    AppData app;
+    teeKoulu(app, KoulunKoko::pieni, 4);
+    LaadinnanTila tila;
+    tila.siemen = 4;
+    tila.terveysraja = 1000; // never reached
+    Laadinta l(app, tila);
+    l.asetaParannusEra(20, 0);
+    l.osumanluontiLooppi();
+    int generations = 1;
+    while (!tila.lammitysOhi && generations < 500) {
+        l.ajatosumilleLooppi();
+        ++generations;
+    }
+    ASSERT_TRUE(tila.lammitysOhi);
+    // The steps start from the best the warm-up found.
+    EXPECT_DOUBLE_EQ(keskiarvo(app), tila.paras.keskiarvo);
+    const double lammitetty = keskiarvo(app);
+    double edellinen = lammitetty;
+    for (int era = 0; era < 30; ++era) {
+        l.ajatosumilleLooppi();
+        ASSERT_FALSE(tila.virheessa);
+        ASSERT_TRUE(tila.listattu);
+        EXPECT_GE(tila.hyvyyslukema, edellinen);
+        edellinen = tila.hyvyyslukema;
+        ASSERT_EQ(kaksoisvaraukset(app), 0);
+        ASSERT_EQ(palautaTuntiKonfliktit(app), "");
+        ASSERT_EQ(pisteet(app), taysiPisteytys(app));
+    }
+    EXPECT_GT(l.vaiheAjat().hyvaksytyt, 0);
+    EXPECT_GT(edellinen, lammitetty);
+}
+
+// A warm-up generation redraws the lessons at or below 10 however high the
+// limit: a lesson above it keeps its period.
+TEST(Parannus, LammitysArpooVainHeikot)
+{
+    AppData app = viikko(5, 8);
+    app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = app.painota_aamua = false;
+    for (int g = 1; g <= 2; ++g)
+        app.ryh.push_back(resurssiId(lajiRyhma, g));
+    for (int t = 1; t <= 4; ++t)
+        app.opet.push_back(resurssiId(lajiOpettaja, t));
+    for (int c = 1; c <= 4; ++c) {
+        opetusaine a;
+        a.idnro = c;
+        a.nimi = "C" + std::to_string(c);
+        app.aineet.push_back(a);
+    }
+    // Class 1: three lessons in a row on Monday (bonus), one alone on
+    // Friday afternoon; class 2 likewise on Tuesday.
+    osumaAt(app, 1, 1, {1}, 1);
+    osumaAt(app, 2, 2, {1}, 2);
+    osumaAt(app, 3, 3, {1}, 3);
+    osumaAt(app, 40, 4, {1}, 4);
+    osumaAt(app, 9, 1, {2}, 1);
+    osumaAt(app, 10, 2, {2}, 2);
+    osumaAt(app, 11, 3, {2}, 3);
+    LaadinnanTila tila;
+    tila.terveysraja = 30;
+    Laadinta l(app, tila);
+    l.annaTerveysLuvut();
+    std::vector<int32_t> vahvat;
+    for (size_t i = 0; i < app.osut.size(); ++i)
+        if (app.osut[i].terveys > 10)
+            vahvat.push_back(int32_t(i));
+    ASSERT_FALSE(vahvat.empty());
+    ASSERT_LT(vahvat.size(), app.osut.size());
+    ASSERT_LE(app.osut[3].terveys, 10);
+    const AppData ennen = app;
+    for (uint64_t siemen = 1; siemen <= 5; ++siemen) {
+        tila.siemen = siemen;
+        l.ajatosumilleLooppi();
+        ASSERT_TRUE(tila.listattu);
+        for (int32_t i : vahvat)
+            EXPECT_EQ(app.osut[size_t(i)].aikatauluID, ennen.osut[size_t(i)].aikatauluID);
+        app.osut = ennen.osut;
+    }
+}
+
+// A run capped by generations that reaches the steps gives the same
+// timetable for the same seed, and another for another seed.
+TEST(Parannus, SamaSiemenSamaTulosAskelinKin)
+{
+    auto aja = [](uint64_t siemen, AjonTulos* tulos = nullptr) {
+        AppData app;
+        teeKoulu(app, KoulunKoko::pieni, 8);
+        AjonAsetukset a;
+        a.siemen = siemen;
+        a.terveysraja = 1000;
+        a.sukupolviaEnintaan = 60;
+        a.askeliaKerralla = 30;
+        const AjonTulos t = ajaLaadinta(app, a);
+        if (tulos)
+            *tulos = t;
+        return app.osut;
+    };
+    AjonTulos t;
+    const auto a = aja(3, &t);
+    EXPECT_GT(t.vaiheet.askeleet, 0);
+    EXPECT_EQ(a, aja(3));
+    EXPECT_NE(a, aja(4));
+}
