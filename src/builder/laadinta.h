@@ -229,6 +229,7 @@ class Laadinta
     void laskeRyhmaRivi(int32_t rivi);
     void laskeAine(int32_t ryhma);
     int32_t koostaPisteet(int32_t i) const;
+    void laskeRyhmaMaarat(int32_t i);
 
   public:
     // Rescores the lessons whose scores the moved placements can change,
@@ -251,6 +252,7 @@ class Laadinta
     std::shared_ptr<ParannusTila> parannus_; // valid while only the steps change the times
     SiirtoLoki* siirtoLoki_ = nullptr;       // set while a step's passes run
     int64_t eranAskeleet_ = 100;
+    double askelKokoEnintaan_ = 1.0;
     double eranSekunnit_ = 0;
     size_t rivitOsuille_ = 0; // the number of placements rivit_ was made for
 

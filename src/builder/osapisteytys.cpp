@@ -65,6 +65,11 @@ void Laadinta::rakennaOsaPisteet()
     }
     p.leima.assign(n, 0);
     p.leimaNyt = 0;
+    p.leveys = int32_t(app_.tuntiajat.size()) + 1;
+    p.ryhmaMaarat.assign(size_t(rivit.ryhma.maara()) * size_t(p.leveys), 0);
+    p.laskettuAika.assign(n, -1);
+    for (size_t i = 0; i < n; ++i)
+        laskeRyhmaMaarat(int32_t(i));
 
     for (int32_t rv = 0; rv < rivit.ope.maara(); ++rv)
         laskeOpeRivi(rv);
@@ -190,6 +195,26 @@ void Laadinta::laskeAine(int32_t ryhma)
     }
 }
 
+// Moves placement i's class entries in the count table to its period now.
+void Laadinta::laskeRyhmaMaarat(int32_t i)
+{
+    OsaPisteet& p = parannus_->pisteet;
+    const int32_t nyt = app_.osut[size_t(i)].aikatauluID;
+    int32_t& ennen = p.laskettuAika[size_t(i)];
+    if (ennen == nyt)
+        return;
+    for (int32_t g : rivit_->ryhmaRivit[size_t(i)]) {
+        if (g < 0)
+            continue;
+        const size_t rivi = size_t(g) * size_t(p.leveys);
+        if (ennen >= 0 && ennen < p.leveys)
+            --p.ryhmaMaarat[rivi + size_t(ennen)];
+        if (nyt >= 0 && nyt < p.leveys)
+            ++p.ryhmaMaarat[rivi + size_t(nyt)];
+    }
+    ennen = nyt;
+}
+
 int32_t Laadinta::koostaPisteet(int32_t i) const
 {
     const OsaPisteet& p = parannus_->pisteet;
@@ -210,13 +235,18 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
     if (p.tormaysPassi && !o.ryhmanID.empty()) {
         // Every other entry of each of its classes at the same period.
         const auto& omat = rivit.ryhmaRivit[size_t(i)];
+        const bool taulussa = o.aikatauluID >= 0 && o.aikatauluID < p.leveys;
         int64_t parit = 0;
         for (int32_t g : omat) {
             if (g < 0)
                 continue;
             int64_t samaan = 0;
-            for (int32_t j : rivit.ryhmanOsut[size_t(g)])
-                samaan += app_.osut[size_t(j)].aikatauluID == o.aikatauluID;
+            if (taulussa) {
+                samaan = p.ryhmaMaarat[size_t(g) * size_t(p.leveys) + size_t(o.aikatauluID)];
+            } else {
+                for (int32_t j : rivit.ryhmanOsut[size_t(g)])
+                    samaan += app_.osut[size_t(j)].aikatauluID == o.aikatauluID;
+            }
             parit += samaan - std::count(omat.begin(), omat.end(), g);
         }
         t = int32_t(std::max<int64_t>(int64_t(t) - 2000 * parit,
@@ -251,6 +281,8 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
     opet.clear();
     ryhmat.clear();
     aineet.clear();
+    for (int32_t i : siirretyt)
+        laskeRyhmaMaarat(i);
     for (int32_t i : siirretyt) {
         if (rivit.opeRivi[size_t(i)] >= 0)
             opet.push_back(rivit.opeRivi[size_t(i)]);

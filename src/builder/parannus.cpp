@@ -80,8 +80,11 @@ bool Laadinta::parannusLooppi()
     tilaksi(TilaSana::optimoin, " ..");
     Arpoja arpoja(sukupolvenSiemen(tila_.siemen, tila_.arvonnat++));
     const double n = double(app_.osut.size());
-    tila_.askelKoko = std::clamp(tila_.askelKoko > 0 ? tila_.askelKoko : n / 40.0, 1.0,
-                                 double(korjaaja_->lohkoja()));
+    // A step takes apart at most as many blocks as the first one: an
+    // unbounded k would grow on every step that keeps the mean as it was,
+    // until each step redrew the whole weak quarter at a generation's cost.
+    askelKokoEnintaan_ = std::max(1.0, n / 40.0);
+    tila_.askelKoko = std::clamp(tila_.askelKoko > 0 ? tila_.askelKoko : askelKokoEnintaan_, 1.0, askelKokoEnintaan_);
     using kello = std::chrono::steady_clock;
     const auto alku = kello::now();
     bool vika = false;
@@ -287,7 +290,7 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     if (t.summa >= ennen) {
         kj.hyvaksy();
         ++ajat_.hyvaksytyt;
-        tila_.askelKoko = std::min(tila_.askelKoko * 1.25, double(kj.lohkoja()));
+        tila_.askelKoko = std::min(tila_.askelKoko * 1.25, askelKokoEnintaan_);
         t.rajaVanha = t.rajaVanha || t.summa != ennen;
         return;
     }

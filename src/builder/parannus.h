@@ -21,6 +21,10 @@ struct OsaPisteet {
     std::vector<int32_t> opeTermi, aineTermi;    // per placement
     std::vector<int32_t> aine;                   // per placement: its course group
     std::vector<std::vector<int32_t>> aineet;    // placements of each course id, in order
+    // Class entries at each period (column 0: without a period), per class
+    // row; and the period each placement was counted at.
+    std::vector<int32_t> ryhmaMaarat, laskettuAika;
+    int32_t leveys = 1; // columns of ryhmaMaarat
     std::vector<int32_t> ennen;                  // scratch: working scores of a week
     std::vector<int32_t> leima;                  // scratch: per placement
     int32_t leimaNyt = 0;
