@@ -71,37 +71,6 @@ std::vector<int32_t> osumaKartta(const std::vector<SolunTunti>& taulu)
     return kartta;
 }
 
-std::string ryhmienNimet(const AppData& app, const std::vector<int32_t>& ryhmat)
-{
-    std::string teksti;
-    for (size_t i = 0; i < ryhmat.size(); ++i) {
-        teksti += palautaNimi(app.ryh, ryhmat[i]);
-        if (i + 1 < ryhmat.size())
-            teksti += " & ";
-    }
-    return teksti;
-}
-
-std::array<std::string, 3> solunRivit(const AppData& app, int32_t laji, const SolunTunti& t)
-{
-    switch (laji) {
-    case lajiOpettaja:
-        return {ryhmienNimet(app, t.ryhmanID), palautaNimi(app.aineet, t.aineenID),
-                palautaNimi(app.tilat, t.paikanID)};
-    case lajiRyhma:
-        return {palautaNimi(app.aineet, t.aineenID), palautaNimi(app.opet, t.opettajanID),
-                palautaNimi(app.tilat, t.paikanID)};
-    case lajiTila:
-        return {ryhmienNimet(app, t.ryhmanID), palautaNimi(app.aineet, t.aineenID),
-                palautaNimi(app.opet, t.opettajanID)};
-    case lajiAine:
-        return {palautaNimi(app.opet, t.opettajanID), palautaNimi(app.tilat, t.paikanID),
-                ryhmienNimet(app, t.ryhmanID)};
-    default:
-        return {};
-    }
-}
-
 std::string katkaiseRivi(const std::string& rivi, double maksimi,
                          const std::function<double(const std::string&)>& leveys)
 {
