@@ -41,24 +41,27 @@ bool kuuluuLukkariin(const osuma& p, int32_t laji, int32_t id)
     }
 }
 
+void lisaaJaksolle(std::vector<SolunTunti>& taulu, const osuma& p)
+{
+    if (p.aikatauluID < 0 || static_cast<size_t>(p.aikatauluID) >= taulu.size())
+        return; // its period no longer exists
+    SolunTunti& e = taulu[static_cast<size_t>(p.aikatauluID)];
+    e.aikatauluID = p.aikatauluID;
+    e.aineenID = p.aineenID;
+    e.opettajanID = p.opettajanID;
+    e.paikanID = p.paikanID;
+    e.ryhmanID.insert(e.ryhmanID.end(), p.ryhmanID.begin(), p.ryhmanID.end());
+    e.osumaID = p.osumaID;
+    e.onTunti = true;
+}
+
 std::vector<SolunTunti> kokoaJaksoittain(const AppData& app, int32_t laji, int32_t id,
                                          int32_t jaksoja)
 {
     std::vector<SolunTunti> taulu(static_cast<size_t>(std::max(jaksoja, 0)) + 1);
-    for (const osuma& p : app.osut) {
-        if (!kuuluuLukkariin(p, laji, id))
-            continue;
-        if (p.aikatauluID < 0 || p.aikatauluID > jaksoja)
-            continue; // its period no longer exists
-        SolunTunti& e = taulu[static_cast<size_t>(p.aikatauluID)];
-        e.aikatauluID = p.aikatauluID;
-        e.aineenID = p.aineenID;
-        e.opettajanID = p.opettajanID;
-        e.paikanID = p.paikanID;
-        e.ryhmanID.insert(e.ryhmanID.end(), p.ryhmanID.begin(), p.ryhmanID.end());
-        e.osumaID = p.osumaID;
-        e.onTunti = true;
-    }
+    for (const osuma& p : app.osut)
+        if (kuuluuLukkariin(p, laji, id))
+            lisaaJaksolle(taulu, p);
     return taulu;
 }
 

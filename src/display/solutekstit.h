@@ -32,6 +32,10 @@ bool kuuluuLukkariin(const struct osuma& p, int32_t laji, int32_t id);
 std::vector<SolunTunti> kokoaJaksoittain(const AppData& app, int32_t laji, int32_t id,
                                          int32_t jaksoja);
 
+// Adds placement p to the entry of its period in a per-period table; a
+// placement whose period lies outside the table is left out.
+void lisaaJaksolle(std::vector<SolunTunti>& taulu, const struct osuma& p);
+
 // Per period id the osumaID of the lesson shown there, -1 for none.
 std::vector<int32_t> osumaKartta(const std::vector<SolunTunti>& taulu);
 

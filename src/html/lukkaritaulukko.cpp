@@ -37,12 +37,12 @@ std::string HtmlLukkarit::taulukko(int32_t laji, int32_t id) const
 
     // Every day is taken to have the first day's rows, so ids past the last
     // period leave their cells empty.
-    const std::vector<osuma> paikat = resurssinPaikat(app_, osumat_, laji, id);
+    const std::vector<SolunTunti> paikat = resurssinPaikat(app_, osumat_, laji, id);
     for (int32_t n = 1; n <= viikko_.jaksoja; ++n) {
         JaksonPaikka p;
         if (!viikko_.paikka(n, p) || size_t(p.sarake) >= D)
             break;
-        const osuma& s = paikat[size_t(n)];
+        const SolunTunti& s = paikat[size_t(n)];
         const std::array<std::string, 3> rivit =
             solunRivit(nimet_, laji, s.aineenID, s.opettajanID, s.paikanID, s.ryhmanID);
         std::string& solu = ruudukko[size_t(p.rivi) + 1][size_t(p.sarake) + 1];

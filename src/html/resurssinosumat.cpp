@@ -1,6 +1,5 @@
 #include "html/resurssinosumat.h"
 
-#include "display/solutekstit.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
 
@@ -9,20 +8,6 @@
 namespace
 {
 
-// Adds placement p to its period's slot; a period id left over from a longer
-// week has no slot to go to.
-void lisaaPaikalle(std::vector<osuma>& paikat, const osuma& p)
-{
-    if (p.aikatauluID < 0 || static_cast<size_t>(p.aikatauluID) >= paikat.size())
-        return;
-    osuma& s = paikat[static_cast<size_t>(p.aikatauluID)];
-    s.aikatauluID = p.aikatauluID;
-    s.aineenID = p.aineenID;
-    s.opettajanID = p.opettajanID;
-    s.paikanID = p.paikanID;
-    s.ryhmanID.insert(s.ryhmanID.end(), p.ryhmanID.begin(), p.ryhmanID.end());
-}
-
 const std::vector<int32_t> eiOsumia;
 
 } // namespace
@@ -30,17 +15,11 @@ const std::vector<int32_t> eiOsumia;
 ResurssinOsumat keraaResurssinOsumat(const AppData& app, int32_t laji, int32_t id)
 {
     ResurssinOsumat tulos;
-    tulos.paikat.resize(app.tuntiajat.size() + 1);
+    tulos.paikat = kokoaJaksoittain(app, laji, id, int32_t(app.tuntiajat.size()));
     if (laji == lajiAine)
         tulos.nimi = palautaNimi(app.aineet, id);
     else if (laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila)
         tulos.nimi = palautaNimi(*app.resurssitLajille(laji), id);
-    else
-        return tulos;
-
-    for (const osuma& p : app.osut)
-        if (kuuluuLukkariin(p, laji, id))
-            lisaaPaikalle(tulos.paikat, p);
     return tulos;
 }
 
@@ -67,11 +46,11 @@ const std::vector<int32_t>& OsumaHakemisto::osut(int32_t laji, int32_t id) const
     return it == taulu.end() ? eiOsumia : it->second;
 }
 
-std::vector<osuma> resurssinPaikat(const AppData& app, const OsumaHakemisto& hakemisto,
-                                   int32_t laji, int32_t id)
+std::vector<SolunTunti> resurssinPaikat(const AppData& app, const OsumaHakemisto& hakemisto,
+                                        int32_t laji, int32_t id)
 {
-    std::vector<osuma> paikat(app.tuntiajat.size() + 1);
+    std::vector<SolunTunti> paikat(app.tuntiajat.size() + 1);
     for (int32_t i : hakemisto.osut(laji, id))
-        lisaaPaikalle(paikat, app.osut[size_t(i)]);
+        lisaaJaksolle(paikat, app.osut[size_t(i)]);
     return paikat;
 }

@@ -2,6 +2,7 @@
 // as a timetable page needs them. Shared by both page writers.
 #pragma once
 
+#include "display/solutekstit.h"
 #include "model/records.h"
 
 #include <array>
@@ -17,7 +18,7 @@ struct ResurssinOsumat {
     // lessons without a time. A slot that received lessons holds the course,
     // teacher and classroom of the last of them in osut and the classes of
     // all of them, in osut order, duplicates kept.
-    std::vector<osuma> paikat;
+    std::vector<SolunTunti> paikat;
     // The resource's name (course name for kind 4); empty for other kinds or
     // an id that no record holds.
     std::string nimi;
@@ -43,5 +44,5 @@ class OsumaHakemisto
 
 // The slots of keraaResurssinOsumat from a gathering made before; the
 // placements are those the gathering was made of.
-std::vector<osuma> resurssinPaikat(const AppData& app, const OsumaHakemisto& hakemisto,
+std::vector<SolunTunti> resurssinPaikat(const AppData& app, const OsumaHakemisto& hakemisto,
                                    int32_t laji, int32_t id);

@@ -35,7 +35,7 @@ Tyylit teeTyylit(const HtmlVientiAsetukset& a)
 
 // The lines of one period's cell; the first always, the others as shown.
 // Only a teacher's, a class's and a classroom's cells name anything.
-std::string teeSoluteksti(const Nimisto& nimet, int32_t laji, const osuma& e, bool toinen,
+std::string teeSoluteksti(const Nimisto& nimet, int32_t laji, const SolunTunti& e, bool toinen,
                           bool kolmas)
 {
     const bool nimetaan = laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila;
