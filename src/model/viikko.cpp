@@ -164,6 +164,7 @@ Viikko teeViikko(const AppData& app)
         p.nimi = kentta(app.g_paivalista_taysi, ',', k);
         p.etuliite = paivaEtuliite(p.nimi);
     }
+    v.paivaNimia = int32_t(pilko(app.g_paivalista_taysi, ',').size());
     const auto& ajat = app.tuntiajat;
     v.jaksoja = int32_t(ajat.size());
     v.runit = teeRunit(ajat);

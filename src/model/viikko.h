@@ -81,6 +81,7 @@ struct JaksonPaikka {
 
 struct Viikko {
     std::array<Viikonpaiva, 7> paivat; // the weekday list, numbers 1 to 7
+    int32_t paivaNimia = 1;            // names in the weekday list, past seven too
     int32_t ekaPaiva = 1;              // weekdays shown: ekaPaiva to vikaPaiva
     int32_t vikaPaiva = 5;
     // The rows: the time texts of the periods that share the first period's

@@ -228,6 +228,8 @@ TEST(Week, OnlyTheFirstSevenRunsAreUsable)
         nimet.push_back(std::string(p) + " 8");
     const Viikko v = teeViikko(viikolla(nimet, suomeksi));
     ASSERT_EQ(v.runit.size(), 8u);
+    EXPECT_EQ(v.paivaNimia, 7);
+    EXPECT_EQ(teeViikko(viikolla(nimet, "Ma,Ti,Ke,To,Pe,La,Su,Xx")).paivaNimia, 8);
     EXPECT_TRUE(v.jaksot[6].kaytettava);
     EXPECT_FALSE(v.jaksot[7].kaytettava);
 }
