@@ -74,9 +74,8 @@ void piirraSolut(Piirtaja& g, const AppData& app, int32_t laji, const PiirtoAset
             if (++t > jaksoja)
                 continue;
             const SolunTunti& tunti = taulu[static_cast<size_t>(t)];
-            std::array<std::string, 3> rivit = solunRivit(nimet, laji, tunti.aineenID,
-                                                          tunti.opettajanID, tunti.paikanID,
-                                                          tunti.ryhmanID);
+            std::array<std::string, 3> rivit = solunRivit(
+                nimet, laji, tunti.aineenID, tunti.opettajanID, tunti.paikanID, tunti.ryhmanID);
             for (std::string& r : rivit)
                 r = katkaiseRivi(r, maksimi, mitta);
             const int32_t xc = d * m.c + m.c + m.c / 2;

@@ -78,8 +78,8 @@ std::vector<MalliRivi> malliTunninRivit(const AppData& app, int32_t laji, int32_
     if (static_cast<size_t>(valittu) >= taulu.size())
         return rivit;
     const SolunTunti& tunti = taulu[static_cast<size_t>(valittu)];
-    std::array<std::string, 3> t = solunRivit(Nimisto(app), laji, tunti.aineenID,
-                                              tunti.opettajanID, tunti.paikanID, tunti.ryhmanID);
+    std::array<std::string, 3> t = solunRivit(Nimisto(app), laji, tunti.aineenID, tunti.opettajanID,
+                                              tunti.paikanID, tunti.ryhmanID);
     for (std::string& r : t)
         r = sovitaMalliRivi(r, leveys);
     const int32_t ylos = t[0].empty() ? 12 : 0;

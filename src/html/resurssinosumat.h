@@ -45,4 +45,4 @@ class OsumaHakemisto
 // The slots of keraaResurssinOsumat from a gathering made before; the
 // placements are those the gathering was made of.
 std::vector<SolunTunti> resurssinPaikat(const AppData& app, const OsumaHakemisto& hakemisto,
-                                   int32_t laji, int32_t id);
+                                        int32_t laji, int32_t id);

@@ -141,7 +141,8 @@ VanhaLukkari palautaHTMLlukkariVanha(const AppData& app, const std::vector<resur
                 continue;
             if (i >= sarakkeet)
                 return {{}, virheraportti(i, j)};
-            ruudukko[j + 1][i + 1] = teeSoluteksti(nimet, laji, osumat.paikat[solu], toinen, kolmas);
+            ruudukko[j + 1][i + 1] =
+                teeSoluteksti(nimet, laji, osumat.paikat[solu], toinen, kolmas);
         }
     }
     return {teeMerkinta(t, nimi, ruudukko), {}};

@@ -26,7 +26,7 @@ std::string kentta(std::string_view teksti, char erotin, int n)
     }
     const size_t loppu = teksti.find(erotin, alku);
     return std::string(teksti.substr(alku, loppu == std::string_view::npos ? std::string_view::npos
-                                                                          : loppu - alku));
+                                                                           : loppu - alku));
 }
 
 std::string liitaIdt(const std::vector<int32_t>& idt, char erotin)

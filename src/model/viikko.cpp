@@ -97,9 +97,9 @@ void taytaJaksot(Viikko& v, const AppData& app)
 
 bool samaPaivasana(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return pieneksi(x) == pieneksi(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return pieneksi(x) == pieneksi(y);
+           });
 }
 
 std::string paivasana(const resurssi& jakso)

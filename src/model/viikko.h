@@ -41,9 +41,9 @@ std::string paivasana(const resurssi& jakso);
 int32_t paivanNumero(const std::string& paivalista, std::string_view sana, int32_t oletus);
 
 struct Viikonpaiva {
-    int32_t numero = 0;    // 1 to 7
-    std::string nimi;      // as the weekday list has it; empty past its end
-    std::string etuliite;  // the first two characters of the name
+    int32_t numero = 0;   // 1 to 7
+    std::string nimi;     // as the weekday list has it; empty past its end
+    std::string etuliite; // the first two characters of the name
 };
 
 // A run of periods, in period order, whose full names share a day prefix.

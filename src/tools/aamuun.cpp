@@ -82,7 +82,8 @@ AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t paiva)
     if (!viikko.onJaksoja() || osut.empty() || S < 2 || paiva < -1 || paiva >= sarakkeita)
         return tulos;
     // The cells as the display draws them, before anything moves.
-    const std::vector<int32_t> kartta = osumaKartta(kokoaJaksoittain(app, laji, id, viikko.jaksoja));
+    const std::vector<int32_t> kartta =
+        osumaKartta(kokoaJaksoittain(app, laji, id, viikko.jaksoja));
     const std::vector<ViikonJakso>& jaksot = viikko.jaksot;
     const int32_t P = viikko.jaksoja;
     Jaksoittain jaksoittain(osut, P);

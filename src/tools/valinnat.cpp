@@ -28,8 +28,9 @@ std::string valitunPaivanEtuliite(const std::vector<std::string>& paivat, int ri
                                   const std::string& nimi)
 {
     const std::string oma = paivaEtuliite(nimi);
-    const auto loytyi = std::find_if(paivat.begin(), paivat.end(),
-                                     [&oma](const std::string& p) { return samaPaivasana(p, oma); });
+    const auto loytyi = std::find_if(paivat.begin(), paivat.end(), [&oma](const std::string& p) {
+        return samaPaivasana(p, oma);
+    });
     if (loytyi != paivat.end())
         return *loytyi;
     if (rivi >= 0 && size_t(rivi) < paivat.size())

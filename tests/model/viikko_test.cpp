@@ -243,7 +243,7 @@ TEST(Week, WhereEachPeriodStands)
         int32_t id;
         bool on;
         int32_t sarake, rivi;
-    } tapaukset[] = {{1, true, 0, 0}, {3, true, 0, 2}, {4, true, 1, 0},
+    } tapaukset[] = {{1, true, 0, 0}, {3, true, 0, 2},  {4, true, 1, 0},
                      {5, true, 1, 1}, {0, false, 0, 0}, {6, false, 0, 0}};
     for (const auto& t : tapaukset) {
         JaksonPaikka p;
@@ -261,8 +261,8 @@ TEST(Week, WhereEachPeriodStands)
 TEST(Week, WhichBlocksFit)
 {
     // Two days of four periods; lunch after the second period of each.
-    AppData app = viikolla({"Ma 1", "Ma 2", "Ma 3", "Ma 4", "Ti 1", "Ti 2", "Ti 3", "Ti 4"},
-                           suomeksi);
+    AppData app =
+        viikolla({"Ma 1", "Ma 2", "Ma 3", "Ma 4", "Ti 1", "Ti 2", "Ti 3", "Ti 4"}, suomeksi);
     for (resurssi& r : app.tuntiajat)
         r.kuvaus = "02;03";
     const Viikko v = teeViikko(app);
