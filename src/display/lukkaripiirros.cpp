@@ -3,6 +3,7 @@
 #include "display/solutekstit.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
+#include "model/viikko.h"
 
 namespace
 {
@@ -36,7 +37,7 @@ struct Piirtaja {
     }
 };
 
-void piirraKehys(Piirtaja& g, const AppData& app, const PiirtoAsetukset& a)
+void piirraKehys(Piirtaja& g, const PiirtoAsetukset& a)
 {
     const RuudukonMitat& m = g.p.mitat;
     for (size_t i = 0; i < m.aikaTekstit.size(); ++i)
@@ -45,7 +46,8 @@ void piirraKehys(Piirtaja& g, const AppData& app, const PiirtoAsetukset& a)
     for (int32_t d = m.ekaPaiva; d <= m.vikaPaiva + 1; ++d) {
         const int32_t x = (d - m.ekaPaiva + 1) * m.c;
         if (d <= m.vikaPaiva)
-            g.keskitetty(x + 50, m.o + 30, kentta(app.g_paivalista_taysi, ',', d), Fontti::otsikko);
+            g.keskitetty(x + 50, m.o + 30, m.paivanNimet[static_cast<size_t>(d - m.ekaPaiva)],
+                         Fontti::otsikko);
         g.pysty(x, m.o + 5, m.Y, d == m.ekaPaiva || d == m.vikaPaiva + 1 ? 2 : 1);
     }
     for (int32_t i = 0; i <= m.S; ++i)
@@ -65,13 +67,15 @@ void piirraSolut(Piirtaja& g, const AppData& app, int32_t laji, const PiirtoAset
     const int32_t sarakkeita = laji == lajiAine ? m.paivia() : m.vikaPaiva;
     const double maksimi = m.c - 4;
     auto mitta = [&](const std::string& t) { return g.leveys(t, Fontti::teksti); };
+    const Nimisto nimet(app);
     int32_t t = 0;
     for (int32_t d = 0; d < sarakkeita; ++d) {
         for (int32_t s = 0; s < m.S; ++s) {
             if (++t > jaksoja)
                 continue;
             const SolunTunti& tunti = taulu[static_cast<size_t>(t)];
-            std::array<std::string, 3> rivit = solunRivit(app, laji, tunti);
+            std::array<std::string, 3> rivit = solunRivit(
+                nimet, laji, tunti.aineenID, tunti.opettajanID, tunti.paikanID, tunti.ryhmanID);
             for (std::string& r : rivit)
                 r = katkaiseRivi(r, maksimi, mitta);
             const int32_t xc = d * m.c + m.c + m.c / 2;
@@ -99,7 +103,7 @@ Piirros teeLukkariPiirros(const AppData& app, int32_t laji, int32_t id,
     if (!p.mitat.onJaksoja())
         return p;
     Piirtaja g{p, leveys, asetukset.rullaus};
-    piirraKehys(g, app, asetukset);
+    piirraKehys(g, asetukset);
     if (app.osut.empty())
         return p;
 

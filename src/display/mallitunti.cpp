@@ -3,6 +3,7 @@
 #include "display/ruudukko.h"
 #include "display/solutekstit.h"
 #include "model/appdata.h"
+#include "model/viikko.h"
 
 namespace
 {
@@ -76,7 +77,9 @@ std::vector<MalliRivi> malliTunninRivit(const AppData& app, int32_t laji, int32_
     const std::vector<SolunTunti> taulu = kokoaJaksoittain(app, laji, id, N);
     if (static_cast<size_t>(valittu) >= taulu.size())
         return rivit;
-    std::array<std::string, 3> t = solunRivit(app, laji, taulu[static_cast<size_t>(valittu)]);
+    const SolunTunti& tunti = taulu[static_cast<size_t>(valittu)];
+    std::array<std::string, 3> t = solunRivit(Nimisto(app), laji, tunti.aineenID, tunti.opettajanID,
+                                              tunti.paikanID, tunti.ryhmanID);
     for (std::string& r : t)
         r = sovitaMalliRivi(r, leveys);
     const int32_t ylos = t[0].empty() ? 12 : 0;

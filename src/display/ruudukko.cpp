@@ -1,44 +1,14 @@
 #include "display/ruudukko.h"
 
 #include "model/appdata.h"
-#include "model/globaalit.h"
+#include "model/viikko.h"
 
 #include <algorithm>
-
-std::string kentta(const std::string& teksti, char erotin, int n)
-{
-    if (n < 1)
-        return {};
-    size_t alku = 0;
-    for (int i = 1; i < n; ++i) {
-        size_t seuraava = teksti.find(erotin, alku);
-        if (seuraava == std::string::npos)
-            return {};
-        alku = seuraava + 1;
-    }
-    size_t loppu = teksti.find(erotin, alku);
-    return teksti.substr(alku, loppu == std::string::npos ? std::string::npos : loppu - alku);
-}
 
 int32_t rivienMaara(bool toinenrivi, bool kolmasrivi)
 {
     return 1 + (toinenrivi ? 1 : 0) + (kolmasrivi ? 1 : 0);
 }
-
-namespace
-{
-
-// Day index 1..7 whose weekday name begins with the prefix, or the fallback.
-int32_t paivanIndeksi(const std::string& paivalista, const std::string& etuliite, int32_t oletus)
-{
-    for (int k = 1; k <= 7; ++k) {
-        if (paivaEtuliite(kentta(paivalista, ',', k)) == etuliite)
-            return k;
-    }
-    return oletus;
-}
-
-} // namespace
 
 RuudukonMitat laskeRuudukko(const AppData& app, bool toinenrivi, bool kolmasrivi, bool tulostus)
 {
@@ -50,18 +20,14 @@ RuudukonMitat laskeRuudukko(const AppData& app, bool toinenrivi, bool kolmasrivi
     if (app.tuntiajat.empty())
         return m;
 
-    m.N = static_cast<int32_t>(app.tuntiajat.size()) - 1;
-    const std::string p1 = kentta(app.tuntiajat.front().apunimi, ' ', 1);
-    for (const resurssi& jakso : app.tuntiajat) {
-        if (kentta(jakso.apunimi, ' ', 1) != p1)
-            break;
-        m.aikaTekstit.push_back(kentta(jakso.apunimi, ' ', 2));
-    }
-    m.S = static_cast<int32_t>(m.aikaTekstit.size());
-
-    m.ekaPaiva = paivanIndeksi(app.g_paivalista_taysi, p1, 1);
-    m.vikaPaiva =
-        paivanIndeksi(app.g_paivalista_taysi, kentta(app.tuntiajat.back().apunimi, ' ', 1), 5);
+    const Viikko viikko = teeViikko(app);
+    m.N = viikko.jaksoja - 1;
+    m.aikaTekstit = viikko.aikaTekstit;
+    m.S = viikko.riveja();
+    m.ekaPaiva = viikko.ekaPaiva;
+    m.vikaPaiva = viikko.vikaPaiva;
+    for (int32_t d = m.ekaPaiva; d <= m.vikaPaiva; ++d)
+        m.paivanNimet.push_back(viikko.paivanNimi(d));
 
     for (int32_t d = m.ekaPaiva; d <= m.vikaPaiva + 1; ++d)
         m.gridix.push_back((d - m.ekaPaiva + 1) * m.c);

@@ -9,9 +9,6 @@
 
 struct AppData;
 
-// Field n (from 1) of a text split at every separator; empty past the last.
-std::string kentta(const std::string& teksti, char erotin, int n);
-
 // Text lines per cell: 1 plus one for each optional line shown.
 int32_t rivienMaara(bool toinenrivi, bool kolmasrivi);
 
@@ -25,6 +22,7 @@ struct RuudukonMitat {
     int32_t ekaPaiva = 1; // day index 1..7 of the first period
     int32_t vikaPaiva = 5;
     std::vector<std::string> aikaTekstit; // time label per row
+    std::vector<std::string> paivanNimet; // heading per day column shown
     std::vector<int32_t> gridix;          // column lines, left to right
     std::vector<int32_t> gridiy;          // row lines, top to bottom, unscrolled
     int32_t X = 0;                        // right edge
@@ -36,8 +34,8 @@ struct RuudukonMitat {
     int32_t paivia() const { return vikaPaiva - ekaPaiva + 1; }
 };
 
-// The grid of the week in app's periods; with no periods only L, h, c and o
-// are set.
+// The grid of the week (viikko.h) in app's periods; with no periods only L,
+// h, c and o are set.
 RuudukonMitat laskeRuudukko(const AppData& app, bool toinenrivi, bool kolmasrivi, bool tulostus);
 
 // Period id of the cell whose top-left corner is exactly (x, y); 0 when no

@@ -41,24 +41,27 @@ bool kuuluuLukkariin(const osuma& p, int32_t laji, int32_t id)
     }
 }
 
+void lisaaJaksolle(std::vector<SolunTunti>& taulu, const osuma& p)
+{
+    if (p.aikatauluID < 0 || static_cast<size_t>(p.aikatauluID) >= taulu.size())
+        return; // its period no longer exists
+    SolunTunti& e = taulu[static_cast<size_t>(p.aikatauluID)];
+    e.aikatauluID = p.aikatauluID;
+    e.aineenID = p.aineenID;
+    e.opettajanID = p.opettajanID;
+    e.paikanID = p.paikanID;
+    e.ryhmanID.insert(e.ryhmanID.end(), p.ryhmanID.begin(), p.ryhmanID.end());
+    e.osumaID = p.osumaID;
+    e.onTunti = true;
+}
+
 std::vector<SolunTunti> kokoaJaksoittain(const AppData& app, int32_t laji, int32_t id,
                                          int32_t jaksoja)
 {
     std::vector<SolunTunti> taulu(static_cast<size_t>(std::max(jaksoja, 0)) + 1);
-    for (const osuma& p : app.osut) {
-        if (!kuuluuLukkariin(p, laji, id))
-            continue;
-        if (p.aikatauluID < 0 || p.aikatauluID > jaksoja)
-            continue; // its period no longer exists
-        SolunTunti& e = taulu[static_cast<size_t>(p.aikatauluID)];
-        e.aikatauluID = p.aikatauluID;
-        e.aineenID = p.aineenID;
-        e.opettajanID = p.opettajanID;
-        e.paikanID = p.paikanID;
-        e.ryhmanID.insert(e.ryhmanID.end(), p.ryhmanID.begin(), p.ryhmanID.end());
-        e.osumaID = p.osumaID;
-        e.onTunti = true;
-    }
+    for (const osuma& p : app.osut)
+        if (kuuluuLukkariin(p, laji, id))
+            lisaaJaksolle(taulu, p);
     return taulu;
 }
 
@@ -69,37 +72,6 @@ std::vector<int32_t> osumaKartta(const std::vector<SolunTunti>& taulu)
     for (const SolunTunti& e : taulu)
         kartta.push_back(e.aineenID != 0 && e.aikatauluID != 0 ? e.osumaID : -1);
     return kartta;
-}
-
-std::string ryhmienNimet(const AppData& app, const std::vector<int32_t>& ryhmat)
-{
-    std::string teksti;
-    for (size_t i = 0; i < ryhmat.size(); ++i) {
-        teksti += palautaNimi(app.ryh, ryhmat[i]);
-        if (i + 1 < ryhmat.size())
-            teksti += " & ";
-    }
-    return teksti;
-}
-
-std::array<std::string, 3> solunRivit(const AppData& app, int32_t laji, const SolunTunti& t)
-{
-    switch (laji) {
-    case lajiOpettaja:
-        return {ryhmienNimet(app, t.ryhmanID), palautaNimi(app.aineet, t.aineenID),
-                palautaNimi(app.tilat, t.paikanID)};
-    case lajiRyhma:
-        return {palautaNimi(app.aineet, t.aineenID), palautaNimi(app.opet, t.opettajanID),
-                palautaNimi(app.tilat, t.paikanID)};
-    case lajiTila:
-        return {ryhmienNimet(app, t.ryhmanID), palautaNimi(app.aineet, t.aineenID),
-                palautaNimi(app.opet, t.opettajanID)};
-    case lajiAine:
-        return {palautaNimi(app.opet, t.opettajanID), palautaNimi(app.tilat, t.paikanID),
-                ryhmienNimet(app, t.ryhmanID)};
-    default:
-        return {};
-    }
 }
 
 std::string katkaiseRivi(const std::string& rivi, double maksimi,

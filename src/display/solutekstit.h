@@ -1,7 +1,7 @@
-// Which lesson fills which cell of a timetable, and the text lines of a cell.
+// Which lesson fills which cell of a timetable, and fitting a cell's lines
+// (viikko.h says what they are).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,14 +32,12 @@ bool kuuluuLukkariin(const struct osuma& p, int32_t laji, int32_t id);
 std::vector<SolunTunti> kokoaJaksoittain(const AppData& app, int32_t laji, int32_t id,
                                          int32_t jaksoja);
 
+// Adds placement p to the entry of its period in a per-period table; a
+// placement whose period lies outside the table is left out.
+void lisaaJaksolle(std::vector<SolunTunti>& taulu, const struct osuma& p);
+
 // Per period id the osumaID of the lesson shown there, -1 for none.
 std::vector<int32_t> osumaKartta(const std::vector<SolunTunti>& taulu);
-
-// The three text lines of a cell in the timetable of kind laji.
-std::array<std::string, 3> solunRivit(const AppData& app, int32_t laji, const SolunTunti& t);
-
-// The class names of the ids joined by " & ".
-std::string ryhmienNimet(const AppData& app, const std::vector<int32_t>& ryhmat);
 
 // Length in bytes of the first n code points of a UTF-8 text, and the
 // number of code points in it.

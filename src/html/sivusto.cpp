@@ -160,6 +160,7 @@ HtmlVientiTulos teeHTMLsarja(const AppData& app, const HtmlVientiAsetukset& aset
     for (const auto& s : sivut)
         kaikkiaan += int(s.size());
 
+    const HtmlLukkarit lukkarit(app);
     std::array<Sivulista, 4> listat;
     for (size_t k = 0; k < lajit.size() && !tulos.keskeytetty; ++k) {
         for (const auto& [id, nimi] : sivut[k]) {
@@ -169,7 +170,7 @@ HtmlVientiTulos teeHTMLsarja(const AppData& app, const HtmlVientiAsetukset& aset
             }
             const std::string koodattuNimi = koodaaHtmlTekstiksi(nimi);
             std::string sivu = teeAlku(otsikko, koodattuNimi);
-            sivu += palautaHTMLlukkari(app, lajit[k].laji, id);
+            sivu += lukkarit.taulukko(lajit[k].laji, id);
             sivu += "\r";
             sivu += loppu;
             const std::string tiedosto = lajit[k].etuliite + std::to_string(id) + ".html";

@@ -3,42 +3,15 @@
 #include "html/merkit.h"
 #include "html/resurssinosumat.h"
 #include "html/vanhatyyli.h"
-#include "model/globaalit.h"
-#include "model/tekstiapu.h"
+#include "model/viikko.h"
+
+#include <array>
 
 namespace
 {
 
 const char lainaus = '"';
 const std::string keskella = std::string(" align=") + lainaus + "center" + lainaus;
-
-// Field n (from 1) of a text split at erotin; empty beyond the last field.
-std::string kentta(const std::string& teksti, char erotin, int32_t n)
-{
-    std::vector<std::string> osat = pilko(teksti, erotin);
-    return n >= 1 && n <= static_cast<int32_t>(osat.size()) ? osat[n - 1] : std::string();
-}
-
-// A period's full name is "Ma 8:00-8:45": the day word, then the time text.
-std::string paivasana(const resurssi& tuntiaika)
-{
-    return kentta(tuntiaika.apunimi, ' ', 1);
-}
-
-std::string aikateksti(const resurssi& tuntiaika)
-{
-    return kentta(tuntiaika.apunimi, ' ', 2);
-}
-
-// The position 1 to 7 of the weekday whose first two characters are the day
-// word; oletus when none is.
-int32_t haePaivanNumero(const std::string& sana, const std::string& paivat, int32_t oletus)
-{
-    for (int32_t i = 1; i <= 7; ++i)
-        if (sana == paivaEtuliite(kentta(paivat, ',', i)))
-            return i;
-    return oletus;
-}
 
 struct Tyylit {
     TagiPari paivaotsikko, aikaotsikko;
@@ -61,33 +34,14 @@ Tyylit teeTyylit(const HtmlVientiAsetukset& a)
 }
 
 // The lines of one period's cell; the first always, the others as shown.
-std::string teeSoluteksti(const AppData& app, int32_t laji, const osuma& e, bool toinen,
+// Only a teacher's, a class's and a classroom's cells name anything.
+std::string teeSoluteksti(const Nimisto& nimet, int32_t laji, const SolunTunti& e, bool toinen,
                           bool kolmas)
 {
-    std::string ryhmat;
-    for (std::size_t k = 0; k < e.ryhmanID.size(); ++k) {
-        ryhmat += koodaaHtmlTekstiksi(palautaNimi(app.ryh, e.ryhmanID[k]));
-        if (k + 1 < e.ryhmanID.size())
-            ryhmat += " & ";
-    }
-    const std::string aine = koodaaHtmlTekstiksi(palautaNimi(app.aineet, e.aineenID));
-    const std::string opettaja = koodaaHtmlTekstiksi(palautaNimi(app.opet, e.opettajanID));
-    const std::string tila = koodaaHtmlTekstiksi(palautaNimi(app.tilat, e.paikanID));
-
-    std::string rivit[3];
-    switch (laji) {
-    case lajiOpettaja:
-        rivit[0] = ryhmat, rivit[1] = aine, rivit[2] = tila;
-        break;
-    case lajiRyhma:
-        rivit[0] = aine, rivit[1] = opettaja, rivit[2] = tila;
-        break;
-    case lajiTila:
-        rivit[0] = ryhmat, rivit[1] = aine, rivit[2] = opettaja;
-        break;
-    default:
-        break;
-    }
+    const bool nimetaan = laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila;
+    const std::array<std::string, 3> rivit =
+        nimetaan ? solunRivit(nimet, laji, e.aineenID, e.opettajanID, e.paikanID, e.ryhmanID)
+                 : std::array<std::string, 3>{};
     std::string teksti = rivit[0];
     if (toinen)
         teksti += "<br>" + rivit[1];
@@ -141,25 +95,19 @@ VanhaLukkari palautaHTMLlukkariVanha(const AppData& app, const std::vector<resur
     int32_t i = 0, j = 0;
     const Tyylit t = teeTyylit(tyyli);
     const bool toinen = app.lukkari_toinenrivi, kolmas = app.lukkari_kolmasrivi;
-    const std::string& paivat = app.g_paivalista_taysi;
-
-    const int32_t viimeinenAika = static_cast<int32_t>(app.tuntiajat.size()) - 1;
+    const Viikko viikko = teeViikko(app);
+    const int32_t viimeinenAika = viikko.jaksoja - 1;
     if (viimeinenAika == -1)
         return {};
 
-    // Rows are the leading run of periods that share the first period's day.
-    const std::string ekaSana = paivasana(app.tuntiajat[0]);
     std::vector<std::string> aikaotsikot, paivaotsikot;
-    for (i = 0; i <= viimeinenAika; ++i) {
-        if (paivasana(app.tuntiajat[i]) != ekaSana)
-            break;
-        aikaotsikot.push_back(koodaaHtmlTekstiksi(aikateksti(app.tuntiajat[i])));
-    }
-    const int32_t ekaPaiva = haePaivanNumero(ekaSana, paivat, 1);
-    const int32_t vikaPaiva = haePaivanNumero(paivasana(app.tuntiajat[viimeinenAika]), paivat, 5);
+    for (i = 0; i < viikko.riveja(); ++i)
+        aikaotsikot.push_back(koodaaHtmlTekstiksi(viikko.aikaTekstit[size_t(i)]));
+    const int32_t ekaPaiva = viikko.ekaPaiva;
+    const int32_t vikaPaiva = viikko.vikaPaiva;
     for (i = ekaPaiva; i <= vikaPaiva + 1; ++i)
         if (i <= vikaPaiva)
-            paivaotsikot.push_back(koodaaHtmlTekstiksi(kentta(paivat, ',', i)));
+            paivaotsikot.push_back(koodaaHtmlTekstiksi(viikko.paivanNimi(i)));
 
     const int32_t rivit = static_cast<int32_t>(aikaotsikot.size());
     const int32_t sarakkeet = static_cast<int32_t>(paivaotsikot.size());
@@ -178,6 +126,7 @@ VanhaLukkari palautaHTMLlukkariVanha(const AppData& app, const std::vector<resur
     const int32_t laji = lista[0].resurssiID;
     const int32_t jaksoja = viimeinenAika + 1;
     const ResurssinOsumat osumat = keraaResurssinOsumat(app, laji, id);
+    const Nimisto nimet(app, koodaaHtmlTekstiksi);
     // Only a teacher's, a class's or a classroom's table has lines to show,
     // so only theirs is named.
     const bool nimetty = laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila;
@@ -192,7 +141,8 @@ VanhaLukkari palautaHTMLlukkariVanha(const AppData& app, const std::vector<resur
                 continue;
             if (i >= sarakkeet)
                 return {{}, virheraportti(i, j)};
-            ruudukko[j + 1][i + 1] = teeSoluteksti(app, laji, osumat.paikat[solu], toinen, kolmas);
+            ruudukko[j + 1][i + 1] =
+                teeSoluteksti(nimet, laji, osumat.paikat[solu], toinen, kolmas);
         }
     }
     return {teeMerkinta(t, nimi, ruudukko), {}};

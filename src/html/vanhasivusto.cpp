@@ -76,6 +76,7 @@ VanhaVientiTulos teeHTMLsarjaVanha(const AppData& app, const HtmlVientiAsetukset
     VanhaVientiTulos tulos;
     const VanhaSivupohja pohja = teeVanhaSivupohja(asetukset, paivays);
     std::vector<std::string> tiedostot, nimet;
+    const HtmlLukkarit lukkarit(app);
 
     auto kirjoita = [&](const std::string& tiedosto, const std::string& teksti) {
         std::string syy;
@@ -89,7 +90,7 @@ VanhaVientiTulos teeHTMLsarjaVanha(const AppData& app, const HtmlVientiAsetukset
             const std::string nimi = koodaaHtmlTekstiksi(tietue.nimi);
             const std::string tiedosto = etuliite + std::to_string(tietue.idnro) + ".html";
             const std::string sivu =
-                teeVanhaSivu(pohja, nimi, palautaHTMLlukkari(app, laji, tietue.idnro));
+                teeVanhaSivu(pohja, nimi, lukkarit.taulukko(laji, tietue.idnro));
             tiedostot.push_back(tiedosto);
             nimet.push_back(nimi);
             if (!kirjoita(tiedosto, sivu))

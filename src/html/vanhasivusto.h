@@ -51,6 +51,6 @@ struct VanhaVientiTulos {
 // classrooms and courses in this order and each kind in list order
 // ("tto", "ttr", "ttt" or "ttk", the id and ".html"), then index.html, into
 // kansio (an existing folder). Each page's timetable is the current writer's
-// (palautaHTMLlukkari). paivays is the short date shown on every page.
+// (HtmlLukkarit). paivays is the short date shown on every page.
 VanhaVientiTulos teeHTMLsarjaVanha(const AppData& app, const HtmlVientiAsetukset& asetukset,
                                    const std::string& kansio, const std::string& paivays);

@@ -13,6 +13,22 @@ std::vector<std::string> pilko(const std::string& teksti, char erotin)
     return palat;
 }
 
+std::string kentta(std::string_view teksti, char erotin, int n)
+{
+    if (n < 1)
+        return {};
+    size_t alku = 0;
+    for (int i = 1; i < n; ++i) {
+        const size_t seuraava = teksti.find(erotin, alku);
+        if (seuraava == std::string_view::npos)
+            return {};
+        alku = seuraava + 1;
+    }
+    const size_t loppu = teksti.find(erotin, alku);
+    return std::string(teksti.substr(alku, loppu == std::string_view::npos ? std::string_view::npos
+                                                                           : loppu - alku));
+}
+
 std::string liitaIdt(const std::vector<int32_t>& idt, char erotin)
 {
     std::string tulos;

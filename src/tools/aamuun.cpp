@@ -1,48 +1,15 @@
 #include "tools/aamuun.h"
 
-#include "builder/sisainen.h"
-#include "display/ruudukko.h"
 #include "display/siirto.h"
 #include "display/solutekstit.h"
 #include "model/appdata.h"
-#include "model/globaalit.h"
+#include "model/viikko.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace
 {
-
-// The builder's block test (jaksoMahtuu) reads a table of the periods that
-// the builder works out for itself and keeps private; this fills the fields
-// that the test reads, from the period records in the same way.
-std::vector<JaksonTiedot> jaksojenTiedot(const AppData& app)
-{
-    const auto& ajat = app.tuntiajat;
-    std::vector<JaksonTiedot> jaksot(ajat.size());
-    std::unordered_map<std::string, int32_t> avaimet{{"", 0}};
-    std::string edellinen;
-    int32_t runeja = 0; // day runs of the full names so far
-    for (size_t k = 0; k < ajat.size(); ++k) {
-        const resurssi& r = ajat[k];
-        const std::string p = paivaEtuliite(r.apunimi);
-        if (edellinen.empty()) {
-            edellinen = p;
-            runeja += p.empty() ? 0 : 1;
-        } else if (p != edellinen) {
-            edellinen = p;
-            ++runeja;
-        }
-        JaksonTiedot& j = jaksot[k];
-        j.paiva = avaimet.try_emplace(paivaEtuliite(r.nimi), int32_t(avaimet.size())).first->second;
-        j.numero = alkuluku(r.nimi.size() <= 2 ? r.nimi : r.nimi.substr(r.nimi.size() - 2));
-        j.ennenLounasta = alkuluku(r.kuvaus.substr(0, 2));
-        j.lounaanJalkeen = alkuluku(r.kuvaus.size() > 3 ? r.kuvaus.substr(3, 2) : std::string());
-        j.kaytettava = runeja - 1 < 7;
-    }
-    return jaksot;
-}
 
 // The placements at each period id (1 to the last), kept up to date as
 // blocks move, so a clash test looks at one period's lessons only.
@@ -109,26 +76,28 @@ AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t paiva)
 {
     AamuunTulos tulos;
     auto& osut = app.osut;
-    const RuudukonMitat m = laskeRuudukko(app, false, false, false);
-    const int32_t sarakkeita = m.paivia();
-    if (!m.onJaksoja() || osut.empty() || m.S < 2 || paiva < -1 || paiva >= sarakkeita)
+    const Viikko viikko = teeViikko(app);
+    const int32_t sarakkeita = viikko.sarakkeita();
+    const int32_t S = viikko.riveja();
+    if (!viikko.onJaksoja() || osut.empty() || S < 2 || paiva < -1 || paiva >= sarakkeita)
         return tulos;
     // The cells as the display draws them, before anything moves.
-    const std::vector<int32_t> kartta = osumaKartta(kokoaJaksoittain(app, laji, id, m.N + 1));
-    const std::vector<JaksonTiedot> jaksot = jaksojenTiedot(app);
-    const int32_t P = int32_t(jaksot.size());
+    const std::vector<int32_t> kartta =
+        osumaKartta(kokoaJaksoittain(app, laji, id, viikko.jaksoja));
+    const std::vector<ViikonJakso>& jaksot = viikko.jaksot;
+    const int32_t P = viikko.jaksoja;
     Jaksoittain jaksoittain(osut, P);
     std::unordered_set<int32_t> siirretyt; // blocks by their first placement
 
     for (int32_t d = paiva < 0 ? 0 : paiva; d <= (paiva < 0 ? sarakkeita - 1 : paiva); ++d) {
-        for (int32_t r = 1; r < m.S; ++r) {
-            const int32_t yla = d * m.S + r, t = yla + 1;
+        for (int32_t r = 1; r < S; ++r) {
+            const int32_t yla = d * S + r, t = yla + 1;
             if (size_t(t) >= kartta.size())
                 break;
             const int32_t p = kartta[size_t(t)];
             if (kartta[size_t(yla)] != -1 || p < 0 || size_t(p) >= osut.size())
                 continue;
-            const auto [eka, pituus] = lohkoKohdalla(osut, p);
+            const auto [eka, pituus] = osumanLohko(osut, p);
             if (siirretyt.count(eka))
                 continue;
             const int32_t t0 = osut[size_t(eka)].aikatauluID;
@@ -136,7 +105,7 @@ AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t paiva)
             for (int32_t k = 1; k < pituus && rivissa; ++k)
                 rivissa = osut[size_t(eka + k)].aikatauluID == t0 + k;
             // A block already broken is left for the builder to mend.
-            if (!rivissa || !jaksoMahtuu(jaksot, t0 - 1, pituus - 1) ||
+            if (!rivissa || !viikko.lohkoMahtuu(t0 - 1, pituus - 1) ||
                 jaksot[size_t(t0 - 2)].paiva != jaksot[size_t(t0 - 1)].paiva)
                 continue;
             unsigned e = 0;

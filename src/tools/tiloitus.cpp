@@ -1,8 +1,8 @@
 #include "tools/tiloitus.h"
 
-#include "builder/sisainen.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
+#include "model/viikko.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -57,7 +57,7 @@ int32_t asetaTilatieto(AppData& app, const TilaVaraus& v)
     std::unordered_map<int32_t, bool> paivalla;
     if (!v.paiva.empty())
         for (const resurssi& t : app.tuntiajat)
-            paivalla.try_emplace(t.idnro, paivaEtuliite(t.apunimi) == v.paiva);
+            paivalla.try_emplace(t.idnro, samaPaivasana(paivaEtuliite(t.apunimi), v.paiva));
     Kaytto kaytto;
     if (!v.ohitaKonfliktit)
         for (const osuma& o : app.osut)
@@ -79,7 +79,7 @@ int32_t asetaTilatieto(AppData& app, const TilaVaraus& v)
     auto& osut = app.osut;
     int32_t muutettu = 0;
     for (size_t i = 0; i < osut.size();) {
-        const auto [eka, pituus] = lohkoKohdalla(osut, int32_t(i));
+        const auto [eka, pituus] = osumanLohko(osut, int32_t(i));
         const size_t loppu = std::max(size_t(eka) + size_t(pituus), i + 1);
         std::vector<size_t> omat;
         for (size_t k = i; k < loppu; ++k)

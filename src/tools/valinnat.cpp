@@ -1,41 +1,26 @@
 #include "tools/valinnat.h"
 
-#include "display/ruudukko.h"
-#include "model/appdata.h"
 #include "model/globaalit.h"
+#include "model/viikko.h"
 
 #include <algorithm>
 
 std::vector<std::string> paivaEtuliitteet(const AppData& app)
 {
     std::vector<std::string> paivat;
-    std::string viimeinen;
-    for (const resurssi& t : app.tuntiajat) {
-        const std::string p = paivaEtuliite(t.apunimi);
-        if (viimeinen.empty() ? !p.empty() : p != viimeinen) {
-            paivat.push_back(p);
-            viimeinen = p;
-        }
-    }
+    for (const Paivaruni& r : teeViikko(app).runit)
+        paivat.push_back(r.etuliite);
     return paivat;
 }
 
 std::vector<std::string> opetuspaivienNimet(const AppData& app)
 {
     std::vector<std::string> nimet;
-    if (app.tuntiajat.empty())
+    const Viikko viikko = teeViikko(app);
+    if (!viikko.onJaksoja())
         return nimet;
-    const std::string& lista = app.g_paivalista_taysi;
-    auto paikka = [&lista](const std::string& sana, int32_t oletus) {
-        for (int i = 1; i <= 7; ++i)
-            if (paivaEtuliite(kentta(lista, ',', i)) == sana)
-                return i;
-        return oletus;
-    };
-    const int a = paikka(kentta(app.tuntiajat.front().apunimi, ' ', 1), 1);
-    const int b = paikka(kentta(app.tuntiajat.back().apunimi, ' ', 1), 5);
-    for (int i = a; i <= b; ++i)
-        nimet.push_back(kentta(lista, ',', i));
+    for (int32_t k = viikko.ekaPaiva; k <= viikko.vikaPaiva; ++k)
+        nimet.push_back(viikko.paivanNimi(k));
     return nimet;
 }
 
@@ -43,8 +28,11 @@ std::string valitunPaivanEtuliite(const std::vector<std::string>& paivat, int ri
                                   const std::string& nimi)
 {
     const std::string oma = paivaEtuliite(nimi);
-    if (std::find(paivat.begin(), paivat.end(), oma) != paivat.end())
-        return oma;
+    const auto loytyi = std::find_if(paivat.begin(), paivat.end(), [&oma](const std::string& p) {
+        return samaPaivasana(p, oma);
+    });
+    if (loytyi != paivat.end())
+        return *loytyi;
     if (rivi >= 0 && size_t(rivi) < paivat.size())
         return paivat[size_t(rivi)];
     return oma;

@@ -156,12 +156,3 @@ TEST(Ruudukko, PageScaleShrinksOnlyWhatDoesNotFit)
     EXPECT_DOUBLE_EQ(sivunMittakaava(569, 1000, 800, 500), 0.5);
     EXPECT_DOUBLE_EQ(sivunMittakaava(0, 0, 800, 500), 1.0);
 }
-
-TEST(Ruudukko, FieldsOfAText)
-{
-    EXPECT_EQ(kentta("Ma 8:00", ' ', 1), "Ma");
-    EXPECT_EQ(kentta("Ma 8:00", ' ', 2), "8:00");
-    EXPECT_EQ(kentta("Ma", ' ', 2), "");
-    EXPECT_EQ(kentta("a,,c", ',', 3), "c");
-    EXPECT_EQ(kentta("a,,c", ',', 2), "");
-}

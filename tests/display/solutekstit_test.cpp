@@ -87,25 +87,6 @@ TEST(Solut, KindsThatGatherNothing)
     EXPECT_FALSE(kokoaJaksoittain(app, lajiAine, 2, 40)[1].onTunti);
 }
 
-TEST(Solut, LinesByKind)
-{
-    AppData app = koulu();
-    SolunTunti t;
-    t.aineenID = 1;
-    t.opettajanID = 1;
-    t.paikanID = 1;
-    t.ryhmanID = {1, 2};
-    using R = std::array<std::string, 3>;
-    EXPECT_EQ(solunRivit(app, lajiOpettaja, t), (R{"7A & 7B", "Maths", "B12"}));
-    EXPECT_EQ(solunRivit(app, lajiRyhma, t), (R{"Maths", "Virtanen", "B12"}));
-    EXPECT_EQ(solunRivit(app, lajiTila, t), (R{"7A & 7B", "Maths", "Virtanen"}));
-    EXPECT_EQ(solunRivit(app, lajiAine, t), (R{"Virtanen", "B12", "7A & 7B"}));
-    EXPECT_EQ(solunRivit(app, lajiTuntiaika, t), (R{"", "", ""}));
-    EXPECT_EQ(ryhmienNimet(app, {1}), "7A");
-    EXPECT_EQ(ryhmienNimet(app, {1, 77, 3}), "7A &  & 7C");
-    EXPECT_EQ(ryhmienNimet(app, {}), "");
-}
-
 TEST(Solut, TooWideLineKeepsTheLongestBeginningThatFits)
 {
     struct Tapaus {

@@ -170,6 +170,36 @@ TEST(ResurssinOsumat, SlotsKeepTheLastLessonAndEveryClass)
 
     const ResurssinOsumat muu = keraaResurssinOsumat(app, lajiTuntiaika, 1);
     ASSERT_EQ(muu.paikat.size(), 3u);
-    for (const osuma& s : muu.paikat)
-        EXPECT_EQ(s, osuma{});
+    for (const SolunTunti& s : muu.paikat)
+        EXPECT_FALSE(s.onTunti);
+}
+
+// The gathering made once for an export gives every resource the slots a
+// walk over all placements gives it: classes named twice, ids of 0 and
+// periods outside the week included.
+TEST(ResurssinOsumat, OneGatheringServesEveryResource)
+{
+    AppData app;
+    lisaaJaksot(app, {"Mo"}, {aamu1, aamu2});
+    lisaaOsuma(app, 1, 10, 3, {5, 7}, 8);
+    lisaaOsuma(app, 1, 11, 3, {7, 7}, 0);
+    lisaaOsuma(app, 2, 12, 4, {7}, 8);
+    lisaaOsuma(app, 3, 12, 3, {7}, 8);
+    lisaaOsuma(app, 0, 0, 0, {0, 5}, 9);
+    lisaaOsuma(app, -2, 10, 4, {5}, 9);
+    const OsumaHakemisto hakemisto(app.osut);
+    for (int32_t laji : {lajiOpettaja, lajiRyhma, lajiTila, lajiAine, lajiTuntiaika})
+        for (int32_t id : {0, 3, 4, 5, 7, 8, 9, 10, 11, 12, 99}) {
+            const std::vector<SolunTunti> kerran = resurssinPaikat(app, hakemisto, laji, id);
+            const std::vector<SolunTunti> kaikista = keraaResurssinOsumat(app, laji, id).paikat;
+            ASSERT_EQ(kerran.size(), kaikista.size());
+            for (size_t k = 0; k < kerran.size(); ++k) {
+                SCOPED_TRACE(testing::Message() << laji << " " << id << " " << k);
+                EXPECT_EQ(kerran[k].onTunti, kaikista[k].onTunti);
+                EXPECT_EQ(kerran[k].aineenID, kaikista[k].aineenID);
+                EXPECT_EQ(kerran[k].opettajanID, kaikista[k].opettajanID);
+                EXPECT_EQ(kerran[k].paikanID, kaikista[k].paikanID);
+                EXPECT_EQ(kerran[k].ryhmanID, kaikista[k].ryhmanID);
+            }
+        }
 }

@@ -186,3 +186,14 @@ TEST(Tiloitus, BlocksAreBookedWhole)
     EXPECT_EQ(asetaTilatieto(a, varaus(0, 1, 4, true)), 2);
     EXPECT_EQ(tilat(a), (std::vector<int32_t>{0, 3, 4, 4, 0, 0, 0}));
 }
+
+TEST(Tiloitus, ADayTakesItsPeriodsWhateverTheirCase)
+{
+    AppData app = tyokaluViikko(2, 4);
+    app.tuntiajat[5].apunimi = "tu 9:00";
+    lisaaLohko(app, 5, 1, {}); // Tu 8:00
+    lisaaLohko(app, 6, 1, {}); // tu 9:00
+    lisaaLohko(app, 1, 1, {}); // Monday
+    EXPECT_EQ(asetaTilatieto(app, varaus(lajiOpettaja, 1, 7, false, false, "Tu")), 2);
+    EXPECT_EQ(tilat(app), (std::vector<int32_t>{7, 7, 0}));
+}

@@ -61,6 +61,8 @@ TEST(Valinnat, DaysOfThePeriods)
          {"Mo", "Tu", "Mo", "", "We"},
          {"Monday", "Tuesday", "Wednesday"}},
         {{"", "Tu 8"}, "", {"Tu"}, {"Monday", "Tuesday"}},
+        // Day words of one day in two cases are one run, named as first written.
+        {{"mo 8", "Tu 8", "tu 9", "TU 10"}, "", {"mo", "Tu"}, {"Monday", "Tuesday"}},
         {{}, "", {}, {}},
     };
     for (const auto& c : tapaukset) {
@@ -82,6 +84,7 @@ TEST(Valinnat, TheDayARowStandsFor)
                      {2, "Wednesday", "Ke"},
                      {1, "Keskiviikko", "Ke"},
                      {4, "Friday", "Fr"},
+                     {5, "keskiviikko", "Ke"}, // the run's own spelling
                      {-1, "", ""}};
     for (const auto& c : tapaukset)
         EXPECT_EQ(valitunPaivanEtuliite(paivat, c.rivi, c.nimi), c.etuliite) << c.nimi;

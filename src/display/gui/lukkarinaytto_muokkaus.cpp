@@ -54,7 +54,8 @@ void lukkarinaytto::rakennaMuokkaus()
 }
 
 // Every change redraws; one that replaced the placements also drops what
-// this window remembers by position (undo records, the classroom menu).
+// this window remembers by position (undo records, the classroom menu, the
+// lesson of each cell, which a press before the next drawing would read).
 void lukkarinaytto::projektiMuuttui(const Muutos& m)
 {
     if (m.laji == MuutosLaji::lukitus) {
@@ -69,6 +70,7 @@ void lukkarinaytto::projektiMuuttui(const Muutos& m)
 void lukkarinaytto::unohdaOsumat()
 {
     poistettu_.tyhjenna();
+    kangas_->paikkojenOsumaIDt.clear();
     valikko_ = Tilavalikko{};
     kontekstivalikko_->clear();
     siirrettavaOsuma = -1;

@@ -177,6 +177,24 @@ TEST_F(Muokkaus, UndoAfterThePlacementsWereReplacedDoesNothing)
     EXPECT_EQ(ikkuna->tilavalikko().sopivatTilatOsumaIDt, -1);
 }
 
+TEST_F(Muokkaus, ReplacedPlacementsAreNotPickedUpFromTheOldCells)
+{
+    // Another timetable arrives before the canvas is drawn again: the cell
+    // of period 1 held placement 0, which is now a lesson at period 20.
+    AppData uusi = App();
+    uusi.osut.clear();
+    lisaaOsuma(uusi, 20, 2, 2, {3}, 2);
+    Projektidokumentti::instanssi().korvaaOsut(std::move(uusi.osut), nullptr);
+    EXPECT_TRUE(ikkuna->Canvas1()->paikkojenOsumaIDt.empty());
+
+    hiiri(QEvent::MouseButtonPress, solu(1));
+    EXPECT_EQ(ikkuna->siirrettavaOsuma, -1);
+    hiiri(QEvent::MouseMove, solu(3));
+    hiiri(QEvent::MouseButtonRelease, solu(3));
+    EXPECT_EQ(App().osut[0].aikatauluID, 20);
+    EXPECT_FALSE(App().osut[0].manualSiirto);
+}
+
 TEST_F(Muokkaus, UndoIsOffWhileABuildRuns)
 {
     raahaa(solu(1), solu(3));

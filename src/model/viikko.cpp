@@ -1,0 +1,249 @@
+#include "model/viikko.h"
+
+#include "model/appdata.h"
+#include "model/globaalit.h"
+#include "model/tekstiapu.h"
+
+#include <algorithm>
+
+namespace
+{
+
+const std::string tyhjaNimi;
+
+char pieneksi(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// The key under which samaPaivasana finds a text equal.
+std::string avaimeksi(std::string teksti)
+{
+    std::transform(teksti.begin(), teksti.end(), teksti.begin(), pieneksi);
+    return teksti;
+}
+
+// The number a text begins with (blanks skipped, optional sign); 0 when none.
+int32_t alkunumero(const std::string& teksti)
+{
+    size_t i = 0;
+    while (i < teksti.size() && (teksti[i] == ' ' || teksti[i] == '\t'))
+        ++i;
+    bool miinus = false;
+    if (i < teksti.size() && (teksti[i] == '-' || teksti[i] == '+')) {
+        miinus = teksti[i] == '-';
+        ++i;
+    }
+    int64_t arvo = 0;
+    while (i < teksti.size() && teksti[i] >= '0' && teksti[i] <= '9') {
+        arvo = std::min<int64_t>(arvo * 10 + (teksti[i] - '0'), INT32_MAX);
+        ++i;
+    }
+    return int32_t(miinus ? -arvo : arvo);
+}
+
+std::string viimeisetKaksi(const std::string& s)
+{
+    return s.size() <= 2 ? s : s.substr(s.size() - 2);
+}
+
+std::vector<Paivaruni> teeRunit(const std::vector<resurssi>& ajat)
+{
+    std::vector<Paivaruni> runit;
+    bool auki = false;
+    for (size_t k = 0; k < ajat.size(); ++k) {
+        const std::string p = paivaEtuliite(ajat[k].apunimi);
+        const int32_t kohta = int32_t(k);
+        if (auki ? !samaPaivasana(p, runit.back().etuliite) : !p.empty()) {
+            runit.push_back({p, kohta, kohta});
+            auki = !p.empty();
+        }
+        if (!runit.empty())
+            runit.back().loppu = kohta + 1;
+    }
+    return runit;
+}
+
+void taytaJaksot(Viikko& v, const AppData& app)
+{
+    const auto& ajat = app.tuntiajat;
+    v.jaksot.assign(ajat.size(), {});
+    // Day run of each period; -1 before the first run opens.
+    std::vector<int32_t> runi(ajat.size(), -1);
+    for (size_t r = 0; r < v.runit.size(); ++r)
+        for (int32_t k = v.runit[r].alku; k < v.runit[r].loppu; ++k)
+            runi[size_t(k)] = int32_t(r);
+
+    std::unordered_map<std::string, int32_t> avaimet{{"", 0}};
+    for (size_t k = 0; k < ajat.size(); ++k) {
+        const resurssi& r = ajat[k];
+        ViikonJakso& j = v.jaksot[k];
+        const std::string etu = paivaEtuliite(r.nimi);
+        j.paiva = avaimet.try_emplace(avaimeksi(etu), int32_t(avaimet.size())).first->second;
+        j.viikonpaiva = etu.empty() ? 0 : paivanNumero(app.g_paivalista_taysi, etu, 0);
+        const std::string loppu = viimeisetKaksi(r.nimi);
+        j.numero = alkunumero(loppu);
+        j.ennenLounasta = alkunumero(r.kuvaus.substr(0, 2));
+        j.lounaanJalkeen = alkunumero(r.kuvaus.size() > 3 ? r.kuvaus.substr(3, 2) : std::string());
+        const std::string siirto = loppu + ";" + r.kuvaus;
+        j.siirtoNumero = alkunumero(kentta(siirto, ';', 1));
+        j.lounasRaja = alkunumero(kentta(kentta(siirto, ';', 2), '-', 1));
+        j.kaytettava = runi[k] < 7;
+    }
+    v.paivaAvaimia = int32_t(avaimet.size());
+}
+
+} // namespace
+
+bool samaPaivasana(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return pieneksi(x) == pieneksi(y);
+           });
+}
+
+std::string paivasana(const resurssi& jakso)
+{
+    return kentta(jakso.apunimi, ' ', 1);
+}
+
+int32_t paivanNumero(const std::string& paivalista, std::string_view sana, int32_t oletus)
+{
+    for (int32_t k = 1; k <= 7; ++k)
+        if (samaPaivasana(paivaEtuliite(kentta(paivalista, ',', k)), sana))
+            return k;
+    return oletus;
+}
+
+std::pair<int32_t, int32_t> osumanLohko(const std::vector<osuma>& osut, int32_t i)
+{
+    int32_t eka = i, vika = i;
+    while (eka > 0 && osut[size_t(eka - 1)].yhteistunnitSeuraava > 0)
+        --eka;
+    while (size_t(vika) + 1 < osut.size() && osut[size_t(vika)].yhteistunnitSeuraava > 0)
+        ++vika;
+    return {eka, vika - eka + 1};
+}
+
+const std::string& Viikko::paivanNimi(int32_t numero) const
+{
+    return numero >= 1 && numero <= 7 ? paivat[size_t(numero - 1)].nimi : tyhjaNimi;
+}
+
+bool Viikko::paikka(int32_t jaksoID, JaksonPaikka& p) const
+{
+    const int32_t R = riveja();
+    if (R <= 0 || jaksoID < 1 || jaksoID > jaksoja)
+        return false;
+    p = {(jaksoID - 1) / R, (jaksoID - 1) % R};
+    return true;
+}
+
+bool Viikko::lohkoMahtuu(int32_t t, int32_t lisa) const
+{
+    const int32_t P = int32_t(jaksot.size());
+    if (t < 1 || lisa < 0 || int64_t(t) + lisa > P)
+        return false;
+    const ViikonJakso& eka = jaksot[size_t(t - 1)];
+    for (int32_t k = 0; k <= lisa; ++k) {
+        const ViikonJakso& j = jaksot[size_t(t - 1 + k)];
+        if (!j.kaytettava || j.paiva != eka.paiva)
+            return false;
+    }
+    // Ending at or before the last period before lunch fits; otherwise a
+    // block that starts before the first period after lunch holds the break.
+    return lisa == 0 || eka.numero + lisa <= eka.ennenLounasta || eka.numero >= eka.lounaanJalkeen;
+}
+
+Viikko teeViikko(const AppData& app)
+{
+    Viikko v;
+    for (int32_t k = 1; k <= 7; ++k) {
+        Viikonpaiva& p = v.paivat[size_t(k - 1)];
+        p.numero = k;
+        p.nimi = kentta(app.g_paivalista_taysi, ',', k);
+        p.etuliite = paivaEtuliite(p.nimi);
+    }
+    v.paivaNimia = int32_t(pilko(app.g_paivalista_taysi, ',').size());
+    const auto& ajat = app.tuntiajat;
+    v.jaksoja = int32_t(ajat.size());
+    v.runit = teeRunit(ajat);
+    taytaJaksot(v, app);
+    if (ajat.empty())
+        return v;
+
+    const std::string eka = paivasana(ajat.front());
+    for (const resurssi& jakso : ajat) {
+        if (!samaPaivasana(paivasana(jakso), eka))
+            break;
+        v.aikaTekstit.push_back(kentta(jakso.apunimi, ' ', 2));
+    }
+    v.ekaPaiva = paivanNumero(app.g_paivalista_taysi, eka, 1);
+    v.vikaPaiva = paivanNumero(app.g_paivalista_taysi, paivasana(ajat.back()), 5);
+    return v;
+}
+
+Nimisto::Nimisto(const AppData& app, const Muunnos& muunna)
+{
+    auto tayta = [&muunna](Taulu& taulu, const auto& tietueet) {
+        taulu.reserve(tietueet.size());
+        for (const auto& r : tietueet)
+            if (!taulu.count(r.idnro))
+                taulu.emplace(r.idnro, muunna ? muunna(r.nimi) : r.nimi);
+    };
+    tayta(aineet_, app.aineet);
+    tayta(opet_, app.opet);
+    tayta(ryhmat_, app.ryh);
+    tayta(tilat_, app.tilat);
+}
+
+const std::string& Nimisto::hae(const Taulu& taulu, int32_t id)
+{
+    const auto it = taulu.find(id);
+    return it == taulu.end() ? tyhjaNimi : it->second;
+}
+
+const std::string& Nimisto::lukkari(int32_t laji, int32_t id) const
+{
+    switch (laji) {
+    case lajiOpettaja:
+        return opettaja(id);
+    case lajiRyhma:
+        return ryhma(id);
+    case lajiTila:
+        return tila(id);
+    case lajiAine:
+        return aine(id);
+    default:
+        return tyhjaNimi;
+    }
+}
+
+std::string Nimisto::ryhmat(const std::vector<int32_t>& idt) const
+{
+    std::string teksti;
+    for (size_t k = 0; k < idt.size(); ++k) {
+        if (k > 0)
+            teksti += " & ";
+        teksti += ryhma(idt[k]);
+    }
+    return teksti;
+}
+
+std::array<std::string, 3> solunRivit(const Nimisto& n, int32_t laji, int32_t aineenID,
+                                      int32_t opettajanID, int32_t paikanID,
+                                      const std::vector<int32_t>& ryhmanID)
+{
+    switch (laji) {
+    case lajiOpettaja:
+        return {n.ryhmat(ryhmanID), n.aine(aineenID), n.tila(paikanID)};
+    case lajiRyhma:
+        return {n.aine(aineenID), n.opettaja(opettajanID), n.tila(paikanID)};
+    case lajiTila:
+        return {n.ryhmat(ryhmanID), n.aine(aineenID), n.opettaja(opettajanID)};
+    case lajiAine:
+        return {n.opettaja(opettajanID), n.tila(paikanID), n.ryhmat(ryhmanID)};
+    default:
+        return {};
+    }
+}

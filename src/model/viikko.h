@@ -1,0 +1,143 @@
+// The week as every output lays it out: the weekdays, the rows and their
+// time texts, where each period stands, the period table that the builder's
+// passes and the optimising tools read, and what a lesson cell says. The
+// screen, the printer, both web writers and the tools take it from here, so
+// a change to the week is made once.
+//
+// A period's full name (`apunimi`) is "Ma 8:00-8:45": the day word before
+// its first blank, the time text after it. A day word names the weekday
+// whose prefix (the first two characters of its name in the weekday list)
+// it equals. The week runs from the weekday of the first period's day word
+// to that of the last period's; an unnamed first day falls back to the
+// first weekday, an unnamed last day to the fifth.
+//
+// One rule compares day words and prefixes everywhere: ASCII letters
+// without regard to case, every other byte as it is, so "ma", "Ma" and "MA"
+// are one day. Period names and weekday names are typed by hand in
+// different places, and a planner who writes "ma 8:00" means Monday.
+#pragma once
+
+#include "model/records.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct AppData;
+
+// The rule above: equal when they differ at most in the case of ASCII letters.
+bool samaPaivasana(std::string_view a, std::string_view b);
+
+// The day word of a period's full name: the text before its first blank.
+std::string paivasana(const resurssi& jakso);
+
+// The number 1 to 7 of the weekday in the comma-separated paivalista whose
+// prefix is the day word sana; oletus when none is.
+int32_t paivanNumero(const std::string& paivalista, std::string_view sana, int32_t oletus);
+
+struct Viikonpaiva {
+    int32_t numero = 0;   // 1 to 7
+    std::string nimi;     // as the weekday list has it; empty past its end
+    std::string etuliite; // the first two characters of the name
+};
+
+// A run of periods, in period order, whose full names share a day prefix.
+// A period without a prefix opens no run while none is open, and closes an
+// open one with a run of the empty prefix.
+struct Paivaruni {
+    std::string etuliite;
+    int32_t alku = 0;  // position in tuntiajat of its first period
+    int32_t loppu = 0; // position past its last period
+};
+
+// What the builder's passes and the tools read of one period, by position.
+struct ViikonJakso {
+    int32_t paiva = 0;          // key of the day prefix of `nimi`; 0 for the empty prefix
+    int32_t numero = 0;         // number within its day: the last two characters of `nimi`
+    int32_t ennenLounasta = 0;  // `kuvaus` characters 1-2: last period before lunch
+    int32_t lounaanJalkeen = 0; // `kuvaus` characters 4-5: first period after lunch
+    int32_t siirtoNumero = 0;   // the period's number as the shift of a run reads it
+    int32_t lounasRaja = 0;     // the number before the first "-" of the lunch text
+    bool kaytettava = true;     // in one of the first seven day runs
+    int32_t viikonpaiva = 0;    // weekday 1 to 7 of the prefix of `nimi`; 0 for none
+};
+
+// The first placement and the number of placements of the lesson block that
+// placement i (a position in osut) belongs to: placements whose
+// yhteistunnitSeuraava is above 0 run on into the next.
+std::pair<int32_t, int32_t> osumanLohko(const std::vector<osuma>& osut, int32_t i);
+
+// Where a period stands in the grid: column from the first day shown and
+// row, both from 0.
+struct JaksonPaikka {
+    int32_t sarake = 0;
+    int32_t rivi = 0;
+};
+
+struct Viikko {
+    std::array<Viikonpaiva, 7> paivat; // the weekday list, numbers 1 to 7
+    int32_t paivaNimia = 1;            // names in the weekday list, past seven too
+    int32_t ekaPaiva = 1;              // weekdays shown: ekaPaiva to vikaPaiva
+    int32_t vikaPaiva = 5;
+    // The rows: the time texts of the periods that share the first period's
+    // day word at the start of the week; every day is taken to have them.
+    std::vector<std::string> aikaTekstit;
+    int32_t jaksoja = 0; // periods of the project
+    std::vector<Paivaruni> runit;
+    std::vector<ViikonJakso> jaksot;
+    int32_t paivaAvaimia = 1; // keys of ViikonJakso::paiva, the empty prefix's 0 included
+
+    bool onJaksoja() const { return jaksoja > 0; }
+    int32_t riveja() const { return int32_t(aikaTekstit.size()); }
+    // Day columns shown; 0 or less when the first day comes after the last.
+    int32_t sarakkeita() const { return vikaPaiva - ekaPaiva + 1; }
+    // Name of weekday numero; empty outside 1 to 7.
+    const std::string& paivanNimi(int32_t numero) const;
+    // Period ids (positions from 1) run down one day column, then down the
+    // next. False for an id outside 1 to jaksoja or a week without rows.
+    bool paikka(int32_t jaksoID, JaksonPaikka& paikka) const;
+    // Does a block of lisa + 1 periods from period t (from 1) fit: within
+    // the week, in the first seven day runs, on one day, not across lunch?
+    bool lohkoMahtuu(int32_t t, int32_t lisa) const;
+};
+
+// The week of the project's periods and weekday names.
+Viikko teeViikko(const AppData& app);
+
+// The names of the courses, teachers, classes and classrooms by id, looked
+// up in tables made once; the first record with an id gives its name, an id
+// no record has gives "". Each name is passed once through muunna when one
+// is given (a web writer escapes them so), else kept as it is.
+class Nimisto
+{
+  public:
+    using Muunnos = std::function<std::string(std::string_view)>;
+    explicit Nimisto(const AppData& app, const Muunnos& muunna = {});
+
+    const std::string& aine(int32_t id) const { return hae(aineet_, id); }
+    const std::string& opettaja(int32_t id) const { return hae(opet_, id); }
+    const std::string& ryhma(int32_t id) const { return hae(ryhmat_, id); }
+    const std::string& tila(int32_t id) const { return hae(tilat_, id); }
+    // The resource of kind laji (0, 1, 3) or the course (4); "" for any other kind.
+    const std::string& lukkari(int32_t laji, int32_t id) const;
+    // The classes joined by " & " (the separator is never converted).
+    std::string ryhmat(const std::vector<int32_t>& idt) const;
+
+  private:
+    using Taulu = std::unordered_map<int32_t, std::string>;
+    static const std::string& hae(const Taulu& taulu, int32_t id);
+    Taulu aineet_, opet_, ryhmat_, tilat_;
+};
+
+// The three lines of a lesson cell in the timetable of kind laji: a
+// teacher's shows classes, course, classroom; a class's course, teacher,
+// classroom; a classroom's classes, course, teacher; a course's teacher,
+// classroom, classes. Any other kind gives three empty lines.
+std::array<std::string, 3> solunRivit(const Nimisto& nimet, int32_t laji, int32_t aineenID,
+                                      int32_t opettajanID, int32_t paikanID,
+                                      const std::vector<int32_t>& ryhmanID);

@@ -1,0 +1,331 @@
+// The week module, and the one thing every output must agree on: which
+// weekdays a week of periods shows and how many rows it has.
+#include "model/viikko.h"
+
+#include "display/lukkaripiirros.h"
+#include "html/lukkaritaulukko.h"
+#include "html/vanhalukkari.h"
+#include "model/appdata.h"
+#include "model/tekstiapu.h"
+#include "tools/valinnat.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Tekstit = std::vector<std::string>;
+
+const char* englanniksi = "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday";
+const char* suomeksi = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
+
+resurssi tietue(int32_t id, const std::string& nimi, int32_t laji, const std::string& apunimi = {},
+                const std::string& kuvaus = {})
+{
+    resurssi r;
+    r.idnro = id;
+    r.nimi = nimi;
+    r.resurssiID = laji;
+    r.apunimi = apunimi;
+    r.kuvaus = kuvaus;
+    return r;
+}
+
+// One period per full name, short names "<prefix>01", "<prefix>02", ...
+// counted within each day word; one teacher with one lesson in period 1.
+AppData viikolla(const Tekstit& apunimet, const std::string& paivalista)
+{
+    AppData app;
+    app.g_paivalista_taysi = paivalista;
+    std::string edellinen;
+    int32_t numero = 0;
+    for (const std::string& n : apunimet) {
+        const std::string sana = kentta(n, ' ', 1);
+        numero = sana == edellinen ? numero + 1 : 1;
+        edellinen = sana;
+        const int32_t id = int32_t(app.tuntiajat.size()) + 1;
+        app.tuntiajat.push_back(tietue(id, sana + "0" + std::to_string(numero), lajiTuntiaika, n));
+    }
+    app.opet = {tietue(1, "T", lajiOpettaja)};
+    osuma o;
+    o.aikatauluID = 1;
+    o.opettajanID = 1;
+    app.osut = {o};
+    return app;
+}
+
+double kuusiPikselia(const std::string& s, Fontti)
+{
+    return 6.0 * double(s.size());
+}
+
+// The day headings of a drawing: the heading texts on the line above the grid.
+Tekstit piirretytPaivat(const AppData& app, bool tulostus)
+{
+    PiirtoAsetukset a;
+    a.tulostus = tulostus;
+    const Piirros p = teeLukkariPiirros(app, lajiOpettaja, 1, a, kuusiPikselia);
+    Tekstit paivat;
+    for (const PiirtoTeksti& t : p.tekstit)
+        if (t.fontti == Fontti::otsikko && t.y == p.mitat.o + 30)
+            paivat.push_back(t.teksti);
+    return paivat;
+}
+
+// The texts of the cells of a web table's first row that open with avaus.
+Tekstit solut(const std::string& sivu, const std::string& avaus)
+{
+    const std::string taulu = sivu.substr(0, sivu.find("</tr>"));
+    Tekstit tekstit;
+    for (size_t k = taulu.find(avaus); k != std::string::npos; k = taulu.find(avaus, k + 1)) {
+        const size_t alku = k + avaus.size();
+        tekstit.push_back(taulu.substr(alku, taulu.find("</td>", alku) - alku));
+    }
+    return tekstit;
+}
+
+} // namespace
+
+TEST(Week, FieldsOfAText)
+{
+    EXPECT_EQ(kentta("Ma 8:00", ' ', 1), "Ma");
+    EXPECT_EQ(kentta("Ma 8:00", ' ', 2), "8:00");
+    EXPECT_EQ(kentta("Ma", ' ', 2), "");
+    EXPECT_EQ(kentta("a,,c", ',', 3), "c");
+    EXPECT_EQ(kentta("a,,c", ',', 2), "");
+    EXPECT_EQ(kentta("a,b", ',', 0), "");
+    EXPECT_EQ(kentta("", ',', 1), "");
+}
+
+TEST(Week, DayWordsCompareWithoutLetterCase)
+{
+    EXPECT_TRUE(samaPaivasana("ma", "Ma"));
+    EXPECT_TRUE(samaPaivasana("MA", "mA"));
+    EXPECT_TRUE(samaPaivasana("", ""));
+    EXPECT_FALSE(samaPaivasana("Ma", "Mo"));
+    EXPECT_FALSE(samaPaivasana("Ma", "Maa"));
+    // Only ASCII letters fold; other bytes must be equal.
+    EXPECT_TRUE(samaPaivasana("l\xC3\xB6", "L\xC3\xB6"));
+    EXPECT_FALSE(samaPaivasana("L\xC3\xB6", "L\xC3\x96"));
+    EXPECT_EQ(paivanNumero(suomeksi, "pe", 0), 5);
+    EXPECT_EQ(paivanNumero(suomeksi, "SU", 0), 7);
+    EXPECT_EQ(paivanNumero(suomeksi, "Mo", 9), 9);
+    EXPECT_EQ(paivanNumero("Ma,Ti", "", 9), 3); // the third name is empty
+}
+
+// Every output shows the same days and rows of one week, whatever the case
+// of its day words and whatever the weekday names are.
+TEST(Week, EveryOutputShowsTheSameDays)
+{
+    const struct {
+        const char* nimi;
+        Tekstit jaksot;
+        std::string paivalista;
+        Tekstit paivat;
+        size_t riveja;
+    } tapaukset[] = {
+        {"English, mixed case",
+         {"tu 8", "Tu 9", "WE 8", "we 9"},
+         englanniksi,
+         {"Tuesday", "Wednesday"},
+         2},
+        {"Finnish, lower case",
+         {"ke 8", "ke 9", "ke 10", "to 8", "pe 8"},
+         suomeksi,
+         {"Keskiviikko", "Torstai", "Perjantai"},
+         3},
+        {"renamed in lower case",
+         {"Ti 8", "Ti 9", "To 8", "To 9"},
+         "maanantai,tiistai,keskiviikko,torstai,perjantai,lauantai,sunnuntai",
+         {"tiistai", "keskiviikko", "torstai"},
+         2},
+        {"renamed in capitals",
+         {"mo 8", "sa 8"},
+         "MON,TUE,WED,THU,FRI,SAT,SUN",
+         {"MON", "TUE", "WED", "THU", "FRI", "SAT"},
+         1},
+        {"renamed to another language",
+         {"Mo 8", "Mo 9", "Fr 8", "Fr 9"},
+         "Lundi,Mardi,Mercredi,Jeudi,Vendredi,Samedi,Dimanche",
+         {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"},
+         2},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData app = viikolla(t.jaksot, t.paivalista);
+
+        const Viikko viikko = teeViikko(app);
+        Tekstit paivat;
+        for (int32_t k = viikko.ekaPaiva; k <= viikko.vikaPaiva; ++k)
+            paivat.push_back(viikko.paivanNimi(k));
+        EXPECT_EQ(paivat, t.paivat);
+        EXPECT_EQ(viikko.aikaTekstit.size(), t.riveja);
+
+        for (bool tulostus : {false, true}) {
+            EXPECT_EQ(piirretytPaivat(app, tulostus), t.paivat) << "printed " << tulostus;
+            EXPECT_EQ(laskeRuudukko(app, true, true, tulostus).gridiy.size(), t.riveja + 1);
+        }
+
+        const std::string sivu = palautaHTMLlukkari(app, lajiOpettaja, 1);
+        EXPECT_EQ(solut(sivu, "<td class=wd>"), t.paivat) << sivu;
+        size_t aikoja = 0;
+        for (size_t k = sivu.find("<td class=tm>"); k != std::string::npos;
+             k = sivu.find("<td class=tm>", k + 1))
+            ++aikoja;
+        EXPECT_EQ(aikoja, t.riveja);
+
+        const VanhaLukkari vanha = palautaHTMLlukkariVanha(app, app.opet, 1, {});
+        EXPECT_EQ(solut(vanha.teksti, "<td align=\"center\">"), t.paivat) << vanha.teksti;
+
+        EXPECT_EQ(opetuspaivienNimet(app), t.paivat);
+    }
+}
+
+TEST(Week, RunsAndThePeriodTable)
+{
+    // Monday in two cases is one run; Tuesday comes back after Wednesday; a
+    // period without a full name closes the run it follows.
+    AppData app = viikolla({"Ma 8", "ma 9", "Ti 8", "Ke 8", "Ti 9", "", "Pe 8"}, suomeksi);
+    app.tuntiajat[0].nimi = "Ma01";
+    app.tuntiajat[1].nimi = "MA02";
+    app.tuntiajat[5].nimi = "";
+    for (resurssi& r : app.tuntiajat)
+        r.kuvaus = "04;05-06";
+    const Viikko v = teeViikko(app);
+
+    Tekstit etuliitteet;
+    std::vector<std::pair<int32_t, int32_t>> rajat;
+    for (const Paivaruni& r : v.runit) {
+        etuliitteet.push_back(r.etuliite);
+        rajat.emplace_back(r.alku, r.loppu);
+    }
+    EXPECT_EQ(etuliitteet, (Tekstit{"Ma", "Ti", "Ke", "Ti", "", "Pe"}));
+    EXPECT_EQ(rajat, (std::vector<std::pair<int32_t, int32_t>>{
+                         {0, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}}));
+    EXPECT_EQ(paivaEtuliitteet(app), etuliitteet);
+
+    ASSERT_EQ(v.jaksot.size(), 7u);
+    const ViikonJakso& ma2 = v.jaksot[1];
+    EXPECT_EQ(ma2.paiva, v.jaksot[0].paiva); // "MA02" and "Ma01" are one day
+    EXPECT_NE(ma2.paiva, v.jaksot[2].paiva);
+    EXPECT_EQ(v.jaksot[4].paiva, v.jaksot[2].paiva); // Tuesday again
+    EXPECT_EQ(v.jaksot[5].paiva, 0);
+    EXPECT_EQ(v.paivaAvaimia, 5);
+    EXPECT_EQ(ma2.numero, 2);
+    EXPECT_EQ(ma2.siirtoNumero, 2);
+    EXPECT_EQ(ma2.ennenLounasta, 4);
+    EXPECT_EQ(ma2.lounaanJalkeen, 5);
+    EXPECT_EQ(ma2.lounasRaja, 4);
+    EXPECT_EQ(ma2.viikonpaiva, 1);
+    EXPECT_EQ(v.jaksot[6].viikonpaiva, 5);
+    EXPECT_EQ(v.jaksot[5].viikonpaiva, 0);
+}
+
+TEST(Week, OnlyTheFirstSevenRunsAreUsable)
+{
+    Tekstit nimet;
+    for (const char* p : {"Ma", "Ti", "Ke", "To", "Pe", "La", "Su", "Xx"})
+        nimet.push_back(std::string(p) + " 8");
+    const Viikko v = teeViikko(viikolla(nimet, suomeksi));
+    ASSERT_EQ(v.runit.size(), 8u);
+    EXPECT_EQ(v.paivaNimia, 7);
+    EXPECT_EQ(teeViikko(viikolla(nimet, "Ma,Ti,Ke,To,Pe,La,Su,Xx")).paivaNimia, 8);
+    EXPECT_TRUE(v.jaksot[6].kaytettava);
+    EXPECT_FALSE(v.jaksot[7].kaytettava);
+}
+
+TEST(Week, WhereEachPeriodStands)
+{
+    // Three rows from the first day; a shorter second day moves the later
+    // periods up a column, as the grids count them.
+    const Viikko v = teeViikko(viikolla({"Ma 8", "Ma 9", "Ma 10", "Ti 8", "Ke 8"}, suomeksi));
+    const struct {
+        int32_t id;
+        bool on;
+        int32_t sarake, rivi;
+    } tapaukset[] = {{1, true, 0, 0}, {3, true, 0, 2},  {4, true, 1, 0},
+                     {5, true, 1, 1}, {0, false, 0, 0}, {6, false, 0, 0}};
+    for (const auto& t : tapaukset) {
+        JaksonPaikka p;
+        ASSERT_EQ(v.paikka(t.id, p), t.on) << t.id;
+        if (t.on) {
+            EXPECT_EQ(p.sarake, t.sarake) << t.id;
+            EXPECT_EQ(p.rivi, t.rivi) << t.id;
+        }
+    }
+    EXPECT_EQ(v.sarakkeita(), 3);
+    JaksonPaikka p;
+    EXPECT_FALSE(Viikko{}.paikka(1, p));
+}
+
+TEST(Week, WhichBlocksFit)
+{
+    // Two days of four periods; lunch after the second period of each.
+    AppData app =
+        viikolla({"Ma 1", "Ma 2", "Ma 3", "Ma 4", "Ti 1", "Ti 2", "Ti 3", "Ti 4"}, suomeksi);
+    for (resurssi& r : app.tuntiajat)
+        r.kuvaus = "02;03";
+    const Viikko v = teeViikko(app);
+    const struct {
+        int32_t t, lisa;
+        bool mahtuu;
+    } tapaukset[] = {
+        {1, 1, true},   // periods 1-2, before lunch
+        {2, 1, false},  // across lunch
+        {3, 1, true},   // after lunch
+        {4, 1, false},  // into the next day
+        {8, 0, true},   // the last period alone
+        {8, 1, false},  // past the week
+        {0, 0, false},  // no such period
+        {1, -1, false}, // no block
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(v.lohkoMahtuu(t.t, t.lisa), t.mahtuu) << t.t << "+" << t.lisa;
+}
+
+TEST(Week, BlockOfAPlacement)
+{
+    std::vector<osuma> osut(5);
+    osut[1].yhteistunnitSeuraava = 1;
+    osut[2].yhteistunnitSeuraava = 1;
+    using Lohko = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(osumanLohko(osut, 0), (Lohko{0, 1}));
+    EXPECT_EQ(osumanLohko(osut, 1), (Lohko{1, 3}));
+    EXPECT_EQ(osumanLohko(osut, 3), (Lohko{1, 3}));
+    EXPECT_EQ(osumanLohko(osut, 4), (Lohko{4, 1}));
+}
+
+TEST(Week, CellLinesByKind)
+{
+    AppData app;
+    app.opet = {tietue(1, "Virtanen", lajiOpettaja), tietue(1, "Second", lajiOpettaja)};
+    app.ryh = {tietue(1, "7A", lajiRyhma), tietue(2, "7B<", lajiRyhma), tietue(3, "7C", lajiRyhma)};
+    app.tilat = {tietue(1, "B12", lajiTila)};
+    opetusaine a;
+    a.idnro = 1;
+    a.nimi = "Maths";
+    app.aineet = {a};
+    using R = std::array<std::string, 3>;
+
+    const Nimisto nimet(app);
+    const std::vector<int32_t> ryhmat{1, 2};
+    EXPECT_EQ(solunRivit(nimet, lajiOpettaja, 1, 1, 1, ryhmat), (R{"7A & 7B<", "Maths", "B12"}));
+    EXPECT_EQ(solunRivit(nimet, lajiRyhma, 1, 1, 1, ryhmat), (R{"Maths", "Virtanen", "B12"}));
+    EXPECT_EQ(solunRivit(nimet, lajiTila, 1, 1, 1, ryhmat), (R{"7A & 7B<", "Maths", "Virtanen"}));
+    EXPECT_EQ(solunRivit(nimet, lajiAine, 1, 1, 1, ryhmat), (R{"Virtanen", "B12", "7A & 7B<"}));
+    EXPECT_EQ(solunRivit(nimet, lajiTuntiaika, 1, 1, 1, ryhmat), (R{"", "", ""}));
+    EXPECT_EQ(nimet.ryhmat({1, 77, 3}), "7A &  & 7C");
+    EXPECT_EQ(nimet.ryhmat({}), "");
+    EXPECT_EQ(nimet.lukkari(lajiAine, 1), "Maths");
+    EXPECT_EQ(nimet.lukkari(lajiTuntiaika, 1), "");
+
+    // A converting table converts each name once and leaves the separator.
+    int kutsuja = 0;
+    const Nimisto muunnetut(app, [&kutsuja](std::string_view s) {
+        ++kutsuja;
+        return "[" + std::string(s) + "]";
+    });
+    EXPECT_EQ(kutsuja, 6); // the second teacher 1 is never looked at
+    EXPECT_EQ(solunRivit(muunnetut, lajiOpettaja, 1, 1, 2, ryhmat),
+              (R{"[7A] & [7B<]", "[Maths]", ""}));
+}
