@@ -148,7 +148,8 @@ void lukkarinaytto::sijoitaSaatimet()
     fonttiteksti_->setGeometry(x0 + 23, 155, 100, 18);
     for (size_t i = 0; i < 2; ++i)
         fonttiryhmat_[i]->setGeometry(x0, 177 + 92 * static_cast<int>(i), 125, 80);
-    syyteksti_->setGeometry(x0, fonttikolmio_->isChecked() ? 360 : 200, 129, 38);
+    // Tall enough for every reason at once without scrolling.
+    syyteksti_->setGeometry(x0, fonttikolmio_->isChecked() ? 360 : 200, 129, 92);
 }
 
 void lukkarinaytto::sovitaLeveys()

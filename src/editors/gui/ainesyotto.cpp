@@ -51,7 +51,7 @@ void ainesyotto::Event_Open()
     paivitaPopVali9();
 
     const auto& koko = App().ikkunoidenkoot[kokoRivi];
-    QSize sisaltoKoko(624, 460);
+    QSize sisaltoKoko(650, 460);
     if (koko[0] > 0 && koko[1] > 0)
         sisaltoKoko = QSize(koko[0], koko[1]).expandedTo(centralWidget()->minimumSize());
     const QWidget* valikko = menuWidget();
@@ -60,7 +60,7 @@ void ainesyotto::Event_Open()
     move(avausPaikka(App().ikkunoidenpaikat[paikkaRivi], size()));
 
     jakaja_->minX = 130;
-    jakaja_->maxX = sisaltoKoko.width() - 378;
+    jakaja_->maxX = sisaltoKoko.width() - 404;
     if (App().ainejakaja > 0)
         saadaJakaja(App().ainejakaja - jakajanPaikka, true);
     listaaAineet();

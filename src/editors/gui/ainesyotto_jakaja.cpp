@@ -51,8 +51,8 @@ void ainesyotto::Event_Resized(QSize vanha)
         siirra(PopVali_[size_t(i)], dl, 0, 0, 0);
         siirra(idnumerot_[size_t(i)], 0, dk, 0, 0);
     }
-    // The frame keeps at least 346 pixels beside the splitter.
-    const int raja = uusi.width() - 378;
+    // The frame keeps at least 372 pixels beside the splitter.
+    const int raja = uusi.width() - 404;
     jakaja_->maxX = raja;
     if (raja < jakaja_->x())
         saadaJakaja(raja - jakaja_->x(), true);

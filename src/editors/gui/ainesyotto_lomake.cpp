@@ -18,6 +18,10 @@ namespace
 
 constexpr int kehysX = 216;
 constexpr int kehysY = 53;
+// The captions' column is wide enough for the longest caption in every
+// language; the fields and their pickers stand right of it.
+constexpr int otsikkoLeveys = 200;
+constexpr int kenttaX = 232 + otsikkoLeveys + 7;
 // Tops of the rows 0 to 10: row 8 stands below row 9.
 constexpr int rivinYla[11] = {83, 108, 133, 158, 183, 208, 233, 258, 308, 283, 333};
 // Rows that are never shown: optional teachers, weeks, starting week.
@@ -62,7 +66,7 @@ void ainesyotto::CreateControls()
     GBox_ = new aine::GBox(0, pohja);
     GBox_->setTitle(teksti(tk_kielet::ainesyotto_GBox_0_Caption()));
     kirjasin(GBox_, 10);
-    GBox_->setGeometry(kehysX, kehysY, 390, 390);
+    GBox_->setGeometry(kehysX, kehysY, 416, 390);
 
     for (int i = 0; i < 10; ++i) {
         auto* o = new aine::StaticTeksti(i, GBox_);
@@ -72,7 +76,7 @@ void ainesyotto::CreateControls()
         auto* e = new aine::askentta(i, GBox_);
         kirjasin(e, 10);
         e->setReadOnly(lukittuKentta(i));
-        kehyksessa(e, 413, rivinYla[i], 163, 20);
+        kehyksessa(e, kenttaX, rivinYla[i], 163, 20);
         e->setVisible(!piilorivi(i));
         askentta_[size_t(i)] = e;
     }
@@ -83,7 +87,7 @@ void ainesyotto::CreateControls()
         p->setMenu(new QMenu(p));
         p->setPopupMode(QToolButton::InstantPopup);
         p->setFocusPolicy(Qt::TabFocus);
-        kehyksessa(p, 581, rivinYla[i], 20, 20);
+        kehyksessa(p, kenttaX + 168, rivinYla[i], 20, 20);
         p->setVisible(i == 2 || i == 3 || i == 5 || i == 9);
         PopVali_[size_t(i)] = p;
     }
@@ -100,13 +104,13 @@ void ainesyotto::CreateControls()
     askenttaA_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     askenttaA_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     askenttaA_->setTabChangesFocus(true);
-    kehyksessa(askenttaA_, 413, 333, 163, 80);
+    kehyksessa(askenttaA_, kenttaX, 333, 163, 80);
     StaticTeksti_[10] = new aine::StaticTeksti(10, GBox_);
     for (int i = 0; i < 11; ++i) {
         aine::StaticTeksti* o = StaticTeksti_[size_t(i)];
         o->setText(teksti(otsikot[i]()));
         kirjasin(o, 10);
-        kehyksessa(o, 232, rivinYla[i], 174, 18);
+        kehyksessa(o, 232, rivinYla[i], otsikkoLeveys, 18);
         o->setVisible(!piilorivi(i));
         // The colours of empty fields; the fields' text changes keep them.
         const bool punainen = i == 0 || i == 2 || i == 3 || i == 6 || i == 7 || i == 9;
@@ -178,8 +182,8 @@ void ainesyotto::CreateControls()
     jakaja_->setGeometry(202, 53, 12, 388);
     jakaja_->setCursor(curErotin());
 
-    pohja->setMinimumSize(580, 460);
-    edellinenKoko_ = QSize(624, 460);
+    pohja->setMinimumSize(606, 460);
+    edellinenKoko_ = QSize(650, 460);
     kytkeTapahtumat();
 }
 

@@ -61,11 +61,12 @@ void syottoIkkuna::Event_Open()
     setWindowTitle(teksti(tk_kielet::syottoIkkuna_Title()));
     ainevalikoima_->setHeaderLabels({teksti(tk_kielet::syotto_aine_otsi_aine()),
                                      teksti(tk_kielet::syotto_aine_otsi_vkotunti())});
-    // Column 1 takes what the list has beside the 180 of column 0.
+    // Column 1 takes what the list has beside the 160 of column 0, enough
+    // for its caption beside a scroll bar.
     ainevalikoima_->header()->setMinimumSectionSize(20);
     ainevalikoima_->header()->setStretchLastSection(false);
     ainevalikoima_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    ainevalikoima_->setColumnWidth(0, 180);
+    ainevalikoima_->setColumnWidth(0, 160);
     ainevalikoima_->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     alustaAikaTaulukko();
     listaaResurssi(sivu());

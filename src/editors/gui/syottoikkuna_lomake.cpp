@@ -187,6 +187,9 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     for (int c = 1; c < 4; ++c)
         p.kirjatut->hideColumn(c); // full name, position and id travel with the row
     p.kirjatut->setHeaderLabels({QString()});
+    // The one shown column fills the list, beside its scroll bar too.
+    p.kirjatut->header()->setStretchLastSection(false);
+    p.kirjatut->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     sivulla(p.kirjatut, 20, 55, 114, 176);
     p.nimiketta = new syotto::nimiketta(k, s);
     kentta(p.nimiketta, 150, 77, 246, 22, 12, jaksot);

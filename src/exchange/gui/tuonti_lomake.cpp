@@ -22,7 +22,12 @@ namespace
 // Controls on a panel are given in window coordinates and placed relative
 // to the panel.
 constexpr QPoint ylapaneeli(87, 0);
-constexpr QPoint rivipaneeli(227, 70);
+constexpr QPoint rivipaneeli(283, 70);
+// A row: the record's value with its field's caption, then the target pop-up
+// (import) or the tick (export), each wide enough for the longest caption.
+constexpr int kenttaLeveys = 260;
+constexpr int kohdeX = 288;
+constexpr int kohdeLeveys = 240;
 
 int rivinYla(int i)
 {
@@ -74,14 +79,14 @@ void tuonti::CreateControls()
     auto* pohja = new QWidget(this);
     setCentralWidget(pohja);
 
-    PagePanel2_ = luo<QStackedWidget>(pohja, rivipaneeli.x(), rivipaneeli.y(), 133, 431, 10);
+    PagePanel2_ = luo<QStackedWidget>(pohja, rivipaneeli.x(), rivipaneeli.y(), 250, 431, 10);
     QWidget* kohteet = lisaaSivu(PagePanel2_);
     QWidget* ruksit = lisaaSivu(PagePanel2_);
     for (int i = 0; i < kenttarivit; ++i) {
-        auto* p = luo<QComboBox>(kohteet, 232, rivinYla(i), 100, 20, 10, rivipaneeli);
+        auto* p = luo<QComboBox>(kohteet, kohdeX, rivinYla(i), kohdeLeveys, 20, 10, rivipaneeli);
         p->hide();
         valintapop_[size_t(i)] = p;
-        auto* r = luo<QCheckBox>(ruksit, 232, rivinYla(i), 110, 18, 10, rivipaneeli);
+        auto* r = luo<QCheckBox>(ruksit, kohdeX, rivinYla(i), 130, 18, 10, rivipaneeli);
         r->hide();
         vientikruksi_[size_t(i)] = r;
     }
@@ -94,7 +99,7 @@ void tuonti::CreateControls()
         QWidget* emo = s == 0 ? tuontisivu : vientisivu;
         UTF8_[size_t(s)] = luo<QCheckBox>(emo, 163, 4, 60, 16, 10, ylapaneeli);
         UTF8_[size_t(s)]->setText(QStringLiteral("UTF8"));
-        resurssivalinta_[size_t(s)] = luo<QComboBox>(emo, 232, 14, 100, 20, 10, ylapaneeli);
+        resurssivalinta_[size_t(s)] = luo<QComboBox>(emo, 232, 14, 110, 20, 10, ylapaneeli);
     }
     uudeksi_ = luo<QCheckBox>(tuontisivu, 163, 23, 64, 16, 10, ylapaneeli);
     Btuo_ = piilonappi(vientisivu, "Tuo", 299, 39, 50, 18, 10, ylapaneeli);
@@ -105,7 +110,7 @@ void tuonti::CreateControls()
 
     BekaTietue_ = piilonappi(pohja, "1", 106, 497, 50, 20, 13);
     for (int i = 0; i < kenttarivit; ++i) {
-        auto* k = luo<QLabel>(pohja, 20, rivinYla(i), 200, 18, 10);
+        auto* k = luo<QLabel>(pohja, 20, rivinYla(i), kenttaLeveys, 18, 10);
         k->setTextFormat(Qt::PlainText); // a field is shown as the text holds it
         k->setText(QStringLiteral(" "));
         k->hide();

@@ -27,8 +27,8 @@ void tuonti::sivunkoko(int rivit)
     sisallonKorkeus_ = rivit * 30 + 75;
     const QWidget* valikko = menuWidget();
     const int valikonKorkeus = valikko && !valikko->isHidden() ? valikko->sizeHint().height() : 0;
-    centralWidget()->setFixedSize(360, sisallonKorkeus_);
-    setFixedSize(360, sisallonKorkeus_ + valikonKorkeus);
+    centralWidget()->setFixedSize(540, sisallonKorkeus_);
+    setFixedSize(540, sisallonKorkeus_ + valikonKorkeus);
 }
 
 void tuonti::naytaTietue(int32_t n)

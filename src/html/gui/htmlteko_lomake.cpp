@@ -83,7 +83,7 @@ void htmlteko::CreateControls()
 
     // Left column: the kinds of timetable.
     GrBox_[0] = new QGroupBox(teksti(tk_kielet::htmllukkari_tee_ryhmille()), this);
-    paikka(GrBox_[0], 20, 74, 140, 130);
+    paikka(GrBox_[0], 20, 74, 156, 130);
     const std::array<std::string, 4> lajit{tk_kielet::kaikki_resurssimenuvalinnat_item_1(),
                                            tk_kielet::kaikki_resurssimenuvalinnat_item_2(),
                                            tk_kielet::kaikki_resurssimenuvalinnat_item_4(),
@@ -145,7 +145,7 @@ void htmlteko::CreateControls()
     GrBox_[2] =
         new QGroupBox(teksti(tk_kielet::htmllukkari_tee_ryhmille_muotoilu_vari_seko_kehys()), this);
     QGroupBox* sekoitin = GrBox_[2];
-    paikka(sekoitin, 20, 212, 140, 120);
+    paikka(sekoitin, 20, 212, 156, 120);
     const std::array<QColor, 3> kanavat{QColor(255, 0, 0), QColor(0, 179, 0), QColor(0, 0, 255)};
     for (int i = 0; i < 3; ++i) {
         auto* liuku = new QSlider(Qt::Horizontal, sekoitin);
@@ -170,8 +170,8 @@ void htmlteko::CreateControls()
     paikka(vientinkangas_, 3, 25, 18, 18);
     vientinkangas_->hide();
 
-    fonttilista_ = komentoValikko(this, {}, 97, 345, 80, 18);
-    StaticText1_ = otsake(this, tk_kielet::htmlfontinmuokkaus_otsi_0(), 20, 344, 75, 20);
+    fonttilista_ = komentoValikko(this, {}, 112, 345, 64, 18);
+    StaticText1_ = otsake(this, tk_kielet::htmlfontinmuokkaus_otsi_0(), 20, 344, 90, 20);
     Steksti_[9] =
         otsake(this, tk_kielet::htmllukkari_tee_ryhmille_muotoilu_formaatti(), 526, 116, 47, 20);
     Steksti_[9]->hide();
@@ -183,7 +183,7 @@ void htmlteko::CreateControls()
         otsake(this, tk_kielet::htmllukkari_tee_ryhmille_muotoilu_formaatti(), 217, -1, 47, 20);
     Steksti_[11]->hide();
     Steksti_[12] =
-        otsake(this, tk_kielet::htmllukkari_tee_ryhmille_muotoilu_koko(), 20, 375, 75, 20);
+        otsake(this, tk_kielet::htmllukkari_tee_ryhmille_muotoilu_koko(), 20, 375, 90, 20);
     PopupMenu1_ = komentoValikko(this,
                                  {QStringLiteral("None"), QStringLiteral("Heading 1"),
                                   QStringLiteral("Heading 2"), QStringLiteral("Heading 3"),
@@ -196,7 +196,7 @@ void htmlteko::CreateControls()
                                   QStringLiteral("x-small"), QStringLiteral("small"),
                                   QStringLiteral("medium"), QStringLiteral("large"),
                                   QStringLiteral("x-large"), QStringLiteral("xx-large")},
-                                 97, 376, 80, 18);
+                                 112, 376, 64, 18);
 
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(1000);

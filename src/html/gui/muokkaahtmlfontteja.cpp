@@ -55,8 +55,9 @@ void muokkaaHTMLfontteja::CreateControls()
 
     const std::array<QRect, 3> listat{QRect(20, 30, 318, 118), QRect(20, 183, 184, 97),
                                       QRect(259, 183, 184, 97)};
-    const std::array<QRect, 3> otsikot{QRect(21, 12, 299, 16), QRect(20, 165, 170, 16),
-                                       QRect(259, 165, 170, 16)};
+    // The lower captions are centred over their lists and may run past them.
+    const std::array<QRect, 3> otsikot{QRect(21, 12, 299, 16), QRect(12, 165, 200, 16),
+                                       QRect(251, 165, 200, 16)};
     const std::array<std::string, 3> nimet{tk_kielet::htmlfontinmuokkaus_otsi_0(),
                                            tk_kielet::htmlfontinmuokkaus_otsi_1(),
                                            tk_kielet::htmlfontinmuokkaus_otsi_2()};

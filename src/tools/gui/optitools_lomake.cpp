@@ -1,5 +1,5 @@
 // The form of the Optimizing Tools window: one untitled group inside the
-// 227 by 270 content area, and beside it, past the right edge where the
+// 257 by 270 content area, and beside it, past the right edge where the
 // window is clipped, the builder-pass groups and the hidden kind menu.
 // Positions are window coordinates, also for controls inside a group.
 #include "tools/gui/optitools.h"
@@ -15,7 +15,9 @@
 namespace
 {
 
-constexpr int leveys = 227, korkeus = 270;
+constexpr int leveys = 257, korkeus = 270;
+// The groups past the right edge stand this far beyond it.
+constexpr int ulko = leveys + 1;
 
 // Places w at window coordinates inside its group. A control whose style
 // needs more height than the form gives it keeps its middle line.
@@ -58,27 +60,27 @@ void optitools::CreateControls()
     };
     auto ruutu = [&](int i, QGroupBox* g, int y) {
         auto* c = new QCheckBox(g);
-        sijoita(c, g, 32, y, 170, 20);
+        sijoita(c, g, 32, y, 190, 20);
         cbTiloitus_[size_t(i)] = c;
         connect(c, &QCheckBox::clicked, this, [this, i] { CBtiloitus_Action(i); });
     };
     auto painike = [&](QGroupBox* g, int x, int y) {
         auto* b = new QPushButton(g);
         b->setAutoDefault(false);
-        sijoita(b, g, x, y, 162, 20);
+        sijoita(b, g, x, y, 190, 20);
         return b;
     };
     auto optimoi = [&](int i, QGroupBox* g, int y) {
-        bOptimoi_[size_t(i)] = painike(g, 243, y);
+        bOptimoi_[size_t(i)] = painike(g, ulko + 15, y);
         connect(bOptimoi_[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { suojaa("mmn", [&] { BOptimoi_Action(i); }); });
     };
 
     // The visible group, in the order of the form.
-    QGroupBox* g3 = ryhma(3, 16, 17, 193, 235);
+    QGroupBox* g3 = ryhma(3, 16, 17, 223, 235);
     otsikko(1, g3, 31, 34, 70);
-    poppi(1, g3, 113, 34, 80);
-    poppi(4, g3, 113, 60, 80);
+    poppi(1, g3, 113, 34, 110);
+    poppi(4, g3, 113, 60, 110);
     ruutu(0, g3, 84);
     ruutu(1, g3, 107);
     otsikko(4, g3, 31, 60, 70);
@@ -91,19 +93,19 @@ void optitools::CreateControls()
             [this] { suojaa("mmn", [&] { PBsiirraAamuun_Action(); }); });
 
     // Outside the content area.
-    ryhma(2, 228, 392, 193, 120)->hide();
-    QGroupBox* g0 = ryhma(0, 228, 14, 193, 130);
-    poppi(0, g0, 325, 70, 80);
-    otsikko(0, g0, 243, 70, 70);
-    otsikko(2, g0, 243, 40, 70);
-    poppi(2, g0, 325, 40, 80);
+    ryhma(2, ulko, 392, 193, 120)->hide();
+    QGroupBox* g0 = ryhma(0, ulko, 14, 193, 130);
+    poppi(0, g0, ulko + 97, 70, 80);
+    otsikko(0, g0, ulko + 15, 70, 70);
+    otsikko(2, g0, ulko + 15, 40, 70);
+    poppi(2, g0, ulko + 97, 40, 80);
     optimoi(3, g0, 102);
-    QGroupBox* g1 = ryhma(1, 228, 156, 193, 165);
+    QGroupBox* g1 = ryhma(1, ulko, 156, 193, 165);
     optimoi(0, g1, 186);
     optimoi(1, g1, 218);
     optimoi(2, g1, 250);
-    poppi(3, g1, 345, 282, 60);
-    otsikko(3, g1, 244, 282, 90);
+    poppi(3, g1, ulko + 117, 282, 60);
+    otsikko(3, g1, ulko + 16, 282, 90);
     popupHaku0_ = new QComboBox(sisalto);
     sijoita(popupHaku0_, nullptr, 242, 378, 119, 18);
     popupHaku0_->hide();

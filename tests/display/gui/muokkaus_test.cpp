@@ -149,6 +149,8 @@ TEST_F(Muokkaus, ALongReasonShowsFromItsStart)
     este.paikanID = 1;
     este.opettajanID = 1;
     este.ryhmanID = {1};
+    // A box of two lines: a longer reason than it shows, as a translation may give.
+    ikkuna->syyteksti()->setFixedHeight(38);
     ikkuna->show();
     raahaa(solu(1), solu(10));
     QApplication::processEvents(); // the box lays its lines out when shown

@@ -349,7 +349,7 @@ TEST_F(Kurssit, PickersAndFieldsFollowTheResources)
 TEST_F(Kurssit, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
 {
     ainesyotto* w = avaaKurssit();
-    EXPECT_EQ(w->centralWidget()->size(), QSize(624, 460));
+    EXPECT_EQ(w->centralWidget()->size(), QSize(650, 460));
     EXPECT_EQ(w->jakaja()->x(), 202);
     // The user drags the splitter by dx and lets go where the pointer is.
     auto veda = [&](int dx) {
@@ -367,9 +367,9 @@ TEST_F(Kurssit, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
     };
     veda(30);
     EXPECT_EQ(w->kirjatut(0)->width(), 210);
-    EXPECT_EQ(w->GBox(0)->geometry(), QRect(246, 53, 360, 390));
+    EXPECT_EQ(w->GBox(0)->geometry(), QRect(246, 53, 386, 390));
     EXPECT_EQ(w->askentta(0)->width(), 133);
-    EXPECT_EQ(w->PopVali(2)->mapTo(w->centralWidget(), QPoint()).x(), 581);
+    EXPECT_EQ(w->PopVali(2)->mapTo(w->centralWidget(), QPoint()).x(), 607);
     EXPECT_EQ(App().ainejakaja, 232);
     veda(-300);
     EXPECT_EQ(w->jakaja()->x(), 130);
@@ -401,8 +401,8 @@ TEST_F(Kurssit, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
     EXPECT_EQ(seuraava->kirjatut(0)->width(), 278);
     EXPECT_EQ(seuraava->GBox(0)->width(), 468);
 
-    // Narrowed to 600 the splitter makes room: 222.
-    seuraava->resize(600, seuraava->height());
+    // Narrowed to 626 the splitter makes room: 222.
+    seuraava->resize(626, seuraava->height());
     QApplication::processEvents();
     EXPECT_EQ(seuraava->jakaja()->x(), 222);
     EXPECT_EQ(seuraava->kirjatut(0)->width(), 200);

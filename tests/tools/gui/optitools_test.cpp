@@ -99,7 +99,7 @@ TEST_F(Optitools, OpensCaptionedAndFilledWithOnlyOneGroupInSight)
 {
     optitools* w = avaa();
     EXPECT_EQ(w->windowTitle(), "Optimizing Tools");
-    EXPECT_EQ(w->centralWidget()->size(), QSize(227, 270));
+    EXPECT_EQ(w->centralWidget()->size(), QSize(257, 270));
     EXPECT_EQ(w->OtsiTeksti(4)->text(), "Classroom");
     EXPECT_EQ(w->PushButton1()->text(), "Book Rooms");
     EXPECT_EQ(w->PBsiirraAamuun()->text(), "Compress to the Morning");

@@ -1,0 +1,470 @@
+// Every window of the program, in English and in Finnish, shows its captions
+// whole: each label, check box, radio button, group box title, push button,
+// list header and pop-up's chosen text fits its control with the style's
+// margins, and no control runs past the edge of what holds it. The pop-ups
+// whose entries are the program's own texts fit every entry, since any of
+// them may come to be the chosen one.
+#include "app/aboutikkuna.h"
+#include "app/ikkunarekisteri.h"
+#include "app/painikeikkuna.h"
+#include "app/sovellus.h"
+#include "display/gui/lukkarinaytto.h"
+#include "display/gui/ryhmaprinttiwindow.h"
+#include "display/siirto.h"
+#include "editors/gui/syottoikkuna.h"
+#include "exchange/gui/tuonti.h"
+#include "html/gui/muokkaahtmlfontteja.h"
+#include "model/appdata.h"
+#include "shell/dialogit.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunatehtaat.h"
+#include "shell/komentonimet.h"
+#include "shell/tallevaroitus.h"
+#include "shell/tkikkuna.h"
+#include "texts/tekstihaku.h"
+#include "texts/tk_kielet.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+// What a control shows of a caption: "&&" stands for "&", a lone "&" marks
+// the shortcut letter.
+QString nakyva(const QString& teksti)
+{
+    QString tulos;
+    for (qsizetype i = 0; i < teksti.size(); ++i) {
+        if (teksti[i] == QLatin1Char('&') && i + 1 < teksti.size())
+            ++i;
+        tulos += teksti[i];
+    }
+    return tulos;
+}
+
+// The widest line of a caption.
+int leveys(const QFontMetrics& fm, const QString& teksti)
+{
+    int l = 0;
+    for (const QString& rivi : teksti.split(QLatin1Char('\n')))
+        l = std::max(l, fm.horizontalAdvance(rivi));
+    return l;
+}
+
+// The program's own texts in the running language, a list text also piece
+// by piece: the entries of a pop-up that are these are the form's to fit.
+QSet<QString> ohjelmanTekstit()
+{
+    QSet<QString> tekstit;
+    for (const tekstihaku::Teksti& t : tekstihaku::tunnetutTekstit()) {
+        const QString k = QString::fromStdString(
+            tekstihaku::haeTeksti("tk_kielet." + std::string(t.avain), t.englanniksi));
+        tekstit.insert(k);
+        for (const QString& osa : k.split(QLatin1Char(',')))
+            tekstit.insert(osa.trimmed());
+    }
+    return tekstit;
+}
+
+class Tarkastaja
+{
+  public:
+    explicit Tarkastaja(QString kieli) : kieli_(std::move(kieli)), omat_(ohjelmanTekstit()) {}
+
+    void tarkista(QWidget* ikkuna, const QString& tila = {})
+    {
+        ikkuna_ = ikkuna;
+        tila_ = tila;
+        QApplication::processEvents();
+        for (QWidget* w : ikkuna->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(ikkuna) || w->isWindow() || sisallaRullaavassa(w))
+                continue;
+            // Past the window's edge altogether, as some forms keep their
+            // unused controls: nothing of it shows.
+            const QRect osa = nakyvaOsa(w);
+            if (osa.isEmpty())
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                nimio(l);
+            else if (auto* b = qobject_cast<QPushButton*>(w))
+                painike(b);
+            else if (auto* c = qobject_cast<QCheckBox*>(w))
+                valinta(c, QStyle::SE_CheckBoxContents);
+            else if (auto* r = qobject_cast<QRadioButton*>(w))
+                valinta(r, QStyle::SE_RadioButtonContents);
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                ryhma(g);
+            else if (auto* p = qobject_cast<QComboBox*>(w))
+                ponnahdus(p);
+            else if (auto* h = qobject_cast<QHeaderView*>(w))
+                otsikkorivi(h);
+            else if (!qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QToolButton*>(w))
+                continue;
+            reunat(w, osa);
+        }
+    }
+
+    // A read-only text box shows `teksti` with no need to scroll.
+    void tarkistaLaatikko(QPlainTextEdit* laatikko, const QString& teksti)
+    {
+        laatikko->setPlainText(teksti);
+        laatikko->show();
+        QApplication::processEvents();
+        const QScrollBar* pysty = laatikko->verticalScrollBar();
+        if (pysty->maximum() > 0 || pysty->isVisible())
+            ilmoita(laatikko, teksti, 0, 0, QStringLiteral("needs a scroll bar"));
+    }
+
+    const QStringList& ylitykset() const { return ylitykset_; }
+
+  private:
+    // Controls inside a list or a scrolling page move with it.
+    bool sisallaRullaavassa(QWidget* w) const
+    {
+        for (QWidget* p = w->parentWidget(); p && p != ikkuna_; p = p->parentWidget())
+            if (auto* alue = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+                alue && alue->viewport() == p)
+                return true;
+        return false;
+    }
+
+    void ilmoita(QWidget* w, const QString& teksti, int tarve, int tila, const QString& miten = {})
+    {
+        QString rivi = QStringLiteral("%1 %2%3: %4 \"%5\"")
+                           .arg(kieli_, ikkuna_->metaObject()->className(),
+                                tila_.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(tila_),
+                                QString::fromLatin1(w->metaObject()->className()), teksti);
+        rivi += miten.isEmpty() ? QStringLiteral(" needs %1 px, has %2").arg(tarve).arg(tila)
+                                : QLatin1Char(' ') + miten;
+        if (!ylitykset_.contains(rivi))
+            ylitykset_ << rivi;
+    }
+
+    void vertaa(QWidget* w, const QString& teksti, int tarve, int tila)
+    {
+        if (tarve > tila)
+            ilmoita(w, teksti, tarve, tila);
+    }
+
+    void nimio(QLabel* l)
+    {
+        if (l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return;
+        const QString teksti = l->buddy() ? nakyva(l->text()) : l->text();
+        const QRect sisa = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(),
+                                                      -l->margin());
+        const QFontMetrics fm = l->fontMetrics();
+        if (l->wordWrap()) {
+            const QRect tarve = fm.boundingRect(QRect(0, 0, sisa.width(), 100000),
+                                                Qt::TextWordWrap | int(l->alignment()), teksti);
+            vertaa(l, teksti, tarve.width(), sisa.width());
+            if (tarve.height() > sisa.height() + 2)
+                ilmoita(l, teksti, tarve.height(), sisa.height(), QStringLiteral("is cut below"));
+            return;
+        }
+        const int sisennys = l->indent() > 0 ? l->indent() : 0;
+        vertaa(l, teksti, leveys(fm, teksti), sisa.width() - sisennys);
+        const int rivit = int(teksti.count(QLatin1Char('\n'))) + 1;
+        const int korkeus = rivit * fm.height();
+        if (korkeus > sisa.height() + 3)
+            ilmoita(l, teksti, korkeus, sisa.height(), QStringLiteral("is cut below"));
+    }
+
+    void painike(QPushButton* b)
+    {
+        if (b->text().isEmpty())
+            return;
+        const QStyle* s = b->style();
+        const QString teksti = nakyva(b->text());
+        int tarve = leveys(b->fontMetrics(), teksti) + s->pixelMetric(QStyle::PM_ButtonMargin) +
+                    2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        if (!b->icon().isNull())
+            tarve += b->iconSize().width() + 4;
+        if (b->menu())
+            tarve += s->pixelMetric(QStyle::PM_MenuButtonIndicator);
+        vertaa(b, teksti, tarve, b->width());
+    }
+
+    void valinta(QAbstractButton* b, QStyle::SubElement sisalto)
+    {
+        if (b->text().isEmpty())
+            return;
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        o.icon = b->icon();
+        o.iconSize = b->iconSize();
+        const QRect ala = b->style()->subElementRect(sisalto, &o, b);
+        int tarve = leveys(b->fontMetrics(), nakyva(b->text()));
+        if (!b->icon().isNull())
+            tarve += b->iconSize().width() + 4;
+        vertaa(b, nakyva(b->text()), tarve, ala.width());
+    }
+
+    void ryhma(QGroupBox* g)
+    {
+        if (g->title().isEmpty())
+            return;
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.lineWidth = 1;
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable())
+            o.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (g->isFlat())
+            o.features |= QStyleOptionFrame::Flat;
+        const QRect nimio =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        vertaa(g, nakyva(g->title()), nimio.right() + 1, g->width());
+    }
+
+    void ponnahdus(QComboBox* p)
+    {
+        if (p->isEditable())
+            return; // a field scrolls its text
+        QStyleOptionComboBox o;
+        o.initFrom(p);
+        o.editable = false;
+        o.frame = p->hasFrame();
+        o.subControls = QStyle::SC_All;
+        QRect kentta =
+            p->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, p);
+        // The style draws the text one pixel in from each side of the field.
+        const int tila = kentta.width() - 2;
+        const QFontMetrics fm = p->fontMetrics();
+        const int kuvake = p->itemIcon(p->currentIndex()).isNull() ? 0 : p->iconSize().width() + 4;
+        vertaa(p, p->currentText(), fm.horizontalAdvance(p->currentText()) + kuvake, tila);
+        // A pop-up that follows its entries, or a command menu (it takes no
+        // focus and goes back to no choice), never shows an entry it was not
+        // made for.
+        if (p->sizeAdjustPolicy() == QComboBox::AdjustToContents ||
+            p->focusPolicy() == Qt::NoFocus)
+            return;
+        for (int i = 0; i < p->count(); ++i)
+            if (omat_.contains(p->itemText(i)))
+                vertaa(p, p->itemText(i), fm.horizontalAdvance(p->itemText(i)), tila);
+    }
+
+    void otsikkorivi(QHeaderView* h)
+    {
+        const QAbstractItemModel* malli = h->model();
+        if (!malli)
+            return;
+        const int reuna = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        const QFontMetrics fm = h->fontMetrics();
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i))
+                continue;
+            const QString teksti = malli->headerData(i, h->orientation()).toString();
+            if (teksti.isEmpty())
+                continue;
+            // The header's own font may be bolder than the control's.
+            QFont f = h->font();
+            const QVariant kirjasin = malli->headerData(i, h->orientation(), Qt::FontRole);
+            if (kirjasin.canConvert<QFont>())
+                f = kirjasin.value<QFont>();
+            const int tarve = QFontMetrics(f).horizontalAdvance(teksti) + reuna;
+            if (h->orientation() == Qt::Horizontal)
+                vertaa(h, teksti, tarve, h->sectionSize(i));
+            // A column runs past the visible part of its list.
+            const int loppu = h->sectionViewportPosition(i) + h->sectionSize(i);
+            const int nakyvissa = h->orientation() == Qt::Horizontal ? h->viewport()->width()
+                                                                     : h->viewport()->height();
+            if (h->orientation() == Qt::Horizontal && loppu > nakyvissa + 1)
+                ilmoita(h, teksti, loppu, nakyvissa, QStringLiteral("runs past its list"));
+            (void)fm;
+        }
+    }
+
+    // The part of a control that its holders show, in window coordinates.
+    QRect nakyvaOsa(QWidget* w) const
+    {
+        QRect osa(QPoint(0, 0), w->size());
+        for (QWidget* p = w; p != ikkuna_ && p->parentWidget(); p = p->parentWidget()) {
+            osa.translate(p->pos());
+            osa &= QRect(QPoint(0, 0), p->parentWidget()->size());
+        }
+        return osa;
+    }
+
+    void reunat(QWidget* w, const QRect& osa)
+    {
+        const QRect koko(w->mapTo(ikkuna_, QPoint(0, 0)), w->size());
+        if (osa == koko)
+            return;
+        const auto* b = qobject_cast<QAbstractButton*>(w);
+        const auto* l = qobject_cast<QLabel*>(w);
+        ilmoita(w, b ? nakyva(b->text()) : l ? l->text() : w->objectName(), 0, 0,
+                QStringLiteral("is cut by its holder: shows %1x%2 of %3x%4 at %5,%6")
+                    .arg(osa.width())
+                    .arg(osa.height())
+                    .arg(koko.width())
+                    .arg(koko.height())
+                    .arg(koko.x())
+                    .arg(koko.y()));
+    }
+
+    QString kieli_;
+    QSet<QString> omat_;
+    QWidget* ikkuna_ = nullptr;
+    QString tila_;
+    QStringList ylitykset_;
+};
+
+// The windows that a factory opens, in menu order, with the states that show
+// other captions.
+const char* const tehtaat[] = {
+    komento::ExtraOptiot,  komento::ExtraLukuj,    komento::ExtraLuonti,
+    komento::konfliktitauki, komento::ExtraSyotto, komento::ExtraAineSyotto,
+    komento::ToolsAikaGene, komento::ToolsTuonti,  komento::ToolsVienti,
+    komento::ToolsOptionTools, komento::TalleHTML,
+};
+
+QList<QWidget*> avoimetIkkunat()
+{
+    QList<QWidget*> ikkunat;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            ikkunat << w;
+    return ikkunat;
+}
+
+// Opens what `avaa` opens and checks every new window.
+void tarkistaAvattu(Tarkastaja& t, const std::function<void()>& avaa)
+{
+    const QList<QWidget*> ennen = avoimetIkkunat();
+    avaa();
+    QApplication::processEvents();
+    for (QWidget* w : avoimetIkkunat()) {
+        if (ennen.contains(w))
+            continue;
+        t.tarkista(w);
+        if (auto* s = qobject_cast<syottoIkkuna*>(w)) {
+            // Each record chosen in turn fills the course list beside, the
+            // longest with a scroll bar.
+            for (int k = 0; k < s->PopupMenu1()->count(); ++k) {
+                s->PopupMenu1()->setCurrentIndex(k);
+                t.tarkista(w, s->PopupMenu1()->currentText());
+                QTreeWidget* lista = s->kirjatut(s->sivu());
+                for (int r = 0; r < lista->topLevelItemCount(); ++r) {
+                    lista->setCurrentItem(lista->topLevelItem(r));
+                    t.tarkista(w, s->PopupMenu1()->currentText());
+                }
+            }
+        } else if (auto* n = qobject_cast<lukkarinaytto*>(w)) {
+            for (int k = 0; k < n->PopupHaku0()->count(); ++k) {
+                n->PopupHaku0()->setCurrentIndex(k);
+                t.tarkista(w, n->PopupHaku0()->currentText());
+            }
+            n->avaafonttikolmio()->click();
+            t.tarkista(w, QStringLiteral("fonts"));
+            // Every mix of reasons a refused move may give.
+            for (unsigned esteet = 1; esteet < 8; ++esteet)
+                t.tarkistaLaatikko(n->syyteksti(), QString::fromStdString(esteidenSyy(esteet)));
+        } else if (auto* i = qobject_cast<tuonti*>(w)) {
+            // A read text shows its rows with their target pop-ups.
+            if (i->sivu() == 0) {
+                QStringList sarakkeet;
+                for (int s = 0; s < 15; ++s)
+                    sarakkeet << QStringLiteral("column %1").arg(s);
+                i->asetaTuontiteksti((sarakkeet.join('\t') + QLatin1Char('\r')).toStdString());
+                i->naytaTietue(1);
+            }
+            QComboBox* lajit = i->resurssivalinta(i->sivu());
+            for (int k = 0; lajit && k < lajit->count(); ++k) {
+                lajit->setCurrentIndex(k);
+                t.tarkista(w, lajit->currentText());
+            }
+        }
+    }
+}
+
+class KuvatekstitTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kansio.isValid());
+        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
+        dialogit::asetaViestiKoukku([](const QString&) {});
+        dialogit::asetaKysymysKoukku([](const QString&) { return false; });
+        tallevaroitus::asetaVastausKoukku([](TiedostoLaji) { return TallennusVastaus::alaTallenna; });
+        rekisteroiAlueidenIkkunat();
+    }
+    void TearDown() override
+    {
+        suljeKaikki();
+        dialogit::poistaKoukut();
+        tallevaroitus::asetaVastausKoukku(nullptr);
+        tekstihaku::kaytaYmparistonKielta();
+        App() = AppData{};
+    }
+    void suljeKaikki()
+    {
+        sovellus.reset();
+        OhjelmanSulku sulku;
+        QList<QPointer<QWidget>> ikkunat;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget())
+                ikkunat << w;
+        for (const QPointer<QWidget>& w : ikkunat)
+            delete w.data();
+    }
+
+    QTemporaryDir kansio;
+    std::unique_ptr<Sovellus> sovellus;
+};
+
+TEST_F(KuvatekstitTest, EveryCaptionFitsItsControlInEveryLanguage)
+{
+    QStringList ylitykset;
+    for (const char* kieli : {"C", "fi"}) {
+        tekstihaku::kaytaKielta(kieli);
+        App() = AppData{};
+        sovellus = std::make_unique<Sovellus>();
+        sovellus->Event_Open();
+        sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/../../examples/medium-school.ljpr");
+        Tarkastaja t(QString::fromLatin1(kieli));
+        t.tarkista(painikeikkuna::instanssi());
+        for (const char* nimi : tehtaat)
+            tarkistaAvattu(t, [nimi] { EXPECT_TRUE(avaaIkkunatehtaalla(QLatin1String(nimi))) << nimi; });
+        tarkistaAvattu(t, [] { muokkaaHTMLfontteja::avaa(); });
+        tarkistaAvattu(t, [] { (new aboutikkuna)->show(); });
+        tarkistaAvattu(t, [] { (new tallevaroitus(TiedostoLaji::projekti))->show(); });
+        tarkistaAvattu(t, [] { (new ryhmaprinttiwindow([] { return nullptr; }))->show(); });
+        ylitykset += t.ylitykset();
+        suljeKaikki();
+    }
+    EXPECT_TRUE(ylitykset.isEmpty()) << ylitykset.size() << " clipped:\n"
+                                     << ylitykset.join('\n').toStdString();
+}
+
+} // namespace
