@@ -30,8 +30,13 @@ class HtmlTekoTesti : public testing::Test
     }
     void TearDown() override
     {
+        // A list that was opened is a window of its own, owned by its popup:
+        // deleting the sheet deletes it too, so each is checked before use.
+        QList<QPointer<QWidget>> ikkunat;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<htmlteko*>(w) || w->inherits("muokkaaHTMLfontteja"))
+            ikkunat << w;
+        for (const QPointer<QWidget>& w : ikkunat)
+            if (w && (qobject_cast<htmlteko*>(w) || w->inherits("muokkaaHTMLfontteja")))
                 delete w;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         htmlteko::asetaKansioKoukku(nullptr);
