@@ -1,6 +1,7 @@
 #include "app/ohjeet.h"
 
 #include "shell/dialogit.h"
+#include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
 
 #include <QCoreApplication>
@@ -17,18 +18,24 @@ QString& kansioAsetus()
     return kansio;
 }
 
-std::function<void(const QString&)>& avaaja()
+std::function<bool(const QString&)>& avaaja()
 {
-    static std::function<void(const QString&)> a;
+    static std::function<bool(const QString&)> a;
     return a;
 }
 
+// The desktop may have nothing to open the document with; then the user
+// learns which file it was and where to find it, to open it by hand.
 void avaa(const QString& polku)
 {
-    if (avaaja())
-        avaaja()(polku);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(polku));
+    const bool avattu =
+        avaaja() ? avaaja()(polku) : QDesktopServices::openUrl(QUrl::fromLocalFile(polku));
+    if (avattu)
+        return;
+    const QFileInfo tiedosto(polku);
+    dialogit::naytaViesti(teksti(tk_kielet::ohjeet_ei_avautunut()) + tiedosto.fileName() +
+                          QStringLiteral("\n") + teksti(tk_kielet::ohjeet_kansiossa()) +
+                          QDir::toNativeSeparators(tiedosto.absolutePath()));
 }
 
 // One document: the Finnish branch (suomeksi non-empty) reports in Finnish
@@ -90,7 +97,7 @@ void asetaResurssikansio(const QString& kansio)
     kansioAsetus() = kansio;
 }
 
-void asetaDokumentinAvaaja(std::function<void(const QString&)> a)
+void asetaDokumentinAvaaja(std::function<bool(const QString&)> a)
 {
     avaaja() = std::move(a);
 }

@@ -19,5 +19,7 @@ void avaaTutorialTiedosto();
 void avaaReadMeTiedosto();
 void avaaLisenssiTiedosto();
 
-// How a found document is opened (the desktop by default); for tests.
-void asetaDokumentinAvaaja(std::function<void(const QString& polku)> avaaja);
+// How a found document is opened (the desktop by default); for tests. The
+// opener tells whether it could open the document; when not, the user is
+// told which document and where it is.
+void asetaDokumentinAvaaja(std::function<bool(const QString& polku)> avaaja);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -41,6 +42,56 @@ std::string ascii(std::string_view teksti)
     return tulos;
 }
 
+// A setting left empty (or only blanks) gives no declaration at all: "#"
+// alone, or a font with no family, is not CSS, and a browser that drops
+// such a line may drop what the planner did choose with it.
+bool onTyhja(std::string_view arvo)
+{
+    return arvo.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// One rule: the declarations that have a value, the last one without its
+// semicolon. A rule with none keeps its braces.
+class Saanto
+{
+  public:
+    explicit Saanto(std::string_view valitsin) : teksti_(std::string(valitsin) + " {\r") {}
+
+    Saanto& maare(std::string_view nimi, const std::string& arvo)
+    {
+        if (!arvo.empty())
+            maareet_.push_back(std::string(nimi) + ": " + arvo);
+        return *this;
+    }
+    Saanto& vari(std::string_view nimi, const std::string& vari)
+    {
+        return maare(nimi, onTyhja(vari) ? std::string() : "#" + ascii(vari));
+    }
+    // The font shorthand needs a family, so a size or family alone gets its
+    // own declaration; bold stays bold whatever else is missing.
+    Saanto& fontti(bool lihava, const std::string& koko, const std::string& perhe)
+    {
+        const bool onKoko = !onTyhja(koko), onPerhe = !onTyhja(perhe);
+        if (onKoko && onPerhe)
+            return maare("font", (lihava ? "bold " : "") + ascii(koko) + " " + ascii(perhe));
+        if (lihava)
+            maare("font-weight", "bold");
+        maare("font-size", onKoko ? ascii(koko) : std::string());
+        return maare("font-family", onPerhe ? ascii(perhe) : std::string());
+    }
+    std::string valmis() const
+    {
+        std::string t = teksti_;
+        for (size_t i = 0; i < maareet_.size(); ++i)
+            t += maareet_[i] + (i + 1 < maareet_.size() ? ";\r" : "\r");
+        return t + "}";
+    }
+
+  private:
+    std::string teksti_;
+    std::vector<std::string> maareet_;
+};
+
 } // namespace
 
 std::string teeSolusaanto(int32_t kehystapa, int32_t kehysleveys)
@@ -70,19 +121,20 @@ std::string teeSolusaanto(int32_t kehystapa, int32_t kehysleveys)
 std::string teeTyylitiedosto(const HtmlVientiAsetukset& a)
 {
     std::string t;
-    t += "BODY {\r";
-    t += "background-color: #" + ascii(a.taustavari) + ";\r";
-    t += "background-image: none;\r";
-    t += "font-size: 12pt;\r";
-    t += "color: #" + ascii(a.tekstivari) + "\r";
-    t += "}\r\r";
-    t += "H1, H2, H3, H4, H5, H6, H7 {\r";
-    t += "font-family: " + ascii(a.otsifontti) + ";\r";
-    t += "text-align: center\r";
-    t += "}\r\r";
-    t += "p {\r";
-    t += "font: " + ascii(a.tuntikoko) + " " + ascii(a.tuntifontti) + "\r";
-    t += "}\r\r";
+    t += Saanto("BODY")
+             .vari("background-color", a.taustavari)
+             .maare("background-image", "none")
+             .maare("font-size", "12pt")
+             .vari("color", a.tekstivari)
+             .valmis();
+    t += "\r\r";
+    t += Saanto("H1, H2, H3, H4, H5, H6, H7")
+             .fontti(false, {}, a.otsifontti)
+             .maare("text-align", "center")
+             .valmis();
+    t += "\r\r";
+    t += Saanto("p").fontti(false, a.tuntikoko, a.tuntifontti).valmis();
+    t += "\r\r";
     t += "table {\r";
     t += "text-align: center;\r";
     t += "width: 98%;\r";
@@ -90,17 +142,19 @@ std::string teeTyylitiedosto(const HtmlVientiAsetukset& a)
     t += "}\r\r";
     t += teeSolusaanto(a.kehystapa, a.kehysleveys);
     t += "\r";
-    t += "td.wd {\r";
-    t += "font: bold " + ascii(a.otsikoko) + " " + ascii(a.otsifontti) + ";\r";
-    t += "background-color: #" + ascii(a.taustaviikonpaiva) + "\r";
-    t += "}\r\r";
-    t += "td.tm {\r";
-    t += "font: bold " + ascii(a.aikaotsikoko) + " " + ascii(a.aikaotsifontti) + ";\r";
-    t += "background-color: #" + ascii(a.taustaaikaotsikot) + "\r";
-    t += "}\r\r";
-    t += "td.cll {\r";
-    t += "font: " + ascii(a.tuntikoko) + " " + ascii(a.tuntifontti) + ";\r";
-    t += "background-color: #" + ascii(a.taustaopptunnit) + "\r";
-    t += "}";
+    t += Saanto("td.wd")
+             .fontti(true, a.otsikoko, a.otsifontti)
+             .vari("background-color", a.taustaviikonpaiva)
+             .valmis();
+    t += "\r\r";
+    t += Saanto("td.tm")
+             .fontti(true, a.aikaotsikoko, a.aikaotsifontti)
+             .vari("background-color", a.taustaaikaotsikot)
+             .valmis();
+    t += "\r\r";
+    t += Saanto("td.cll")
+             .fontti(false, a.tuntikoko, a.tuntifontti)
+             .vari("background-color", a.taustaopptunnit)
+             .valmis();
     return t;
 }

@@ -12,5 +12,6 @@ std::string teeSolusaanto(int32_t kehystapa, int32_t kehysleveys);
 
 // The whole style sheet, lines ended by CR, no line end after the last. The
 // settings go in as typed; a character outside ASCII becomes a CSS escape,
-// so the file is pure ASCII too.
+// so the file is pure ASCII too. A setting left empty writes no declaration,
+// and a font without a size is written as its family alone.
 std::string teeTyylitiedosto(const HtmlVientiAsetukset& asetukset);

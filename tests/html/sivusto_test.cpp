@@ -207,13 +207,13 @@ TEST_F(Sivusto, StyleSheetAsInTheWorkedExample)
                                     "border-bottom: -2px solid;\rborder-top: -2px solid\r}\r\r");
     EXPECT_EQ(teeSolusaanto(1, 3).substr(0, 23), "td {\rpadding: 3 3 3 3;\r");
 
-    // Settings go in as typed, empty ones too; a letter outside ASCII
-    // becomes a CSS escape.
+    // Settings go in as typed, empty ones not at all; a letter outside
+    // ASCII becomes a CSS escape.
     a = HtmlVientiAsetukset{};
     a.tuntifontti = "Ty\xC3\xB6 Sans";
     const std::string tyhja = teeTyylitiedosto(a);
-    EXPECT_NE(tyhja.find("\rbackground-color: #;\r"), std::string::npos);
-    EXPECT_NE(tyhja.find("\rfont:  Ty\\0000F6 Sans\r"), std::string::npos) << tyhja;
+    EXPECT_EQ(tyhja.find("#;"), std::string::npos) << tyhja;
+    EXPECT_NE(tyhja.find("\rfont-family: Ty\\0000F6 Sans\r"), std::string::npos) << tyhja;
 }
 
 TEST_F(Sivusto, WithoutTheStyleSheetAnOlderOneStays)

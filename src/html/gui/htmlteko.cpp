@@ -198,9 +198,12 @@ bool htmlteko::eventFilter(QObject* kohde, QEvent* tapahtuma)
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         // A popup opening or closing moves no focus as far as the sheet is
-        // concerned: the field keeps its row and stores nothing.
+        // concerned: the field keeps its row and stores nothing. An opening
+        // list takes Qt's focus into itself after the popup notice, with an
+        // ordinary reason; its row must stay, or the list closes at once.
         const auto* f = static_cast<QFocusEvent*>(tapahtuma);
-        if (f->reason() == Qt::PopupFocusReason || !onKokonaanAuki_ || suljettu_)
+        const bool popupAuki = QApplication::activePopupWidget() != nullptr;
+        if (f->reason() == Qt::PopupFocusReason || popupAuki || !onKokonaanAuki_ || suljettu_)
             break;
         if (tapahtuma->type() == QEvent::FocusIn) {
             suojaa("mmn", [&] { kenttaSaiFokuksen(kohde); });

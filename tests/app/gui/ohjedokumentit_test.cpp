@@ -23,11 +23,15 @@ struct Avattu {
     QStringList viestit;
 };
 
-Avattu avaaKaikki(const std::function<void()>& avaaja)
+// The Help item run with the opener answering onnistuu.
+Avattu avaaKaikki(const std::function<void()>& avaaja, bool onnistuu = true)
 {
     Avattu tulos;
     dialogit::asetaViestiKoukku([&](const QString& t) { tulos.viestit << t; });
-    asetaDokumentinAvaaja([&](const QString& p) { tulos.polut << p; });
+    asetaDokumentinAvaaja([&](const QString& p) {
+        tulos.polut << p;
+        return onnistuu;
+    });
     avaaja();
     asetaDokumentinAvaaja(nullptr);
     dialogit::poistaKoukut();
@@ -84,6 +88,31 @@ TEST(OhjedokumentitTest, EveryHelpItemOpensItsBuiltDocument)
               lue(QDir(kansio).filePath("fi.lproj/Manual_fi.pdf")));
     EXPECT_TRUE(
         lue(QDir(kansio).filePath("License Agreement.txt")).contains("Version 3, 29 June 2007"));
+}
+
+TEST(OhjedokumentitTest, ADocumentTheSystemCannotOpenIsNamedWithItsFolder)
+{
+    const QString kansio = resurssikansio();
+    struct Odotus {
+        const char* alku;
+        const char* kansiossa;
+    };
+    const Odotus englanniksi{"The system could not open the document: ", "It is in the folder: "};
+    const Odotus suomeksi{"J\u00e4rjestelm\u00e4 ei voinut avata dokumenttia: ",
+                          "Se on kansiossa: "};
+    for (size_t i : {size_t(0), size_t(1), size_t(4), size_t(6)}) {
+        const Tapaus& t = tapaukset[i];
+        SCOPED_TRACE(std::string(t.kieli) + " " + t.polku);
+        tekstihaku::kaytaKielta(t.kieli);
+        const Odotus& o = std::string(t.kieli) == "fi" ? suomeksi : englanniksi;
+        const Avattu a = avaaKaikki([&] { t.avaaja(); }, false);
+        ASSERT_EQ(a.polut.size(), 1);
+        const QFileInfo tiedosto(QDir(kansio).filePath(t.polku));
+        EXPECT_EQ(a.viestit, QStringList{QString::fromUtf8(o.alku) + tiedosto.fileName() + "\n" +
+                                         QString::fromUtf8(o.kansiossa) +
+                                         QDir::toNativeSeparators(tiedosto.absolutePath())});
+    }
+    tekstihaku::kaytaYmparistonKielta();
 }
 
 TEST(OhjedokumentitTest, ShareFolderIsFoundBesideOrAboveTheProgram)

@@ -8,11 +8,13 @@
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -28,8 +30,13 @@ class HtmlTekoTesti : public testing::Test
     }
     void TearDown() override
     {
+        // A list that was opened is a window of its own, owned by its popup:
+        // deleting the sheet deletes it too, so each is checked before use.
+        QList<QPointer<QWidget>> ikkunat;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<htmlteko*>(w) || w->inherits("muokkaaHTMLfontteja"))
+            ikkunat << w;
+        for (const QPointer<QWidget>& w : ikkunat)
+            if (w && (qobject_cast<htmlteko*>(w) || w->inherits("muokkaaHTMLfontteja")))
                 delete w;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         htmlteko::asetaKansioKoukku(nullptr);
@@ -76,6 +83,35 @@ class HtmlTekoTesti : public testing::Test
         const int i = valikko->findText(rivi);
         ASSERT_GE(i, 0) << rivi.toStdString();
         valikko->setCurrentIndex(i);
+        QApplication::processEvents();
+    }
+    // A mouse press on a popup, as the user's: it opens the real list.
+    static void painaValikkoa(QComboBox* valikko)
+    {
+        const QPoint p = valikko->rect().center();
+        QMouseEvent alas(QEvent::MouseButtonPress, QPointF(p), valikko->mapToGlobal(QPointF(p)),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(valikko, &alas);
+        QApplication::processEvents();
+    }
+    // A click on a row of the open list: the pointer moves onto it first,
+    // as a hand does, so the click is not taken for the opening press.
+    static void napsautaListasta(QComboBox* valikko, const QString& rivi)
+    {
+        const int i = valikko->findText(rivi);
+        ASSERT_GE(i, 0) << rivi.toStdString();
+        QAbstractItemView* lista = valikko->view();
+        ASSERT_TRUE(lista->isVisible());
+        QWidget* pinta = lista->viewport();
+        const QPoint p = lista->visualRect(valikko->model()->index(i, 0)).center();
+        auto hiiri = [&](QEvent::Type tyyppi, Qt::MouseButton nappi, Qt::MouseButtons napit) {
+            QMouseEvent e(tyyppi, QPointF(p), pinta->mapToGlobal(QPointF(p)), nappi, napit,
+                          Qt::NoModifier);
+            QApplication::sendEvent(pinta, &e);
+        };
+        hiiri(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        hiiri(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        hiiri(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
         QApplication::processEvents();
     }
     static QStringList rivit(const QComboBox* valikko)

@@ -206,6 +206,71 @@ TEST_F(HtmlTekoTesti, PopupitTayttavatFokuksenRivin)
     EXPECT_EQ(w->PopupMenu2()->currentIndex(), -1);
 }
 
+// Opening a list for real moves Qt's focus into it; the row whose field had
+// the focus keeps the popups, the list stays open and the click on a row
+// reaches the field and the settings.
+TEST_F(HtmlTekoTesti, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
+{
+    struct Tapaus {
+        const char* nimi;
+        QLineEdit* (htmlteko::*kentta)(int) const;
+        int rivi;
+        QComboBox* (htmlteko::*valikko)() const;
+        QString valinta;
+        std::array<std::string, 3> AppData::*asetus;
+    };
+    const Tapaus tapaukset[] = {
+        {"size", &htmlteko::teksikokokentta, 1, &htmlteko::PopupMenu2, "x-large",
+         &AppData::htmlfonttikokokentta},
+        {"size None", &htmlteko::teksikokokentta, 0, &htmlteko::PopupMenu2, "None",
+         &AppData::htmlfonttikokokentta},
+        {"font", &htmlteko::fonttikentta, 2, &htmlteko::fonttilista,
+         "Courier New, Courier, monospace", &AppData::htmlfonttikentta},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        App().htmlfonttikokokentta[0] = "small";
+        htmlteko* w = avaa();
+        QLineEdit* kentta = (w->*t.kentta)(t.rivi);
+        QComboBox* valikko = (w->*t.valikko)();
+        fokus(kentta);
+        painaValikkoa(valikko);
+        ASSERT_TRUE(valikko->view()->isVisible());
+        EXPECT_TRUE(valikko->isEnabled());
+        w->Timer1_Action(); // the poll keeps it so
+        EXPECT_TRUE(valikko->view()->isVisible());
+        EXPECT_TRUE(w->fonttikentallaonfocus(t.rivi));
+
+        napsautaListasta(valikko, t.valinta);
+        EXPECT_FALSE(valikko->view()->isVisible());
+        const QString odotettu = t.valinta == "None" ? QString() : t.valinta;
+        EXPECT_EQ(kentta->text(), odotettu);
+        EXPECT_EQ((App().*t.asetus)[size_t(t.rivi)], odotettu.toStdString());
+        EXPECT_EQ(valikko->currentIndex(), -1);
+        EXPECT_TRUE(viestit.isEmpty()) << viestit.join('|').toStdString();
+        // The field has the focus back and its row the popups.
+        EXPECT_TRUE(kentta->hasFocus());
+        EXPECT_TRUE(w->fonttikentallaonfocus(t.rivi));
+        EXPECT_TRUE(valikko->isEnabled());
+        delete w;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(HtmlTekoTesti, AvatustaFonttilistastaPaaseeMuokkaamaan)
+{
+    htmlteko* w = avaa();
+    fokus(w->teksikokokentta(0));
+    painaValikkoa(w->fonttilista());
+    napsautaListasta(w->fonttilista(), "Edit Font List");
+    bool auki = false;
+    for (QWidget* d : QApplication::topLevelWidgets())
+        auki = auki || (d->inherits("muokkaaHTMLfontteja") && d->isVisible());
+    EXPECT_TRUE(auki);
+    EXPECT_TRUE(viestit.isEmpty());
+    EXPECT_EQ(w->fonttikentta(0)->text(), "");
+}
+
 TEST_F(HtmlTekoTesti, YhdenFontinListaTarjoaaSen)
 {
     for (const auto& [lista, odotettu] : std::vector<std::pair<std::string, QStringList>>{

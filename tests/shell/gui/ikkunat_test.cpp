@@ -179,7 +179,10 @@ TEST(OhjeetTest, MissingDocumentsAreReportedByStep)
     QStringList viestit;
     QStringList avatut;
     dialogit::asetaViestiKoukku([&](const QString& t) { viestit << t; });
-    asetaDokumentinAvaaja([&](const QString& p) { avatut << QFileInfo(p).fileName(); });
+    asetaDokumentinAvaaja([&](const QString& p) {
+        avatut << QFileInfo(p).fileName();
+        return true;
+    });
     asetaResurssikansio("/nonexistent/folder");
     avaaOhjeTiedosto();
     QTemporaryDir kansio;
