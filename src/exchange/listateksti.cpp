@@ -13,11 +13,65 @@ namespace
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 } // namespace
 
-std::string lueListateksti(const std::string& tavut, bool utf8)
+size_t ekaVirheellinenUtf8(std::string_view t)
+{
+    size_t i = 0;
+    while (i < t.size()) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t pituus = 0;
+        uint32_t merkki = 0, alin = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            pituus = 2;
+            merkki = b & 0x1Fu;
+            alin = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            pituus = 3;
+            merkki = b & 0x0Fu;
+            alin = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            pituus = 4;
+            merkki = b & 0x07u;
+            alin = 0x10000;
+        } else {
+            return i;
+        }
+        if (t.size() - i < pituus)
+            return i;
+        for (size_t j = 1; j < pituus; ++j) {
+            const auto jatko = static_cast<unsigned char>(t[i + j]);
+            if ((jatko & 0xC0u) != 0x80u)
+                return i;
+            merkki = (merkki << 6) | (jatko & 0x3Fu);
+        }
+        if (merkki < alin || merkki > 0x10FFFF || (merkki >= 0xD800 && merkki <= 0xDFFF))
+            return i;
+        i += pituus;
+    }
+    return std::string_view::npos;
+}
+
+Tekstitarkistus tarkistaListatavut(std::string_view tavut, bool utf8)
+{
+    if (tavut.size() > suurinListatiedosto)
+        return {Tekstivika::liianSuuri, suurinListatiedosto};
+    if (const size_t nolla = tavut.find('\0'); nolla != std::string_view::npos)
+        return {Tekstivika::nollatavu, nolla};
+    if (utf8) {
+        if (const size_t vika = ekaVirheellinenUtf8(tavut); vika != std::string_view::npos)
+            return {Tekstivika::eiUtf8, vika};
+    }
+    return {};
+}
+
+std::string lueListateksti(std::string tavut, bool utf8)
 {
     if (!utf8)
         return macRomanista(tavut);
-    std::string teksti = tavut;
+    std::string teksti = std::move(tavut);
     // Only the first mark goes; a later one is text.
     const size_t kohta = teksti.find(bom);
     if (kohta != std::string::npos)
@@ -53,6 +107,82 @@ std::vector<std::string> listanTietueet(const std::string& teksti)
 std::vector<std::string> tietueenKentat(const std::string& tietue)
 {
     return pilko(tietue, '\t');
+}
+
+std::vector<std::string_view> tietueenKentat(std::string_view tietue, size_t enintaan)
+{
+    std::vector<std::string_view> kentat;
+    if (enintaan == 0)
+        return kentat;
+    size_t alku = 0;
+    while (kentat.size() + 1 < enintaan) {
+        const size_t tab = tietue.find('\t', alku);
+        if (tab == std::string_view::npos)
+            break;
+        kentat.push_back(tietue.substr(alku, tab - alku));
+        alku = tab + 1;
+    }
+    const size_t tab = tietue.find('\t', alku);
+    kentat.push_back(tietue.substr(alku, tab == std::string_view::npos ? tab : tab - alku));
+    return kentat;
+}
+
+bool onTyhjaTietue(std::string_view tietue)
+{
+    return tietue.find_first_not_of('\t') == std::string_view::npos;
+}
+
+namespace
+{
+
+bool onNumero(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Digits from i on; returns how many.
+size_t numerot(std::string_view t, size_t& i)
+{
+    const size_t alku = i;
+    while (i < t.size() && onNumero(t[i]))
+        ++i;
+    return i - alku;
+}
+
+// Sign, digits, fraction and exponent, and nothing else.
+bool onLukumuoto(std::string_view t, bool vainKokonainen)
+{
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    size_t maara = numerot(t, i);
+    if (!vainKokonainen && i < t.size() && t[i] == '.') {
+        ++i;
+        maara += numerot(t, i);
+    }
+    if (maara == 0)
+        return false;
+    if (!vainKokonainen && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (numerot(t, i) == 0)
+            return false;
+    }
+    return i == t.size();
+}
+
+} // namespace
+
+Sarakeluku lueTarkkaLuku(std::string_view teksti, bool vainKokonainen)
+{
+    const size_t alku = teksti.find_first_not_of(' ');
+    if (alku == std::string_view::npos)
+        return {};
+    teksti = teksti.substr(alku, teksti.find_last_not_of(' ') + 1 - alku);
+    if (!onLukumuoto(teksti, vainKokonainen))
+        return {Sarakeluku::eiLuku, 0};
+    return {Sarakeluku::luku, lueLukuSarake(teksti)};
 }
 
 int32_t lueLukuSarake(std::string_view teksti)

@@ -3,14 +3,37 @@
 // and cut into records and fields on demand.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The largest list text file the import reads. A school's lists are a few
+// hundred kilobytes; this leaves room for any real one and keeps a hostile
+// file from taking the machine's memory.
+inline constexpr size_t suurinListatiedosto = size_t(128) << 20;
+
+// Why a file's bytes are no list text.
+enum class Tekstivika {
+    ei,
+    liianSuuri, // over suurinListatiedosto
+    nollatavu,  // a NUL byte: a binary file, not text
+    eiUtf8,     // read as UTF-8, the bytes are not valid UTF-8
+};
+struct Tekstitarkistus {
+    Tekstivika vika = Tekstivika::ei;
+    size_t kohta = 0; // the offset of the first bad byte
+};
+Tekstitarkistus tarkistaListatavut(std::string_view tavut, bool utf8);
+
+// The offset of the first byte that is no part of valid UTF-8 (overlong
+// forms, surrogates and code points past U+10FFFF included), npos for none.
+size_t ekaVirheellinenUtf8(std::string_view tavut);
+
 // The file's bytes as text: UTF-8 with its first U+FEFF removed wherever it
 // stands, or MacRoman decoded.
-std::string lueListateksti(const std::string& tavut, bool utf8);
+std::string lueListateksti(std::string tavut, bool utf8);
 
 // Text as the file holds it: the byte-order mark and UTF-8, or MacRoman.
 // Empty text stays empty only without the mark.
@@ -23,6 +46,21 @@ std::vector<std::string> listanTietueet(const std::string& teksti);
 
 // The fields of a record, cut at every tab: n tabs give n + 1 fields.
 std::vector<std::string> tietueenKentat(const std::string& tietue);
+// The first `enintaan` fields at most, as views into the record: a record of
+// a million tabs costs no more than one of a few.
+std::vector<std::string_view> tietueenKentat(std::string_view tietue, size_t enintaan);
+
+// True when a record holds nothing but tabs: a blank line.
+bool onTyhjaTietue(std::string_view tietue);
+
+// A number column read strictly: blanks around it are allowed, the rest must
+// be wholly a number (sign, digits, fraction, exponent; with vainKokonainen
+// sign and digits only). The value is read and clamped like lueLukuSarake.
+struct Sarakeluku {
+    enum Tulos { tyhja, luku, eiLuku } tulos = tyhja;
+    int32_t arvo = 0;
+};
+Sarakeluku lueTarkkaLuku(std::string_view teksti, bool vainKokonainen);
 
 // A number column: the number after any leading blanks (sign, digits,
 // fraction, exponent), cut to a whole number towards zero and clamped into

@@ -3,65 +3,174 @@
 #include "exchange/listateksti.h"
 
 #include <limits>
+#include <optional>
+#include <unordered_set>
 
 namespace
 {
 
-void taytaResurssi(resurssi& r, Kohde kohde, const std::string& kentta)
-{
-    switch (kohde) {
-    case Kohde::nimi:
-        r.nimi = kentta;
-        break;
-    case Kohde::apunimi:
-        r.apunimi = kentta;
-        break;
-    case Kohde::maara:
-        r.maaraResurssi = lueLukuSarake(kentta);
-        break;
-    case Kohde::kuvaus:
-        r.kuvaus = kentta;
-        break;
-    default:
-        break;
+// The ids of a project's teachers, classes and classrooms, for telling an id
+// that names no record.
+struct Tunnisteet {
+    std::unordered_set<int32_t> opet, ryhmat, tilat;
+
+    explicit Tunnisteet(const AppData& app)
+    {
+        for (const resurssi& r : app.opet)
+            opet.insert(r.idnro);
+        for (const resurssi& r : app.ryh)
+            ryhmat.insert(r.idnro);
+        for (const resurssi& r : app.tilat)
+            tilat.insert(r.idnro);
     }
+};
+
+// A long value is cut for the list, never inside a character.
+std::string lyhennetty(std::string_view arvo)
+{
+    constexpr size_t enintaan = 60;
+    if (arvo.size() <= enintaan)
+        return std::string(arvo);
+    size_t n = enintaan;
+    while (n > 0 && (static_cast<unsigned char>(arvo[n]) & 0xC0u) == 0x80u)
+        --n;
+    return std::string(arvo.substr(0, n)) + "...";
 }
 
-void taytaAine(opetusaine& a, Kohde kohde, const std::string& kentta)
+// Fills the fields of one record and lists the values it does not take.
+class Tayttaja
 {
-    switch (kohde) {
-    case Kohde::nimi:
-        a.nimi = kentta;
-        break;
-    case Kohde::apunimi:
-        a.apunimi = kentta;
-        break;
-    case Kohde::tila:
-        a.erityistilaID = lueLukuSarake(kentta);
-        break;
-    case Kohde::opettaja:
-        a.opettajanID = lueLukuSarake(kentta);
-        break;
-    case Kohde::ryhmat:
-        for (int32_t id : lueIdSarake(kentta))
-            a.ryhmanID.push_back(id);
-        break;
-    case Kohde::tunnit:
-        a.kokoTuntimaara = lueLukuSarake(kentta);
-        break;
-    case Kohde::viikot:
-        a.kurssinViikkomaara = lueLukuSarake(kentta);
-        break;
-    case Kohde::kerrat:
-        a.kerratKokoJaksoaKohti = lueLukuSarake(kentta);
-        break;
-    case Kohde::ops:
-        a.opsTieto = kentta;
-        break;
-    default:
-        break;
+  public:
+    Tayttaja(Tuontiera& era, const Tunnisteet* tunnisteet) : era_(era), tunnisteet_(tunnisteet) {}
+
+    void aloitaTietue(size_t numero) { tietue_ = numero; }
+
+    void taytaResurssi(resurssi& r, Kohde kohde, size_t sarake, std::string_view kentta)
+    {
+        switch (kohde) {
+        case Kohde::nimi:
+            r.nimi = kentta;
+            break;
+        case Kohde::apunimi:
+            r.apunimi = kentta;
+            break;
+        case Kohde::maara:
+            if (const auto arvo = luku(kohde, sarake, kentta))
+                r.maaraResurssi = *arvo;
+            break;
+        case Kohde::kuvaus:
+            r.kuvaus = kentta;
+            break;
+        default:
+            break;
+        }
     }
-}
+
+    void taytaAine(opetusaine& a, Kohde kohde, size_t sarake, std::string_view kentta)
+    {
+        switch (kohde) {
+        case Kohde::nimi:
+            a.nimi = kentta;
+            break;
+        case Kohde::apunimi:
+            a.apunimi = kentta;
+            break;
+        case Kohde::tila:
+            a.erityistilaID =
+                tunniste(kohde, sarake, kentta, tunnisteet_ ? &tunnisteet_->tilat : nullptr);
+            break;
+        case Kohde::opettaja:
+            a.opettajanID =
+                tunniste(kohde, sarake, kentta, tunnisteet_ ? &tunnisteet_->opet : nullptr);
+            break;
+        case Kohde::ryhmat:
+            ryhmat(a, sarake, kentta);
+            break;
+        case Kohde::tunnit:
+            if (const auto arvo = luku(kohde, sarake, kentta))
+                a.kokoTuntimaara = *arvo;
+            break;
+        case Kohde::viikot:
+            if (const auto arvo = luku(kohde, sarake, kentta))
+                a.kurssinViikkomaara = *arvo;
+            break;
+        case Kohde::kerrat:
+            if (const auto arvo = luku(kohde, sarake, kentta))
+                a.kerratKokoJaksoaKohti = *arvo;
+            break;
+        case Kohde::ops:
+            a.opsTieto = kentta;
+            break;
+        default:
+            break;
+        }
+    }
+
+  private:
+    void vika(Kohde kohde, size_t sarake, std::string_view arvo, bool eiLuku)
+    {
+        if (era_.viat.size() < Tuontiera::naytettavatViat)
+            era_.viat.push_back({tietue_, sarake, kohde, lyhennetty(arvo), eiLuku});
+        ++era_.vikoja;
+    }
+
+    // A count: a fraction is cut towards zero, as everywhere in the files.
+    // An empty field, like a value not taken, leaves the start value.
+    std::optional<int32_t> luku(Kohde kohde, size_t sarake, std::string_view kentta)
+    {
+        const Sarakeluku l = lueTarkkaLuku(kentta, false);
+        if (l.tulos == Sarakeluku::eiLuku)
+            vika(kohde, sarake, kentta, true);
+        if (l.tulos != Sarakeluku::luku)
+            return std::nullopt;
+        return l.arvo;
+    }
+
+    // An id is a whole number; 0 is "none" and always taken.
+    std::optional<int32_t> id(Kohde kohde, size_t sarake, std::string_view teksti,
+                              const std::unordered_set<int32_t>* olemassa)
+    {
+        const Sarakeluku l = lueTarkkaLuku(teksti, true);
+        if (l.tulos == Sarakeluku::eiLuku) {
+            vika(kohde, sarake, teksti, true);
+            return std::nullopt;
+        }
+        if (l.tulos == Sarakeluku::luku && olemassa && !olemassa->contains(l.arvo) &&
+            !(l.arvo == 0 && kohde != Kohde::ryhmat)) {
+            vika(kohde, sarake, teksti, false);
+            return std::nullopt;
+        }
+        return l.arvo;
+    }
+
+    int32_t tunniste(Kohde kohde, size_t sarake, std::string_view kentta,
+                     const std::unordered_set<int32_t>* olemassa)
+    {
+        return id(kohde, sarake, kentta, olemassa).value_or(0);
+    }
+
+    // The ids between commas; an empty piece holds none.
+    void ryhmat(opetusaine& a, size_t sarake, std::string_view kentta)
+    {
+        size_t alku = 0;
+        while (alku <= kentta.size()) {
+            size_t pilkku = kentta.find(',', alku);
+            if (pilkku == std::string_view::npos)
+                pilkku = kentta.size();
+            const std::string_view pala = kentta.substr(alku, pilkku - alku);
+            if (pala.find_first_not_of(' ') != std::string_view::npos) {
+                if (const auto ryhma = id(Kohde::ryhmat, sarake, pala,
+                                          tunnisteet_ ? &tunnisteet_->ryhmat : nullptr))
+                    a.ryhmanID.push_back(*ryhma);
+            }
+            alku = pilkku + 1;
+        }
+    }
+
+    Tuontiera& era_;
+    const Tunnisteet* tunnisteet_;
+    size_t tietue_ = 0;
+};
 
 // The target of menu index k, by the kind's list or, for the older routine's
 // courses, by its own table.
@@ -82,42 +191,73 @@ Kohde vanhaKohde(int32_t laji, int32_t k)
     return k >= 0 && k < 6 ? taulu[k] : Kohde::ei;
 }
 
-Tuontiera rakenna(int32_t laji, const std::vector<std::string>& tietueet, const Kartta& kartta,
-                  bool uudeksi, Kohteet kohteet, int32_t oletusViikot)
+// kayLapi(f) calls f(record) for every record of the text in order.
+template <class KayLapi>
+Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uudeksi,
+                  Kohteet kohteet, int32_t oletusViikot, const AppData* projekti)
 {
     Tuontiera era;
     era.laji = laji;
     era.uudeksi = uudeksi;
     if (tuontiKohteet(laji).empty())
         return era;
-    for (const std::string& tietue : tietueet) {
-        const std::vector<std::string> kentat = tietueenKentat(tietue);
-        const size_t n = std::min(kentat.size(), size_t(kenttarivit));
-        if (laji == lajiAine) {
-            opetusaine a;
-            a.resurssiID = lajiAine;
-            a.kurssinViikkomaara = oletusViikot;
-            for (size_t j = 0; j < n; ++j)
-                taytaAine(a, kohteet(laji, kartta[j]), kentat[j]);
-            era.aineet.push_back(std::move(a));
-        } else {
-            resurssi r;
-            for (size_t j = 0; j < n; ++j)
-                taytaResurssi(r, kohteet(laji, kartta[j]), kentat[j]);
-            r.resurssiID = laji;
-            era.resurssit.push_back(std::move(r));
-        }
-    }
+    // Counted first, so the batch is allocated once and at its size.
+    size_t tietueita = 0;
+    kayLapi([&](std::string_view tietue) { tietueita += !onTyhjaTietue(tietue); }, false);
+    if (laji == lajiAine)
+        era.aineet.reserve(tietueita);
+    else
+        era.resurssit.reserve(tietueita);
+
+    std::optional<Tunnisteet> tunnisteet;
+    if (projekti)
+        tunnisteet.emplace(*projekti);
+    Tayttaja tayttaja(era, projekti ? &*tunnisteet : nullptr);
+    size_t numero = 0;
+    kayLapi(
+        [&](std::string_view tietue) {
+            ++numero;
+            if (onTyhjaTietue(tietue)) {
+                ++era.tyhjia;
+                return;
+            }
+            tayttaja.aloitaTietue(numero);
+            const std::vector<std::string_view> kentat = tietueenKentat(tietue, kenttarivit);
+            if (laji == lajiAine) {
+                opetusaine a;
+                a.resurssiID = lajiAine;
+                a.kurssinViikkomaara = oletusViikot;
+                for (size_t j = 0; j < kentat.size(); ++j)
+                    tayttaja.taytaAine(a, kohteet(laji, kartta[j]), j + 1, kentat[j]);
+                era.aineet.push_back(std::move(a));
+            } else {
+                resurssi r;
+                for (size_t j = 0; j < kentat.size(); ++j)
+                    tayttaja.taytaResurssi(r, kohteet(laji, kartta[j]), j + 1, kentat[j]);
+                r.resurssiID = laji;
+                era.resurssit.push_back(std::move(r));
+            }
+        },
+        true);
     return era;
 }
 
-template <class T> bool lisaa(std::vector<T>& lista, std::vector<T> uudet, int32_t suurin)
+auto vektorinTietueet(const std::vector<std::string>& tietueet)
+{
+    return [&tietueet](auto&& f, bool) {
+        for (const std::string& t : tietueet)
+            f(std::string_view(t));
+    };
+}
+
+template <class T> bool lisaa(std::vector<T>& lista, const std::vector<T>& uudet, int32_t suurin)
 {
     if (int64_t(suurin) + int64_t(uudet.size()) > std::numeric_limits<int32_t>::max())
         return false;
-    for (T& r : uudet) {
-        r.idnro = ++suurin;
-        lista.push_back(std::move(r));
+    lista.reserve(lista.size() + uudet.size());
+    for (const T& r : uudet) {
+        lista.push_back(r);
+        lista.back().idnro = ++suurin;
     }
     return true;
 }
@@ -127,13 +267,22 @@ template <class T> bool lisaa(std::vector<T>& lista, std::vector<T> uudet, int32
 Tuontiera teeTuontiera(int32_t laji, const std::vector<std::string>& tietueet, const Kartta& kartta,
                        bool uudeksi)
 {
-    return rakenna(laji, tietueet, kartta, uudeksi, nykyinenKohde, 1);
+    return rakenna(laji, vektorinTietueet(tietueet), kartta, uudeksi, nykyinenKohde, 1, nullptr);
+}
+
+Tuontiera teeTuontiera(int32_t laji, const Listatietueet& tietueet, const Kartta& kartta,
+                       bool uudeksi, const AppData* projekti, const Edistyminen& edistyminen)
+{
+    const auto kayLapi = [&](auto&& f, bool raportoi) {
+        tietueet.kayLapi(f, raportoi ? edistyminen : Edistyminen());
+    };
+    return rakenna(laji, kayLapi, kartta, uudeksi, nykyinenKohde, 1, projekti);
 }
 
 Tuontiera teeVanhaTuontiera(int32_t laji, const std::vector<std::string>& tietueet,
                             const Kartta& kartta, bool uudeksi)
 {
-    return rakenna(laji, tietueet, kartta, uudeksi, vanhaKohde, 0);
+    return rakenna(laji, vektorinTietueet(tietueet), kartta, uudeksi, vanhaKohde, 0, nullptr);
 }
 
 Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era)

@@ -3,11 +3,23 @@
 #pragma once
 
 #include "exchange/kenttakartta.h"
+#include "exchange/listatietueet.h"
 #include "model/appdata.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// A value of an id or number column that the import does not take: it is
+// not wholly a number, or (checked against a project) names no record of its
+// kind. The record keeps the field's start value (0, or no such class).
+struct Arvovika {
+    size_t tietue = 0; // the record's number in the text, from 1, blank lines counted
+    size_t sarake = 0; // the column, from 1
+    Kohde kohde = Kohde::ei;
+    std::string arvo;   // the value as the text holds it, cut when long
+    bool eiLuku = true; // else a number that names no record
+};
 
 // The records read from a text, not yet in the project and without ids.
 struct Tuontiera {
@@ -15,16 +27,27 @@ struct Tuontiera {
     bool uudeksi = false; // the kind's list is emptied first
     std::vector<resurssi> resurssit;
     std::vector<opetusaine> aineet;
+    size_t tyhjia = 0;          // blank records skipped
+    size_t vikoja = 0;          // values not taken, all counted
+    std::vector<Arvovika> viat; // the first of them, at most naytettavatViat
+
+    static constexpr size_t naytettavatViat = 1000;
 
     size_t koko() const { return laji == lajiAine ? aineet.size() : resurssit.size(); }
 };
 
-// Builds one record per record of the text. Field j goes to the target that
-// row j - 1 of the mapping chooses; fields after the 15th are not read. A
-// resource carries its kind, a course the course kind and one week unless a
-// column gives its weeks.
+// Builds one record per record of the text; a record of nothing but tabs (a
+// blank line a spreadsheet leaves) is skipped. Field j goes to the target
+// that row j - 1 of the mapping chooses; fields after the 15th are not read.
+// A resource carries its kind, a course the course kind and one week unless a
+// column gives its weeks. A number or id column must hold a number wholly
+// (ids a whole one) or nothing; any other value is listed in viat and not
+// stored. With a project given, an id that names no teacher, class or
+// classroom of it is listed and left out too (0 for "none" is taken).
 Tuontiera teeTuontiera(int32_t laji, const std::vector<std::string>& tietueet, const Kartta& kartta,
                        bool uudeksi);
+Tuontiera teeTuontiera(int32_t laji, const Listatietueet& tietueet, const Kartta& kartta,
+                       bool uudeksi, const AppData* projekti, const Edistyminen& edistyminen = {});
 
 // The older import routine's course mapping, kept beside the current one:
 // index 2 the periods, 3 the weeks, 4 the blocks, 5 the curriculum; no

@@ -47,7 +47,7 @@ TEST(Tuonti, ColumnsFillTheirTargetsAndNewRecordsFollowTheLargestId)
     AppData app = listaKoulu(); // teachers 3, 9, 5
     // Column 1 the full name, column 2 not imported, column 3 the size.
     ASSERT_TRUE(tuo(app, 0, "Dan Dale\tx\t 12.7\rEve\r\r", kartta({1, -1, 2, 4})).muuttui);
-    ASSERT_EQ(app.opet.size(), 6u);
+    ASSERT_EQ(app.opet.size(), 5u); // the empty line is skipped
     const resurssi& dan = app.opet[3];
     EXPECT_EQ(dan.idnro, 10);
     EXPECT_EQ(dan.apunimi, "Dan Dale");
@@ -55,8 +55,7 @@ TEST(Tuonti, ColumnsFillTheirTargetsAndNewRecordsFollowTheLargestId)
     EXPECT_EQ(dan.maaraResurssi, 12);
     EXPECT_EQ(dan.resurssiID, 0);
     EXPECT_EQ(app.opet[4].apunimi, "Eve");
-    EXPECT_EQ(app.opet[5].idnro, 12); // the empty line inside is a record too
-    EXPECT_TRUE(app.opet[5].apunimi.empty());
+    EXPECT_EQ(app.opet[4].idnro, 11);
 
     // A target in a row past the shown record's fields still fills longer records.
     tuo(app, 3, "a\rb\tc\td\te\tf\tg\th\ti\tj\tk\tl\tm\tn\to\tp\tq\r",
@@ -77,7 +76,7 @@ TEST(Tuonti, CoursesTakeClassesIdsWeeksAndTheCourseKind)
     EXPECT_EQ(m.idnro, 1);
     EXPECT_EQ(m.ryhmanID, (std::vector<int32_t>{3, 7, 12}));
     EXPECT_EQ(m.kokoTuntimaara, 4);
-    EXPECT_EQ(m.erityistilaID, 2);
+    EXPECT_EQ(m.erityistilaID, 0); // "2.5" is no id: not guessed as 2
     EXPECT_EQ(m.kurssinViikkomaara, 1); // no weeks column: one week
     EXPECT_EQ(m.resurssiID, lajiAine);
     EXPECT_EQ(m.tuntiaKerrallaan, 0);
@@ -161,4 +160,101 @@ TEST(Tuonti, EveryKindExportedAndImportedIntoAnEmptyProjectComesBackTheSame)
         EXPECT_EQ(uusi.opet[2].idnro, 3);
         EXPECT_EQ(uusi.aineet[2].idnro, 3);
     }
+}
+
+namespace
+{
+
+Tuontiera tarkistettu(const AppData& app, int32_t laji, const std::string& teksti,
+                      const Kartta& k)
+{
+    return teeTuontiera(laji, Listatietueet(teksti), k, false, &app);
+}
+
+} // namespace
+
+TEST(Tuonti, BlankRecordsAreSkippedButCountInTheRecordNumbers)
+{
+    AppData app = listaKoulu();
+    const Tuontiera era = tarkistettu(app, 0, "\t\t\r\rAnn\t\t7x\r\t\n\r\nBo\t\tz\r\n\t\t\r\n",
+                                      kartta({0, -1, 2}));
+    ASSERT_EQ(era.resurssit.size(), 2u);
+    EXPECT_EQ(era.tyhjia, 5u);
+    EXPECT_EQ(era.resurssit[1].nimi, "Bo");
+    ASSERT_EQ(era.vikoja, 2u);
+    EXPECT_EQ(era.viat[0].tietue, 3u); // the two blank lines before it count
+    EXPECT_EQ(era.viat[1].tietue, 6u);
+    // A text of nothing but blank lines adds nothing, "New" or not.
+    EXPECT_EQ(teeTuontiera(0, listanTietueet("\r\t\r\n\r"), kartta({0}), true).koko(), 0u);
+}
+
+TEST(Tuonti, ValuesThatAreNoNumbersOrNameNoRecordAreListedAndNotStored)
+{
+    const AppData app = listaKoulu(); // teachers 3, 9, 5; classes 1, 2; classroom 1
+    // name, classes, teacher, classroom, periods, weeks, blocks
+    const Kartta k = kartta({0, 4, 3, 2, 5, 6, 7});
+    const Tuontiera era = tarkistettu(app,
+                                      4,
+                                      "Bio\t7\xC3\x96, 2\tOpe3\t1\tneljä\t2\t1\r"
+                                      "Geo\t1,12, 0\t4\t7\t3\t 1 \t2.5\r"
+                                      "Art\t\t0\t0\t1e1\t\t\r",
+                                      k);
+    struct Odotettu {
+        size_t tietue, sarake;
+        const char* arvo;
+        bool eiLuku;
+    };
+    const Odotettu odotetut[] = {
+        {1, 2, "7\xC3\x96", true}, {1, 3, "Ope3", true}, {1, 5, "neljä", true},
+        {2, 2, "12", false},       {2, 2, " 0", false},  {2, 3, "4", false},
+        {2, 4, "7", false},
+    };
+    ASSERT_EQ(era.viat.size(), std::size(odotetut));
+    EXPECT_EQ(era.vikoja, std::size(odotetut));
+    for (size_t i = 0; i < std::size(odotetut); ++i) {
+        EXPECT_EQ(era.viat[i].tietue, odotetut[i].tietue) << i;
+        EXPECT_EQ(era.viat[i].sarake, odotetut[i].sarake) << i;
+        EXPECT_EQ(era.viat[i].arvo, odotetut[i].arvo) << i;
+        EXPECT_EQ(era.viat[i].eiLuku, odotetut[i].eiLuku) << i;
+    }
+    EXPECT_EQ(era.viat[3].kohde, Kohde::ryhmat);
+    EXPECT_EQ(era.viat[5].kohde, Kohde::opettaja);
+    EXPECT_EQ(era.viat[6].kohde, Kohde::tila);
+
+    // What is not taken keeps the start value; what is, is stored.
+    ASSERT_EQ(era.aineet.size(), 3u);
+    const opetusaine &bio = era.aineet[0], &geo = era.aineet[1], &art = era.aineet[2];
+    EXPECT_EQ(bio.ryhmanID, std::vector<int32_t>{2});
+    EXPECT_EQ(bio.opettajanID, 0);
+    EXPECT_EQ(bio.erityistilaID, 1);
+    EXPECT_EQ(bio.kokoTuntimaara, 0);
+    EXPECT_EQ(bio.kurssinViikkomaara, 2);
+    EXPECT_EQ(geo.ryhmanID, std::vector<int32_t>{1});
+    EXPECT_EQ(geo.opettajanID, 0);
+    EXPECT_EQ(geo.erityistilaID, 0);
+    EXPECT_EQ(geo.kokoTuntimaara, 3);
+    EXPECT_EQ(geo.kurssinViikkomaara, 1);
+    EXPECT_EQ(geo.kerratKokoJaksoaKohti, 2); // a count's fraction is cut, as in every file
+    EXPECT_EQ(art.opettajanID, 0);           // 0 is "none", as the export writes it
+    EXPECT_EQ(art.kokoTuntimaara, 10);
+    EXPECT_EQ(art.kurssinViikkomaara, 1); // an empty weeks column keeps the one week
+
+    // Without a project the ids are only read, not looked up.
+    EXPECT_EQ(teeTuontiera(4, listanTietueet("Geo\t1,12\t4"), kartta({0, 4, 3}), false).vikoja, 0u);
+}
+
+TEST(Tuonti, EveryFaultIsCountedButOnlyTheFirstThousandKept)
+{
+    const AppData app = listaKoulu();
+    std::string teksti;
+    for (int i = 0; i < 1500; ++i)
+        teksti += "x\ty\r";
+    const Tuontiera era = tarkistettu(app, 1, teksti, kartta({0, 2}));
+    EXPECT_EQ(era.koko(), 1500u);
+    EXPECT_EQ(era.vikoja, 1500u);
+    EXPECT_EQ(era.viat.size(), Tuontiera::naytettavatViat);
+    EXPECT_EQ(era.viat.back().tietue, 1000u);
+    // A long value is kept cut, never inside a character.
+    const Tuontiera pitka = tarkistettu(app, 1, "x\t" + std::string(59, '9') + "ä", kartta({0, 2}));
+    EXPECT_EQ(pitka.viat.at(0).arvo, std::string(59, '9') + "...");
 }

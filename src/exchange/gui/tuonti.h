@@ -9,6 +9,7 @@
 #pragma once
 
 #include "exchange/kenttakartta.h"
+#include "exchange/listatietueet.h"
 #include "shell/tkikkuna.h"
 
 #include <array>
@@ -58,8 +59,9 @@ class tuonti : public tkIkkuna
     QPushButton* BekaTietue() const { return BekaTietue_; }
     QLabel* helppi() const { return helppi_; }
 
-    const std::string& tuontiteksti() const { return tuontiteksti_; }
+    const std::string& tuontiteksti() const { return tietueet_.teksti(); }
     void asetaTuontiteksti(std::string teksti);
+    size_t tuontitietueita() const { return tietueet_.koko(); }
     int32_t menossa() const { return menossa_; }
     int32_t viimeinenIndeksi() const { return viimeinenIndeksi_; }
     // The height of the content area that sivunkoko set.
@@ -113,6 +115,8 @@ class tuonti : public tkIkkuna
     void projektiMuuttui(const Muutos& m);
     void tuo(); // the import button
     void naytaVientiRivit(bool tyhjenna);
+    // Shows a long step's progress in the status line while it runs.
+    Edistyminen edistyminen(std::string (*teksti)());
 
     QStackedWidget* PagePanel1_ = nullptr;
     QStackedWidget* PagePanel2_ = nullptr;
@@ -130,8 +134,7 @@ class tuonti : public tkIkkuna
     QPushButton* BekaTietue_ = nullptr;
     QLabel* helppi_ = nullptr;
 
-    std::string tuontiteksti_;
-    std::vector<std::string> tietueet_; // tuontiteksti_ cut into records
+    Listatietueet tietueet_; // the text read last and its records
     int32_t menossa_ = 0;
     int32_t viimeinenIndeksi_ = 0;
     int sisallonKorkeus_ = 0;

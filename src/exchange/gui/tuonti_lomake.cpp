@@ -120,7 +120,7 @@ void tuonti::CreateControls()
     suunta_[1] = piilonappi(pohja, "=>", 158, 497, 50, 20, 13);
     BevBut_[3] = kuvanappi(pohja, 17, 4, taaksenuolipainikekuva());
     BevBut_[4] = kuvanappi(pohja, 53, 4, eteennuolipainikekuva());
-    helppi_ = luo<QLabel>(pohja, 17, 45, 140, 18, 10);
+    helppi_ = luo<QLabel>(pohja, 17, 45, 326, 18, 10); // wide enough for an import's result
     QFont lihava = helppi_->font();
     lihava.setBold(true);
     helppi_->setFont(lihava);

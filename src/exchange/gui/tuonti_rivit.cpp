@@ -5,6 +5,8 @@
 
 #include "exchange/listateksti.h"
 #include "exchange/listatuonti.h"
+#include "exchange/tuontiviestit.h"
+#include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
@@ -16,10 +18,40 @@
 
 #include <limits>
 
+namespace
+{
+
+// A field as a row shows it: a label holding megabytes would take the
+// machine's memory to lay out, so a long one is cut.
+QString naytettava(std::string_view kentta)
+{
+    constexpr qsizetype enintaan = 200;
+    const QString t =
+        QString::fromUtf8(kentta.data(), qsizetype(std::min<size_t>(kentta.size(), 4 * enintaan)));
+    return t.size() > enintaan ? t.left(enintaan) + QStringLiteral("...") : t;
+}
+
+} // namespace
+
 void tuonti::asetaTuontiteksti(std::string teksti)
 {
-    tuontiteksti_ = std::move(teksti);
-    tietueet_ = listanTietueet(tuontiteksti_);
+    tietueet_ = Listatietueet();
+    tietueet_ = Listatietueet(std::move(teksti), edistyminen(tk_kielet::tuonti_luetaan));
+    helppi_->clear();
+}
+
+// The status line shows each whole percent as it is reached. It is painted
+// at once, with no event handled, so nothing can reach the half-done work.
+Edistyminen tuonti::edistyminen(std::string (*otsikko)())
+{
+    return [this, otsikko, naytetty = -1](size_t tehty, size_t kaikki) mutable {
+        const int prosentti = kaikki > 0 ? int(tehty * 100 / kaikki) : 100;
+        if (prosentti == naytetty)
+            return;
+        naytetty = prosentti;
+        helppi_->setText(teksti(taytaTeksti(otsikko(), {std::to_string(prosentti)})));
+        helppi_->repaint();
+    };
 }
 
 void tuonti::sivunkoko(int rivit)
@@ -39,12 +71,11 @@ void tuonti::naytaTietue(int32_t n)
         return;
     }
     // A number past either end shows the empty record.
-    const std::string tietue =
-        n >= 1 && size_t(n) <= tietueet_.size() ? tietueet_[size_t(n - 1)] : std::string();
-    const std::vector<std::string> kentat = tietueenKentat(tietue);
-    const int maara = int(std::min(kentat.size(), size_t(kenttarivit)));
+    const std::string_view tietue = n >= 1 ? tietueet_.tietue(size_t(n - 1)) : std::string_view();
+    const std::vector<std::string_view> kentat = tietueenKentat(tietue, kenttarivit);
+    const int maara = int(kentat.size());
     for (int i = 0; i < std::max(maara, 1); ++i) {
-        kentta(i)->setText(teksti(maara < 2 ? tietue : kentat[size_t(i)]));
+        kentta(i)->setText(naytettava(maara < 2 ? tietue : kentat[size_t(i)]));
         kentta(i)->show();
         valintapop(i)->show();
     }
@@ -181,9 +212,21 @@ void tuonti::tuo()
     const int32_t laji = resurssivalinta(sivu())->currentIndex();
     if (laji < 0)
         return;
-    const Tuontiera era = teeTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked());
-    if (Projektidokumentti::instanssi().tuoListasta(era, this))
-        helppi_->setText(teksti(tk_kielet::yleinen_valmis_done()));
+    const Tuontiera era = teeTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked(), &App(),
+                                       edistyminen(tk_kielet::tuonti_tuodaan));
+    helppi_->clear();
+    // Values that are no numbers, or name nothing, are shown before anything
+    // is stored; the planner may still take the records without them.
+    if (era.vikoja > 0 && !dialogit::kysy(teksti(arvovikojenKysymys(era)))) {
+        helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
+        return;
+    }
+    if (era.koko() == 0)
+        helppi_->setText(teksti(tuonninTulos(0, era.uudeksi)));
+    else if (Projektidokumentti::instanssi().tuoListasta(era, this))
+        helppi_->setText(teksti(tuonninTulos(era.koko(), era.uudeksi)));
+    else
+        helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
 }
 
 // The older routine: its own course mapping, no "Done!". No control shows
@@ -194,5 +237,7 @@ void tuonti::Btuo_Action()
     if (laji < 0)
         return;
     Projektidokumentti::instanssi().tuoListasta(
-        teeVanhaTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked()), this);
+        teeVanhaTuontiera(laji, listanTietueet(tietueet_.teksti()), kartta(),
+                          uudeksi_->isChecked()),
+        this);
 }

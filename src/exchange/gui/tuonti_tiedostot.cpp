@@ -5,7 +5,7 @@
 // nothing.
 #include "exchange/gui/tuonti.h"
 
-#include "exchange/listateksti.h"
+#include "exchange/listatiedosto.h"
 #include "model/levy.h"
 #include "shell/dialogit.h"
 #include "shell/qteksti.h"
@@ -49,12 +49,12 @@ std::optional<std::string> tuonti::lueTekstiTiedosto(const QString& polku)
 {
     if (polku.isEmpty())
         return std::string();
-    std::string tavut, virhe;
-    if (!lueKokoTiedosto(polku.toStdString(), tavut, virhe)) {
+    std::string teksti, virhe;
+    if (!lueListatiedosto(polku.toStdString(), UTF8(0)->isChecked(), teksti, virhe)) {
         kerroVirhe(polku, virhe);
         return std::nullopt;
     }
-    return lueListateksti(tavut, UTF8(0)->isChecked());
+    return teksti;
 }
 
 std::string tuonti::keraaVietavatTiedot() const

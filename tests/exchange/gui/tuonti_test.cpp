@@ -199,15 +199,24 @@ TEST_F(TuontiTesti, OpeningReadsWithTheChosenEncodingAndAFailedReadChangesNothin
     w->UTF8(0)->setChecked(true);
     valitse(w->resurssivalinta(0), 0);
     valitse(w->valintapop(1), 0);
+    w->BevBut(0)->click(); // 0x85 is no UTF-8: refused, nothing changes
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].endsWith("a.txt: The file is not valid UTF-8 (byte 4). Untick UTF8 to "
+                                    "read it as MacRoman. Nothing was read."))
+        << viestit[0].toStdString();
+    EXPECT_EQ(w->tuontiteksti(), "ÔªøÖz\tx\r\n"); // as read before, in MacRoman
+    EXPECT_EQ(w->valintapop(1)->currentIndex(), 0);
+
+    kirjoitaTiedosto(polku("a.txt"), "\xEF\xBB\xBF\xC3\x96z\tx\r\n");
     w->BevBut(0)->click();
-    EXPECT_EQ(w->tuontiteksti(), "\x85z\tx\r\n");
+    EXPECT_EQ(w->tuontiteksti(), "\xC3\x96z\tx\r\n");
     EXPECT_EQ(w->valintapop(1)->currentIndex(), -1); // opening clears the targets
     EXPECT_TRUE(w->valintapop(1)->isVisible());
 
     avattava = polku("puuttuu.txt");
     w->BevBut(0)->click();
-    EXPECT_EQ(viestit.size(), 1);
-    EXPECT_EQ(w->tuontiteksti(), "\x85z\tx\r\n");
+    EXPECT_EQ(viestit.size(), 2);
+    EXPECT_EQ(w->tuontiteksti(), "\xC3\x96z\tx\r\n");
     EXPECT_TRUE(w->valintapop(1)->isVisible());
 
     avattava.clear(); // cancelled: the text goes

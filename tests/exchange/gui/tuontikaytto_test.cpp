@@ -61,7 +61,9 @@ TEST_F(TuontiKaytto, EveryListWrittenOutAndReadIntoANewProjectComesBackTheSame)
         for (size_t i = 0; i < kohteet[size_t(laji)].size(); ++i)
             valitse(w->valintapop(int(i)), kohteet[size_t(laji)][i]);
         w->BevBut(1)->click();
-        EXPECT_EQ(w->helppi()->text(), "Done!") << laji;
+        EXPECT_EQ(w->helppi()->text(),
+                  "Done! Records added: " + QString::number(tietueita(alku, laji)))
+            << laji;
     }
     EXPECT_TRUE(App().tietojamuutettuPR);
     for (int32_t laji = 0; laji < 5; ++laji) {
@@ -92,7 +94,7 @@ TEST_F(TuontiKaytto, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
     w->BevBut(1)->click(); // nothing loaded: nothing changes
     EXPECT_TRUE(muutokset.empty());
     EXPECT_EQ(App().osut.size(), 5u);
-    EXPECT_TRUE(w->helppi()->text().isEmpty());
+    EXPECT_EQ(w->helppi()->text(), "No records to import.");
 
     avattava = polku("uudet.txt");
     w->BevBut(0)->click();
@@ -109,7 +111,7 @@ TEST_F(TuontiKaytto, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
     QTreeWidget* lista = editori->kirjatut(0);
     ASSERT_EQ(lista->topLevelItemCount(), 3);
     EXPECT_EQ(lista->topLevelItem(1)->text(0), "Bo");
-    EXPECT_EQ(w->helppi()->text(), "Done!");
+    EXPECT_EQ(w->helppi()->text(), "Done! List replaced: 3 records");
 
     // Pressed again without "New": the same records once more, next ids.
     w->uudeksi()->setChecked(false);

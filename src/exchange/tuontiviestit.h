@@ -1,0 +1,23 @@
+// The import's words to the planner: why a file is refused, what an import
+// did, and the values it would not take.
+#pragma once
+
+#include "exchange/listateksti.h"
+#include "exchange/listatuonti.h"
+
+#include <initializer_list>
+#include <string>
+
+// The text with ^0, ^1, ... replaced by the values in order.
+std::string taytaTeksti(std::string teksti, std::initializer_list<std::string> arvot);
+
+// Why the file's bytes are refused; "" when they are not.
+std::string tekstivianSelitys(const Tekstitarkistus& tarkistus);
+
+// The status line after an import of `maara` records.
+std::string tuonninTulos(size_t maara, bool uudeksi);
+
+// The values the batch does not take, at most `enintaan` of them one a line
+// with the count of the rest, and the question whether to import without
+// them; "" when every value was taken.
+std::string arvovikojenKysymys(const Tuontiera& era, size_t enintaan = 20);

@@ -1,0 +1,151 @@
+// What the import window does with bad input: a file that is no text is
+// refused and changes nothing; values that are no numbers or name no record
+// are listed and the planner may cancel; every import says how many records
+// it added or replaced. The project is saved and read back each time.
+#include "tuontikiinnike.h"
+
+#include "model/tiedostot.h"
+
+class TuontiTarkistus : public TuontiTesti
+{
+  protected:
+    // The project as a saved file holds it, read back.
+    AppData tallennettuna()
+    {
+        const std::string p = polku("koulu.ljpr").toStdString();
+        std::string virhe;
+        EXPECT_TRUE(tallennaProjektiTiedostoon(p, App(), virhe)) << virhe;
+        AppData luettu;
+        EXPECT_TRUE(lataaProjektiTiedosto(p, luettu, virhe)) << virhe;
+        return luettu;
+    }
+    static void valitseKohteet(tuonti* w, int32_t laji, std::initializer_list<int> kohteet)
+    {
+        valitse(w->resurssivalinta(0), laji);
+        int rivi = 0;
+        for (int k : kohteet)
+            valitse(w->valintapop(rivi++), k);
+    }
+};
+
+TEST_F(TuontiTarkistus, AFileWithNulBytesIsRefusedAndTheTextReadBeforeStays)
+{
+    const AppData alku = tallennettuna();
+    tuonti* w = avaa();
+    kirjoitaTiedosto(polku("opet.txt"), "Cy\tCy Cole\r\rDi\r");
+    avattava = polku("opet.txt");
+    w->BevBut(0)->click();
+    valitseKohteet(w, 0, {0, 1});
+
+    // An executable's first bytes, as MacRoman and as UTF-8.
+    kirjoitaTiedosto(polku("ohjelma.txt"), std::string("\x7F" "ELF\x02\x01\x01\0\0\0Ann\tx", 15));
+    avattava = polku("ohjelma.txt");
+    for (bool utf8 : {false, true}) {
+        w->UTF8(0)->setChecked(utf8);
+        w->BevBut(0)->click();
+        ASSERT_EQ(viestit.size(), utf8 ? 2 : 1);
+        EXPECT_TRUE(viestit.back().endsWith(
+            "ohjelma.txt: The file holds NUL bytes, so it is no list text. Nothing was read."));
+        EXPECT_EQ(w->tuontiteksti(), "Cy\tCy Cole\r\rDi\r");
+        EXPECT_EQ(nakyvat(w), (QStringList{"Cy", "Cy Cole"}));
+        EXPECT_EQ(w->valintapop(1)->currentIndex(), 1);
+    }
+    EXPECT_EQ(tallennettuna().opet, alku.opet);
+
+    // The text still there imports, its blank line skipped, and says so.
+    w->BevBut(1)->click();
+    EXPECT_EQ(w->helppi()->text(), "Done! Records added: 2");
+    const AppData luettu = tallennettuna();
+    ASSERT_EQ(luettu.opet.size(), alku.opet.size() + 2);
+    EXPECT_TRUE(std::equal(alku.opet.begin(), alku.opet.end(), luettu.opet.begin()));
+    EXPECT_EQ(luettu.opet[3].nimi, "Cy");
+    EXPECT_EQ(luettu.opet[3].apunimi, "Cy Cole");
+    EXPECT_EQ(luettu.opet[3].idnro, 10);
+    EXPECT_EQ(luettu.opet[4].nimi, "Di");
+    EXPECT_EQ(luettu.opet[4].idnro, 11);
+    EXPECT_EQ(luettu.ryh, alku.ryh);
+    EXPECT_EQ(luettu.aineet, alku.aineet);
+}
+
+TEST_F(TuontiTarkistus, BadValuesAreListedAndCancellingStoresNothing)
+{
+    const AppData alku = tallennettuna(); // teachers 3, 9, 5; classes 1, 2; classroom 1
+    QStringList kysymykset;
+    bool vastaus = false;
+    dialogit::asetaKysymysKoukku([&](const QString& t) {
+        kysymykset << t;
+        return vastaus;
+    });
+    kirjoitaTiedosto(polku("aineet.txt"),
+                     "Bio\t7\xC3\x96\t3\t2\r\t\t\t\r"
+                     "Geo\t1, 2\tOpe3\tneljä\r"
+                     "Kem\t2\t9\t4\r\t\t\r");
+    tuonti* w = avaa();
+    w->UTF8(0)->setChecked(true);
+    avattava = polku("aineet.txt");
+    w->BevBut(0)->click();
+    valitseKohteet(w, lajiAine, {0, 4, 3, 5}); // name, classes, teacher, periods
+    ASSERT_TRUE(viestit.isEmpty());
+
+    w->BevBut(1)->click();
+    ASSERT_EQ(kysymykset.size(), 1);
+    EXPECT_EQ(kysymykset[0], QString::fromUtf8("These values are not taken; their fields stay empty:\n"
+                                               "Record 1, column 2: \"7Ö\" is not a number\n"
+                                               "Record 3, column 3: \"Ope3\" is not a number\n"
+                                               "Record 3, column 4: \"neljä\" is not a number\n"
+                                               "\n"
+                                               "Import the records without these values?"));
+    EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
+    EXPECT_FALSE(App().tietojamuutettuPR);
+    EXPECT_EQ(tallennettuna().aineet, alku.aineet);
+
+    vastaus = true;
+    w->BevBut(1)->click();
+    EXPECT_EQ(kysymykset.size(), 2);
+    EXPECT_EQ(w->helppi()->text(), "Done! Records added: 3");
+    EXPECT_TRUE(App().tietojamuutettuPR);
+    const AppData luettu = tallennettuna();
+    ASSERT_EQ(luettu.aineet.size(), alku.aineet.size() + 3);
+    EXPECT_TRUE(std::equal(alku.aineet.begin(), alku.aineet.end(), luettu.aineet.begin()));
+    const opetusaine &bio = luettu.aineet[3], &geo = luettu.aineet[4], &kem = luettu.aineet[5];
+    EXPECT_EQ(bio.nimi, "Bio");
+    EXPECT_TRUE(bio.ryhmanID.empty()); // "7Ö" is not taken as class 7
+    EXPECT_EQ(bio.opettajanID, 3);
+    EXPECT_EQ(bio.kokoTuntimaara, 2);
+    EXPECT_EQ(geo.ryhmanID, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(geo.opettajanID, 0);
+    EXPECT_EQ(geo.kokoTuntimaara, 0);
+    EXPECT_EQ(kem.ryhmanID, std::vector<int32_t>{2});
+    EXPECT_EQ(kem.opettajanID, 9);
+    EXPECT_EQ(kem.kokoTuntimaara, 4);
+    EXPECT_EQ(kem.idnro, 7);
+    EXPECT_EQ(luettu.opet, alku.opet);
+    EXPECT_EQ(luettu.ryh, alku.ryh);
+}
+
+TEST_F(TuontiTarkistus, IdsThatNameNoRecordAreListedAndNewStillAsks)
+{
+    App().osut.resize(3);
+    const AppData alku = tallennettuna();
+    QStringList kysymykset;
+    dialogit::asetaKysymysKoukku([&](const QString& t) {
+        kysymykset << t;
+        return false;
+    });
+    kirjoitaTiedosto(polku("aineet.txt"), "Fys\t2,12\t4\t7\rMus\t1\t5\t1\r");
+    tuonti* w = avaa();
+    avattava = polku("aineet.txt");
+    w->BevBut(0)->click();
+    w->uudeksi()->setChecked(true);
+    valitseKohteet(w, lajiAine, {0, 4, 3, 2}); // name, classes, teacher, classroom
+    w->BevBut(1)->click();
+    ASSERT_EQ(kysymykset.size(), 1);
+    EXPECT_TRUE(kysymykset[0].contains("Record 1, column 2: \"12\" names no class\n"
+                                       "Record 1, column 3: \"4\" names no teacher\n"
+                                       "Record 1, column 4: \"7\" names no classroom\n\n"));
+    // Cancelled: "New" emptied neither the list nor the timetable.
+    const AppData luettu = tallennettuna();
+    EXPECT_EQ(luettu.aineet, alku.aineet);
+    EXPECT_EQ(App().osut.size(), 3u);
+    EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
+}
