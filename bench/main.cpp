@@ -2,11 +2,14 @@
 // Each subcommand lives in a file of its own and registers itself here.
 #include "komennot.h"
 
+#include "model/levy.h"
+
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    ohitaTiedostokokosignaali();
     if (argc < 2) {
         std::fprintf(stderr, "usage: tuntikaari-bench COMMAND [ARGS...]\ncommands:\n");
         for (const auto& [nimi, k] : benchKomennot())

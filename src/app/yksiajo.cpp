@@ -1,33 +1,150 @@
 #include "app/yksiajo.h"
 
+#include "texts/tk_kielet.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
+#include <cctype>
+#include <cstdio>
 #include <memory>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+
+// A sender that has not finished its message by then is dropped.
+constexpr int viestinAikarajaMs = 5000;
+
+QString naytonNimi()
+{
+    QByteArray naytto = qgetenv("WAYLAND_DISPLAY");
+    if (naytto.isEmpty())
+        naytto = qgetenv("DISPLAY");
+    // A display name may be a path (Wayland) or hold ':'; only a plain part of
+    // a file name goes into the socket's name.
+    QString nimi;
+    for (char c : naytto.left(64))
+        nimi += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') ? QChar(c)
+                                                                                      : QChar('_');
+    return nimi;
+}
+
+} // namespace
+
+bool onYksityinenKansio(const QString& polku, uid_t omistaja)
+{
+    struct stat tila;
+    if (polku.isEmpty() || ::lstat(QFile::encodeName(polku).constData(), &tila) != 0)
+        return false;
+    return S_ISDIR(tila.st_mode) && tila.st_uid == omistaja && (tila.st_mode & 077) == 0;
+}
+
+QString ajonKansio()
+{
+    const uid_t kayttaja = ::getuid();
+    const QString ajonaikainen = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(ajonaikainen) && onYksityinenKansio(ajonaikainen, kayttaja))
+        return ajonaikainen;
+    // In the shared temporary folder anyone may have made the name first: one
+    // that is not ours alone is never used, nor put right.
+    const QString oma = QDir::tempPath() + QStringLiteral("/tuntikaari-%1").arg(kayttaja);
+    ::mkdir(QFile::encodeName(oma).constData(), 0700);
+    return onYksityinenKansio(oma, kayttaja) ? oma : QString();
+}
 
 QString ajonNimi()
 {
-    return QStringLiteral("tuntikaari-%1").arg(getuid());
+    const QString kansio = ajonKansio();
+    if (kansio.isEmpty())
+        return {};
+    const QString naytto = naytonNimi();
+    return kansio + QStringLiteral("/tuntikaari") +
+           (naytto.isEmpty() ? QString() : QStringLiteral("-") + naytto);
+}
+
+QByteArray teeSiirtoviesti(const QStringList& polut)
+{
+    QByteArray viesti;
+    for (const QString& polku : polut)
+        viesti += QFileInfo(polku).absoluteFilePath().toUtf8().toPercentEncoding("/") + '\n';
+    return viesti + '\n';
+}
+
+Siirtoviesti lueSiirtoviesti(const QByteArray& tavut, QStringList& polut)
+{
+    polut.clear();
+    qsizetype alku = 0;
+    while (true) {
+        const qsizetype loppu = tavut.indexOf('\n', alku);
+        if (loppu < 0)
+            return tavut.size() > siirtoviestinEnimmaiskoko ? Siirtoviesti::virheellinen
+                                                            : Siirtoviesti::kesken;
+        if (loppu > siirtoviestinEnimmaiskoko)
+            return Siirtoviesti::virheellinen;
+        if (loppu == alku)
+            break;
+        const QByteArray tavutPolku =
+            QByteArray::fromPercentEncoding(tavut.mid(alku, loppu - alku));
+        const QString polku = QString::fromUtf8(tavutPolku);
+        if (!polku.startsWith('/') || tavutPolku.contains('\0'))
+            return Siirtoviesti::virheellinen;
+        polut << polku;
+        alku = loppu + 1;
+    }
+    if (alku + 1 != tavut.size())
+        return Siirtoviesti::virheellinen;
+    return Siirtoviesti::valmis;
+}
+
+bool onSamaKayttaja(qintptr pistoke, uid_t uid)
+{
+    ucred tunnus{};
+    socklen_t koko = sizeof tunnus;
+    return ::getsockopt(int(pistoke), SOL_SOCKET, SO_PEERCRED, &tunnus, &koko) == 0 &&
+           koko == sizeof tunnus && tunnus.uid == uid;
 }
 
 bool annaAjossaOlevalle(const QString& nimi, const QStringList& dokumentit, int odotusMs)
 {
+    if (nimi.isEmpty())
+        return false;
+    QElapsedTimer kello;
+    kello.start();
     QLocalSocket pistoke;
     pistoke.connectToServer(nimi);
     if (!pistoke.waitForConnected(odotusMs))
         return false;
-    QByteArray viesti;
-    for (const QString& polku : dokumentit)
-        viesti += QFileInfo(polku).absoluteFilePath().toUtf8() + '\n';
-    pistoke.write(viesti);
-    if (!viesti.isEmpty() && !pistoke.waitForBytesWritten(odotusMs))
+    // Whoever listens gets nothing unless it is this same user.
+    if (!onSamaKayttaja(pistoke.socketDescriptor(), ::getuid())) {
+        pistoke.abort();
         return false;
-    pistoke.disconnectFromServer();
-    if (pistoke.state() != QLocalSocket::UnconnectedState)
-        pistoke.waitForDisconnected(odotusMs);
+    }
+    pistoke.write(teeSiirtoviesti(dokumentit));
+    pistoke.flush();
+    // A program that took the documents answers; one that hangs or is not
+    // ours leaves this start to go on as a normal one.
+    QByteArray vastaus;
+    while (!vastaus.contains('\n')) {
+        const qint64 jaljella = odotusMs - kello.elapsed();
+        if (jaljella <= 0 || !pistoke.waitForReadyRead(int(jaljella))) {
+            pistoke.abort();
+            return false;
+        }
+        vastaus += pistoke.readAll();
+    }
+    pistoke.abort();
+    if (vastaus != "ok\n")
+        return false;
+    std::fprintf(stderr, "%s\n", tk_kielet::yksiajo_dokumentit_annettu().c_str());
     return true;
 }
 
@@ -40,9 +157,12 @@ Dokumenttikuuntelija::Dokumenttikuuntelija(QObject* parent)
 
 bool Dokumenttikuuntelija::kuuntele(const QString& nimi)
 {
+    if (nimi.isEmpty())
+        return false;
     if (palvelin_->listen(nimi))
         return true;
-    // Nobody answered before we got here, so the socket is a stale one.
+    // Nobody of ours answered before we got here, so the socket is a stale
+    // one (the folder is the user's own).
     QLocalServer::removeServer(nimi);
     return palvelin_->listen(nimi);
 }
@@ -50,23 +170,42 @@ bool Dokumenttikuuntelija::kuuntele(const QString& nimi)
 void Dokumenttikuuntelija::uusiYhteys()
 {
     while (QLocalSocket* pistoke = palvelin_->nextPendingConnection()) {
-        auto puskuri = std::make_shared<QByteArray>();
-        auto valmis = [this, pistoke, puskuri] {
-            *puskuri += pistoke->readAll();
-            // Only whole lines count: a sender that broke off mid-path
-            // hands over nothing half.
-            const QList<QByteArray> rivit = puskuri->split('\n');
-            puskuri->clear();
-            for (qsizetype i = 0; i + 1 < rivit.size(); ++i)
-                if (!rivit[i].isEmpty())
-                    emit dokumenttiSaapui(QString::fromUtf8(rivit[i]));
+        connect(pistoke, &QLocalSocket::disconnected, pistoke, &QObject::deleteLater);
+        if (!onSamaKayttaja(pistoke->socketDescriptor(), ::getuid())) {
+            pistoke->abort();
             pistoke->deleteLater();
+            continue;
+        }
+        QTimer::singleShot(viestinAikarajaMs, pistoke, [pistoke] {
+            pistoke->abort();
+            pistoke->deleteLater();
+        });
+        auto puskuri = std::make_shared<QByteArray>();
+        auto lue = [this, pistoke, puskuri] {
+            *puskuri += pistoke->readAll();
+            QStringList polut;
+            switch (lueSiirtoviesti(*puskuri, polut)) {
+            case Siirtoviesti::kesken:
+                return;
+            case Siirtoviesti::virheellinen:
+                pistoke->abort();
+                pistoke->deleteLater();
+                return;
+            case Siirtoviesti::valmis:
+                break;
+            }
+            puskuri->clear();
+            pistoke->write("ok\n");
+            pistoke->disconnectFromServer();
+            // Opened after the answer: opening one may first ask the user
+            // something, and the sender waits only a second.
+            QTimer::singleShot(0, this, [this, polut] {
+                for (const QString& polku : polut)
+                    emit dokumenttiSaapui(polku);
+            });
         };
-        connect(pistoke, &QLocalSocket::readyRead, pistoke,
-                [pistoke, puskuri] { *puskuri += pistoke->readAll(); });
-        if (pistoke->state() == QLocalSocket::UnconnectedState)
-            valmis();
-        else
-            connect(pistoke, &QLocalSocket::disconnected, this, valmis);
+        connect(pistoke, &QLocalSocket::readyRead, this, lue);
+        if (pistoke->bytesAvailable() > 0)
+            lue();
     }
 }

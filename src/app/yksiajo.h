@@ -1,19 +1,49 @@
-// One program per user: a second start hands the documents it was given to
-// the program already running, which opens them as documents from the
-// desktop, and ends. The socket is the user's own, so no one else can hand
-// documents over.
+// One program per user and display: a second start hands the documents it
+// was given to the program already running, which opens them as documents
+// from the desktop, and ends. The socket lives in a folder only the user can
+// reach, and each side checks that the other is the same user before
+// anything is handed over; when no safe folder exists, or the running program
+// does not answer, the start goes on as a normal one.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QStringList>
 
+#include <sys/types.h>
+
 class QLocalServer;
 
-// The socket name of this user's program.
+// True when polku is a folder (not a symbolic link to one) owned by omistaja
+// that no one else may read, write or enter.
+bool onYksityinenKansio(const QString& polku, uid_t omistaja);
+
+// The folder of this user's sockets: $XDG_RUNTIME_DIR when it is private,
+// else tuntikaari-<uid> in the temporary folder, made with mode 0700. Empty
+// when neither is private.
+QString ajonKansio();
+
+// The socket of this user's program on this display ($WAYLAND_DISPLAY, else
+// $DISPLAY, made safe as part of a file name); empty when there is no safe
+// folder for it.
 QString ajonNimi();
 
-// Hands the documents to a program listening under `nimi`; true when one
-// took them. Paths go over as absolute ones.
+// The message of a start: each absolute path percent-encoded on a line of
+// its own, then an empty line.
+QByteArray teeSiirtoviesti(const QStringList& polut);
+enum class Siirtoviesti { kesken, valmis, virheellinen };
+// Reads the message received so far. Only a whole message counts, and one
+// longer than siirtoviestinEnimmaiskoko, with bytes after its end, or with a
+// path that is not absolute is refused.
+Siirtoviesti lueSiirtoviesti(const QByteArray& tavut, QStringList& polut);
+inline constexpr qsizetype siirtoviestinEnimmaiskoko = 1 << 20;
+
+// True when the other end of a connected local socket is the user uid.
+bool onSamaKayttaja(qintptr pistoke, uid_t uid);
+
+// Hands the documents to a program of this user listening under `nimi` and
+// says so on standard error; true when it took them within odotusMs. Paths
+// go over as absolute ones.
 bool annaAjossaOlevalle(const QString& nimi, const QStringList& dokumentit, int odotusMs = 1000);
 
 class Dokumenttikuuntelija : public QObject
@@ -22,7 +52,7 @@ class Dokumenttikuuntelija : public QObject
   public:
     explicit Dokumenttikuuntelija(QObject* parent = nullptr);
     // Listens under `nimi`, replacing a socket left by a program that ended
-    // without closing it. False when it could not listen.
+    // without closing it. False when it could not listen (or nimi is empty).
     bool kuuntele(const QString& nimi);
 
   signals:

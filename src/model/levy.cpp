@@ -1,6 +1,7 @@
 #include "model/levy.h"
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -63,6 +64,34 @@ int avaaValiaikainen(const fs::path& kohde, std::string& nimi)
             return fd;
     }
     return -1;
+}
+
+// Our temporary names: "." + the target's name + ".tmp" + one to six digits.
+bool onValiaikaisenNimi(const std::string& nimi, const std::string& alku)
+{
+    if (nimi.size() <= alku.size() || nimi.size() > alku.size() + 6 || !nimi.starts_with(alku))
+        return false;
+    return nimi.find_first_not_of("0123456789", alku.size()) == std::string::npos;
+}
+
+// A save killed before its rename leaves its temporary file behind; the next
+// save of the same target clears them. Only our own names, only regular
+// files, only those of this user or of the target's owner (to whom a save
+// gives its temporary file).
+void poistaJaaneetValiaikaiset(const fs::path& kohde, const struct stat* vanha)
+{
+    const std::string alku = "." + kohde.filename().string() + ".tmp";
+    const fs::path kansio = kohde.has_parent_path() ? kohde.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(kansio, ec), loppu; !ec && it != loppu; it.increment(ec)) {
+        if (!onValiaikaisenNimi(it->path().filename().string(), alku))
+            continue;
+        struct stat tila;
+        if (::lstat(it->path().c_str(), &tila) != 0 || !S_ISREG(tila.st_mode))
+            continue;
+        if (tila.st_uid == ::geteuid() || (vanha && tila.st_uid == vanha->st_uid))
+            ::unlink(it->path().c_str());
+    }
 }
 
 bool kirjoitaKaikki(int fd, const std::string& sisalto, const Levykutsut& kutsut)
@@ -166,6 +195,7 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
         return false;
     }
 
+    poistaJaaneetValiaikaiset(kohde, vanhaOn ? &vanha : nullptr);
     std::string valiaikainen;
     const int fd = avaaValiaikainen(kohde, valiaikainen);
     if (fd < 0) {
@@ -201,4 +231,9 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
     }
     synkronoiKansio(kohde, kutsut);
     return true;
+}
+
+void ohitaTiedostokokosignaali()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

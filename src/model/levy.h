@@ -25,6 +25,12 @@ const Levykutsut& oikeatLevykutsut();
 // and the link stays. The new file keeps the old one's mode (and, where
 // allowed, owner). A file its owner may not write is refused, even for root.
 // On failure the old file is untouched and no temporary file is left.
+// Temporary files of the same target left by a save that was killed are
+// removed first.
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe);
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe,
                         const Levykutsut& kutsut);
+
+// A write past the file-size limit (ulimit -f) then fails with EFBIG, which a
+// save reports, instead of ending the process with SIGXFSZ. For main().
+void ohitaTiedostokokosignaali();

@@ -82,6 +82,13 @@ void numeroiUudelleen(std::vector<osuma>& osut)
     }
 }
 
+bool katkennut(const std::string& teksti)
+{
+    if (osioKesken(teksti, projektiIDTagi) || osioKesken(teksti, lukkariOsumaTagi))
+        return true;
+    return etsiOsio(teksti, lukkariOsumaTagi, 2) && !etsiOsio(teksti, projektiIDTagi, 2);
+}
+
 } // namespace
 
 std::string keraaLukkarivietavat(const AppData& app)
@@ -115,6 +122,8 @@ std::vector<osuma> lueOsumat(const std::string& runko)
 LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
                                  const std::function<bool()>& avaaSilti)
 {
+    if (katkennut(teksti))
+        return LukkariLuku::katkennut;
     const std::optional<std::string> id = etsiOsio(teksti, projektiIDTagi, 2);
     if (!id)
         return LukkariLuku::eiValidi;

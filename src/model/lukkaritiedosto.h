@@ -25,9 +25,12 @@ enum class LukkariLuku {
     eiValidi,      // no id section, or the placements do not decode
     hylatty,       // another project's timetable, and the user said no
     eiOsumaOsiota, // accepted id but no placements section: nothing done
+    katkennut,     // cut short: a section opens and never closes, or the id
+                   // section that ends the file is missing after the placements
 };
 
-// Reads a timetable text. The id is compared first (onkoSamaProjektiID with
+// Reads a timetable text. A text cut short is refused before anything is
+// asked; then the id is compared (onkoSamaProjektiID with
 // avaaSilti as the question); osut is replaced only when the whole section
 // decoded. Touches nothing but osut.
 LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,

@@ -35,3 +35,11 @@ std::optional<std::string> etsiOsio(const std::string& teksti, const std::string
         return teksti.substr(alku);
     return teksti.substr(alku, toka - alku);
 }
+
+bool osioKesken(const std::string& teksti, const std::string& tagi)
+{
+    const std::string erotin = "\r" + tagi + "\r";
+    const size_t eka = teksti.find(erotin);
+    return eka != std::string::npos &&
+           teksti.find(erotin, eka + erotin.size()) == std::string::npos;
+}

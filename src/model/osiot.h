@@ -15,3 +15,7 @@ void lisaaOsio(std::string& teksti, const std::string& tagi, const std::string& 
 // tag lines needed), 1 for the preferences file (the opening one is enough,
 // and the content then runs to the end of the text).
 std::optional<std::string> etsiOsio(const std::string& teksti, const std::string& tagi, int kynnys);
+
+// True when the text opens the section tagged tagi (CR tag CR) and never
+// closes it: a file that ends inside a section was cut short.
+bool osioKesken(const std::string& teksti, const std::string& tagi);

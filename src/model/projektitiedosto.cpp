@@ -115,6 +115,19 @@ opetusaine lueAine(const std::string& rivi)
     return a;
 }
 
+bool katkennut(const std::string& teksti)
+{
+    if (osioKesken(teksti, projektiIDTagi))
+        return true;
+    bool tietueita = false;
+    for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji) {
+        if (osioKesken(teksti, projektiOsionTagi(laji)))
+            return true;
+        tietueita = tietueita || etsiOsio(teksti, projektiOsionTagi(laji), 2).has_value();
+    }
+    return tietueita && !etsiOsio(teksti, projektiIDTagi, 2);
+}
+
 } // namespace
 
 std::string projektiOsionTagi(int32_t laji)
@@ -152,6 +165,8 @@ void lisaaObjektiin(AppData& app, int32_t laji, const std::string& runko)
 
 ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
 {
+    if (katkennut(teksti))
+        return ProjektiLuku::katkennut;
     AppData uusi;
     bool osioita = false;
     if (std::optional<std::string> id = etsiOsio(teksti, projektiIDTagi, 2)) {

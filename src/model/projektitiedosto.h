@@ -26,9 +26,13 @@ enum class ProjektiLuku {
     ok,
     eiProjekti,   // none of the six tags is there
     virheellinen, // a record section does not decode
+    katkennut,    // cut short: a section opens and never closes, or the id
+                  // section that ends every project file is missing
 };
 
 // Reads a project text into a fresh project and, only when that worked,
-// replaces the records, osut (emptied) and projektiID of app. A missing id
-// section leaves projektiID empty. File state and settings are untouched.
+// replaces the records, osut (emptied) and projektiID of app. File state and
+// settings are untouched. The writer always ends the file with the id, so a
+// text with record sections but no id section was cut short and is refused as
+// katkennut, as is one that ends inside any section.
 ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti);

@@ -5,6 +5,7 @@
 #include "model/projektitiedosto.h"
 #include "model/tekstiapu.h"
 #include "model/tiedostot.h"
+#include "texts/tk_kielet.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,7 +74,13 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
         ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, virhe);
         return false;
     }
-    if (sijoitaTuodut(app, teksti) != ProjektiLuku::ok) {
+    const ProjektiLuku luku = sijoitaTuodut(app, teksti);
+    if (luku == ProjektiLuku::katkennut) {
+        ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku,
+                        tk_kielet::dialogiteksti_tiedosto_katkennut());
+        return false;
+    }
+    if (luku != ProjektiLuku::ok) {
         ymp.naytaViesti(TiedostoViesti::eiValidiProjekti, {}, {});
         return false;
     }
@@ -104,6 +111,9 @@ bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparist
             sijoitaLukkariTuodut(app, teksti, [&] { return ymp.kysyAvataankoSilti(); });
         if (tulos == LukkariLuku::eiValidi)
             ymp.naytaViesti(TiedostoViesti::eiValidiLukkari, {}, {});
+        else if (tulos == LukkariLuku::katkennut)
+            ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku,
+                            tk_kielet::dialogiteksti_tiedosto_katkennut());
         korvattu = tulos == LukkariLuku::korvattu;
     }
     if (korvattu)

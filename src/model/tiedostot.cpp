@@ -4,6 +4,7 @@
 #include "model/projektiid.h"
 #include "model/projektitiedosto.h"
 #include "model/tekstiapu.h"
+#include "texts/tk_kielet.h"
 
 namespace
 {
@@ -52,6 +53,9 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
     case ProjektiLuku::virheellinen:
         virhe = polku + ": a section of the project file cannot be decoded";
         return false;
+    case ProjektiLuku::katkennut:
+        virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_katkennut();
+        return false;
     case ProjektiLuku::ok:
         break;
     }
@@ -79,6 +83,9 @@ bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& v
         return true;
     case LukkariLuku::eiOsumaOsiota:
         virhe = polku + ": the file holds no placements section";
+        return false;
+    case LukkariLuku::katkennut:
+        virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_katkennut();
         return false;
     case LukkariLuku::eiValidi:
     case LukkariLuku::hylatty:

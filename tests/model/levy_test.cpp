@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -187,6 +188,75 @@ TEST_F(Levy, ReadsWholeFilesAndNamesWhatWentWrong)
     EXPECT_EQ(sisalto, "kept");
     EXPECT_FALSE(kirjoitaAtomisesti(kansio.string(), uusiSisalto, virhe));
     EXPECT_EQ(virhe, "Is a directory");
+}
+
+TEST_F(Levy, TheNextSaveRemovesTemporaryFilesLeftByAKilledSave)
+{
+    // A save killed in the middle of its write, in a child of its own.
+    Levykutsut kuoleva = oikeatLevykutsut();
+    kuoleva.kirjoita = [](int fd, const char* data, std::size_t) {
+        [[maybe_unused]] const auto n = ::write(fd, data, 4);
+        ::raise(SIGKILL);
+        return -1L;
+    };
+    const pid_t lapsi = ::fork();
+    ASSERT_GE(lapsi, 0);
+    if (lapsi == 0) {
+        std::string virhe;
+        kirjoitaAtomisesti(polku, uusiSisalto, virhe, kuoleva);
+        ::_exit(0);
+    }
+    int tila = 0;
+    ASSERT_EQ(::waitpid(lapsi, &tila, 0), lapsi);
+    ASSERT_TRUE(WIFSIGNALED(tila) && WTERMSIG(tila) == SIGKILL);
+    ASSERT_EQ(nimet().size(), 2u); // the target and the temporary file
+    EXPECT_EQ(lueTavut(polku), vanhaSisalto);
+
+    // Names that only look like ours, and things that are no regular file of
+    // ours, stay.
+    const std::vector<std::string> vieraat = {
+        ".plan.ljpr.tmp",   ".plan.ljpr.tmp1234567", ".plan.ljpr.tmp12a",    ".plan.ljpr.tmp-1",
+        "plan.ljpr.tmp123", ".other.ljpr.tmp123",    ".plan.ljpr.tmp123.bak"};
+    for (const std::string& nimi : vieraat)
+        std::ofstream((kansio / nimi).string()) << "keep";
+    fs::create_directory(kansio / ".plan.ljpr.tmp55");
+    std::ofstream((kansio / "elsewhere").string()) << "keep";
+    fs::create_symlink("elsewhere", kansio / ".plan.ljpr.tmp66");
+    std::ofstream((kansio / ".plan.ljpr.tmp77").string()) << "another user's";
+    ASSERT_EQ(::chown((kansio / ".plan.ljpr.tmp77").c_str(), 65534, 65534), 0);
+    std::ofstream((kansio / ".plan.ljpr.tmp8").string()) << "ours";
+
+    std::string virhe;
+    ASSERT_TRUE(kirjoitaAtomisesti(polku, uusiSisalto, virhe)) << virhe;
+    std::vector<std::string> odotetut = vieraat;
+    for (const char* n :
+         {".plan.ljpr.tmp55", ".plan.ljpr.tmp66", ".plan.ljpr.tmp77", "elsewhere", "plan.ljpr"})
+        odotetut.push_back(n);
+    std::sort(odotetut.begin(), odotetut.end());
+    EXPECT_EQ(nimet(), odotetut);
+    EXPECT_EQ(lueTavut(polku), uusiSisalto);
+    EXPECT_EQ(lueTavut((kansio / "elsewhere").string()), "keep");
+}
+
+TEST_F(Levy, AProcessThatIgnoresTheFileSizeSignalReportsTheWriteInstead)
+{
+    // In a child: with the default action SIGXFSZ would end it.
+    const pid_t lapsi = ::fork();
+    ASSERT_GE(lapsi, 0);
+    if (lapsi == 0) {
+        ohitaTiedostokokosignaali();
+        rlimit raja{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &raja);
+        std::string virhe;
+        const bool kirjoitettu = kirjoitaAtomisesti(polku, std::string(4096, 'x'), virhe);
+        ::_exit(!kirjoitettu && virhe == "File too large" ? 0 : 3);
+    }
+    int tila = 0;
+    ASSERT_EQ(::waitpid(lapsi, &tila, 0), lapsi);
+    EXPECT_TRUE(WIFEXITED(tila)) << "ended by signal " << WTERMSIG(tila);
+    EXPECT_EQ(WEXITSTATUS(tila), 0);
+    EXPECT_EQ(lueTavut(polku), vanhaSisalto);
+    EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
 }
 
 } // namespace

@@ -126,7 +126,8 @@ TEST(LukkariTiedosto, DecidesWhatToDoWithAFile)
     const Tapaus tapaukset[] = {
         {"other project, open after all", hyva, true, LukkariLuku::korvattu, true},
         {"other project, don't open", hyva, false, LukkariLuku::hylatty, true},
-        {"no id section", ilmanIdta, true, LukkariLuku::eiValidi, false},
+        {"no id section after the placements", ilmanIdta, true, LukkariLuku::katkennut, false},
+        {"no id section", "x\r<1.0.0.2>\r\r<1.0.0.2>\r", true, LukkariLuku::eiValidi, false},
         {"line feeds", lf, true, LukkariLuku::eiValidi, false},
         {"empty file", "", true, LukkariLuku::eiValidi, false},
         {"project file", lueTestiTiedosto("example.ljpr"), true, LukkariLuku::eiOsumaOsiota, true},

@@ -181,11 +181,10 @@ TEST(ProjektiTiedosto, ReadingIsAllOrNothing)
 TEST(ProjektiTiedosto, ToleratesMissingSectionsAndOtherOrder)
 {
     const std::string hyva = lueTestiTiedosto("example.ljpr");
-    // Without its last CR the id section is not found; the rest still reads.
+    // Without its last CR the id section never closes: the file was cut.
     AppData app;
-    ASSERT_EQ(sijoitaTuodut(app, hyva.substr(0, hyva.size() - 1)), ProjektiLuku::ok);
-    EXPECT_EQ(app.projektiID, "");
-    EXPECT_EQ(app.aineet.size(), 1u);
+    ASSERT_EQ(sijoitaTuodut(app, hyva.substr(0, hyva.size() - 1)), ProjektiLuku::katkennut);
+    EXPECT_TRUE(app.aineet.empty());
     // Sections in another order, another header, and a repeated tag.
     std::string muu = "whatever\r";
     muu += hyva.substr(hyva.find("\r<1.0.0.1>"));

@@ -1,13 +1,87 @@
-// One program per user: a second start hands its documents over.
+// One program per user: a second start hands its documents over, to this
+// same user's program only.
 #include "app/yksiajo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+namespace
+{
+
+constexpr uid_t toinenKayttaja = 65534;
+
+// Runs the events of this thread until the future is ready: the listener
+// answers from this thread's event loop.
+template <typename T> T odotaKasitellen(std::future<T>& tulos)
+{
+    while (tulos.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return tulos.get();
+}
+
+sockaddr_un osoite(const QString& polku)
+{
+    sockaddr_un o{};
+    o.sun_family = AF_UNIX;
+    const QByteArray p = QFile::encodeName(polku);
+    std::memcpy(o.sun_path, p.constData(), std::min<size_t>(p.size(), sizeof o.sun_path - 1));
+    return o;
+}
+
+// The exit code of a child that talks to the other side as another user: 0
+// when the other side hung up without a word, 4 when it answered.
+int lopetusKoodi(int pistoke)
+{
+    const timeval raja{30, 0};
+    ::setsockopt(pistoke, SOL_SOCKET, SO_RCVTIMEO, &raja, sizeof raja);
+    char tavu;
+    const ssize_t n = ::read(pistoke, &tavu, 1);
+    return n > 0 ? 4 : (n == 0 || errno == ECONNRESET) ? 0 : 6;
+}
+
+// Environment of the program under test: its own folders, offscreen.
+QProcessEnvironment ohjelmanYmparisto(const QString& juuri)
+{
+    QProcessEnvironment y = QProcessEnvironment::systemEnvironment();
+    y.insert("QT_QPA_PLATFORM", "offscreen");
+    y.insert("XDG_CONFIG_HOME", juuri + "/config");
+    y.insert("TMPDIR", juuri + "/tmp");
+    y.insert("TUNTIKAARI_SMOKE_QUIT", "1");
+    y.remove("WAYLAND_DISPLAY");
+    y.insert("DISPLAY", ":97");
+    return y;
+}
+
+// Starts the real program with the example project and waits for it to end.
+void odotaAvaavanItse(const QProcessEnvironment& ymparisto, const char* kuvaus)
+{
+    QProcess ohjelma;
+    ohjelma.setProcessEnvironment(ymparisto);
+    ohjelma.start(TK_PROGRAM_PATH, {TK_TEST_DATA_DIR "/example.ljpr"});
+    ASSERT_TRUE(ohjelma.waitForStarted(10000)) << kuvaus;
+    ASSERT_TRUE(ohjelma.waitForFinished(60000)) << kuvaus << ": the program did not quit";
+    EXPECT_EQ(ohjelma.exitCode(), 0) << kuvaus;
+    const QString tuloste = QString::fromLocal8Bit(ohjelma.readAllStandardOutput());
+    EXPECT_TRUE(tuloste.contains("project: example")) << kuvaus << ": " << tuloste.toStdString();
+    const QString virheet = QString::fromLocal8Bit(ohjelma.readAllStandardError());
+    EXPECT_FALSE(virheet.contains("already running")) << kuvaus << ": " << virheet.toStdString();
+}
 
 TEST(YksiAjo, ToinenKaynnistysAntaaDokumenttinsaAjossaOlevalle)
 {
@@ -19,17 +93,268 @@ TEST(YksiAjo, ToinenKaynnistysAntaaDokumenttinsaAjossaOlevalle)
     QStringList saadut;
     QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumenttiSaapui,
                      [&](const QString& p) { saadut << p; });
-    ASSERT_TRUE(annaAjossaOlevalle(
-        nimi, {QStringLiteral("koulu.ljpr"), QStringLiteral("/tmp/nimi jossa väli.ljlj")}));
+    std::future<bool> annettu = std::async(std::launch::async, [&] {
+        return annaAjossaOlevalle(
+            nimi, {QStringLiteral("koulu.ljpr"), QStringLiteral("/tmp/nimi jossa väli\n%.ljlj")});
+    });
+    ASSERT_TRUE(odotaKasitellen(annettu));
+    // Waits for the queued documents; the bound only ends a broken run.
     QElapsedTimer kello;
     kello.start();
-    while (saadut.size() < 2 && kello.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (saadut.size() < 2 && kello.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     // Relative paths arrive as absolute ones: the running program has a
     // folder of its own.
     EXPECT_EQ(saadut, (QStringList{QDir::current().absoluteFilePath(QStringLiteral("koulu.ljpr")),
-                                   QStringLiteral("/tmp/nimi jossa väli.ljlj")}));
+                                   QStringLiteral("/tmp/nimi jossa väli\n%.ljlj")}));
 
     // A start with no documents only brings the running one forward.
-    EXPECT_TRUE(annaAjossaOlevalle(nimi, {}));
+    std::future<bool> tyhja =
+        std::async(std::launch::async, [&] { return annaAjossaOlevalle(nimi, {}); });
+    EXPECT_TRUE(odotaKasitellen(tyhja));
 }
+
+TEST(YksiAjo, AProgramThatDoesNotAnswerTakesNothing)
+{
+    QTemporaryDir kansio;
+    ASSERT_TRUE(kansio.isValid());
+    const QString nimi = kansio.path() + "/s";
+    // Listens, but never accepts: the connection stands, no answer comes.
+    const int kuuntelija = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un o = osoite(nimi);
+    ASSERT_EQ(::bind(kuuntelija, reinterpret_cast<const sockaddr*>(&o), sizeof o), 0);
+    ASSERT_EQ(::listen(kuuntelija, 4), 0);
+    EXPECT_FALSE(annaAjossaOlevalle(nimi, {QStringLiteral("/tmp/a.ljpr")}));
+    ::close(kuuntelija);
+}
+
+TEST(YksiAjo, TheSocketIsThisUsersOwnOnThisDisplay)
+{
+    QTemporaryDir juuri;
+    ASSERT_TRUE(juuri.isValid());
+    const QString hyva = juuri.path() + "/runtime";
+    ASSERT_EQ(::mkdir(QFile::encodeName(hyva).constData(), 0700), 0);
+    struct Tapaus {
+        const char* nimi;
+        mode_t tila;
+        uid_t omistaja;
+        bool linkki;
+        bool yksityinen;
+    };
+    const Tapaus tapaukset[] = {
+        {"own, 0700", 0700, ::getuid(), false, true},
+        {"others may enter", 0711, ::getuid(), false, false},
+        {"others may write", 0777, ::getuid(), false, false},
+        {"another user's", 0700, toinenKayttaja, false, false},
+        {"a link to a private folder", 0700, ::getuid(), true, false},
+    };
+    int n = 0;
+    for (const Tapaus& t : tapaukset) {
+        const QString polku = juuri.path() + QStringLiteral("/k%1").arg(n++);
+        if (t.linkki) {
+            ASSERT_EQ(::symlink(QFile::encodeName(hyva).constData(),
+                                QFile::encodeName(polku).constData()),
+                      0);
+        } else {
+            ASSERT_EQ(::mkdir(QFile::encodeName(polku).constData(), 0700), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(polku).constData(), t.tila), 0);
+            if (t.omistaja != ::getuid() &&
+                ::chown(QFile::encodeName(polku).constData(), t.omistaja, t.omistaja) != 0)
+                continue; // only root can give a folder away
+        }
+        EXPECT_EQ(onYksityinenKansio(polku, ::getuid()), t.yksityinen) << t.nimi;
+    }
+    EXPECT_FALSE(onYksityinenKansio(juuri.path() + "/missing", ::getuid()));
+
+    // The runtime folder when it is private; else a folder of our own in the
+    // temporary folder, made private; else none at all.
+    const QByteArray vanhaRuntime = qgetenv("XDG_RUNTIME_DIR"), vanhaTmp = qgetenv("TMPDIR");
+    const QByteArray vanhaWayland = qgetenv("WAYLAND_DISPLAY"), vanhaDisplay = qgetenv("DISPLAY");
+    qputenv("TMPDIR", QFile::encodeName(juuri.path() + "/tmp"));
+    ASSERT_TRUE(QDir().mkpath(juuri.path() + "/tmp"));
+    const QString oma = juuri.path() + QStringLiteral("/tmp/tuntikaari-%1").arg(::getuid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(hyva));
+    EXPECT_EQ(ajonKansio(), hyva);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(juuri.path() + "/k1"));
+    EXPECT_EQ(ajonKansio(), oma);
+    EXPECT_TRUE(onYksityinenKansio(oma, ::getuid()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(ajonKansio(), oma);
+    ASSERT_EQ(::chmod(QFile::encodeName(oma).constData(), 0755), 0);
+    EXPECT_EQ(ajonKansio(), QString()); // not put right: someone may be inside already
+    EXPECT_EQ(ajonNimi(), QString());
+
+    // Two displays of one user keep to their own programs.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(hyva));
+    const struct {
+        const char* wayland;
+        const char* x;
+        const char* nimi;
+    } naytot[] = {
+        {"wayland-1", ":0", "/tuntikaari-wayland-1"},
+        {"", ":0", "/tuntikaari-_0"},
+        {"", ":1.0", "/tuntikaari-_1.0"},
+        {"/run/x/../wayland-0", "", "/tuntikaari-_run_x_.._wayland-0"},
+        {"", "", "/tuntikaari"},
+    };
+    for (const auto& t : naytot) {
+        qputenv("WAYLAND_DISPLAY", t.wayland);
+        qputenv("DISPLAY", t.x);
+        EXPECT_EQ(ajonNimi(), hyva + t.nimi) << t.nimi;
+    }
+    const auto palauta = [](const char* muuttuja, const QByteArray& arvo) {
+        if (arvo.isNull())
+            qunsetenv(muuttuja);
+        else
+            qputenv(muuttuja, arvo);
+    };
+    palauta("XDG_RUNTIME_DIR", vanhaRuntime);
+    palauta("TMPDIR", vanhaTmp);
+    palauta("WAYLAND_DISPLAY", vanhaWayland);
+    palauta("DISPLAY", vanhaDisplay);
+}
+
+TEST(YksiAjo, ReadsOnlyWholeMessagesOfAbsolutePaths)
+{
+    struct Tapaus {
+        const char* nimi;
+        QByteArray tavut;
+        Siirtoviesti tulos;
+        QStringList polut;
+    };
+    const Tapaus tapaukset[] = {
+        {"two paths",
+         "/a/b.ljpr\n/c%20d%0A.ljlj\n\n",
+         Siirtoviesti::valmis,
+         {"/a/b.ljpr", "/c d\n.ljlj"}},
+        {"no paths", "\n", Siirtoviesti::valmis, {}},
+        {"nothing yet", "", Siirtoviesti::kesken, {}},
+        {"broken off in a path", "/a/b.lj", Siirtoviesti::kesken, {}},
+        {"end line not yet there", "/a/b.ljpr\n", Siirtoviesti::kesken, {}},
+        {"relative path", "a.ljpr\n\n", Siirtoviesti::virheellinen, {}},
+        {"NUL in a path", "/a%00b\n\n", Siirtoviesti::virheellinen, {}},
+        {"bytes after the end", "/a\n\nx", Siirtoviesti::virheellinen, {}},
+        {"too long",
+         QByteArray(siirtoviestinEnimmaiskoko + 1, '/'),
+         Siirtoviesti::virheellinen,
+         {}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        QStringList polut;
+        EXPECT_EQ(lueSiirtoviesti(t.tavut, polut), t.tulos) << t.nimi;
+        if (t.tulos == Siirtoviesti::valmis) {
+            EXPECT_EQ(polut, t.polut) << t.nimi;
+        }
+    }
+    const QStringList polut = {"/x/ä ö%.ljpr", "/y/\n\r\t.ljlj"};
+    QStringList luetut;
+    ASSERT_EQ(lueSiirtoviesti(teeSiirtoviesti(polut), luetut), Siirtoviesti::valmis);
+    EXPECT_EQ(luetut, polut);
+}
+
+// Needs root: processes of another user are made by setting a child's uid.
+class ToinenKayttaja : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root to act as another user";
+        ASSERT_TRUE(juuri.isValid());
+        for (const char* k : {"/config", "/tmp", "/runtime"})
+            ASSERT_TRUE(QDir().mkpath(juuri.path() + k));
+        ASSERT_EQ(::chmod(QFile::encodeName(juuri.path() + "/runtime").constData(), 0700), 0);
+    }
+    QTemporaryDir juuri;
+};
+
+TEST_F(ToinenKayttaja, AListenerOfAnotherUserGetsNothingAndTheProgramOpensItsDocument)
+{
+    QProcessEnvironment ymparisto = ohjelmanYmparisto(juuri.path());
+    ymparisto.insert("XDG_RUNTIME_DIR", juuri.path() + "/runtime");
+    const QString pistokePolku = juuri.path() + "/runtime/tuntikaari-_97";
+    int putki[2];
+    ASSERT_EQ(::pipe(putki), 0);
+    const pid_t lapsi = ::fork();
+    ASSERT_GE(lapsi, 0);
+    if (lapsi == 0) {
+        // Bound where the program looks, listening as another user: the
+        // socket's credentials are those of listen().
+        ::close(putki[0]);
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un o = osoite(pistokePolku);
+        if (::bind(s, reinterpret_cast<const sockaddr*>(&o), sizeof o) != 0 ||
+            ::setgid(toinenKayttaja) != 0 || ::setuid(toinenKayttaja) != 0 || ::listen(s, 4) != 0)
+            ::_exit(2);
+        if (::write(putki[1], "L", 1) != 1)
+            ::_exit(5);
+        const timeval raja{30, 0};
+        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &raja, sizeof raja);
+        const int yhteys = ::accept(s, nullptr, nullptr);
+        if (yhteys < 0)
+            ::_exit(3);
+        ::_exit(lopetusKoodi(yhteys)); // the program hung up without a word
+    }
+    ::close(putki[1]);
+    char valmis = 0;
+    ASSERT_EQ(::read(putki[0], &valmis, 1), 1);
+    ::close(putki[0]);
+    odotaAvaavanItse(ymparisto, "another user listening");
+    int tila = 0;
+    ASSERT_EQ(::waitpid(lapsi, &tila, 0), lapsi);
+    EXPECT_TRUE(WIFEXITED(tila));
+    EXPECT_EQ(WEXITSTATUS(tila), 0) << "the listener of another user received something";
+}
+
+TEST_F(ToinenKayttaja, AFolderThatIsNotTheUsersAloneIsNotUsed)
+{
+    // The runtime folder is another user's, and the fallback in the temporary
+    // folder is open to all: no socket at all, a normal start.
+    QProcessEnvironment ymparisto = ohjelmanYmparisto(juuri.path());
+    const QString runtime = juuri.path() + "/runtime";
+    ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), toinenKayttaja, toinenKayttaja), 0);
+    ymparisto.insert("XDG_RUNTIME_DIR", runtime);
+    const QString oma = juuri.path() + QStringLiteral("/tmp/tuntikaari-%1").arg(::getuid());
+    ASSERT_EQ(::mkdir(QFile::encodeName(oma).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(oma).constData(), 0777), 0);
+    odotaAvaavanItse(ymparisto, "unsafe folders");
+    EXPECT_TRUE(QDir(runtime).isEmpty());
+    EXPECT_TRUE(QDir(oma).isEmpty());
+}
+
+TEST_F(ToinenKayttaja, TheListenerTakesNothingFromAnotherUser)
+{
+    // A folder others may reach, so that the other user's start gets as far
+    // as the listener's own check.
+    ASSERT_EQ(::chmod(QFile::encodeName(juuri.path()).constData(), 0755), 0);
+    const QString nimi = juuri.path() + "/tmp/s";
+    ASSERT_EQ(::chmod(QFile::encodeName(juuri.path() + "/tmp").constData(), 0777), 0);
+    Dokumenttikuuntelija kuuntelija;
+    ASSERT_TRUE(kuuntelija.kuuntele(nimi));
+    ASSERT_EQ(::chmod(QFile::encodeName(nimi).constData(), 0777), 0);
+    QStringList saadut;
+    QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumenttiSaapui,
+                     [&](const QString& p) { saadut << p; });
+    const pid_t lapsi = ::fork();
+    ASSERT_GE(lapsi, 0);
+    if (lapsi == 0) {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un o = osoite(nimi);
+        if (::setgid(toinenKayttaja) != 0 || ::setuid(toinenKayttaja) != 0 ||
+            ::connect(s, reinterpret_cast<const sockaddr*>(&o), sizeof o) != 0)
+            ::_exit(2);
+        const char viesti[] = "/tmp/stolen.ljpr\n\n";
+        if (::write(s, viesti, sizeof viesti - 1) != sizeof viesti - 1)
+            ::_exit(5);
+        ::_exit(lopetusKoodi(s)); // hung up on, no answer
+    }
+    int tila = 0;
+    while (::waitpid(lapsi, &tila, WNOHANG) == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(WIFEXITED(tila));
+    EXPECT_EQ(WEXITSTATUS(tila), 0);
+    EXPECT_TRUE(saadut.isEmpty()) << saadut.join(' ').toStdString();
+}
+
+} // namespace
