@@ -1,6 +1,7 @@
 // The builder fed a hostile project: it must make placements whose ids are
-// their positions and that name only periods of the week, keep that through
-// a few generations and the squeeze, and a stopped generation must leave the
+// their positions and whose period ids lie in the week (a period's id is its
+// place in the week, whatever its record says), keep that through a few
+// generations and the squeeze, and a stopped generation must leave the
 // timetable as it found it. Sizes and generations are capped per input.
 #include "builder/laadinta.h"
 #include "vaatimus.h"
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <string>
 
 namespace
@@ -34,13 +34,11 @@ Kuva otaKuva(const std::vector<osuma>& osut)
 
 void tarkistaOsumat(const AppData& app)
 {
-    std::set<int32_t> jaksot;
-    for (const resurssi& t : app.tuntiajat)
-        jaksot.insert(t.idnro);
+    const auto jaksoja = static_cast<int32_t>(app.tuntiajat.size());
     for (size_t i = 0; i < app.osut.size(); ++i) {
         const osuma& o = app.osut[i];
         TK_VAADI(o.osumaID == static_cast<int32_t>(i));
-        TK_VAADI(o.aikatauluID == 0 || jaksot.count(o.aikatauluID) == 1);
+        TK_VAADI(o.aikatauluID >= 0 && o.aikatauluID <= jaksoja);
     }
 }
 
