@@ -1,9 +1,11 @@
 // tuntikaari-bench conflicts PROJECT.ljpr TIMETABLE.ljlj [ROUNDS]
 // tuntikaari-bench conflicts --synthetic PLACEMENTS [ROUNDS]
 // tuntikaari-bench conflicts --conflict-free PLACEMENTS [ROUNDS]
+// tuntikaari-bench conflicts --one-period PLACEMENTS [ROUNDS]
 // Times the conflict analysis as a conflict window runs it (snapshot, every
-// kind ticked) on a school read from files, on a generated random one, or
-// on a generated one without a single conflict; prints the peak memory and
+// kind ticked) on a school read from files, on a generated random one, on a
+// generated one without a single conflict, or on a random one whose lessons
+// all stand in the first period; prints the peak memory and
 // a digest of the rows' texts, so two builds can be checked for the same
 // rows.
 #include "komennot.h"
@@ -27,8 +29,9 @@ namespace
 // A random school: a week of 5 x 8 periods, 60 teachers, 40 classes, 50
 // rooms; courses of single lessons and double periods placed at random, one
 // placement in twenty without a time. Random placing gives many conflicts,
-// the heavy case for the row texts.
-void teeSatunnainenKoulu(AppData& app, int osumia)
+// the heavy case for the row texts. With yksiJakso every lesson stands in
+// the first period: billions of clashing pairs.
+void teeSatunnainenKoulu(AppData& app, int osumia, bool yksiJakso = false)
 {
     std::mt19937 arpa(20261216);
     auto resurssit = [](std::vector<resurssi>& r, int n, const char* etu) {
@@ -74,6 +77,8 @@ void teeSatunnainenKoulu(AppData& app, int osumia)
                 o.paikanID = a.erityistilaID;
                 o.tuntiaKerrallaan = pituus;
                 o.aikatauluID = luku(1, 20) == 1 ? 0 : alku + p + 1;
+                if (yksiJakso)
+                    o.aikatauluID = 1;
                 if (p > 0) {
                     o.yhteistunnitEdellinen = o.osumaID - 1;
                     app.osut.back().yhteistunnitSeuraava = o.osumaID;
@@ -147,6 +152,7 @@ int aja(const std::vector<std::string>& a)
         std::fprintf(stderr, "usage: tuntikaari-bench conflicts PROJECT.ljpr TIMETABLE.ljlj "
                              "[ROUNDS]\n       tuntikaari-bench conflicts --synthetic N "
                              "[ROUNDS]\n       tuntikaari-bench conflicts --conflict-free N "
+                             "[ROUNDS]\n       tuntikaari-bench conflicts --one-period N "
                              "[ROUNDS]\n");
         return 1;
     };
@@ -154,12 +160,12 @@ int aja(const std::vector<std::string>& a)
     if (a.size() < 2 || (a.size() > 2 && !lueMaara(a[2], kierrokset)))
         return kaytto();
     AppData app;
-    if (a[0] == "--synthetic" || a[0] == "--conflict-free") {
+    if (a[0] == "--synthetic" || a[0] == "--conflict-free" || a[0] == "--one-period") {
         int osumia = 0;
         if (!lueMaara(a[1], osumia))
             return kaytto();
-        if (a[0] == "--synthetic")
-            teeSatunnainenKoulu(app, osumia);
+        if (a[0] == "--synthetic" || a[0] == "--one-period")
+            teeSatunnainenKoulu(app, osumia, a[0] == "--one-period");
         else
             teeRistiriidatonKoulu(app, osumia);
     } else {
@@ -170,6 +176,11 @@ int aja(const std::vector<std::string>& a)
         }
     }
 
+    // The school alone, to set the analysis's peak against.
+    rusage kulutus{};
+    getrusage(RUSAGE_SELF, &kulutus);
+    const double koulu = double(kulutus.ru_maxrss) / 1024.0;
+
     using Kello = std::chrono::steady_clock;
     std::vector<double> ajat;
     KonfliktiTulos tulos;
@@ -179,7 +190,6 @@ int aja(const std::vector<std::string>& a)
         ajat.push_back(std::chrono::duration<double, std::milli>(Kello::now() - alku).count());
     }
     std::sort(ajat.begin(), ajat.end());
-    rusage kulutus{};
     getrusage(RUSAGE_SELF, &kulutus);
     const double huippu = double(kulutus.ru_maxrss) / 1024.0;
     // Counted by kind without making the texts; then every row's texts once,
@@ -199,12 +209,16 @@ int aja(const std::vector<std::string>& a)
         sekoita(r.osa1, '\t');
         sekoita(r.osa2, '\r');
     }
-    std::printf("placements %zu, periods %zu, conflict rows %zu, without a time %d\n",
-                app.osut.size(), app.tuntiajat.size(), tulos.rivit.size(), tulos.ilmanAikaa);
+    std::printf("placements %zu, periods %zu, conflicts %llu, listed rows %zu, without a time "
+                "%d\n",
+                app.osut.size(), app.tuntiajat.size(),
+                static_cast<unsigned long long>(tulos.kaikkiaan), tulos.rivit.size(),
+                tulos.ilmanAikaa);
     std::printf("analysis (snapshot + all kinds): median %.2f ms, min %.2f ms, max %.2f ms over "
                 "%d rounds\n",
                 ajat[ajat.size() / 2], ajat.front(), ajat.back(), kierrokset);
-    std::printf("peak memory (max RSS) before the texts: %.1f MB\n", huippu);
+    std::printf("peak memory (max RSS) before the texts: %.1f MB (the school alone %.1f MB)\n",
+                huippu, koulu);
     std::printf("rows digest %016llx\n", static_cast<unsigned long long>(tiiviste));
     for (const auto& [laji, maara] : lajeittain)
         std::printf("  %s: %d\n", tulos.rivit.kentta(maara.second, 2).c_str(), maara.first);
@@ -214,4 +228,7 @@ int aja(const std::vector<std::string>& a)
 } // namespace
 
 static BenchKomento
-    rekisteroi("conflicts", "PROJECT.ljpr TIMETABLE.ljlj [ROUNDS] | --synthetic N [ROUNDS]", aja);
+    rekisteroi("conflicts",
+               "PROJECT.ljpr TIMETABLE.ljlj [ROUNDS] | --synthetic N | --conflict-free N | "
+               "--one-period N [ROUNDS]",
+               aja);

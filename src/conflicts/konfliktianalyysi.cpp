@@ -1,5 +1,7 @@
 #include "conflicts/konfliktianalyysi.h"
 
+#include "conflicts/avaimet.h"
+
 #include "model/globaalit.h"
 
 #include <algorithm>
@@ -10,40 +12,6 @@
 
 namespace
 {
-
-// A placement's key entries, sorted: the placements of one key stand
-// together, in index order.
-using Avaimet = std::vector<std::pair<uint64_t, uint32_t>>;
-
-uint64_t avain(int32_t ylempi, int32_t alempi)
-{
-    return uint64_t(uint32_t(ylempi)) << 32 | uint32_t(alempi);
-}
-
-void jarjesta(Avaimet& avaimet)
-{
-    std::sort(avaimet.begin(), avaimet.end());
-    // A class named twice in one placement is one entry.
-    avaimet.erase(std::unique(avaimet.begin(), avaimet.end()), avaimet.end());
-}
-
-// Every pair of placements that share a key, as one number with the lower
-// index in the upper half, so pairs sort in the order of a walk over every
-// pair. Only such pairs can clash: a timetable without clashes costs a sort,
-// not that walk.
-void lisaaParit(Avaimet& avaimet, std::vector<uint64_t>& parit)
-{
-    jarjesta(avaimet);
-    for (size_t alku = 0; alku < avaimet.size();) {
-        size_t loppu = alku + 1;
-        while (loppu < avaimet.size() && avaimet[loppu].first == avaimet[alku].first)
-            ++loppu;
-        for (size_t x = alku; x < loppu; ++x)
-            for (size_t y = x + 1; y < loppu; ++y)
-                parit.push_back(uint64_t(avaimet[x].second) << 32 | avaimet[y].second);
-        alku = loppu;
-    }
-}
 
 // Lesson blocks: placements chained through their next and previous links,
 // which hold osumaID values. A link to a placement of another course, or to
@@ -134,68 +102,11 @@ std::vector<KonfliktiRivi> tekstiksi(const AppData& app, const std::vector<Konfl
 
 } // namespace
 
-std::vector<Konflikti> etsiVarausKonfliktit(const AppData& app, bool huoneet, bool opettajat,
-                                            bool ryhmat)
+KonfliktiHaku haeAineKonfliktit(const AppData& app, size_t enintaan,
+                                const std::atomic<bool>* lopeta)
 {
-    std::vector<Konflikti> konfliktit;
-    const auto& osut = app.osut;
-    std::vector<uint64_t> parit;
-    // One kind at a time, so only one kind's keys are held at once. Lessons
-    // without a time, a classroom, a teacher or a class share nothing.
-    auto lisaaLajinParit = [&](auto avaimetOsumalle) {
-        Avaimet avaimet;
-        size_t maara = 0;
-        for (const osuma& o : osut)
-            if (o.aikatauluID > 0)
-                avaimetOsumalle(o, [&](int32_t) { ++maara; });
-        avaimet.reserve(maara);
-        for (size_t i = 0; i < osut.size(); ++i)
-            if (osut[i].aikatauluID > 0)
-                avaimetOsumalle(osut[i], [&](int32_t id) {
-                    avaimet.emplace_back(avain(osut[i].aikatauluID, id), uint32_t(i));
-                });
-        lisaaParit(avaimet, parit);
-    };
-    if (huoneet)
-        lisaaLajinParit([](const osuma& o, auto lisaa) {
-            if (o.paikanID > 0)
-                lisaa(o.paikanID);
-        });
-    if (opettajat)
-        lisaaLajinParit([](const osuma& o, auto lisaa) {
-            if (o.opettajanID > 0)
-                lisaa(o.opettajanID);
-        });
-    if (ryhmat)
-        lisaaLajinParit([](const osuma& o, auto lisaa) {
-            for (int32_t r : o.ryhmanID)
-                if (r > 0)
-                    lisaa(r);
-        });
-    std::sort(parit.begin(), parit.end());
-    parit.erase(std::unique(parit.begin(), parit.end()), parit.end());
-    konfliktit.reserve(parit.size());
-
-    for (const uint64_t pari : parit) {
-        const auto i = uint32_t(pari >> 32), j = uint32_t(pari);
-        const osuma& a = osut[i];
-        const osuma& b = osut[j];
-        if (huoneet && a.paikanID > 0 && a.paikanID == b.paikanID)
-            konfliktit.push_back({i, j, 0, KonfliktiLaji::huoneet});
-        if (opettajat && a.opettajanID > 0 && a.opettajanID == b.opettajanID)
-            konfliktit.push_back({i, j, 0, KonfliktiLaji::opettajat});
-        if (ryhmat)
-            for (int32_t ra : a.ryhmanID)
-                for (int32_t rb : b.ryhmanID)
-                    if (ra > 0 && ra == rb)
-                        konfliktit.push_back({i, j, ra, KonfliktiLaji::ryhmat});
-    }
-    return konfliktit;
-}
-
-std::vector<Konflikti> etsiAineKonfliktit(const AppData& app)
-{
-    std::vector<Konflikti> konfliktit;
+    KonfliktiHaku haku;
+    auto& konfliktit = haku.konfliktit;
     const auto& osut = app.osut;
     constexpr uint32_t eiRyhmaa = UINT32_MAX;
     Avaimet aineittain;
@@ -212,6 +123,8 @@ std::vector<Konflikti> etsiAineKonfliktit(const AppData& app)
     Lohkot lohkot(osut);
 
     for (size_t i = 0; i < osut.size(); ++i) {
+        if ((i & 1023) == 0 && onPysaytetty(lopeta))
+            break;
         const osuma& a = osut[i];
         // Rows describe the pair from A's side and need A's time and a class.
         if (a.aikatauluID <= 0 || a.ryhmanID.empty() || kohta[i] == eiRyhmaa)
@@ -221,7 +134,9 @@ std::vector<Konflikti> etsiAineKonfliktit(const AppData& app)
             const uint32_t j = aineittain[p].second;
             const osuma& b = osut[j];
             auto lisaa = [&](KonfliktiLaji laji) {
-                konfliktit.push_back({uint32_t(i), j, 0, laji});
+                ++haku.kaikkiaan;
+                if (konfliktit.size() < enintaan)
+                    konfliktit.push_back({uint32_t(i), j, 0, laji});
             };
             // Only periods of one block are tested as a block; periods of two
             // blocks of a course are compared like single lessons.
@@ -238,7 +153,19 @@ std::vector<Konflikti> etsiAineKonfliktit(const AppData& app)
             }
         }
     }
-    return konfliktit;
+    haku.keskeytetty = onPysaytetty(lopeta);
+    return haku;
+}
+
+std::vector<Konflikti> etsiVarausKonfliktit(const AppData& app, bool huoneet, bool opettajat,
+                                            bool ryhmat)
+{
+    return haeVarausKonfliktit(app, huoneet, opettajat, ryhmat).konfliktit;
+}
+
+std::vector<Konflikti> etsiAineKonfliktit(const AppData& app)
+{
+    return haeAineKonfliktit(app).konfliktit;
 }
 
 std::vector<KonfliktiRivi> etsiKaksoisvaraukset(const AppData& app, bool huoneet, bool opettajat,

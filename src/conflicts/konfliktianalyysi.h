@@ -8,18 +8,37 @@
 #include "conflicts/konfliktitekstit.h"
 #include "model/appdata.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+// The findings one analysis keeps at most; those after them are counted.
+inline constexpr size_t konfliktejaEnintaan = 100000;
+
+struct KonfliktiHaku {
+    std::vector<Konflikti> konfliktit; // the first findings in order, at most the cap
+    uint64_t kaikkiaan = 0;            // every finding, kept or not
+    bool keskeytetty = false;          // stopped: list and count are not whole
+};
+
 // Double bookings of classrooms, teachers and classes, in the order of the
 // placement pairs (lower index first); one pair gives its classroom row,
-// then its teacher row, then its class rows.
-std::vector<Konflikti> etsiVarausKonfliktit(const AppData& app, bool huoneet, bool opettajat,
-                                            bool ryhmat);
+// then its teacher row, then its class rows. Keeps the first `enintaan`
+// and counts every one; a set `lopeta` ends the work early.
+KonfliktiHaku haeVarausKonfliktit(const AppData& app, bool huoneet, bool opettajat, bool ryhmat,
+                                  size_t enintaan = konfliktejaEnintaan,
+                                  const std::atomic<bool>* lopeta = nullptr);
 
 // Lesson-block and same-day checks over the placements of each course, in
-// the order of the placement pairs.
+// the order of the placement pairs; kept, counted and stopped likewise.
+KonfliktiHaku haeAineKonfliktit(const AppData& app, size_t enintaan = konfliktejaEnintaan,
+                                const std::atomic<bool>* lopeta = nullptr);
+
+// The kept findings alone.
+std::vector<Konflikti> etsiVarausKonfliktit(const AppData& app, bool huoneet, bool opettajat,
+                                            bool ryhmat);
 std::vector<Konflikti> etsiAineKonfliktit(const AppData& app);
 
 // The same findings with their texts.

@@ -1,5 +1,6 @@
 #include "conflicts/konfliktipaivitys.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -20,7 +21,7 @@ namespace
 
 // An analysis that fails shows its rows as none and names its site.
 template <typename Teko>
-std::vector<Konflikti> ajaTurvallisesti(Teko teko, const char* paikka, std::string& virhe)
+KonfliktiHaku ajaTurvallisesti(Teko teko, const char* paikka, std::string& virhe)
 {
     try {
         return teko();
@@ -33,17 +34,26 @@ std::vector<Konflikti> ajaTurvallisesti(Teko teko, const char* paikka, std::stri
 
 } // namespace
 
-KonfliktiTulos laskeKonfliktit(std::shared_ptr<const AppData> kuva, const KonfliktiKruksit& kruksit)
+KonfliktiTulos laskeKonfliktit(std::shared_ptr<const AppData> kuva, const KonfliktiKruksit& kruksit,
+                               size_t enintaan, const std::atomic<bool>* lopeta)
 {
     KonfliktiTulos tulos;
     const AppData& app = *kuva;
-    std::vector<Konflikti> konfliktit = ajaTurvallisesti(
-        [&] { return etsiVarausKonfliktit(app, kruksit[0], kruksit[1], kruksit[2]); }, "pknflt",
-        tulos.virhe);
+    KonfliktiHaku haku = ajaTurvallisesti(
+        [&] {
+            return haeVarausKonfliktit(app, kruksit[0], kruksit[1], kruksit[2], enintaan, lopeta);
+        },
+        "pknflt", tulos.virhe);
+    std::vector<Konflikti> konfliktit = std::move(haku.konfliktit);
+    tulos.kaikkiaan = haku.kaikkiaan;
+    tulos.keskeytetty = haku.keskeytetty;
     if (kruksit[3]) {
-        const std::vector<Konflikti> toka =
-            ajaTurvallisesti([&] { return etsiAineKonfliktit(app); }, "ptknflt", tulos.virhe);
-        konfliktit.insert(konfliktit.end(), toka.begin(), toka.end());
+        const size_t tilaa = enintaan - std::min(enintaan, konfliktit.size());
+        KonfliktiHaku toka = ajaTurvallisesti([&] { return haeAineKonfliktit(app, tilaa, lopeta); },
+                                              "ptknflt", tulos.virhe);
+        konfliktit.insert(konfliktit.end(), toka.konfliktit.begin(), toka.konfliktit.end());
+        tulos.kaikkiaan += toka.kaikkiaan;
+        tulos.keskeytetty = tulos.keskeytetty || toka.keskeytetty;
     }
     tulos.ilmanAikaa = montaOsumaaIlmanAikaa(app);
     // Without rows no name is ever read: the snapshot goes with the analysis.
@@ -65,6 +75,17 @@ KonfliktiPaivitys::KonfliktiPaivitys(Suorittaja tausta, Nayttaja nayta)
 {
 }
 
+KonfliktiPaivitys::~KonfliktiPaivitys()
+{
+    keskeyta();
+}
+
+void KonfliktiPaivitys::keskeyta()
+{
+    if (lopeta_)
+        lopeta_->store(true, std::memory_order_relaxed);
+}
+
 void KonfliktiPaivitys::paivitakonfliktit(const AppData& app, const KonfliktiKruksit& kruksit)
 {
     if (static_cast<int64_t>(app.osut.size()) - 1 > suoraanRaja)
@@ -79,6 +100,7 @@ void KonfliktiPaivitys::paivitakonfliktitsuoraan(const AppData& app,
     // The list stays as it is while a build changes the placements.
     if (app.laadintaOnMenossa)
         return;
+    keskeyta();
     const uint64_t numero = ++annettu_;
     vastaanota(numero, false, laskeKonfliktit(app, kruksit));
 }
@@ -87,15 +109,21 @@ void KonfliktiPaivitys::kaynnistaTaustalla(const AppData& app, const KonfliktiKr
 {
     if (app.laadintaOnMenossa)
         return;
+    // The rebuild before this one works on data that is gone.
+    keskeyta();
+    lopeta_ = std::make_shared<std::atomic<bool>>(false);
     const uint64_t numero = ++annettu_;
     ++kaynnissa_;
     auto kuva = std::make_shared<const AppData>(otaKonfliktiKuva(app));
     std::weak_ptr<KonfliktiPaivitys*> heikko = elossa_;
-    tausta_([kuva, kruksit] { return laskeKonfliktit(kuva, kruksit); },
-            [heikko, numero](KonfliktiTulos tulos) {
-                if (auto p = heikko.lock())
-                    (*p)->vastaanota(numero, true, tulos);
-            });
+    tausta_(
+        [kuva, kruksit, lopeta = lopeta_] {
+            return laskeKonfliktit(kuva, kruksit, konfliktejaEnintaan, lopeta.get());
+        },
+        [heikko, numero](KonfliktiTulos tulos) {
+            if (auto p = heikko.lock())
+                (*p)->vastaanota(numero, true, tulos);
+        });
 }
 
 void KonfliktiPaivitys::ajastinTikki(const AppData& app, const KonfliktiKruksit& kruksit)
@@ -110,8 +138,9 @@ void KonfliktiPaivitys::vastaanota(uint64_t numero, bool taustalla, const Konfli
 {
     if (taustalla && kaynnissa_ > 0)
         --kaynnissa_;
-    // A result older than the one on view would show a past timetable.
-    if (numero <= naytetty_)
+    // A result older than the one on view would show a past timetable; a
+    // stopped one is not whole.
+    if (numero <= naytetty_ || tulos.keskeytetty)
         return;
     naytetty_ = numero;
     nayta_(tulos);

@@ -7,6 +7,7 @@
 #include "conflicts/konfliktianalyysi.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,9 +20,14 @@ using KonfliktiKruksit = std::array<bool, 4>;
 
 // What one rebuild shows.
 struct KonfliktiTulos {
-    KonfliktiRivit rivit;   // double bookings first, then block checks
-    int32_t ilmanAikaa = 0; // placements without a time
-    std::string virhe;      // a failure to report, empty when none
+    KonfliktiRivit rivit;     // double bookings first, then block checks; at most the cap
+    uint64_t kaikkiaan = 0;   // every conflict found, listed or not
+    int32_t ilmanAikaa = 0;   // placements without a time
+    std::string virhe;        // a failure to report, empty when none
+    bool keskeytetty = false; // stopped before the end: never to be shown
+
+    // Conflicts found beyond the listed rows.
+    uint64_t muita() const { return kaikkiaan - rivit.size(); }
 };
 
 // The records and placements the analysis reads, copied so that a worker
@@ -31,9 +37,11 @@ AppData otaKonfliktiKuva(const AppData& app);
 // Runs the analyses the kinds ask for. The double-booking analysis runs even
 // when its three kinds are off (it then finds nothing). The rows read their
 // names from the snapshot they were found in, whatever happens to the
-// project after.
-KonfliktiTulos laskeKonfliktit(std::shared_ptr<const AppData> kuva,
-                               const KonfliktiKruksit& kruksit);
+// project after. Lists the first `enintaan` conflicts and counts all; a set
+// `lopeta` ends the work early with a result marked stopped.
+KonfliktiTulos laskeKonfliktit(std::shared_ptr<const AppData> kuva, const KonfliktiKruksit& kruksit,
+                               size_t enintaan = konfliktejaEnintaan,
+                               const std::atomic<bool>* lopeta = nullptr);
 // The same over a snapshot taken now.
 KonfliktiTulos laskeKonfliktit(const AppData& app, const KonfliktiKruksit& kruksit);
 
@@ -51,6 +59,10 @@ class KonfliktiPaivitys
     static constexpr int64_t suoraanRaja = 200;
 
     KonfliktiPaivitys(Suorittaja tausta, Nayttaja nayta);
+    // A rebuild still running is stopped: nobody would see its result.
+    ~KonfliktiPaivitys();
+    KonfliktiPaivitys(const KonfliktiPaivitys&) = delete;
+    KonfliktiPaivitys& operator=(const KonfliktiPaivitys&) = delete;
 
     // A refresh asked for: at once for small timetables, else in the background.
     void paivitakonfliktit(const AppData& app, const KonfliktiKruksit& kruksit);
@@ -60,6 +72,10 @@ class KonfliktiPaivitys
     void kaynnistaTaustalla(const AppData& app, const KonfliktiKruksit& kruksit);
     // The one-second tick: serves onPaivitysTarve when no rebuild runs.
     void ajastinTikki(const AppData& app, const KonfliktiKruksit& kruksit);
+    // Stops the background rebuild in progress, whose snapshot is out of
+    // date (the data changed) or unwanted (the window closes); its result is
+    // never shown.
+    void keskeyta();
 
     // Set by other windows when the list is out of date.
     bool onPaivitysTarve = false;
@@ -73,6 +89,8 @@ class KonfliktiPaivitys
     uint64_t annettu_ = 0;  // number of the latest request
     uint64_t naytetty_ = 0; // number of the result on view
     int kaynnissa_ = 0;     // background rebuilds not yet returned
+    // The stop flag of the latest background rebuild, shared with its work.
+    std::shared_ptr<std::atomic<bool>> lopeta_;
     // Lets a late result tell that this object is gone.
     std::shared_ptr<KonfliktiPaivitys*> elossa_;
 };

@@ -132,3 +132,8 @@ KonfliktiRivit::KonfliktiRivit(std::vector<Konflikti> konfliktit,
       tekstit_(std::move(tekstit))
 {
 }
+
+std::string muitaKonfliktejaTeksti(uint64_t muita)
+{
+    return std::to_string(muita) + " " + tk_kielet::konflikti_ikkuna_muita_listaamatta();
+}

@@ -63,6 +63,9 @@ class KonfliktiTekstit
     std::vector<std::string> tyypit_;
 };
 
+// The last row of a list cut short: how many conflicts it leaves out.
+std::string muitaKonfliktejaTeksti(uint64_t muita);
+
 // The rows of one analysis: the findings and their texts, shared, so a copy
 // costs two pointers. Reading a row makes its texts.
 class KonfliktiRivit

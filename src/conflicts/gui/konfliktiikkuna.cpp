@@ -144,6 +144,7 @@ void konfliktiikkuna::ikkunaSuljetaan()
 {
     Projektidokumentti::instanssi().muistaIkkunanPaikka(7, y(), x());
     Timer1_->stop();
+    paivitys_->keskeyta();
 }
 
 void konfliktiikkuna::kytkeTapahtumiin()

@@ -34,6 +34,7 @@ bool konfliktiikkuna::onPaivitysTarve() const
 
 void konfliktiikkuna::asetaPaivitysTarve()
 {
+    paivitys_->keskeyta();
     paivitys_->onPaivitysTarve = true;
 }
 
@@ -61,9 +62,12 @@ void konfliktiikkuna::naytaTulos(const KonfliktiTulos& tulos)
 {
     // Filled while hidden from painting, so no half list is ever drawn.
     ListBox1_->setUpdatesEnabled(false);
-    malli_->asetaRivit(tulos.rivit);
+    malli_->asetaRivit(tulos.rivit, tulos.muita());
+    // The note on conflicts left out reads across the whole row.
+    if (malli_->muitaRivi() >= 0)
+        ListBox1_->setFirstColumnSpanned(malli_->muitaRivi(), QModelIndex(), true);
     sovitaSarakkeet(true);
-    StaticText1_->setText(QString::number(tulos.rivit.size()));
+    StaticText1_->setText(QString::number(tulos.kaikkiaan));
     if (kayttajaSortannut_) {
         const auto suunta = static_cast<Qt::SortOrder>(sorttaustieto_[1]);
         ListBox1_->header()->setSortIndicator(sorttaustieto_[0], suunta);

@@ -15,10 +15,11 @@ KonfliktiMalli::KonfliktiMalli(QObject* parent)
 {
 }
 
-void KonfliktiMalli::asetaRivit(KonfliktiRivit rivit)
+void KonfliktiMalli::asetaRivit(KonfliktiRivit rivit, uint64_t muita)
 {
     beginResetModel();
     rivit_ = std::move(rivit);
+    muita_ = muita;
     jarjestys_.resize(rivit_.size());
     std::iota(jarjestys_.begin(), jarjestys_.end(), uint32_t{0});
     endResetModel();
@@ -31,9 +32,12 @@ void KonfliktiMalli::sort(int sarake, Qt::SortOrder suunta)
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // A selected row stays selected where the sort takes it.
     const QModelIndexList vanhat = persistentIndexList();
+    // The note row has no found row: it keeps its place at the end.
+    constexpr uint32_t muistutus = UINT32_MAX;
     std::vector<uint32_t> loydetyt;
     for (const QModelIndex& i : vanhat)
-        loydetyt.push_back(jarjestys_[size_t(i.row())]);
+        loydetyt.push_back(size_t(i.row()) < jarjestys_.size() ? jarjestys_[size_t(i.row())]
+                                                               : muistutus);
     // The column's texts of every row, for this sort only.
     std::vector<QString> avaimet(rivit_.size());
     for (size_t k = 0; k < rivit_.size(); ++k)
@@ -48,15 +52,22 @@ void KonfliktiMalli::sort(int sarake, Qt::SortOrder suunta)
     for (size_t r = 0; r < jarjestys_.size(); ++r)
         paikka[jarjestys_[r]] = int(r);
     QModelIndexList uudet;
-    for (qsizetype k = 0; k < vanhat.size(); ++k)
-        uudet << index(paikka[loydetyt[size_t(k)]], vanhat[k].column());
+    for (qsizetype k = 0; k < vanhat.size(); ++k) {
+        const uint32_t l = loydetyt[size_t(k)];
+        uudet << (l == muistutus ? vanhat[k] : index(paikka[l], vanhat[k].column()));
+    }
     changePersistentIndexList(vanhat, uudet);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+int KonfliktiMalli::muitaRivi() const
+{
+    return muita_ > 0 ? int(jarjestys_.size()) : -1;
+}
+
 int KonfliktiMalli::rowCount(const QModelIndex& vanhempi) const
 {
-    return vanhempi.isValid() ? 0 : int(jarjestys_.size());
+    return vanhempi.isValid() ? 0 : int(jarjestys_.size()) + (muita_ > 0 ? 1 : 0);
 }
 
 int KonfliktiMalli::columnCount(const QModelIndex& vanhempi) const
@@ -66,7 +77,11 @@ int KonfliktiMalli::columnCount(const QModelIndex& vanhempi) const
 
 QVariant KonfliktiMalli::data(const QModelIndex& kohta, int rooli) const
 {
-    if (rooli != Qt::DisplayRole || !kohta.isValid() || size_t(kohta.row()) >= jarjestys_.size())
+    if (rooli != Qt::DisplayRole || !kohta.isValid())
+        return {};
+    if (kohta.row() == muitaRivi())
+        return kohta.column() == 0 ? teksti(muitaKonfliktejaTeksti(muita_)) : QVariant();
+    if (size_t(kohta.row()) >= jarjestys_.size())
         return {};
     return teksti(rivit_.kentta(jarjestys_[size_t(kohta.row())], kohta.column()));
 }

@@ -17,8 +17,11 @@ class KonfliktiMalli : public QAbstractTableModel
   public:
     explicit KonfliktiMalli(QObject* parent = nullptr);
 
-    // New rows, in the order found.
-    void asetaRivit(KonfliktiRivit rivit);
+    // New rows, in the order found; with muita > 0 a last row says how many
+    // conflicts the list leaves out. That row stays last in every sort.
+    void asetaRivit(KonfliktiRivit rivit, uint64_t muita = 0);
+    // The row of the note on conflicts left out, -1 when there is none.
+    int muitaRivi() const;
     // Orders the rows by the texts of a column, keeping the present order
     // among equal texts, as a sorted tree widget does.
     void sort(int sarake, Qt::SortOrder suunta = Qt::AscendingOrder) override;
@@ -32,5 +35,6 @@ class KonfliktiMalli : public QAbstractTableModel
   private:
     KonfliktiRivit rivit_;
     std::vector<uint32_t> jarjestys_; // found row of each shown row
+    uint64_t muita_ = 0;
     QStringList otsikot_;
 };

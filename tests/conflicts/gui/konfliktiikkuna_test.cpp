@@ -7,6 +7,7 @@
 #include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTreeView>
@@ -275,3 +277,38 @@ TEST_F(KonfliktiIkkuna, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
 }
 
 } // namespace
+
+// 500 lessons of one teacher in one period clash in 124,750 pairs: the list
+// keeps the first 100,000 and a last row, across the whole list, says how
+// many it leaves out; the count beside the boxes is every conflict. A click
+// on a heading sorts the rows and leaves that row last.
+TEST_F(KonfliktiIkkuna, AListCutShortEndsWithTheNumberLeftOut)
+{
+    koulu.app.osut.clear();
+    for (int i = 0; i < 500; ++i)
+        koulu.lisaa(1, 1, 0, {});
+    App() = koulu.app;
+    auto* w = new konfliktiikkuna;
+    w->show();
+    ASSERT_TRUE(odota([&] { return !w->paivitysthreadiOnKaynnissa(); }, 60000));
+    QTreeView* lista = w->ListBox1();
+    const QAbstractItemModel* malli = lista->model();
+    EXPECT_EQ(w->StaticText1()->text(), "124750");
+    ASSERT_EQ(malli->rowCount(), 100001);
+    EXPECT_EQ(malli->index(100000, 0).data().toString(), "24750 more conflicts not listed");
+    EXPECT_TRUE(lista->isFirstColumnSpanned(100000, {}));
+    EXPECT_EQ(malli->index(99999, 2).data().toString(), "Teachers");
+
+    QHeaderView* otsake = lista->header();
+    const QPoint kohta(otsake->sectionViewportPosition(4) + otsake->sectionSize(4) / 2,
+                       otsake->height() / 2);
+    for (QEvent::Type tyyppi : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(
+            tyyppi, QPointF(kohta), otsake->viewport()->mapToGlobal(QPointF(kohta)), Qt::LeftButton,
+            tyyppi == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(otsake->viewport(), &e);
+    }
+    EXPECT_EQ(otsake->sortIndicatorSection(), 4);
+    EXPECT_EQ(malli->index(100000, 0).data().toString(), "24750 more conflicts not listed");
+    EXPECT_EQ(malli->index(100000, 4).data().toString(), "");
+}

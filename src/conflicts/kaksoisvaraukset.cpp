@@ -1,0 +1,160 @@
+// Double bookings without a list of every clashing pair: the pairs of one
+// key are counted from the size of its group, and only the rows that are
+// kept are ever made, in the order of a walk over every pair. A period with
+// a million lessons of a few teachers thus costs a sort, not billions of rows.
+#include "conflicts/avaimet.h"
+#include "conflicts/konfliktianalyysi.h"
+
+#include <algorithm>
+
+namespace
+{
+
+enum class VarausLaji { huone, opettaja, ryhma };
+
+// Every entry of one kind: (period, resource) and the placement's index.
+Avaimet lajinAvaimet(const std::vector<osuma>& osut, VarausLaji laji)
+{
+    Avaimet avaimet;
+    auto kaikki = [&](auto lisaa) {
+        for (size_t i = 0; i < osut.size(); ++i) {
+            const osuma& o = osut[i];
+            if (o.aikatauluID <= 0)
+                continue;
+            if (laji == VarausLaji::huone && o.paikanID > 0)
+                lisaa(o.paikanID, i);
+            else if (laji == VarausLaji::opettaja && o.opettajanID > 0)
+                lisaa(o.opettajanID, i);
+            else if (laji == VarausLaji::ryhma)
+                for (int32_t r : o.ryhmanID)
+                    if (r > 0)
+                        lisaa(r, i);
+        }
+    };
+    size_t maara = 0;
+    kaikki([&](int32_t, size_t) { ++maara; });
+    avaimet.reserve(maara);
+    kaikki([&](int32_t id, size_t i) {
+        avaimet.emplace_back(avain(osut[i].aikatauluID, id), uint32_t(i));
+    });
+    std::sort(avaimet.begin(), avaimet.end());
+    return avaimet;
+}
+
+// The rows of one kind's groups. A pair gives one row per class pair that
+// matches, so a class named m times in a placement counts m times: over a
+// group, the sum of m_a * m_b over its pairs is (S * S - sum of m * m) / 2.
+// The sorted entries still hold those repeats; they leave as they are
+// counted, so the walk meets every placement once per key.
+uint64_t laskeRivit(Avaimet& avaimet, const std::atomic<bool>* lopeta)
+{
+    uint64_t rivit = 0;
+    for (size_t alku = 0; alku < avaimet.size();) {
+        if (onPysaytetty(lopeta))
+            break;
+        uint64_t summa = 0, neliot = 0;
+        size_t loppu = alku;
+        while (loppu < avaimet.size() && avaimet[loppu].first == avaimet[alku].first) {
+            size_t seuraava = loppu + 1;
+            while (seuraava < avaimet.size() && avaimet[seuraava] == avaimet[loppu])
+                ++seuraava;
+            const uint64_t m = seuraava - loppu;
+            summa += m;
+            neliot += m * m;
+            loppu = seuraava;
+        }
+        rivit += (summa * summa - neliot) / 2;
+        alku = loppu;
+    }
+    avaimet.erase(std::unique(avaimet.begin(), avaimet.end()), avaimet.end());
+    return rivit;
+}
+
+// The placements after one placement in one of its groups.
+struct Virta {
+    const Avaimet* avaimet;
+    size_t kohta;
+    uint64_t avain;
+    bool loppu() const { return kohta >= avaimet->size() || (*avaimet)[kohta].first != avain; }
+    uint32_t indeksi() const { return (*avaimet)[kohta].second; }
+};
+
+void lisaaVirta(std::vector<Virta>& virrat, const Avaimet& avaimet, uint64_t a, uint32_t i)
+{
+    auto it = std::lower_bound(avaimet.begin(), avaimet.end(), std::pair{a, i});
+    if (it == avaimet.end() || it->first != a || it->second != i)
+        return;
+    Virta v{&avaimet, size_t(it - avaimet.begin()) + 1, a};
+    if (!v.loppu())
+        virrat.push_back(v);
+}
+
+} // namespace
+
+KonfliktiHaku haeVarausKonfliktit(const AppData& app, bool huoneet, bool opettajat, bool ryhmat,
+                                  size_t enintaan, const std::atomic<bool>* lopeta)
+{
+    KonfliktiHaku haku;
+    const auto& osut = app.osut;
+    const bool paalla[] = {huoneet, opettajat, ryhmat};
+    Avaimet avaimet[3];
+    for (int k = 0; k < 3; ++k) {
+        if (!paalla[k])
+            continue;
+        avaimet[k] = lajinAvaimet(osut, VarausLaji(k));
+        haku.kaikkiaan += laskeRivit(avaimet[k], lopeta);
+    }
+    auto& konfliktit = haku.konfliktit;
+    konfliktit.reserve(size_t(std::min<uint64_t>(haku.kaikkiaan, enintaan)));
+
+    // Placement i against every later placement that shares one of its keys,
+    // the later ones in index order, each once.
+    std::vector<Virta> virrat;
+    std::vector<int32_t> omatRyhmat;
+    for (size_t i = 0; i < osut.size() && konfliktit.size() < enintaan; ++i) {
+        if ((i & 1023) == 0 && onPysaytetty(lopeta))
+            break;
+        const osuma& a = osut[i];
+        if (a.aikatauluID <= 0)
+            continue;
+        virrat.clear();
+        if (huoneet && a.paikanID > 0)
+            lisaaVirta(virrat, avaimet[0], avain(a.aikatauluID, a.paikanID), uint32_t(i));
+        if (opettajat && a.opettajanID > 0)
+            lisaaVirta(virrat, avaimet[1], avain(a.aikatauluID, a.opettajanID), uint32_t(i));
+        if (ryhmat) {
+            omatRyhmat.assign(a.ryhmanID.begin(), a.ryhmanID.end());
+            std::sort(omatRyhmat.begin(), omatRyhmat.end());
+            omatRyhmat.erase(std::unique(omatRyhmat.begin(), omatRyhmat.end()), omatRyhmat.end());
+            for (int32_t r : omatRyhmat)
+                if (r > 0)
+                    lisaaVirta(virrat, avaimet[2], avain(a.aikatauluID, r), uint32_t(i));
+        }
+        while (!virrat.empty() && konfliktit.size() < enintaan) {
+            uint32_t j = UINT32_MAX;
+            for (const Virta& v : virrat)
+                j = std::min(j, v.indeksi());
+            for (Virta& v : virrat)
+                if (v.indeksi() == j)
+                    ++v.kohta;
+            std::erase_if(virrat, [](const Virta& v) { return v.loppu(); });
+
+            const osuma& b = osut[j];
+            auto lisaa = [&](int32_t ryhma, KonfliktiLaji laji) {
+                if (konfliktit.size() < enintaan)
+                    konfliktit.push_back({uint32_t(i), j, ryhma, laji});
+            };
+            if (huoneet && a.paikanID > 0 && a.paikanID == b.paikanID)
+                lisaa(0, KonfliktiLaji::huoneet);
+            if (opettajat && a.opettajanID > 0 && a.opettajanID == b.opettajanID)
+                lisaa(0, KonfliktiLaji::opettajat);
+            if (ryhmat)
+                for (size_t x = 0; x < a.ryhmanID.size() && konfliktit.size() < enintaan; ++x)
+                    for (int32_t rb : b.ryhmanID)
+                        if (a.ryhmanID[x] > 0 && a.ryhmanID[x] == rb)
+                            lisaa(rb, KonfliktiLaji::ryhmat);
+        }
+    }
+    haku.keskeytetty = onPysaytetty(lopeta);
+    return haku;
+}
