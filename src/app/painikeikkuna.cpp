@@ -156,6 +156,9 @@ void painikeikkuna::eneblaapainikkeet()
 
 void painikeikkuna::BBpainike_Action(int indeksi)
 {
+    // The buttons take no focus, so an editor in front has not let go of
+    // its edit; the command acts on what it shows.
+    luovutaMuokkaukset(this);
     if (indeksi == 0) {
         vaihdasuuntaan();
         return;

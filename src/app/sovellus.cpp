@@ -103,6 +103,7 @@ Sovellus::Sovellus()
 {
     tallennaPreffit_ = [](QString& virhe) { return tallennaPreffitLopetuksessa(App(), virhe); };
     asetaSovelluksenKomennot(this);
+    qApp->installEventFilter(&vahti_);
     // Shortcuts act without opening a menu, so the items follow the project.
     connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
             [] { paivitaKaikkiValikot(); });

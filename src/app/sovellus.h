@@ -49,6 +49,7 @@ class Sovellus : public QObject, public KomentoKohde
     void avaaProjekti();
     void uusiProjekti();
     QtTiedostoYmparisto ymp_;
+    MuokkaustenVahti vahti_;
     std::function<bool(QString&)> tallennaPreffit_;
     bool lopetettu_ = false;
 };

@@ -206,3 +206,10 @@ MaaraTieto laskeMaaraTieto(const AppData& app, const opetusaine& aine)
     m.teksti = std::to_string(m.oppilaat) + "/" + std::to_string(m.paikat);
     return m;
 }
+
+bool jakautuuKerroille(const opetusaine& aine)
+{
+    if (aine.kokoTuntimaara <= 0 || aine.kerratKokoJaksoaKohti <= 0)
+        return true;
+    return aine.kokoTuntimaara % aine.kerratKokoJaksoaKohti == 0;
+}

@@ -81,3 +81,8 @@ struct MaaraTieto {
     std::string teksti;   // "42/40"
 };
 MaaraTieto laskeMaaraTieto(const AppData& app, const opetusaine& aine);
+
+// False when the periods a week do not divide into the lesson blocks (4 in
+// 3): the build cannot make whole lessons of them and leaves the course out.
+// A course missing either number is not judged here; its empty field is.
+bool jakautuuKerroille(const opetusaine& aine);

@@ -6,6 +6,8 @@
 #include "shell/komentonimet.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
 
 namespace
 {
@@ -68,6 +70,7 @@ KomentoTila laskeKomentotila(KomentoKohde* etuikkuna)
 
 bool suoritaKomento(const QString& kohdeNimi, KomentoKohde* etuikkuna)
 {
+    luovutaMuokkaukset();
     if (!etuikkuna)
         etuikkuna = dynamic_cast<KomentoKohde*>(IkkunaJarjestys::instanssi().etuikkuna());
     // The state may have changed since the menu was last brought up to date
@@ -95,4 +98,26 @@ void paivitaKaikkiValikot()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* ikkuna = dynamic_cast<KomentoKohde*>(w))
             ikkuna->paivitaValikot();
+}
+
+void luovutaMuokkaukset(const QWidget* paitsi)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* ikkuna = dynamic_cast<KomentoKohde*>(w);
+        if (!ikkuna || w == paitsi || !w->isVisible())
+            continue;
+        try {
+            ikkuna->luovutaMuokkaus();
+        } catch (...) {
+            naytaVirhe(std::current_exception(), QStringLiteral("mmn"));
+        }
+    }
+}
+
+bool MuokkaustenVahti::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    const QEvent::Type t = tapahtuma->type();
+    if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && kohde->isWidgetType())
+        luovutaMuokkaukset(static_cast<QWidget*>(kohde)->window());
+    return QObject::eventFilter(kohde, tapahtuma);
 }

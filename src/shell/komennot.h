@@ -11,6 +11,7 @@
 // Undo. A command is carried out only when the pass enables it.
 #pragma once
 
+#include <QObject>
 #include <QSet>
 #include <QString>
 
@@ -37,6 +38,10 @@ class KomentoKohde
     virtual void paivitaKomennot(KomentoTila& tila) = 0;
     // A window brings the enabled state of its own menu items up to date.
     virtual void paivitaValikot() {}
+    // A window writes an edit still in progress (a field or grid the focus
+    // has not left) into the record it was made for. Writes nothing when the
+    // record already holds what is shown.
+    virtual void luovutaMuokkaus() {}
 };
 
 // The application's handlers (the shell's Sovellus sets itself at start-up;
@@ -55,9 +60,28 @@ bool onLukittuLaadinnanAjaksi(const QString& kohdeNimi);
 KomentoTila laskeKomentotila(KomentoKohde* etuikkuna);
 
 // Carries out an item as if chosen in etuikkuna's menu bar (null: the front
-// window). Returns true when some handler took it. Exceptions are caught and
-// reported ("Error oob mmn"/"Error noe mmn"); they never reach Qt.
+// window), after every window has written its edit in progress. Returns
+// true when some handler took it. Exceptions are caught and reported
+// ("Error oob mmn"/"Error noe mmn"); they never reach Qt.
 bool suoritaKomento(const QString& kohdeNimi, KomentoKohde* etuikkuna = nullptr);
 
 // Brings the enabled state of every window's menu items up to date.
 void paivitaKaikkiValikot();
+
+// Every open window but `paitsi` writes its edit in progress. A command acts
+// on what the planner sees, whatever window or way it came from, so this
+// runs before each one (suoritaKomento does it first).
+void luovutaMuokkaukset(const QWidget* paitsi = nullptr);
+
+// Watches the application's input: a mouse press or a key in one window
+// first has every other window write its edit in progress. Qt tells a
+// window in the background nothing when a palette button or another
+// window's own button is pressed (neither takes the focus from it).
+class MuokkaustenVahti : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+};

@@ -133,6 +133,9 @@ void tkIkkuna::vaihdaZoomaus()
 void tkIkkuna::closeEvent(QCloseEvent* tapahtuma)
 {
     if (!OhjelmanSulku::kaynnissa()) {
+        // An edit typed here, or in a window behind, is kept whether the
+        // close goes through or turns into Quit.
+        luovutaMuokkaukset();
         // Closing the last window by hand would leave nothing to reach the
         // program by, so it quits the program (asking about unsaved changes).
         bool muitaAuki = false;

@@ -246,3 +246,20 @@ TEST(Kurssilomake, StudentsOfTheClassesAgainstTheSeatsOfTheClassroom)
         EXPECT_EQ(m.mahtuu, t.mahtuu) << t.teksti;
     }
 }
+
+TEST(Kurssilomake, PeriodsMustDivideIntoTheLessonBlocks)
+{
+    struct T {
+        int32_t tunnit, kerrat;
+        bool tasan;
+    } tapaukset[] = {
+        {4, 3, false}, {2, 4, false}, {7, 2, false}, {6, 3, true},
+        {3, 3, true},  {5, 1, true},  {0, 3, true},  {4, 0, true},
+    };
+    for (const T& t : tapaukset) {
+        opetusaine a;
+        a.kokoTuntimaara = t.tunnit;
+        a.kerratKokoJaksoaKohti = t.kerrat;
+        EXPECT_EQ(jakautuuKerroille(a), t.tasan) << t.tunnit << " in " << t.kerrat;
+    }
+}

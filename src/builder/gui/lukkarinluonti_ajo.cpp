@@ -270,7 +270,6 @@ void lukkarinLuonti::nollaa()
     // A run on placements that are gone ends here, and lifts its lock.
     if (lukkarilooppikaynnissa_ || lopeta_ || lukitsi_) {
         lopeta_ = false;
-        laskurikierros_ = 0;
         BevBut_[1]->setEnabled(true);
         asetaKaynnistysKuva(false);
         asetaMuidenKayttoOikeudet(false);
@@ -286,7 +285,16 @@ void lukkarinLuonti::nollaa()
     listaVanhentunut_ = false;
     BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption()));
     malli_->tyhjenna();
+    // What the last run said of itself is over: the window shows what a
+    // new one does before its first build.
+    laskurikierros_ = 0;
+    menossa_->clear();
+    sukupolvi_->clear();
+    aika_->clear();
+    ProgressBar1_->reset();
     ProgressBar1_->hide();
+    for (QLineEdit* n : naytto_)
+        n->clear();
     hyvyysluku_[0]->clear();
     hyvyysluku_[1]->clear();
     mitta_->maara = 0;

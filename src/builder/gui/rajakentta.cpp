@@ -3,10 +3,31 @@
 #include <QKeyEvent>
 #include <QLocale>
 
-RajaNappain luokitteleRajaNappain(int avain, const QString& teksti)
+RajaNappain luokitteleRajaNappain(int avain, const QString& teksti, Qt::KeyboardModifiers muuntimet)
 {
-    if (avain == Qt::Key_Return || avain == Qt::Key_Enter)
+    switch (avain) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         return RajaNappain::vahvista;
+    // Keys that move, select or delete, never type: a typo can be mended.
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return RajaNappain::kelpaa;
+    case Qt::Key_A:
+        if (muuntimet & Qt::ControlModifier)
+            return RajaNappain::kelpaa; // select all
+        break;
+    default:
+        break;
+    }
     if (teksti.size() == 1 && QStringLiteral("0123456789.,").contains(teksti.at(0)))
         return RajaNappain::kelpaa;
     return RajaNappain::niele;
@@ -45,7 +66,7 @@ bool RajaSuodatin::eventFilter(QObject* kohde, QEvent* tapahtuma)
     if (tapahtuma->type() != QEvent::KeyPress)
         return QObject::eventFilter(kohde, tapahtuma);
     auto* nappain = static_cast<QKeyEvent*>(tapahtuma);
-    switch (luokitteleRajaNappain(nappain->key(), nappain->text())) {
+    switch (luokitteleRajaNappain(nappain->key(), nappain->text(), nappain->modifiers())) {
     case RajaNappain::vahvista:
         if (vahvistettu_)
             vahvistettu_();

@@ -1,5 +1,7 @@
-// The goodness limit's text field: it takes digits, "." and ",", commits
-// the typed limit on Return or Enter and swallows every other key.
+// The goodness limit's text field: digits, "." and "," are the only text it
+// takes; the editing keys (Backspace, Delete, the arrows, Home, End,
+// select-all, Tab) work as in any field; Return or Enter commits the typed
+// limit, and every other key is swallowed.
 #pragma once
 
 #include <QObject>
@@ -13,7 +15,8 @@ enum class RajaNappain {
     niele,    // the key is swallowed
 };
 
-RajaNappain luokitteleRajaNappain(int avain, const QString& teksti);
+RajaNappain luokitteleRajaNappain(int avain, const QString& teksti,
+                                  Qt::KeyboardModifiers muuntimet = Qt::NoModifier);
 
 // The typed text as a limit: the user's locale first, then "." or "," as
 // the decimal point. False for text that is no number.

@@ -129,6 +129,12 @@ void ainesyotto::fokusPoistui(QObject* kohde)
     });
 }
 
+void ainesyotto::luovutaMuokkaus()
+{
+    if (kenttaTiedotMuuttuneet_ && lahde_.id > 0)
+        paivita();
+}
+
 void ainesyotto::luovutaFokus()
 {
     ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { fokusPoistui(kentta); });

@@ -46,6 +46,8 @@ class ainesyotto : public tkIkkuna
     QPlainTextEdit* askenttaA() const { return askenttaA_; }
     aine::pituustieto* pituustieto(int i) const { return pituustieto_.at(size_t(i)); }
     QLabel* maaratieto() const { return maaratieto_; }
+    // Says, in red, when the periods do not divide into the lesson blocks.
+    QLabel* jakotieto() const { return jakotieto_; }
     aine::kirjatut* kirjatut(int i) const { return i == 0 ? kirjatut_ : nullptr; }
     aine::Painike* Painike(int i) const { return Painike_.at(size_t(i)); }
     aine::BevBut* BevBut(int i) const { return BevBut_.at(size_t(i)); }
@@ -92,6 +94,8 @@ class ainesyotto : public tkIkkuna
     void paivitaKomennot(KomentoTila& tila) override;
     bool suljetaanProjektinVaihtuessa() const override { return true; }
     void ikkunaSuljetaan() override;
+    // Fields edited since they were filled go to the course they show.
+    void luovutaMuokkaus() override;
 
   protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
@@ -124,6 +128,7 @@ class ainesyotto : public tkIkkuna
     void naytaLomake(const KurssiLomake& l);
     void naytaJohdetut(const opetusaine& aine);
     void askentta_TextChange(int i);
+    void naytaJako();
     void askentta_LostFocus(int i);
     void askenttaA_LostFocus();
     void kentanNappain(QObject* kentta);
@@ -147,6 +152,7 @@ class ainesyotto : public tkIkkuna
     QPlainTextEdit* askenttaA_ = nullptr;
     std::array<aine::pituustieto*, 2> pituustieto_{};
     QLabel* maaratieto_ = nullptr;
+    QLabel* jakotieto_ = nullptr;
     aine::kirjatut* kirjatut_ = nullptr;
     std::array<aine::Painike*, 4> Painike_{};
     std::array<aine::BevBut*, 3> BevBut_{};

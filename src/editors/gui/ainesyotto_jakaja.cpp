@@ -28,6 +28,7 @@ void ainesyotto::saadaJakaja(int delta, bool tallenna)
         siirra(PopVali_[size_t(i)], -delta, 0, 0, 0);
     }
     siirra(askenttaA_, 0, 0, -delta, 0);
+    siirra(jakotieto_, 0, 0, -delta, 0);
     siirra(jakaja_, delta, 0, 0, 0);
     if (tallenna) {
         update();
@@ -46,6 +47,7 @@ void ainesyotto::Event_Resized(QSize vanha)
     siirra(jakaja_, 0, 0, 0, dk);
     siirra(GBox_, 0, 0, dl, dk);
     siirra(askenttaA_, 0, 0, dl, dk);
+    siirra(jakotieto_, 0, 0, dl, 0);
     for (int i = 0; i < 10; ++i) {
         siirra(askentta_[size_t(i)], 0, 0, dl, 0);
         siirra(PopVali_[size_t(i)], dl, 0, 0, 0);

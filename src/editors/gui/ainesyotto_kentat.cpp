@@ -178,8 +178,18 @@ void ainesyotto::askentta_TextChange(int i)
         vari(StaticTeksti_[5], tyhja ? QColor(0, 0, 190) : QColor(0, 0, 0));
     if (i == 6 || i == 7)
         paivitaPopVali9();
+    if (i == 6 || i == 9)
+        naytaJako();
     if (!taytetaan_)
         kenttaTiedotMuuttuneet_ = true;
+}
+
+// Marked as the form is typed, not when a build leaves the course out.
+void ainesyotto::naytaJako()
+{
+    const bool tasan = jakautuuKerroille(kurssiLomakkeesta(lomake()));
+    jakotieto_->setText(tasan ? QString() : teksti(tk_kielet::ainesyotto_jako_ei_tasan()));
+    vari(jakotieto_, QColor(180, 0, 0)); // the red of a full classroom
 }
 
 void ainesyotto::askentta_LostFocus(int i)

@@ -129,6 +129,10 @@ void ainesyotto::CreateControls()
     maaratieto_ = new QLabel(QStringLiteral("0/0"), GBox_);
     kirjasin(maaratieto_, 10);
     kehyksessa(maaratieto_, 320, 357, 40, 16);
+    // In the row of the weeks, which is never shown.
+    jakotieto_ = new QLabel(GBox_);
+    kirjasin(jakotieto_, 10);
+    kehyksessa(jakotieto_, 232, rivinYla[7], 344, 18);
 
     kirjatut_ = new aine::kirjatut(0, pohja);
     kirjatut_->setColumnCount(4);

@@ -144,6 +144,12 @@ bool syottoIkkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
     case QEvent::KeyPress:
         suojaa("mmn", [&] { kentanNappain(kohde); });
         break;
+    case QEvent::MouseButtonPress:
+        // In a window in the background a press moves the focus without a
+        // focus-out: the edit in progress goes to its record before the
+        // press can choose another.
+        suojaa("mmn", [&] { luovutaMuokkaus(); });
+        break;
     case QEvent::Resize:
         if (kohde == centralWidget() && avattu_)
             suojaa("mmn", [&] { Event_Resized(edellinenKoko_); });
@@ -180,6 +186,16 @@ void syottoIkkuna::fokusPoistui(QObject* kohde)
             }
         }
     });
+}
+
+void syottoIkkuna::luovutaMuokkaus()
+{
+    // Only the page shown: another page may show a record as it was before
+    // another window changed it.
+    const int k = sivu();
+    if (paivitaKenttaTiedot(k))
+        listaaResurssi(k); // a new name shows in the list
+    paivitaVaratutTunnit();
 }
 
 void syottoIkkuna::luovutaFokus()

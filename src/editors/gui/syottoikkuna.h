@@ -78,8 +78,9 @@ class syottoIkkuna : public tkIkkuna
     void taytaKentat(int32_t laji);
     void tyhjennaKentat(int32_t laji);
     // Writes the fields of a page into the record they were filled from (the
-    // document's signal tells the course editors).
-    void paivitaKenttaTiedot(int32_t laji);
+    // document's signal tells the course editors); true when that record
+    // held something else.
+    bool paivitaKenttaTiedot(int32_t laji);
     void virkista();
     void paivitaNakyvaPaneli();
 
@@ -120,6 +121,8 @@ class syottoIkkuna : public tkIkkuna
     void paivitaKomennot(KomentoTila& tila) override;
     bool suljetaanProjektinVaihtuessa() const override { return true; }
     void ikkunaSuljetaan() override;
+    // The fields of the page shown and the grid go to their record.
+    void luovutaMuokkaus() override;
 
   protected:
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
@@ -172,6 +175,9 @@ class syottoIkkuna : public tkIkkuna
     void nimiketta_TextChange(int k);
     void maarakentta_TextChange(int k);
     void kentanNappain(QObject* kentta);
+    // The fields, the grid and the course list show the row chosen in the
+    // list of page k, or nothing when none is.
+    void naytaValittu(int k);
     void asetaPakollisuusVari(QLabel* otsikko, bool tyhja);
     void paivitaPoistoPainike();
 

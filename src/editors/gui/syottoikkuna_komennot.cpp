@@ -56,10 +56,21 @@ void syottoIkkuna::suoritaPainike(int painike)
 
 void syottoIkkuna::lisaaObjektiin(int32_t laji)
 {
+    const bool valittuna = valittuRivi(laji) >= 0;
     // The document's signal lists the kind again in every editor.
-    Projektidokumentti::instanssi().lisaaResurssi(
+    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(
         laji, nimiketta(laji)->text().toStdString(), apunimi(laji)->text().toStdString(),
         lueKoko(maarakentta(laji)->text().toStdString()), this);
+    // Fields typed over a chosen row made the new record: that row keeps what
+    // it holds, and the new record's row is chosen, so a later edit goes there.
+    if (id <= 0 || !valittuna)
+        return;
+    for (int i = 0; i < kirjatut(laji)->topLevelItemCount(); ++i)
+        if (rivinTietue(laji, i).id == id) {
+            valitseRivi(laji, i);
+            naytaValittu(laji);
+            break;
+        }
 }
 
 void syottoIkkuna::poistaObjekti(int32_t laji, int rivi)

@@ -25,8 +25,12 @@ int syottoIkkuna::valittuRivi(int k) const
     return valitut.isEmpty() ? -1 : kirjatut(k)->indexOfTopLevelItem(valitut.front());
 }
 
+// A row chosen by code: whoever chooses it fills or empties the fields.
 void syottoIkkuna::valitseRivi(int k, int rivi)
 {
+    const bool ennen = listataan_;
+    listataan_ = true;
+    const auto palauta = qScopeGuard([&] { listataan_ = ennen; });
     QTreeWidget* lista = kirjatut(k);
     if (rivi < 0 || rivi >= lista->topLevelItemCount()) {
         lista->clearSelection();
@@ -102,6 +106,8 @@ void syottoIkkuna::PagePanel1_Change(int uusiSivu)
     if (uusiSivu < 0 || uusiSivu > 4)
         return;
     listaaResurssi(uusiSivu);
+    // The fields start empty, so no row of the list stays chosen.
+    valitseRivi(uusiSivu, -1);
     tyhjennaKentat(uusiSivu);
     poistettu_.clear();
     paivitaPoistoPainike();
@@ -147,16 +153,22 @@ void syottoIkkuna::tyhjennaKentat(int32_t laji)
     tyhjennaKruksit();
 }
 
-void syottoIkkuna::paivitaKenttaTiedot(int32_t laji)
+bool syottoIkkuna::paivitaKenttaTiedot(int32_t laji)
 {
     if (!onMuokattavaLaji(laji))
-        return;
+        return false;
     const Sivu& s = sivut_[size_t(laji)];
-    if (s.lahde.id <= 0)
-        return;
-    Projektidokumentti::instanssi().paivitaResurssi(
-        laji, s.lahde.id, s.lahde.vihje, s.nimiketta->text().toStdString(),
-        s.apunimi->text().toStdString(), lueKoko(s.maarakentta->text().toStdString()), this);
+    const resurssi* t = s.lahde.id > 0 ? tietue(laji, s.lahde) : nullptr;
+    if (!t)
+        return false;
+    const std::string nimi = s.nimiketta->text().toStdString();
+    const std::string apunimi = s.apunimi->text().toStdString();
+    const int32_t maara = lueKoko(s.maarakentta->text().toStdString());
+    // Leaving a field unchanged is no change of the project.
+    if (t->nimi == nimi && t->apunimi == apunimi && t->maaraResurssi == maara)
+        return false;
+    return Projektidokumentti::instanssi().paivitaResurssi(laji, s.lahde.id, s.lahde.vihje, nimi,
+                                                           apunimi, maara, this);
 }
 
 void syottoIkkuna::virkista()
@@ -187,20 +199,28 @@ void syottoIkkuna::kirjatut_Change(QObject* lahettaja)
 {
     if (listataan_)
         return;
+    // The user chose the row, by key or by a press, in a window in front or
+    // behind: the fields follow it (code that chooses a row fills them itself).
     const int k = jasenenIndeksi<syotto::kirjatut>(lahettaja);
-    if (listaAktiivinen_.at(size_t(k))) {
-        if (valittuRivi(k) >= 0) {
-            taytaKentat(k);
-            if (k != lajiTuntiaika)
-                aikaTaulukko_->setEnabled(true);
-            taytaAineet();
-        } else {
-            tyhjennaKentat(k);
-            aikaTaulukko_->setEnabled(false);
-            tyhjennaAineet();
-        }
-    }
+    // An edit still in the fields belongs to the record they showed.
+    if (k == sivu())
+        luovutaMuokkaus();
+    naytaValittu(k);
     paivitaPoistoPainike();
+}
+
+void syottoIkkuna::naytaValittu(int k)
+{
+    if (valittuRivi(k) >= 0) {
+        taytaKentat(k);
+        if (k != lajiTuntiaika)
+            aikaTaulukko_->setEnabled(true);
+        taytaAineet();
+    } else {
+        tyhjennaKentat(k);
+        aikaTaulukko_->setEnabled(false);
+        tyhjennaAineet();
+    }
 }
 
 void syottoIkkuna::paivitaPoistoPainike()

@@ -256,6 +256,7 @@ void syottoIkkuna::kytkeTapahtumat()
                            static_cast<QWidget*>(p.apunimi), static_cast<QWidget*>(p.kuvauskentta),
                            static_cast<QWidget*>(p.maarakentta)})
             w->installEventFilter(this);
+        p.kirjatut->viewport()->installEventFilter(this);
     }
     connect(PBlisaa_, &QPushButton::clicked, this,
             [this] { suojaa("mmn", [&] { PBlisaa_Action(PBlisaa_); }); });

@@ -137,9 +137,11 @@ void syottoIkkuna::paivitaVaratutTunnit()
     const resurssi* t = tietue(merkkienLaji_, merkkienLahde_);
     if (!t)
         return; // deleted meanwhile: nothing to write to
-    Projektidokumentti::instanssi().asetaVaratutAjat(
-        merkkienLaji_, merkkienLahde_.id, merkkienLahde_.vihje,
-        keraaVaratutAjat(solut, t->varatutAjat, rivit), this);
+    std::vector<int32_t> ajat = keraaVaratutAjat(solut, t->varatutAjat, rivit);
+    if (ajat == t->varatutAjat)
+        return; // a mark toggled back is no change
+    Projektidokumentti::instanssi().asetaVaratutAjat(merkkienLaji_, merkkienLahde_.id,
+                                                     merkkienLahde_.vihje, std::move(ajat), this);
 }
 
 void syottoIkkuna::taytaAineet()

@@ -22,8 +22,10 @@ TEST(Rajakentta, NappaimenSuodatus)
         {Qt::Key_9, "9", RajaNappain::kelpaa},         {Qt::Key_Period, ".", RajaNappain::kelpaa},
         {Qt::Key_Comma, ",", RajaNappain::kelpaa},     {Qt::Key_A, "a", RajaNappain::niele},
         {Qt::Key_Minus, "-", RajaNappain::niele},      {Qt::Key_Space, " ", RajaNappain::niele},
-        {Qt::Key_Backspace, "\b", RajaNappain::niele}, {Qt::Key_Delete, "", RajaNappain::niele},
-        {Qt::Key_Left, "", RajaNappain::niele},        {Qt::Key_Tab, "\t", RajaNappain::niele},
+        {Qt::Key_Backspace, "\b", RajaNappain::kelpaa},
+        {Qt::Key_Delete, "", RajaNappain::kelpaa},
+        {Qt::Key_Left, "", RajaNappain::kelpaa},
+        {Qt::Key_Tab, "\t", RajaNappain::kelpaa},
     };
     for (const Tapaus& t : tapaukset)
         EXPECT_EQ(luokitteleRajaNappain(t.avain, QString::fromLatin1(t.teksti)), t.odotettu)
@@ -65,7 +67,7 @@ TEST(Rajakentta, SuodatinNieleeJaVahvistaa)
     paina(Qt::Key_5, QStringLiteral("5"));
     EXPECT_EQ(kentta.text(), QStringLiteral("15"));
     paina(Qt::Key_Backspace, QString());
-    EXPECT_EQ(kentta.text(), QStringLiteral("15"));
+    EXPECT_EQ(kentta.text(), QStringLiteral("1"));
     paina(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(vahvistettu, 1);
 }

@@ -5,6 +5,7 @@
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
 #include "shell/komentonimet.h"
+#include "texts/tk_kielet.h"
 
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -407,4 +408,31 @@ TEST_F(Kurssit, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
     EXPECT_EQ(seuraava->jakaja()->x(), 222);
     EXPECT_EQ(seuraava->kirjatut(0)->width(), 200);
     EXPECT_EQ(App().ainejakaja, 222);
+}
+
+// Periods that do not divide into the lesson blocks are marked as they are
+// typed and when such a course is shown, in red with the reason.
+TEST_F(Kurssit, PeriodsThatDoNotDivideIntoTheBlocksAreMarkedAtOnce)
+{
+    const QString syy = QString::fromStdString(tk_kielet::ainesyotto_jako_ei_tasan());
+    App().aineet[2].kokoTuntimaara = 4;
+    App().aineet[2].kerratKokoJaksoaKohti = 3;
+    ainesyotto* w = avaaKurssit();
+    EXPECT_TRUE(w->jakotieto()->text().isEmpty());
+
+    valitseKurssi(w, 2);
+    EXPECT_EQ(w->jakotieto()->text(), syy);
+    EXPECT_EQ(vari(w->jakotieto()), QColor(180, 0, 0));
+    EXPECT_TRUE(w->jakotieto()->isVisible());
+    valitseKurssi(w, 0); // 6 in 3
+    EXPECT_TRUE(w->jakotieto()->text().isEmpty());
+
+    kirjoita(w->askentta(6), "4");
+    EXPECT_EQ(w->jakotieto()->text(), syy);
+    kirjoita(w->askentta(6), "9");
+    EXPECT_TRUE(w->jakotieto()->text().isEmpty());
+    kirjoita(w->askentta(6), "8");
+    w->BevBut(2)->click(); // the next course starts unmarked
+    EXPECT_EQ(App().aineet[0].kokoTuntimaara, 8);
+    EXPECT_TRUE(w->jakotieto()->text().isEmpty());
 }

@@ -64,10 +64,11 @@ TEST_F(SyottoTesti, ToolsResourcesOpensANewEditorEveryTime)
 TEST_F(SyottoTesti, ChoosingARowShowsTheResourceItsMarksAndItsCourses)
 {
     syottoIkkuna* w = avaa();
-    // A selection made without the list's focus shows nothing.
+    // A row chosen without the list's focus (a press in a window behind)
+    // shows its record all the same.
     fokus(w->PopupMenu1());
     w->kirjatut(0)->setCurrentItem(w->kirjatut(0)->topLevelItem(0));
-    EXPECT_TRUE(w->nimiketta(0)->text().isEmpty());
+    EXPECT_EQ(w->nimiketta(0)->text(), "Ann");
     EXPECT_TRUE(w->BevBut(1)->isEnabled());
 
     valitse(w, 0, 1);
@@ -181,7 +182,7 @@ TEST_F(SyottoTesti, TheGridWritesItsMarksBackOnlyWhenOneWasToggled)
     EXPECT_TRUE(w->aikaTaulukko()->selectedItems().isEmpty());
 }
 
-TEST_F(SyottoTesti, AddingTakesTheNextIdAndKeepsTheSelection)
+TEST_F(SyottoTesti, AddingTakesTheNextIdAndChoosesTheNewRecord)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -199,7 +200,12 @@ TEST_F(SyottoTesti, AddingTakesTheNextIdAndKeepsTheSelection)
     EXPECT_EQ(App().opet.back().idnro, 6);
     EXPECT_EQ(App().opet.back().apunimi, "Ann Ash");
     EXPECT_EQ(rivit(w->kirjatut(0)).last(), "Dee");
-    EXPECT_EQ(valittu(w->kirjatut(0)), 0);
+    // The fields typed over Ann made Dee: they now show Dee, and leaving
+    // them leaves Ann as she was.
+    EXPECT_EQ(valittu(w->kirjatut(0)), 3);
+    EXPECT_EQ(w->idnumero(0)->text(), "6");
+    fokus(w->kirjatut(0));
+    EXPECT_EQ(App().opet[0].nimi, "Ann");
     EXPECT_TRUE(App().tietojamuutettuPR);
 
     // Periods are the lesson time generator's: no copy is added.

@@ -1,0 +1,121 @@
+// The builder window as the planner types into its limit field, and as it
+// looks after its timetable was emptied elsewhere.
+#include "lukkarinluonti_kiinnike.h"
+
+#include "shell/projektidokumentti.h"
+
+#include <QProgressBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+
+// One key of the keyboard: a character typed, or a key with modifiers.
+struct Nappi {
+    char merkki = 0;
+    Qt::Key avain = Qt::Key_unknown;
+    Qt::KeyboardModifiers muuntimet = Qt::NoModifier;
+};
+Nappi merkki(char c)
+{
+    return {c, Qt::Key_unknown, Qt::NoModifier};
+}
+Nappi avain(Qt::Key a, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    return {0, a, m};
+}
+
+TEST_F(LukkarinLuonti, RajakentanMuokkausnappaimetToimivat)
+{
+    struct Tapaus {
+        const char* nimi;
+        const char* alku;
+        std::vector<Nappi> napit;
+        const char* tulos;
+    };
+    const Tapaus tapaukset[] = {
+        {"backspace",
+         "10",
+         {avain(Qt::Key_Backspace), avain(Qt::Key_Backspace), merkki('2'), merkki('5')},
+         "25"},
+        {"select all",
+         "10",
+         {avain(Qt::Key_A, Qt::ControlModifier), merkki('2'), merkki('5')},
+         "25"},
+        {"home and delete", "10", {avain(Qt::Key_Home), avain(Qt::Key_Delete), merkki('2')}, "20"},
+        {"left", "10", {avain(Qt::Key_Left), merkki('5')}, "150"},
+        {"end after left", "10", {avain(Qt::Key_Left), avain(Qt::Key_End), merkki('5')}, "105"},
+        {"selection to home",
+         "12.5",
+         {avain(Qt::Key_Home, Qt::ShiftModifier), avain(Qt::Key_Delete)},
+         ""},
+        {"selection from end",
+         "12.5",
+         {avain(Qt::Key_Left, Qt::ShiftModifier), avain(Qt::Key_Backspace)},
+         "12."},
+        {"only digits and separators",
+         "10",
+         {merkki('a'), merkki('-'), merkki(' '), merkki(','), merkki('5')},
+         "10,5"},
+    };
+    QLineEdit* kentta = ikkuna->EditField1();
+    QApplication::setActiveWindow(ikkuna);
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kentta->setFocus();
+        kentta->setText(QString::fromLatin1(t.alku)); // the cursor at the end
+        for (const Nappi& n : t.napit) {
+            if (n.merkki)
+                QTest::keyClick(kentta, n.merkki);
+            else
+                QTest::keyClick(kentta, n.avain, n.muuntimet);
+        }
+        EXPECT_EQ(kentta->text(), QString::fromLatin1(t.tulos));
+    }
+
+    // The mended text is the limit on Return; Tab leaves the field.
+    kentta->setText(QStringLiteral("10"));
+    QTest::keyClick(kentta, Qt::Key_Backspace);
+    QTest::keyClicks(kentta, QStringLiteral("5"));
+    QTest::keyClick(kentta, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(ikkuna->terveysraja(), 15.0);
+    kentta->setFocus(); // a committed limit lets the focus go
+    ASSERT_EQ(QApplication::focusWidget(), kentta);
+    QTest::keyClick(kentta, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), kentta);
+}
+
+// A finished build, then a course deleted in an editor: the window shows
+// what it showed before its first build, not "Done!" and the old count.
+TEST_F(LukkarinLuonti, TyhjennettyLukujarjestysNollaaIkkunan)
+{
+    const auto nakyma = [this] {
+        QStringList t{tila(),
+                      ikkuna->sukupolvi()->text(),
+                      ikkuna->aika()->text(),
+                      ikkuna->hyvyysluku(0)->text(),
+                      ikkuna->hyvyysluku(1)->text(),
+                      ikkuna->BevBut(0)->toolTip()};
+        for (int i = 0; i < 10; ++i)
+            t << ikkuna->naytto(i)->text();
+        t << QString::number(ikkuna->ProgressBar1()->isVisible());
+        return t;
+    };
+    const QStringList alussa = nakyma();
+
+    ikkuna->BevBut_Action(1);
+    ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
+    ASSERT_TRUE(paattynyt()) << tila().toStdString();
+    ASSERT_FALSE(ikkuna->sukupolvi()->text().isEmpty());
+    ASSERT_NE(nakyma(), alussa);
+
+    const opetusaine& aine = App().aineet.front();
+    ASSERT_TRUE(Projektidokumentti::instanssi().poistaAine(aine.idnro, 0, nullptr));
+    ASSERT_TRUE(App().osut.empty());
+    EXPECT_EQ(nakyma(), alussa);
+    EXPECT_EQ(ikkuna->laskurikierros(), 0);
+    EXPECT_EQ(ikkuna->listaMalli()->rowCount(), 0);
+}
+
+} // namespace
