@@ -4,6 +4,7 @@
 #include "html/gui/htmlkentat.h"
 #include "html/gui/htmlteko.h"
 
+#include "shell/lomakeapu.h"
 #include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
 
@@ -19,21 +20,12 @@
 namespace
 {
 
+using lomake::kirjasin;
+
+// Every place is in the sheet's coordinates, also inside a group box.
 void paikka(QWidget* w, int x, int y, int l, int k)
 {
-    // Children of a group box: the table gives window coordinates.
-    const QWidget* vanhempi = w->parentWidget();
-    if (auto* ryhma = qobject_cast<const QGroupBox*>(vanhempi))
-        w->setGeometry(x - ryhma->x(), y - ryhma->y(), l, k);
-    else
-        w->setGeometry(x, y, l, k);
-}
-
-void kirjasin(QWidget* w, int koko)
-{
-    QFont f = w->font();
-    f.setPointSize(koko);
-    w->setFont(f);
+    lomake::paikka(w, w->window(), x, y, l, k);
 }
 
 void tekstinVari(QWidget* w, const QColor& c)
