@@ -3,6 +3,7 @@
 // placed relative to its box), and the wiring of the control events.
 #include "html/gui/htmlkentat.h"
 #include "html/gui/htmlteko.h"
+#include "html/htmlasetukset.h"
 
 #include "shell/lomakeapu.h"
 #include "shell/qteksti.h"
@@ -150,7 +151,8 @@ void htmlteko::CreateControls()
         variliuku_[size_t(i)] = liuku;
     }
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* e = kentta(sekoitin, 98, 239 + 28 * i, 30, 20);
+        auto* e = new suodinkentta(suodataLiukukentta, sekoitin);
+        paikka(e, 98, 239 + 28 * i, 30, 20);
         e->setText(QStringLiteral("00"));
         tekstinVari(e, kanavat[size_t(i)]);
         variliukukentta_[size_t(i)] = e;
@@ -247,13 +249,12 @@ void htmlteko::kytkeTapahtumat()
                 [this, i] { variliuku_ValueChanged(i); });
         connect(variliukukentta_[size_t(i)], &QLineEdit::textChanged, this,
                 [this, i] { variliukukentta_TextChange(i); });
-        variliukukentta_[size_t(i)]->installEventFilter(this);
     }
     connect(variliukukangas_, &varikangasluokka::MouseDrag, this,
             &htmlteko::variliukukangas_MouseDrag);
     connect(variliukukangas_, &varikangasluokka::MouseUp, this, &htmlteko::variliukukangas_MouseUp);
-    connect(fonttilista_, &QComboBox::currentIndexChanged, this, &htmlteko::fonttilista_Change);
-    connect(PopupMenu1_, &QComboBox::currentIndexChanged, this, &htmlteko::PopupMenu1_Change);
-    connect(PopupMenu2_, &QComboBox::currentIndexChanged, this, &htmlteko::PopupMenu2_Change);
+    for (QComboBox* v : {fonttilista_, PopupMenu1_, PopupMenu2_})
+        connect(v, &QComboBox::currentIndexChanged, this,
+                [this, v](int rivi) { valikko_Change(v, rivi); });
     connect(Timer1_, &QTimer::timeout, this, &htmlteko::Timer1_Action);
 }
