@@ -107,9 +107,13 @@ void lukkarinaytto::rakennaFonttiryhma(int i)
     fonttimenut_[j] = new QComboBox(fonttiryhmat_[j]);
     fonttimenut_[j]->setGeometry(11, 21, 100, 20);
     kokomenut_[j] = new QComboBox(fonttiryhmat_[j]);
-    kokomenut_[j]->setGeometry(65, 48, 50, 20);
-    lihavat_[j] = new QCheckBox(QStringLiteral("Bold"), fonttiryhmat_[j]);
-    lihavat_[j]->setGeometry(11, 48, 54, 18);
+    lihavat_[j] =
+        new QCheckBox(teksti(tk_kielet::lukkarinaytto_fonttimaarittely_lihava()), fonttiryhmat_[j]);
+    // A longer word for "Bold" pushes the size menu right, up to the frame.
+    const int lihavaLeveys = std::max(54, lihavat_[j]->sizeHint().width());
+    const int kokoX = 11 + lihavaLeveys;
+    lihavat_[j]->setGeometry(11, 48, lihavaLeveys, 18);
+    kokomenut_[j]->setGeometry(kokoX, 48, std::max(115 - kokoX, std::min(50, 121 - kokoX)), 20);
 
     // The controls show the fonts in force; a stored font that is not
     // installed leaves its menu without a choice.

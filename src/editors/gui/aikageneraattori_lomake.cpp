@@ -4,6 +4,7 @@
 // day and the "Same times" box; it is never shown.
 #include "editors/gui/aikageneraattori.h"
 
+#include "shell/lomakeapu.h"
 #include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
 
@@ -15,13 +16,8 @@ namespace
 // A control given in window coordinates, placed inside its frame.
 template <class W> W* aseta(const QWidget* pohja, W* w, int x, int y, int l, int k, int koko = 10)
 {
-    QPoint kohta(x, y);
-    for (const QWidget* v = w->parentWidget(); v && v != pohja; v = v->parentWidget())
-        kohta -= v->pos();
-    w->setGeometry(QRect(kohta, QSize(l, k)));
-    QFont f = w->font();
-    f.setPointSize(koko);
-    w->setFont(f);
+    lomake::paikka(w, pohja, x, y, l, k);
+    lomake::kirjasin(w, koko);
     return w;
 }
 

@@ -6,6 +6,7 @@
 #include "editors/gui/ainesyotto.h"
 
 #include "shell/kuvat.h"
+#include "shell/lomakeapu.h"
 #include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
 
@@ -34,16 +35,11 @@ bool lukittuKentta(int i)
     return i == 2 || i == 3 || i == 4 || i == 5 || i == 9;
 }
 
+using lomake::kirjasin;
+
 void kehyksessa(QWidget* w, int x, int y, int l, int k)
 {
-    w->setGeometry(x - kehysX, y - kehysY, l, k);
-}
-
-void kirjasin(QWidget* w, int koko)
-{
-    QFont f = w->font();
-    f.setPointSize(koko);
-    w->setFont(f);
+    lomake::paikka(w, QPoint(kehysX, kehysY), x, y, l, k);
 }
 
 // The captions of the rows 0 to 10.

@@ -5,6 +5,7 @@
 #include "editors/gui/syottoikkuna.h"
 
 #include "shell/kuvat.h"
+#include "shell/lomakeapu.h"
 #include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
 
@@ -22,22 +23,12 @@ constexpr int paneeliX = 8;
 constexpr int paneeliY = 39;
 const QColor pakollinen(190, 0, 0);
 
-void paikka(QWidget* w, int x, int y, int l, int k)
-{
-    w->setGeometry(x, y, l, k);
-}
+using lomake::kirjasin;
+using lomake::paikka;
 
 void sivulla(QWidget* w, int x, int y, int l, int k)
 {
-    w->setGeometry(x - paneeliX, y - paneeliY, l, k);
-}
-
-void kirjasin(QWidget* w, int koko, bool lihava = false)
-{
-    QFont f = w->font();
-    f.setPointSize(koko);
-    f.setBold(lihava);
-    w->setFont(f);
+    paikka(w, QPoint(paneeliX, paneeliY), x, y, l, k);
 }
 
 void vari(QLabel* otsikko, const QColor& c)

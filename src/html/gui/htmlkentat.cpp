@@ -106,7 +106,19 @@ void varitaVarikentta(QLineEdit* kentta)
 
 } // namespace
 
-htmlvarikentta::htmlvarikentta(QWidget* parent) : QLineEdit(parent)
+suodinkentta::suodinkentta(Suodin suodin, QWidget* parent) : QLineEdit(parent), suodin_(suodin) {}
+
+void suodinkentta::keyPressEvent(QKeyEvent* tapahtuma)
+{
+    char merkki = '\0';
+    const Erikoisnappain laji = nappaimenLaji(tapahtuma, merkki);
+    if (toteutaSuodin(this, suodin_(kentanTila(this), laji, merkki)))
+        tapahtuma->accept();
+    else
+        QLineEdit::keyPressEvent(tapahtuma);
+}
+
+htmlvarikentta::htmlvarikentta(QWidget* parent) : suodinkentta(suodataVarikentta, parent)
 {
     connect(this, &QLineEdit::textChanged, this, &htmlvarikentta::tekstiMuuttui);
 }
@@ -130,28 +142,7 @@ void htmlvarikentta::showEvent(QShowEvent* tapahtuma)
     }
 }
 
-void htmlvarikentta::keyPressEvent(QKeyEvent* tapahtuma)
-{
-    char merkki = '\0';
-    const Erikoisnappain laji = nappaimenLaji(tapahtuma, merkki);
-    if (toteutaSuodin(this, suodataVarikentta(kentanTila(this), laji, merkki)))
-        tapahtuma->accept();
-    else
-        QLineEdit::keyPressEvent(tapahtuma);
-}
-
-numerokentta::numerokentta(QWidget* parent) : QLineEdit(parent) {}
-
-void numerokentta::keyPressEvent(QKeyEvent* tapahtuma)
-{
-    char merkki = '\0';
-    const Erikoisnappain laji = nappaimenLaji(tapahtuma, merkki);
-    // A digit over a selection: the selection goes first, then the digit.
-    if (toteutaSuodin(this, suodataNumerokentta(kentanTila(this), laji, merkki)))
-        tapahtuma->accept();
-    else
-        QLineEdit::keyPressEvent(tapahtuma);
-}
+numerokentta::numerokentta(QWidget* parent) : suodinkentta(suodataNumerokentta, parent) {}
 
 varikangasluokka::varikangasluokka(QWidget* parent) : QWidget(parent)
 {

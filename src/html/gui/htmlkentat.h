@@ -27,7 +27,23 @@ bool toteutaSuodin(QLineEdit* kentta, const NappainTulos& tulos);
 void varitaParit(QLineEdit* kentta, const QColor& punainen, const QColor& vihrea,
                  const QColor& sininen);
 
-class htmlvarikentta : public QLineEdit
+// A field whose typed keys go through one of the GUI-free filters first; the
+// filter is the field's kind.
+class suodinkentta : public QLineEdit
+{
+    Q_OBJECT
+  public:
+    using Suodin = NappainTulos (*)(const KenttaTila& tila, Erikoisnappain erikois, char merkki);
+    explicit suodinkentta(Suodin suodin, QWidget* parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent* tapahtuma) override;
+
+  private:
+    Suodin suodin_;
+};
+
+class htmlvarikentta : public suodinkentta
 {
     Q_OBJECT
   public:
@@ -39,7 +55,6 @@ class htmlvarikentta : public QLineEdit
     void TextChange();
 
   protected:
-    void keyPressEvent(QKeyEvent* tapahtuma) override;
     void showEvent(QShowEvent* tapahtuma) override;
 
   private:
@@ -47,14 +62,11 @@ class htmlvarikentta : public QLineEdit
     bool avattu_ = false;
 };
 
-class numerokentta : public QLineEdit
+class numerokentta : public suodinkentta
 {
     Q_OBJECT
   public:
     explicit numerokentta(QWidget* parent = nullptr);
-
-  protected:
-    void keyPressEvent(QKeyEvent* tapahtuma) override;
 };
 
 // The swatch: one colour over its whole area, or once nothing at all.

@@ -219,11 +219,6 @@ bool htmlteko::eventFilter(QObject* kohde, QEvent* tapahtuma)
         });
         break;
     }
-    case QEvent::KeyPress:
-        for (int n = 0; n < 3; ++n)
-            if (kohde == variliukukentta_[size_t(n)])
-                return variliukukentta_KeyDown(n, static_cast<QKeyEvent*>(tapahtuma));
-        break;
     default:
         break;
     }

@@ -94,15 +94,13 @@ class htmlteko : public QDialog
     void varikangas_DropObject(int i, bool onTeksti, const QString& teksti);
     void variliuku_ValueChanged(int n);
     void variliukukentta_TextChange(int n);
-    bool variliukukentta_KeyDown(int n, QKeyEvent* nappain);
     void variliukukangas_MouseDrag(int x, int y);
     void variliukukangas_MouseUp(int x, int y);
     // --- border, fonts, sizes and formats (htmlteko_fontit.cpp) --------------------
     void solurajapop_Change(int rivi);
     void kehyspaksuus_LostFocus();
-    void fonttilista_Change(int rivi);
-    void PopupMenu1_Change(int rivi);
-    void PopupMenu2_Change(int rivi);
+    // The font list, PopupMenu1 (format) and PopupMenu2 (size).
+    void valikko_Change(QComboBox* valikko, int rivi);
 
     // Tests answer the folder question (an empty answer cancels) and take the
     // mixer's drag text in place of a real drag.

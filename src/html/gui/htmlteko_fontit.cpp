@@ -175,59 +175,44 @@ int htmlteko::kohderivi() const
     return -1;
 }
 
-void htmlteko::fonttilista_Change(int rivi)
+// The font, size and format popups: a choice goes into the field of its kind
+// in the row holding the focus, and the popup goes back to no selection.
+void htmlteko::valikko_Change(QComboBox* valikko, int rivi)
 {
     if (valikkoAsetetaan_ || rivi < 0)
         return;
+    struct Kohde {
+        const QComboBox* valikko;
+        const std::array<QLineEdit*, 3>& kentat;
+        Kenttalaji laji;
+        QString arvo;
+    };
+    // Row 0 of the size and format popups is "None": the field is emptied.
+    const QString valittu = valikko->itemText(rivi);
+    const Kohde kohteet[] = {
+        {fonttilista_, fonttikentta_, Kenttalaji::fontti, valittu},
+        {PopupMenu2_, teksikokokentta_, Kenttalaji::koko, rivi == 0 ? QString() : valittu},
+        {PopupMenu1_, formaattikentta_, Kenttalaji::formaatti,
+         rivi == 0 ? QString() : QStringLiteral("h%1").arg(rivi)},
+    };
     suojaa("mmn", [&] {
-        const QString valittu = fonttilista_->itemText(rivi);
-        const bool muokkaus = rivi == fonttilista_->count() - 1 &&
+        const bool muokkaus = valikko == fonttilista_ && rivi == fonttilista_->count() - 1 &&
                               valittu == teksti(tk_kielet::htmlfontinmuokkaus_title());
-        if (muokkaus)
+        if (muokkaus) {
             muokkaaHTMLfontteja::avaa();
-        else if (const int kohde = kohderivi(); kohde >= 0)
-            valitseKenttaan(fonttikentta_[size_t(kohde)], valittu, Kenttalaji::fontti, kohde, this);
-        else
+            return;
+        }
+        const int kohde = kohderivi();
+        if (kohde < 0) {
             dialogit::naytaViesti(
                 teksti(tk_kielet::htmllukkari_tee_ryhmille_muotoilu_valitse_varoitus()));
+            return;
+        }
+        for (const Kohde& k : kohteet)
+            if (k.valikko == valikko)
+                valitseKenttaan(k.kentat[size_t(kohde)], k.arvo, k.laji, kohde, this);
     });
     valikkoAsetetaan_ = true;
-    fonttilista_->setCurrentIndex(-1);
-    valikkoAsetetaan_ = false;
-}
-
-void htmlteko::PopupMenu2_Change(int rivi)
-{
-    if (valikkoAsetetaan_ || rivi < 0)
-        return;
-    suojaa("mmn", [&] {
-        if (const int kohde = kohderivi(); kohde >= 0)
-            valitseKenttaan(teksikokokentta_[size_t(kohde)],
-                            rivi == 0 ? QString() : PopupMenu2_->itemText(rivi), Kenttalaji::koko,
-                            kohde, this);
-        else
-            dialogit::naytaViesti(
-                teksti(tk_kielet::htmllukkari_tee_ryhmille_muotoilu_valitse_varoitus()));
-    });
-    valikkoAsetetaan_ = true;
-    PopupMenu2_->setCurrentIndex(-1);
-    valikkoAsetetaan_ = false;
-}
-
-void htmlteko::PopupMenu1_Change(int rivi)
-{
-    if (valikkoAsetetaan_ || rivi < 0)
-        return;
-    suojaa("mmn", [&] {
-        if (const int kohde = kohderivi(); kohde >= 0)
-            valitseKenttaan(formaattikentta_[size_t(kohde)],
-                            rivi == 0 ? QString() : QStringLiteral("h%1").arg(rivi),
-                            Kenttalaji::formaatti, kohde, this);
-        else
-            dialogit::naytaViesti(
-                teksti(tk_kielet::htmllukkari_tee_ryhmille_muotoilu_valitse_varoitus()));
-    });
-    valikkoAsetetaan_ = true;
-    PopupMenu1_->setCurrentIndex(-1);
+    valikko->setCurrentIndex(-1);
     valikkoAsetetaan_ = false;
 }

@@ -3,7 +3,9 @@
 // placed relative to its box), and the wiring of the control events.
 #include "html/gui/htmlkentat.h"
 #include "html/gui/htmlteko.h"
+#include "html/htmlasetukset.h"
 
+#include "shell/lomakeapu.h"
 #include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
 
@@ -19,21 +21,12 @@
 namespace
 {
 
+using lomake::kirjasin;
+
+// Every place is in the sheet's coordinates, also inside a group box.
 void paikka(QWidget* w, int x, int y, int l, int k)
 {
-    // Children of a group box: the table gives window coordinates.
-    const QWidget* vanhempi = w->parentWidget();
-    if (auto* ryhma = qobject_cast<const QGroupBox*>(vanhempi))
-        w->setGeometry(x - ryhma->x(), y - ryhma->y(), l, k);
-    else
-        w->setGeometry(x, y, l, k);
-}
-
-void kirjasin(QWidget* w, int koko)
-{
-    QFont f = w->font();
-    f.setPointSize(koko);
-    w->setFont(f);
+    lomake::paikka(w, w->window(), x, y, l, k);
 }
 
 void tekstinVari(QWidget* w, const QColor& c)
@@ -158,7 +151,8 @@ void htmlteko::CreateControls()
         variliuku_[size_t(i)] = liuku;
     }
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* e = kentta(sekoitin, 98, 239 + 28 * i, 30, 20);
+        auto* e = new suodinkentta(suodataLiukukentta, sekoitin);
+        paikka(e, 98, 239 + 28 * i, 30, 20);
         e->setText(QStringLiteral("00"));
         tekstinVari(e, kanavat[size_t(i)]);
         variliukukentta_[size_t(i)] = e;
@@ -255,13 +249,12 @@ void htmlteko::kytkeTapahtumat()
                 [this, i] { variliuku_ValueChanged(i); });
         connect(variliukukentta_[size_t(i)], &QLineEdit::textChanged, this,
                 [this, i] { variliukukentta_TextChange(i); });
-        variliukukentta_[size_t(i)]->installEventFilter(this);
     }
     connect(variliukukangas_, &varikangasluokka::MouseDrag, this,
             &htmlteko::variliukukangas_MouseDrag);
     connect(variliukukangas_, &varikangasluokka::MouseUp, this, &htmlteko::variliukukangas_MouseUp);
-    connect(fonttilista_, &QComboBox::currentIndexChanged, this, &htmlteko::fonttilista_Change);
-    connect(PopupMenu1_, &QComboBox::currentIndexChanged, this, &htmlteko::PopupMenu1_Change);
-    connect(PopupMenu2_, &QComboBox::currentIndexChanged, this, &htmlteko::PopupMenu2_Change);
+    for (QComboBox* v : {fonttilista_, PopupMenu1_, PopupMenu2_})
+        connect(v, &QComboBox::currentIndexChanged, this,
+                [this, v](int rivi) { valikko_Change(v, rivi); });
     connect(Timer1_, &QTimer::timeout, this, &htmlteko::Timer1_Action);
 }

@@ -124,14 +124,6 @@ void htmlteko::variliukukentta_TextChange(int n)
         variliuku_[size_t(n)]->setValue(k);
 }
 
-bool htmlteko::variliukukentta_KeyDown(int n, QKeyEvent* nappain)
-{
-    QLineEdit* kentta = variliukukentta_.at(size_t(n));
-    char merkki = '\0';
-    const Erikoisnappain laji = nappaimenLaji(nappain, merkki);
-    return toteutaSuodin(kentta, suodataLiukukentta(kentanTila(kentta), laji, merkki));
-}
-
 void htmlteko::variliukukangas_MouseDrag(int, int)
 {
     suojaa("mmn", [&] {

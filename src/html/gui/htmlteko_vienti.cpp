@@ -55,8 +55,18 @@ htmlteko::~htmlteko()
         vienti_->saie->wait();
         delete vienti_->saie;
     }
+    // Deleted without a close, with the window it stood over: that window is
+    // being destroyed around the sheet yet still hears the document, so the
+    // document is told once the deletion is over.
     if (avoin() == this)
-        Event_Close();
+        QMetaObject::invokeMethod(
+            &Projektidokumentti::instanssi(),
+            [] {
+                if (!avoin() && App().htmltekoikkunaOnAuki)
+                    Projektidokumentti::instanssi().muutaAsetuksia(
+                        [](AppData& a) { a.htmltekoikkunaOnAuki = false; }, nullptr, false);
+            },
+            Qt::QueuedConnection);
 }
 
 bool htmlteko::vientiKaynnissa() const

@@ -1,6 +1,7 @@
 #include "html/gui/muokkaahtmlfontteja.h"
 
 #include "model/appdata.h"
+#include "shell/lomakeapu.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/virheraportit.h"
@@ -19,13 +20,7 @@ namespace
 constexpr int leveys = 466;
 constexpr int korkeus = 301;
 
-void kirjasin(QWidget* w, int koko, bool lihava = false)
-{
-    QFont f = w->font();
-    f.setPointSize(koko);
-    f.setBold(lihava);
-    w->setFont(f);
-}
+using lomake::kirjasin;
 
 } // namespace
 

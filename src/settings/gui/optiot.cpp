@@ -2,6 +2,7 @@
 
 #include "model/appdata.h"
 #include "settings/preferenssit.h"
+#include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komentonimet.h"
 #include "shell/projektidokumentti.h"
@@ -9,10 +10,10 @@
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,9 +232,8 @@ void optiot::kirjaaPaivanimet()
 
 void optiot::kirjaaKaikkienPaivanimet()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* ikkuna = qobject_cast<optiot*>(w))
-            ikkuna->kirjaaPaivanimet();
+    for (optiot* ikkuna : IkkunaJarjestys::instanssi().avoimet<optiot>())
+        ikkuna->kirjaaPaivanimet();
 }
 
 void optiot::paivitaKayttoRajoitus()

@@ -3,6 +3,7 @@
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/tulostus.h"
 #include "shell/projektidokumentti.h"
+#include "texts/tekstihaku.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -252,4 +253,27 @@ TEST_F(Naytto, PrintShowsTimetableIncludingCourses)
     EXPECT_TRUE(s.contains("Music"));
     EXPECT_TRUE(s.contains("Laine"));
     EXPECT_EQ(s.count('\f'), 1);
+}
+
+// The font groups speak the user's language and their words fit their boxes.
+TEST_F(Naytto, FontGroupsInEachLanguage)
+{
+    struct Tapaus {
+        const char* kieli;
+        QString lihava;
+    };
+    for (const Tapaus& t : {Tapaus{"C", "Bold"}, Tapaus{"fi", "Lihava"}}) {
+        SCOPED_TRACE(t.kieli);
+        tekstihaku::kaytaKielta(t.kieli);
+        lukkarinaytto& n = avaa();
+        for (int i = 0; i < 2; ++i) {
+            QCheckBox* lihava = n.CheckBoxBold(i);
+            EXPECT_EQ(lihava->text(), t.lihava);
+            EXPECT_LE(lihava->sizeHint().width(), lihava->width());
+            const QRect koko = n.kokomenu(i)->geometry();
+            EXPECT_FALSE(lihava->geometry().intersects(koko));
+            EXPECT_TRUE(n.fonttimaarittely(i)->rect().contains(koko));
+        }
+    }
+    tekstihaku::kaytaYmparistonKielta();
 }

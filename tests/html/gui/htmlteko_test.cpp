@@ -127,6 +127,17 @@ TEST_F(HtmlTekoTesti, VariKentanNappaimetPoistavatPareja)
     EXPECT_EQ(k->text(), "FF99");
     kirjoita(w->kehyspaksuus(), "1-2a");
     EXPECT_EQ(w->kehyspaksuus()->text(), "12");
+
+    // A mixer field: Backspace empties it, one doubled pair goes in and
+    // moves its slider, further keys are swallowed.
+    QLineEdit* sekoitin = w->variliukukentta(1);
+    fokus(sekoitin);
+    sekoitin->setText("66");
+    nappain(sekoitin, Qt::Key_Backspace);
+    EXPECT_EQ(sekoitin->text(), "");
+    kirjoita(sekoitin, "xc9");
+    EXPECT_EQ(sekoitin->text(), "CC");
+    EXPECT_EQ(w->variliuku(1)->value(), 4);
 }
 
 TEST_F(HtmlTekoTesti, ValmiitaVarejaLuetaanKanavanRajoissa)

@@ -1,0 +1,27 @@
+// The two steps every fixed-place form repeats: putting a control at its
+// place given in the form's own coordinates, and giving it a point size.
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace lomake
+{
+
+// At (x, y) of the parent, l wide and k high.
+void paikka(QWidget* w, int x, int y, int l, int k);
+// (x, y) in form coordinates, the parent's corner standing at kulma of the
+// form (a page of a panel, a frame).
+void paikka(QWidget* w, QPoint kulma, int x, int y, int l, int k);
+// (x, y) in the coordinates of pohja, an ancestor of w: the places of the
+// parents between them (group boxes, frames) are taken off, so they must
+// stand at their own places already.
+void paikka(QWidget* w, const QWidget* pohja, int x, int y, int l, int k);
+
+// The point size; the weight stays as inherited.
+void kirjasin(QWidget* w, int koko);
+// The point size and the weight.
+void kirjasin(QWidget* w, int koko, bool lihava);
+
+} // namespace lomake
