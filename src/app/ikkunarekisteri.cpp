@@ -12,7 +12,6 @@
 #include "shell/ikkunajarjestys.h"
 #include "tools/gui/optitools.h"
 
-#include <QPlainTextEdit>
 #include <QPointer>
 
 void rekisteroiAlueidenIkkunat()
@@ -27,37 +26,23 @@ void rekisteroiAlueidenIkkunat()
     rekisteroiTuontiIkkuna();
     rekisteroiHtmlIkkuna();
 
-    // A lesson moved by hand is rescored at once in every open builder window;
-    // with none open the move leaves the rescoring pending.
-    const auto laskeTerveys = [] {
-        const QList<lukkarinLuonti*> ikkunat = lukkarinLuonti::avoimet();
-        for (lukkarinLuonti* ikkuna : ikkunat)
-            ikkuna->laskeTerveysluvut();
-        return !ikkunat.isEmpty();
-    };
-    lukkarinaytto::asetaTerveyslaskenta(laskeTerveys);
-
     // The optimising tools work on what the display windows show, front to
-    // back, and tell a refused move in the display's reason box.
-    rekisteroiOptitools(
-        [] {
-            std::vector<NaytettyLukkari> naytot;
-            for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat()) {
-                auto* naytto = qobject_cast<lukkarinaytto*>(w);
-                if (!naytto)
-                    continue;
-                NaytettyLukkari n;
-                if (!naytto->naytettava(n.laji, n.id))
-                    n.laji = -1;
-                n.naytaSyy = [p = QPointer<lukkarinaytto>(naytto)](const QString& syy) {
-                    if (p) {
-                        p->syyteksti()->setPlainText(syy);
-                        p->syyteksti()->show();
-                    }
-                };
-                naytot.push_back(std::move(n));
-            }
-            return naytot;
-        },
-        laskeTerveys);
+    // back, and tell a refused move in that display.
+    rekisteroiOptitools([] {
+        std::vector<NaytettyLukkari> naytot;
+        for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat()) {
+            auto* naytto = qobject_cast<lukkarinaytto*>(w);
+            if (!naytto)
+                continue;
+            NaytettyLukkari n;
+            if (!naytto->naytettava(n.laji, n.id))
+                n.laji = -1;
+            n.naytaSyy = [p = QPointer<lukkarinaytto>(naytto)](const QString& syy) {
+                if (p)
+                    p->naytaSyy(syy);
+            };
+            naytot.push_back(std::move(n));
+        }
+        return naytot;
+    });
 }

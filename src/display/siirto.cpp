@@ -58,8 +58,7 @@ std::string esteidenSyy(unsigned esteet)
     return syy;
 }
 
-bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet,
-                 const std::function<bool()>& laskeTerveys)
+bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet)
 {
     esteet = 0;
     if (!onOsuma(app, indeksi))
@@ -70,8 +69,6 @@ bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet,
     osuma& p = app.osut[static_cast<size_t>(indeksi)];
     p.aikatauluID = kohde;
     p.manualSiirto = true;
-    if (!laskeTerveys || !laskeTerveys())
-        app.lasketerveysluvutOnJonossa = true;
     app.tietojamuutettuLJ = true;
     return true;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 struct AppData;
@@ -25,10 +24,7 @@ unsigned siirronEsteet(const AppData& app, int32_t indeksi, int32_t kohde);
 std::string esteidenSyy(unsigned esteet);
 
 // Moves placement indeksi to period kohde when nothing clashes: the period
-// is written, the lesson is marked as moved by hand, the scores are
-// recomputed (laskeTerveys returns false when no builder window could do it
-// now, and the rescoring is then left pending) and the timetable is marked
-// as changed. False, with nothing changed, for an index outside osut or a
-// clash; esteet then gets the clashes.
-bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet,
-                 const std::function<bool()>& laskeTerveys);
+// is written, the lesson is marked as moved by hand and the timetable is
+// marked as changed. False, with nothing changed, for an index outside osut
+// or a clash; esteet then gets the clashes.
+bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet);

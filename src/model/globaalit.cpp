@@ -1,5 +1,7 @@
 #include "model/globaalit.h"
 
+#include "model/viikko.h"
+
 #include <climits>
 #include <utility>
 
@@ -106,7 +108,7 @@ bool g_onkoSamapaiva(const AppData& app, int32_t aika1, int32_t aika2)
         if (r.idnro == aika2)
             toka = paivaEtuliite(r.apunimi);
         if (!eka.empty() && !toka.empty())
-            return eka == toka;
+            return samaPaivasana(eka, toka);
     }
     return false;
 }

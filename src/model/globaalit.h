@@ -23,7 +23,7 @@ int32_t palautaMaaraResurssi(const std::vector<resurssi>& lista, int32_t id);
 int32_t g_tunnintYhteensa(const AppData& app, int32_t laji, int32_t id);
 
 // True when both periods exist and the day prefixes of their full names are
-// equal and not empty.
+// not empty and name one day by the week's rule (samaPaivasana, model/viikko.h).
 bool g_onkoSamapaiva(const AppData& app, int32_t aika1, int32_t aika2);
 
 // The two hexadecimal digits at the ends of the text ("FF" 255); a byte that

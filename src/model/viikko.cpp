@@ -184,6 +184,7 @@ Viikko teeViikko(const AppData& app)
 }
 
 Nimisto::Nimisto(const AppData& app, const Muunnos& muunna)
+    : erotin_(muunna ? muunna(" & ") : " & ")
 {
     auto tayta = [&muunna](Taulu& taulu, const auto& tietueet) {
         taulu.reserve(tietueet.size());
@@ -224,7 +225,7 @@ std::string Nimisto::ryhmat(const std::vector<int32_t>& idt) const
     std::string teksti;
     for (size_t k = 0; k < idt.size(); ++k) {
         if (k > 0)
-            teksti += " & ";
+            teksti += erotin_;
         teksti += ryhma(idt[k]);
     }
     return teksti;

@@ -111,8 +111,9 @@ Viikko teeViikko(const AppData& app);
 
 // The names of the courses, teachers, classes and classrooms by id, looked
 // up in tables made once; the first record with an id gives its name, an id
-// no record has gives "". Each name is passed once through muunna when one
-// is given (a web writer escapes them so), else kept as it is.
+// no record has gives "". Each name, and the joiner of class names, is
+// passed once through muunna when one is given (a web writer escapes them
+// so), else kept as it is.
 class Nimisto
 {
   public:
@@ -125,13 +126,14 @@ class Nimisto
     const std::string& tila(int32_t id) const { return hae(tilat_, id); }
     // The resource of kind laji (0, 1, 3) or the course (4); "" for any other kind.
     const std::string& lukkari(int32_t laji, int32_t id) const;
-    // The classes joined by " & " (the separator is never converted).
+    // The classes joined by " & ", converted as the names are.
     std::string ryhmat(const std::vector<int32_t>& idt) const;
 
   private:
     using Taulu = std::unordered_map<int32_t, std::string>;
     static const std::string& hae(const Taulu& taulu, int32_t id);
     Taulu aineet_, opet_, ryhmat_, tilat_;
+    std::string erotin_;
 };
 
 // The three lines of a lesson cell in the timetable of kind laji: a

@@ -25,7 +25,26 @@ void Projektidokumentti::ilmoita(MuutosLaji laji, const QObject* lahettaja, int3
     m.korvattu = korvattu;
     m.heti = heti;
     m.lahettaja = lahettaja;
+    if (ilmoitetaan_) {
+        jono_.push_back(m);
+        return;
+    }
+    ilmoitetaan_ = true;
+    // A listener that throws must not leave the announcements shut.
+    struct Vapautus {
+        Projektidokumentti& d;
+        ~Vapautus()
+        {
+            d.ilmoitetaan_ = false;
+            d.jono_.clear();
+        }
+    } vapautus{*this};
     emit muuttui(m);
+    while (!jono_.empty()) {
+        const Muutos seuraava = jono_.front();
+        jono_.pop_front();
+        emit muuttui(seuraava);
+    }
 }
 
 void Projektidokumentti::korvaaOsut(std::vector<osuma> osut, const QObject* lahettaja, bool heti)
@@ -62,12 +81,12 @@ bool Projektidokumentti::asetaOsumanAika(int32_t osumaID, int32_t aika, const QO
 }
 
 bool Projektidokumentti::siirraOsuma(int32_t indeksi, int32_t kohde, unsigned& esteet,
-                                     const std::function<bool()>& laskeTerveys,
                                      const QObject* lahettaja)
 {
-    if (!::siirraOsuma(App(), indeksi, kohde, esteet, laskeTerveys))
+    if (!::siirraOsuma(App(), indeksi, kohde, esteet))
         return false;
     App().tietojamuutettuLJ = true;
+    App().lasketerveysluvutOnJonossa = true;
     // A drop leaves the conflict list to its own timer.
     ilmoita(MuutosLaji::osut, lahettaja, indeksi, false, false);
     return true;

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,9 +61,11 @@ class Projektidokumentti : public QObject
     void laadintaPaattyi(const QObject* lahettaja);
     // A time chosen for one placement in the builder's list.
     bool asetaOsumanAika(int32_t osumaID, int32_t aika, const QObject* lahettaja);
-    // A lesson dragged in a display window; see siirraOsuma.
-    bool siirraOsuma(int32_t indeksi, int32_t kohde, unsigned& esteet,
-                     const std::function<bool()>& laskeTerveys, const QObject* lahettaja);
+    // A lesson dragged in a display window; see siirraOsuma. Like the
+    // optimising tools' changes below, it leaves the scores to recompute
+    // (App().lasketerveysluvutOnJonossa): an open builder window takes that
+    // up as it hears of the change, else the next one to open.
+    bool siirraOsuma(int32_t indeksi, int32_t kohde, unsigned& esteet, const QObject* lahettaja);
     // A classroom set or cleared from a display window's menu.
     bool asetaOsumanTila(int32_t osumaID, int32_t tila, const QObject* lahettaja);
     // Undo of a display window.
@@ -155,21 +158,24 @@ class Projektidokumentti : public QObject
     // --- timetable: the optimising tools' -------------------------------------
     // (projektidokumentti_tyokalut.cpp) Each applies its core function
     // (tools/tiloitus.h, tools/aamuun.h); when any placement changed it marks
-    // the timetable changed, has the scores recomputed (laskeTerveys false:
-    // left pending, as after a hand move) and announces MuutosLaji::osut at
-    // once; when nothing changed nothing is announced.
+    // the timetable changed and its scores pending, as a hand move does, and
+    // announces MuutosLaji::osut at once; when nothing changed nothing is
+    // announced.
     // The classroom booked for each (kind, id) in turn, each seeing the
     // bookings before it; returns the placements whose classroom changed.
     int32_t varaaTilat(const std::vector<std::pair<int32_t, int32_t>>& lukkarit, int32_t tilaID,
                        bool vainVapaat, bool ohitaKonfliktit, const std::string& paiva,
-                       const std::function<bool()>& laskeTerveys, const QObject* lahettaja);
+                       const QObject* lahettaja);
     // The timetable of (laji, id) compressed one period towards the morning
     // on day column paiva (-1 every day); returns the blocks moved, esteet
     // the clashes of the last refused move.
     int32_t tiivistaAamuun(int32_t laji, int32_t id, int32_t paiva, unsigned& esteet,
-                           const std::function<bool()>& laskeTerveys, const QObject* lahettaja);
+                           const QObject* lahettaja);
 
   signals:
+    // A change made by a listener while it hears of another is announced
+    // after that one has reached every listener, so all hear the changes in
+    // the order they were made.
     void muuttui(const Muutos& muutos);
 
   private:
@@ -177,4 +183,7 @@ class Projektidokumentti : public QObject
     void ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue = -1,
                  bool korvattu = false, bool heti = true);
     void projektiVaihtui();
+
+    bool ilmoitetaan_ = false;
+    std::deque<Muutos> jono_;
 };

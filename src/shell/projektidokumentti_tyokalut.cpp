@@ -9,22 +9,19 @@
 namespace
 {
 
-// A change leaves the timetable changed and its scores to be recomputed:
-// at once by the open builder windows, or pending for the next one.
-void merkitseMuutetuksi(const std::function<bool()>& laskeTerveys)
+// A change leaves the timetable changed and its scores to be recomputed by
+// a builder window.
+void merkitseMuutetuksi()
 {
     App().tietojamuutettuLJ = true;
-    if (!laskeTerveys || !laskeTerveys())
-        App().lasketerveysluvutOnJonossa = true;
+    App().lasketerveysluvutOnJonossa = true;
 }
 
 } // namespace
 
 int32_t Projektidokumentti::varaaTilat(const std::vector<std::pair<int32_t, int32_t>>& lukkarit,
                                        int32_t tilaID, bool vainVapaat, bool ohitaKonfliktit,
-                                       const std::string& paiva,
-                                       const std::function<bool()>& laskeTerveys,
-                                       const QObject* lahettaja)
+                                       const std::string& paiva, const QObject* lahettaja)
 {
     int32_t varattu = 0;
     for (const auto& [laji, id] : lukkarit) {
@@ -38,21 +35,19 @@ int32_t Projektidokumentti::varaaTilat(const std::vector<std::pair<int32_t, int3
         varattu += asetaTilatieto(App(), v);
     }
     if (varattu > 0) {
-        merkitseMuutetuksi(laskeTerveys);
+        merkitseMuutetuksi();
         ilmoita(MuutosLaji::osut, lahettaja);
     }
     return varattu;
 }
 
 int32_t Projektidokumentti::tiivistaAamuun(int32_t laji, int32_t id, int32_t paiva,
-                                           unsigned& esteet,
-                                           const std::function<bool()>& laskeTerveys,
-                                           const QObject* lahettaja)
+                                           unsigned& esteet, const QObject* lahettaja)
 {
     const AamuunTulos tulos = siirraAamuun(App(), laji, id, paiva);
     esteet = tulos.esteet;
     if (tulos.siirretyt > 0) {
-        merkitseMuutetuksi(laskeTerveys);
+        merkitseMuutetuksi();
         ilmoita(MuutosLaji::osut, lahettaja);
     }
     return tulos.siirretyt;

@@ -61,13 +61,12 @@ TEST(Siirto, ClashesFollowTheOptionsAndIgnoreIdsOfZero)
         EXPECT_EQ(siirronEsteet(app, 0, 5), t.esteet);
 
         unsigned esteet = 99;
-        const bool siirtyi = siirraOsuma(app, 0, 5, esteet, {});
+        const bool siirtyi = siirraOsuma(app, 0, 5, esteet);
         EXPECT_EQ(siirtyi, t.esteet == 0);
         EXPECT_EQ(esteet, t.esteet);
         EXPECT_EQ(app.osut[0].aikatauluID, siirtyi ? 5 : 1);
         EXPECT_EQ(app.osut[0].manualSiirto, siirtyi);
         EXPECT_EQ(app.tietojamuutettuLJ, siirtyi);
-        EXPECT_EQ(app.lasketerveysluvutOnJonossa, siirtyi);
     }
 }
 
@@ -95,24 +94,8 @@ TEST(Siirto, ReservedTimesAndTheRestOfTheBlockPlayNoPart)
     app.osut[0].yhteistunnitSeuraava = 1;
     app.osut[1].yhteistunnitEdellinen = 0;
     unsigned esteet = 0;
-    ASSERT_TRUE(siirraOsuma(app, 0, 5, esteet, {}));
+    ASSERT_TRUE(siirraOsuma(app, 0, 5, esteet));
     EXPECT_EQ(app.osut[1].aikatauluID, 2);
-}
-
-TEST(Siirto, RescoresThroughTheBuilderOrLeavesItPending)
-{
-    AppData app = koulu();
-    lisaaOsuma(app, 1, 1, 1, {1}, 1);
-    int kutsuja = 0;
-    unsigned esteet = 0;
-    ASSERT_TRUE(siirraOsuma(app, 0, 2, esteet, [&] {
-        ++kutsuja;
-        return true;
-    }));
-    EXPECT_EQ(kutsuja, 1);
-    EXPECT_FALSE(app.lasketerveysluvutOnJonossa);
-    ASSERT_TRUE(siirraOsuma(app, 0, 3, esteet, [] { return false; }));
-    EXPECT_TRUE(app.lasketerveysluvutOnJonossa);
 }
 
 TEST(Siirto, IndexOutsideThePlacementsChangesNothing)
@@ -121,7 +104,7 @@ TEST(Siirto, IndexOutsideThePlacementsChangesNothing)
     lisaaOsuma(app, 1, 1, 1, {1}, 1);
     for (int32_t i : {-1, 1, 1000}) {
         unsigned esteet = 0;
-        EXPECT_FALSE(siirraOsuma(app, i, 2, esteet, {}));
+        EXPECT_FALSE(siirraOsuma(app, i, 2, esteet));
         EXPECT_EQ(esteet, 0u);
     }
     EXPECT_EQ(app.osut[0].aikatauluID, 1);

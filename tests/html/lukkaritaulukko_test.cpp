@@ -34,7 +34,7 @@ TEST(Lukkaritaulukko, ClassroomTableAsInTheWorkedExample)
     EXPECT_EQ(palautaHTMLlukkari(app, lajiTila, 4),
               "<h1>Ty&ouml;sali</h1><table>" + otsikkorivi +
                   "<tr><td class=tm>8.15&#8212;9.00</td><td class=cll><br><br></td>"
-                  "<td class=cll>7A & 7B<br>Crafts<br>AH</td></tr>"
+                  "<td class=cll>7A &amp; 7B<br>Crafts<br>AH</td></tr>"
                   "<tr><td class=tm>9.10&#8212;9.55</td><td class=cll><br><br></td>"
                   "<td class=cll><br><br></td></tr></table>");
 
@@ -42,7 +42,7 @@ TEST(Lukkaritaulukko, ClassroomTableAsInTheWorkedExample)
     EXPECT_EQ(palautaHTMLlukkari(app, lajiTila, 4),
               "<h1>Ty&ouml;sali</h1><table>" + otsikkorivi +
                   "<tr><td class=tm>8.15&#8212;9.00</td><td class=cll>&nbsp;</td>"
-                  "<td class=cll>7A & 7B</td></tr>"
+                  "<td class=cll>7A &amp; 7B</td></tr>"
                   "<tr><td class=tm>9.10&#8212;9.55</td><td class=cll>&nbsp;</td>"
                   "<td class=cll>&nbsp;</td></tr></table>");
 }
@@ -60,10 +60,10 @@ TEST(Lukkaritaulukko, LinesOfEachKind)
         const char* rivit;
     };
     for (const Tapaus& t : std::initializer_list<Tapaus>{
-             {lajiOpettaja, 9, "<h1>AH</h1><table>", "7A & 7B<br>Ty&ouml;sali"},
+             {lajiOpettaja, 9, "<h1>AH</h1><table>", "7A &amp; 7B<br>Ty&ouml;sali"},
              {lajiRyhma, 2, "<h1>7B</h1><table>", "Crafts<br>Ty&ouml;sali"},
              {lajiAine, 5, "<h2 align=\"center\">Crafts</h2><table width=\"100%\">",
-              "AH<br>7A & 7B"},
+              "AH<br>7A &amp; 7B"},
          }) {
         const std::string taulu = palautaHTMLlukkari(app, t.laji, t.id);
         EXPECT_EQ(taulu.rfind(t.alku, 0), 0u) << taulu;
@@ -84,7 +84,7 @@ TEST(Lukkaritaulukko, EmptyWithoutPeriodsOrPlacements)
     EXPECT_EQ(palautaHTMLlukkari(app, lajiTila, 4), "");
 }
 
-TEST(Lukkaritaulukko, NamesAreEscapedOnceAndTheSeparatorStaysBare)
+TEST(Lukkaritaulukko, NamesAndTheirSeparatorAreEscapedOnce)
 {
     AppData app = tyosali();
     app.ryh[0].nimi = "7A<7B & \"x\"";
@@ -93,7 +93,8 @@ TEST(Lukkaritaulukko, NamesAreEscapedOnceAndTheSeparatorStaysBare)
     const std::string taulu = palautaHTMLlukkari(app, lajiTila, 4);
     EXPECT_EQ(taulu.rfind("<h1>&lt;b&gt;</h1>", 0), 0u);
     EXPECT_NE(taulu.find("<td class=wd>Mo&lt;</td><td class=wd>Tu&amp;</td>"), std::string::npos);
-    EXPECT_NE(taulu.find("<td class=cll>7A&lt;7B &amp; &quot;x&quot; & 7B</td>"), std::string::npos)
+    EXPECT_NE(taulu.find("<td class=cll>7A&lt;7B &amp; &quot;x&quot; &amp; 7B</td>"),
+              std::string::npos)
         << taulu;
 }
 
@@ -104,8 +105,8 @@ TEST(Lukkaritaulukko, PlacementOutsideTheWeekIsSkipped)
     lisaaOsuma(app, -1, 5, 9, {1}, 4);
     lisaaOsuma(app, 0, 5, 9, {1}, 4);
     const std::string taulu = palautaHTMLlukkari(app, lajiTila, 4);
-    EXPECT_NE(taulu.find("<td class=cll>7A & 7B</td>"), std::string::npos) << taulu;
-    EXPECT_EQ(taulu.find("7A & 7B & "), std::string::npos);
+    EXPECT_NE(taulu.find("<td class=cll>7A &amp; 7B</td>"), std::string::npos) << taulu;
+    EXPECT_EQ(taulu.find("7A &amp; 7B &amp; "), std::string::npos);
 }
 
 TEST(Lukkaritaulukko, DayColumnsFollowTheWeek)

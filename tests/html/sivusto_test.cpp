@@ -327,10 +327,7 @@ TEST_F(Sivusto, TidyAcceptsThePages)
 {
     if (std::system("tidy -v >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "tidy is not installed (apt-get install tidy)";
-    // One class a lesson: the bare " & " between class names is the one
-    // warning tidy would add, and it is no fault.
     AppData app = merkkiprojekti();
-    app.osut[0].ryhmanID = {3};
     ASSERT_EQ(teeHTMLsarja(app, esimerkkityyli(0), kansio, "3.9.2024").virhe, "");
     std::vector<fs::path> sivut;
     for (const auto& e : fs::directory_iterator(kansio))

@@ -125,15 +125,16 @@ TEST(VanhaLukkari, TeachersWeekWithoutStyles)
 {
     const VanhaLukkari tulos = taulukko(koulu(), lajiOpettaja, 1);
     EXPECT_EQ(tulos.virhe, "");
-    EXPECT_EQ(tulos.teksti, "<h2 align=\"center\">Lahti</h2><table width=\"100%\">"
-                            "<tr><td>&nbsp;</td><td align=\"center\">Maanantai</td>"
-                            "<td align=\"center\">Tiistai</td></tr>"
-                            "<tr><td align=\"center\">8:00&#8212;8:45</td>"
-                            "<td><p align=\"center\">7A & 7B<br>MA<br>K&auml;sity&ouml;</p></td>"
-                            "<td><p align=\"center\"><br><br></p></td></tr>"
-                            "<tr><td align=\"center\">9:00&#8212;9:45</td>"
-                            "<td><p align=\"center\"><br><br></p></td>"
-                            "<td><p align=\"center\">7A<br>EN<br></p></td></tr></table>");
+    EXPECT_EQ(tulos.teksti,
+              "<h2 align=\"center\">Lahti</h2><table width=\"100%\">"
+              "<tr><td>&nbsp;</td><td align=\"center\">Maanantai</td>"
+              "<td align=\"center\">Tiistai</td></tr>"
+              "<tr><td align=\"center\">8:00&#8212;8:45</td>"
+              "<td><p align=\"center\">7A &amp; 7B<br>MA<br>K&auml;sity&ouml;</p></td>"
+              "<td><p align=\"center\"><br><br></p></td></tr>"
+              "<tr><td align=\"center\">9:00&#8212;9:45</td>"
+              "<td><p align=\"center\"><br><br></p></td>"
+              "<td><p align=\"center\">7A<br>EN<br></p></td></tr></table>");
 }
 
 TEST(VanhaLukkari, ClassWeekWithEveryStyle)
@@ -184,10 +185,10 @@ TEST(VanhaLukkari, LinesShownDecideTheCellText)
     };
     const std::string kasityo = "K&auml;sity&ouml;";
     const Tapaus tapaukset[] = {
-        {true, true, tuntisolu("7A & 7B<br>MA<br>" + kasityo), tuntisolu("<br><br>")},
-        {true, false, tuntisolu("7A & 7B<br>MA"), tuntisolu("<br>")},
-        {false, true, tuntisolu("7A & 7B<br>" + kasityo), tuntisolu("<br>")},
-        {false, false, tuntisolu("7A & 7B"), "<td>&nbsp;</td>"},
+        {true, true, tuntisolu("7A &amp; 7B<br>MA<br>" + kasityo), tuntisolu("<br><br>")},
+        {true, false, tuntisolu("7A &amp; 7B<br>MA"), tuntisolu("<br>")},
+        {false, true, tuntisolu("7A &amp; 7B<br>" + kasityo), tuntisolu("<br>")},
+        {false, false, tuntisolu("7A &amp; 7B"), "<td>&nbsp;</td>"},
     };
     for (const Tapaus& t : tapaukset) {
         AppData app = koulu();
@@ -212,9 +213,9 @@ TEST(VanhaLukkari, LinesFollowTheKindOfTheListsFirstRecord)
         std::string otsikko, solu;
     };
     const Tapaus tapaukset[] = {
-        {lajiOpettaja, 1, "Lahti", tuntisolu("7A & 7B & 7B<br>EN<br>")},
+        {lajiOpettaja, 1, "Lahti", tuntisolu("7A &amp; 7B &amp; 7B<br>EN<br>")},
         {lajiRyhma, 2, "7B", tuntisolu("EN<br>Lahti<br>")},
-        {lajiTila, 1, kasityo, tuntisolu("7A & 7B<br>MA<br>Lahti")},
+        {lajiTila, 1, kasityo, tuntisolu("7A &amp; 7B<br>MA<br>Lahti")},
         // A period list gathers nothing and names no one.
         {lajiTuntiaika, 1, "", tuntisolu("<br><br>")},
     };
@@ -226,7 +227,7 @@ TEST(VanhaLukkari, LinesFollowTheKindOfTheListsFirstRecord)
 
     // A class that no record carries leaves its place between the separators.
     lisaaOsuma(app, 3, 2, 1, {1, 99, 2}, 0);
-    EXPECT_NE(taulukko(app, lajiOpettaja, 2).teksti.find(tuntisolu("7A &  & 7B<br>MA<br>")),
+    EXPECT_NE(taulukko(app, lajiOpettaja, 2).teksti.find(tuntisolu("7A &amp;  &amp; 7B<br>MA<br>")),
               std::string::npos);
 
     // Only the first record counts: a classroom first makes a room's table.
@@ -242,9 +243,9 @@ TEST(VanhaLukkari, NamesAreEscapedBeforeTheirReferences)
     app.ryh[1].nimi = "\u00c4";
     const std::string teksti = taulukko(app, lajiRyhma, 1).teksti;
     EXPECT_EQ(teksti.rfind("<h2 align=\"center\">7A&lt;7B &amp; &quot;x&quot;</h2>", 0), 0u);
-    // The separator between class names stays a bare ampersand.
+    // The separator between class names is escaped like the names.
     EXPECT_NE(taulukko(app, lajiOpettaja, 1)
-                  .teksti.find(tuntisolu("7A&lt;7B &amp; &quot;x&quot; & &Auml;<br>MA<br>"
+                  .teksti.find(tuntisolu("7A&lt;7B &amp; &quot;x&quot; &amp; &Auml;<br>MA<br>"
                                          "K&auml;sity&ouml;")),
               std::string::npos);
 }

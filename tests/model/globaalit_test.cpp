@@ -16,7 +16,10 @@ AppData koulu()
                      {"Ti01", 3, "Ti 8:00", "", 2, {}, 0},
                      {"X", 4, "", "", 2, {}, 0},
                      {"\xC3\x84x", 5, "\xC3\x84x 8:00", "", 2, {}, 0},
-                     {"\xC3\x84x", 6, "\xC3\x84y 9:00", "", 2, {}, 0}};
+                     {"\xC3\x84x", 6, "\xC3\x84y 9:00", "", 2, {}, 0},
+                     {"ma03", 7, "ma 10:00", "", 2, {}, 0},
+                     {"MA04", 8, "MA 11:00", "", 2, {}, 0},
+                     {"\xC3\xA4x", 9, "\xC3\xA4x 8:00", "", 2, {}, 0}};
     auto kurssi = [](int32_t ope, std::vector<int32_t> ryhmat, int32_t tila, int32_t tunnit,
                      int32_t viikot) {
         opetusaine a;
@@ -64,8 +67,20 @@ TEST(Globaalit, SameDay)
     const struct {
         int32_t a, b;
         bool sama;
-    } tapaukset[] = {{1, 2, true},  {1, 3, false}, {1, 1, true}, {0, 1, false},
-                     {4, 4, false}, {5, 6, false}, {5, 5, true}, {1, 99, false}};
+    } tapaukset[] = {{1, 2, true},
+                     {1, 3, false},
+                     {1, 1, true},
+                     {0, 1, false},
+                     {4, 4, false},
+                     {5, 6, false},
+                     {5, 5, true},
+                     {1, 99, false},
+                     // Day words typed in another case name the same day; only
+                     // ASCII letters fold, so "\xC3\x84x" and "\xC3\xA4x" stay apart.
+                     {1, 7, true},
+                     {7, 8, true},
+                     {8, 3, false},
+                     {5, 9, false}};
     for (const auto& t : tapaukset)
         EXPECT_EQ(g_onkoSamapaiva(app, t.a, t.b), t.sama) << t.a << " " << t.b;
     EXPECT_EQ(paivaEtuliite("\xC3\x84y 9:00"), "\xC3\x84y");

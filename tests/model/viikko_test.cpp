@@ -319,13 +319,13 @@ TEST(Week, CellLinesByKind)
     EXPECT_EQ(nimet.lukkari(lajiAine, 1), "Maths");
     EXPECT_EQ(nimet.lukkari(lajiTuntiaika, 1), "");
 
-    // A converting table converts each name once and leaves the separator.
+    // A converting table converts each name and the separator once.
     int kutsuja = 0;
     const Nimisto muunnetut(app, [&kutsuja](std::string_view s) {
         ++kutsuja;
         return "[" + std::string(s) + "]";
     });
-    EXPECT_EQ(kutsuja, 6); // the second teacher 1 is never looked at
+    EXPECT_EQ(kutsuja, 7); // the second teacher 1 is never looked at
     EXPECT_EQ(solunRivit(muunnetut, lajiOpettaja, 1, 1, 2, ryhmat),
-              (R{"[7A] & [7B<]", "[Maths]", ""}));
+              (R{"[7A][ & ][7B<]", "[Maths]", ""}));
 }

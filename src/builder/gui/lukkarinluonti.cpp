@@ -53,6 +53,9 @@ lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
 
     auto& valitys = LaadintaValitys::instanssi();
     connect(&valitys, &LaadintaValitys::tyoValmis, this, &lukkarinLuonti::tyoValmis);
+    // Rescoring first, so that the list below shows the new scores.
+    connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
+            &lukkarinLuonti::pisteytaMuutoksenJalkeen);
     connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
             [this](const Muutos& m) {
                 if (m.lahettaja == this || m.laji == MuutosLaji::lukitus ||
@@ -264,12 +267,7 @@ void lukkarinLuonti::Event_Open()
         tila_.terveysraja = 10.0;
         EditField1_->setText(QStringLiteral("10"));
     }
-    if (App().lasketerveysluvutOnJonossa && !App().osut.empty()) {
-        // A lesson was moved by hand while no builder window was open.
-        LaadinnanTila t = tila_;
-        Projektidokumentti::instanssi().osutKirjoitettu(
-            [&t](AppData& a) { Laadinta(a, t).annaTerveysLuvut(); }, false, this);
-    }
+    otaPisteytysJonosta();
     aktivointilistaus();
     ikkunaAvattuKokonaan_ = true;
 }

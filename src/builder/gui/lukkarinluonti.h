@@ -30,6 +30,7 @@ class QTimer;
 class QToolButton;
 class OsumaListaMalli;
 class mittakangas;
+struct Muutos;
 struct TyonEdistyminen;
 struct TyonTulos;
 enum class TyonLaji;
@@ -72,8 +73,7 @@ class lukkarinLuonti : public tkIkkuna
     void nollaa();
     void asetaLopetusLippuPaalle(bool arvo);
     void asetaMuidenKayttoOikeudet(bool arvo);
-    // Rescores every placement and shows the new scores; a lesson moved by
-    // hand calls this on every open builder window.
+    // Rescores every placement and shows the new scores.
     void laskeTerveysluvut();
 
     // --- the list ----------------------------------------------------------------
@@ -108,6 +108,10 @@ class lukkarinLuonti : public tkIkkuna
     bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
   private:
+    // (lukkarinluonti_pisteytys.cpp) Rescoring what changed elsewhere.
+    void pisteytaMuutoksenJalkeen(const Muutos& m);
+    void otaPisteytysJonosta();
+
     void CreateControls();
     void Event_Open();
     void kokokolmio_Action();

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -78,7 +77,7 @@ class lukkarinaytto : public tkIkkuna
     void saadaIkkunanKoko();
 
     // Moves placement indeksi to period kohde when nothing clashes (marking
-    // it moved by hand and the scores for recomputing); a refusal shows its
+    // it moved by hand and its scores pending); a refusal shows its
     // reason when naytaSyy. Refreshes no window and records no undo step.
     bool voikoSiirtaa(int32_t indeksi, int32_t kohde, bool naytaSyy);
     // Snaps a canvas coordinate to the grid line where its cell starts.
@@ -94,10 +93,9 @@ class lukkarinaytto : public tkIkkuna
     int32_t siirrettavaOsuma = -1;
     int32_t vanhaaika = 0;
 
-    // The builder rescoring after a hand move: returns true when an open
-    // builder window recomputed the scores; without it the rescoring is
-    // left pending for the next builder window.
-    static void asetaTerveyslaskenta(std::function<bool()> laske);
+    // Shows why a move was refused in the reason box, until the next press
+    // on the grid.
+    void naytaSyy(const QString& syy);
 
     bool kasitteleKomento(const QString& kohdeNimi) override;
     void paivitaKomennot(KomentoTila& tila) override;

@@ -20,12 +20,6 @@
 namespace
 {
 
-std::function<bool()>& terveyslaskenta()
-{
-    static std::function<bool()> laske;
-    return laske;
-}
-
 // What a classroom menu row stands for, kept with its action.
 constexpr int riviTyhjenna = -1;
 constexpr int riviOpettaja = -2;
@@ -34,9 +28,10 @@ constexpr int kurssiRivi = 3; // the kind pop-up's row of courses
 
 } // namespace
 
-void lukkarinaytto::asetaTerveyslaskenta(std::function<bool()> laske)
+void lukkarinaytto::naytaSyy(const QString& syy)
 {
-    terveyslaskenta() = std::move(laske);
+    syyteksti_->setPlainText(syy);
+    syyteksti_->show();
 }
 
 void lukkarinaytto::rakennaMuokkaus()
@@ -105,13 +100,10 @@ bool lukkarinaytto::voikoSiirtaa(int32_t indeksi, int32_t kohde, bool naytaSyy)
     if (!naytettava(laji, id) || indeksi < 0)
         return false;
     unsigned esteet = 0;
-    if (Projektidokumentti::instanssi().siirraOsuma(indeksi, kohde, esteet, terveyslaskenta(),
-                                                    this))
+    if (Projektidokumentti::instanssi().siirraOsuma(indeksi, kohde, esteet, this))
         return true;
-    if (naytaSyy && esteet != 0) {
-        syyteksti_->setPlainText(QString::fromStdString(esteidenSyy(esteet)));
-        syyteksti_->show();
-    }
+    if (naytaSyy && esteet != 0)
+        this->naytaSyy(QString::fromStdString(esteidenSyy(esteet)));
     return false;
 }
 

@@ -31,19 +31,11 @@ std::function<std::vector<NaytettyLukkari>()>& naytot()
     return haku;
 }
 
-std::function<bool()>& terveysHaku()
-{
-    static std::function<bool()> laske;
-    return laske;
-}
-
 } // namespace
 
-void rekisteroiOptitools(std::function<std::vector<NaytettyLukkari>()> haku,
-                         std::function<bool()> laske)
+void rekisteroiOptitools(std::function<std::vector<NaytettyLukkari>()> haku)
 {
     optitools::asetaNaytot(std::move(haku));
-    optitools::asetaTerveyslaskenta(std::move(laske));
     rekisteroiIkkunatehdas(QLatin1String(komento::ToolsOptionTools),
                            [] { (new optitools)->show(); });
 }
@@ -53,19 +45,9 @@ void optitools::asetaNaytot(std::function<std::vector<NaytettyLukkari>()> haku)
     naytot() = std::move(haku);
 }
 
-void optitools::asetaTerveyslaskenta(std::function<bool()> laske)
-{
-    terveysHaku() = std::move(laske);
-}
-
 std::vector<NaytettyLukkari> optitools::naytetytLukkarit()
 {
     return naytot() ? naytot()() : std::vector<NaytettyLukkari>{};
-}
-
-std::function<bool()> optitools::terveyslaskenta()
-{
-    return terveysHaku();
 }
 
 optitools::optitools(QWidget* parent)

@@ -38,10 +38,8 @@ struct NaytettyLukkari {
 };
 
 // Registers Tools > Optimizing Tools and the palette's button 7. naytot
-// lists the open display windows front to back; laskeTerveys rescores in
-// the open builder windows and returns false when there is none.
-void rekisteroiOptitools(std::function<std::vector<NaytettyLukkari>()> naytot,
-                         std::function<bool()> laskeTerveys);
+// lists the open display windows front to back.
+void rekisteroiOptitools(std::function<std::vector<NaytettyLukkari>()> naytot);
 
 class optitools : public tkIkkuna
 {
@@ -95,15 +93,13 @@ class optitools : public tkIkkuna
 
     // Set by the registration; tests may set their own.
     static void asetaNaytot(std::function<std::vector<NaytettyLukkari>()> naytot);
-    static void asetaTerveyslaskenta(std::function<bool()> laske);
 
   protected:
     void changeEvent(QEvent* tapahtuma) override;
 
   private:
-    // What the commands see of the displays, and the builder's rescoring.
+    // What the commands see of the displays.
     static std::vector<NaytettyLukkari> naytetytLukkarit();
-    static std::function<bool()> terveyslaskenta();
     void CreateControls(); // optitools_lomake.cpp
     void Event_Open();
     void projektiMuuttui(const Muutos& m);

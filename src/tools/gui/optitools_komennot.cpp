@@ -43,9 +43,9 @@ void optitools::PushButton1_Action()
         paiva = valitunPaivanEtuliite(paivat, poppi_[1]->currentIndex(),
                                       poppi_[1]->currentText().toStdString());
     }
-    Projektidokumentti::instanssi().varaaTilat(
-        lukkarit, o_tilat[size_t(tilaRivi)].first, cbTiloitus_[1]->isChecked(),
-        cbTiloitus_[2]->isChecked(), paiva, terveyslaskenta(), this);
+    Projektidokumentti::instanssi().varaaTilat(lukkarit, o_tilat[size_t(tilaRivi)].first,
+                                               cbTiloitus_[1]->isChecked(),
+                                               cbTiloitus_[2]->isChecked(), paiva, this);
 }
 
 void optitools::PBsiirraAamuun_Action()
@@ -66,8 +66,7 @@ void optitools::siirraAamuun()
         const NaytettyLukkari& n = naytot.front();
         unsigned esteet = 0;
         if (n.laji >= 0 && n.id > 0)
-            Projektidokumentti::instanssi().tiivistaAamuun(n.laji, n.id, paiva, esteet,
-                                                           terveyslaskenta(), this);
+            Projektidokumentti::instanssi().tiivistaAamuun(n.laji, n.id, paiva, esteet, this);
         if (esteet != 0 && n.naytaSyy)
             n.naytaSyy(teksti(esteidenSyy(esteet)));
     }

@@ -1,19 +1,22 @@
 #include "../naytto_fixture.h"
+#include "app/ikkunarekisteri.h"
+#include "builder/gui/lukkarinluonti.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/mallikangasluokka.h"
-#include "builder/gui/lukkarinluonti.h"
-#include "app/ikkunarekisteri.h"
 #include "shell/komennot.h"
-#include "shell/tkikkuna.h"
 #include "shell/projektidokumentti.h"
+#include "shell/tkikkuna.h"
+#include "tools/gui/optitools.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -141,6 +144,26 @@ TEST_F(Muokkaus, RefusedMoveShowsWhyAndKeepsTheLesson)
     hiiri(QEvent::MouseButtonPress, solu(2));
     hiiri(QEvent::MouseButtonRelease, solu(2));
     EXPECT_TRUE(ikkuna->syyteksti()->isHidden());
+}
+
+TEST_F(Muokkaus, ARefusalOfTheToolsShowsInTheDisplay)
+{
+    rekisteroiAlueidenIkkunat();
+    // 7A at Tuesday 9:00: Virtanen's Tuesday lesson cannot rise.
+    App().osut[1].ryhmanID = {1};
+    ikkuna->show(); // a display counts for the tools once it was shown
+    auto* tyokalut = new optitools;
+    tyokalut->show();
+    tyokalut->CBtiloitus(0)->click(); // the whole week
+    tyokalut->PBsiirraAamuun()->click();
+    EXPECT_EQ(App().osut[2].aikatauluID, 11);
+    EXPECT_FALSE(ikkuna->syyteksti()->isHidden());
+    EXPECT_EQ(ikkuna->syyteksti()->toPlainText(), "Class is occupied. ");
+    {
+        OhjelmanSulku sulku;
+        tyokalut->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Muokkaus, ALongReasonShowsFromItsStart)

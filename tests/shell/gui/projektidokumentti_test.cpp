@@ -66,17 +66,26 @@ TEST_F(Dokumentti, OsumienMuutoksetMerkitaanJaKerrotaan)
         int32_t tietue;
         bool korvattu, heti;
     } tapaukset[] = {
-        {"korvaus", [&] { d.korvaaOsut(App().osut, &lahettaja, false); return true; }, -1, true,
-         false},
+        {"korvaus",
+         [&] {
+             d.korvaaOsut(App().osut, &lahettaja, false);
+             return true;
+         },
+         -1, true, false},
         {"aika listasta", [&] { return d.asetaOsumanAika(1, 5, &lahettaja); }, 1, false, true},
         {"siirto",
          [&] {
              unsigned esteet = 0;
-             return d.siirraOsuma(2, 4, esteet, {}, &lahettaja);
+             return d.siirraOsuma(2, 4, esteet, &lahettaja);
          },
          2, false, false},
         {"tila", [&] { return d.asetaOsumanTila(0, 0, &lahettaja); }, 0, false, false},
-        {"ajon loppu", [&] { d.laadintaPaattyi(&lahettaja); return true; }, -1, false, true},
+        {"ajon loppu",
+         [&] {
+             d.laadintaPaattyi(&lahettaja);
+             return true;
+         },
+         -1, false, true},
     };
     for (const T& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -108,7 +117,7 @@ TEST_F(Dokumentti, PeruminenPalauttaaJaKertooHeti)
     Muutospino pino;
     unsigned esteet = 0;
     pino.lisaaAikamuutos(App(), 0, 1);
-    ASSERT_TRUE(d.siirraOsuma(0, 5, esteet, {}, &lahettaja));
+    ASSERT_TRUE(d.siirraOsuma(0, 5, esteet, &lahettaja));
     kuultu.clear();
     EXPECT_TRUE(d.peru(pino, &lahettaja));
     EXPECT_EQ(App().osut[0].aikatauluID, 1);

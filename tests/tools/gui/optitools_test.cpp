@@ -47,10 +47,6 @@ class Optitools : public testing::Test
 
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
         optitools::asetaNaytot([this] { return naytot; });
-        optitools::asetaTerveyslaskenta([this] {
-            ++laskentoja;
-            return true;
-        });
         yhteys = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
                                   [this](const Muutos& m) { muutokset.push_back(m.laji); });
     }
@@ -65,7 +61,6 @@ class Optitools : public testing::Test
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialogit::poistaKoukut();
         optitools::asetaNaytot(nullptr);
-        optitools::asetaTerveyslaskenta(nullptr);
         App() = AppData{};
     }
     static optitools* avaa()
@@ -88,7 +83,6 @@ class Optitools : public testing::Test
 
     std::vector<NaytettyLukkari> naytot;
     QStringList viestit, syyt;
-    int laskentoja = 0;
     std::vector<MuutosLaji> muutokset;
     QMetaObject::Connection yhteys;
 };
@@ -197,7 +191,7 @@ TEST_F(Optitools, BookRoomsNeedsAClassroomADisplayAndADay)
         for (const auto& [laji, id] : c.naytot)
             naytot.push_back(naytto(laji, id));
         viestit.clear();
-        laskentoja = 0;
+        App().lasketerveysluvutOnJonossa = false;
         optitools* w = avaa();
         w->Poppi(4)->setCurrentIndex(c.tila);
         if (c.viikko)
@@ -214,7 +208,7 @@ TEST_F(Optitools, BookRoomsNeedsAClassroomADisplayAndADay)
         }
         const bool varattu = tilat != std::vector<int32_t>{0, 0, 0};
         EXPECT_EQ(App().tietojamuutettuLJ, varattu);
-        EXPECT_EQ(laskentoja, varattu ? 1 : 0);
+        EXPECT_EQ(App().lasketerveysluvutOnJonossa, varattu);
         OhjelmanSulku sulku;
         w->close();
     }
@@ -231,7 +225,7 @@ TEST_F(Optitools, CompressesTheFrontDisplayAndTellsWhyNot)
     EXPECT_EQ(App().osut[1].aikatauluID, 2);
     EXPECT_EQ(App().osut[2].aikatauluID, 7) << "only the front display is compressed";
     EXPECT_TRUE(App().tietojamuutettuLJ);
-    EXPECT_EQ(laskentoja, 1);
+    EXPECT_TRUE(App().lasketerveysluvutOnJonossa);
     EXPECT_EQ(muutokset, std::vector<MuutosLaji>{MuutosLaji::osut});
     EXPECT_FALSE(w->StaticText1()->text().isEmpty());
 

@@ -1,0 +1,184 @@
+// Placements changed outside the builder (a hand move, an optimising tool)
+// are rescored by an open builder window as it hears of the change, once,
+// after every listener has heard of the change itself; with none open the
+// rescore waits for the next builder window.
+#include "builder/gui/lukkarinluonti.h"
+#include "builder/gui/osumalistamalli.h"
+
+#include "model/appdata.h"
+#include "model/globaalit.h"
+#include "shell/projektidokumentti.h"
+#include "shell/tkikkuna.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int32_t eiPisteita = -999;
+
+class Pisteytys : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        App() = AppData{};
+        kuultu.clear();
+        lukkarinluonti_ajatosumillevalmis = false;
+        lukkarinluonti_listausvalmis = false;
+        lukkarinluonti_terveysraja = 0.0;
+        App().g_paivalista_taysi = "Monday,Tuesday,Wednesday,Thursday,Friday";
+        int32_t id = 1;
+        for (const char* paiva : {"Mo", "Tu"})
+            for (int t = 1; t <= 4; ++t, ++id) {
+                resurssi r;
+                r.idnro = id;
+                r.resurssiID = lajiTuntiaika;
+                r.nimi = std::string(paiva) + "0" + std::to_string(t);
+                r.apunimi = std::string(paiva) + " " + std::to_string(7 + t) + ":00";
+                App().tuntiajat.push_back(r);
+            }
+        App().tutkiOpeVaraukset = App().tutkiRyhmaVaraukset = true;
+        lisaa(1, 1, 1);
+        lisaa(3, 2, 2); // class 2 is free at Mo 9:00: a compression moves it up
+        lisaa(6, 1, 1);
+    }
+    void TearDown() override
+    {
+        QObject::disconnect(yhteys_);
+        {
+            OhjelmanSulku sulku;
+            for (lukkarinLuonti* w : lukkarinLuonti::avoimet())
+                w->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        App() = AppData{};
+    }
+    static void lisaa(int32_t aika, int32_t ope, int32_t ryhma)
+    {
+        osuma o;
+        o.osumaID = int32_t(App().osut.size());
+        o.aikatauluID = aika;
+        o.aineenID = 1;
+        o.opettajanID = ope;
+        o.ryhmanID = {ryhma};
+        o.kertaaViikossa = 1.0;
+        o.tuntiaKerrallaan = 1.0;
+        App().osut.push_back(o);
+    }
+    static lukkarinLuonti* avaa()
+    {
+        auto* w = new lukkarinLuonti;
+        w->show();
+        return w;
+    }
+    // Listens from now on, after every window already open.
+    void kuuntele()
+    {
+        yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
+                                   [this](const Muutos& m) { kuultu.push_back(m.lahettaja); });
+    }
+    int pisteytyksia() const
+    {
+        int n = 0;
+        for (const QObject* l : kuultu)
+            n += qobject_cast<const lukkarinLuonti*>(l) != nullptr;
+        return n;
+    }
+    static void unohdaPisteet()
+    {
+        for (osuma& o : App().osut)
+            o.terveys = eiPisteita;
+    }
+
+    std::vector<const QObject*> kuultu;
+    QObject naytto; // stands for the display window or the tools window
+
+  private:
+    QMetaObject::Connection yhteys_;
+};
+
+struct Muutostapa {
+    const char* nimi;
+    int32_t siirretty; // the placement the change moves
+    std::function<bool(const QObject*)> tee;
+};
+
+std::vector<Muutostapa> muutostavat()
+{
+    auto& d = Projektidokumentti::instanssi();
+    return {
+        {"hand move", 0,
+         [&d](const QObject* l) {
+             unsigned esteet = 0;
+             return d.siirraOsuma(0, 4, esteet, l);
+         }},
+        {"compression", 1,
+         [&d](const QObject* l) {
+             unsigned esteet = 0;
+             return d.tiivistaAamuun(lajiRyhma, 2, 0, esteet, l) > 0;
+         }},
+    };
+}
+
+} // namespace
+
+TEST_F(Pisteytys, OpenBuildersRescoreOnceAfterTheChangeIsHeard)
+{
+    for (const Muutostapa& tapa : muutostavat()) {
+        SCOPED_TRACE(tapa.nimi);
+        SetUp();
+        lukkarinLuonti* eka = avaa();
+        avaa();
+        kuuntele();
+        unohdaPisteet();
+        App().osut[size_t(tapa.siirretty)].manualSiirto = true;
+
+        ASSERT_TRUE(tapa.tee(&naytto));
+        // The change first, then one rescore, which clears what was pending.
+        ASSERT_EQ(kuultu.size(), 2u);
+        EXPECT_EQ(kuultu[0], &naytto);
+        EXPECT_EQ(pisteytyksia(), 1);
+        EXPECT_FALSE(App().lasketerveysluvutOnJonossa);
+        for (const osuma& o : App().osut)
+            EXPECT_NE(o.terveys, eiPisteita) << o.osumaID;
+        EXPECT_FALSE(App().osut[size_t(tapa.siirretty)].manualSiirto);
+
+        // The lists show the new scores.
+        const OsumaListaMalli* malli = eka->listaMalli();
+        const int rivi = malli->riviTunnukselle(tapa.siirretty);
+        ASSERT_GE(rivi, 0);
+        EXPECT_EQ(malli->rivi(rivi).arvot[10], double(App().osut[size_t(tapa.siirretty)].terveys));
+        TearDown();
+    }
+}
+
+TEST_F(Pisteytys, WithNoBuilderOpenTheNextOneToOpenRescores)
+{
+    kuuntele();
+    unohdaPisteet();
+    unsigned esteet = 0;
+    ASSERT_TRUE(Projektidokumentti::instanssi().siirraOsuma(0, 4, esteet, &naytto));
+    EXPECT_TRUE(App().lasketerveysluvutOnJonossa);
+    EXPECT_EQ(kuultu, std::vector<const QObject*>{&naytto});
+    EXPECT_EQ(App().osut[0].terveys, eiPisteita);
+    EXPECT_TRUE(App().osut[0].manualSiirto);
+
+    avaa();
+    EXPECT_FALSE(App().lasketerveysluvutOnJonossa);
+    EXPECT_EQ(pisteytyksia(), 1);
+    EXPECT_NE(App().osut[0].terveys, eiPisteita);
+    EXPECT_FALSE(App().osut[0].manualSiirto);
+
+    // Taken up once: a second window opening leaves the scores alone.
+    unohdaPisteet();
+    avaa();
+    EXPECT_EQ(pisteytyksia(), 1);
+    EXPECT_EQ(App().osut[0].terveys, eiPisteita);
+}
