@@ -250,15 +250,22 @@ auto vektorinTietueet(const std::vector<std::string>& tietueet)
     };
 }
 
-template <class T> bool lisaa(std::vector<T>& lista, const std::vector<T>& uudet, int32_t suurin)
+template <class T> bool lisaa(std::vector<T>& lista, std::vector<T>& uudet, int32_t suurin)
 {
     if (int64_t(suurin) + int64_t(uudet.size()) > std::numeric_limits<int32_t>::max())
         return false;
-    lista.reserve(lista.size() + uudet.size());
-    for (const T& r : uudet) {
-        lista.push_back(r);
-        lista.back().idnro = ++suurin;
+    for (T& r : uudet)
+        r.idnro = ++suurin;
+    // Into an empty list the batch goes whole, so the records never stand
+    // twice in memory.
+    if (lista.empty()) {
+        lista.swap(uudet);
+        return true;
     }
+    lista.reserve(lista.size() + uudet.size());
+    for (T& r : uudet)
+        lista.push_back(std::move(r));
+    uudet.clear();
     return true;
 }
 
@@ -286,6 +293,11 @@ Tuontiera teeVanhaTuontiera(int32_t laji, const std::vector<std::string>& tietue
 }
 
 Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era)
+{
+    return sijoitaTuodut(app, Tuontiera(era));
+}
+
+Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era)
 {
     Sijoitus s;
     if (era.koko() == 0)

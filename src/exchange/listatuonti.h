@@ -66,3 +66,6 @@ struct Sijoitus {
 // order of the text. A batch with no records changes nothing, "New" or not;
 // so does one whose ids would pass the Int32 range.
 Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era);
+// The same, moving the records out of the batch: a large import then needs
+// no second copy of them.
+Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era);

@@ -212,8 +212,8 @@ void tuonti::tuo()
     const int32_t laji = resurssivalinta(sivu())->currentIndex();
     if (laji < 0)
         return;
-    const Tuontiera era = teeTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked(), &App(),
-                                       edistyminen(tk_kielet::tuonti_tuodaan));
+    Tuontiera era = teeTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked(), &App(),
+                                 edistyminen(tk_kielet::tuonti_tuodaan));
     helppi_->clear();
     // Values that are no numbers, or name nothing, are shown before anything
     // is stored; the planner may still take the records without them.
@@ -221,10 +221,12 @@ void tuonti::tuo()
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
         return;
     }
-    if (era.koko() == 0)
-        helppi_->setText(teksti(tuonninTulos(0, era.uudeksi)));
-    else if (Projektidokumentti::instanssi().tuoListasta(era, this))
-        helppi_->setText(teksti(tuonninTulos(era.koko(), era.uudeksi)));
+    const size_t maara = era.koko();
+    const bool uudeksi = era.uudeksi;
+    if (maara == 0)
+        helppi_->setText(teksti(tuonninTulos(0, uudeksi)));
+    else if (Projektidokumentti::instanssi().tuoListasta(std::move(era), this))
+        helppi_->setText(teksti(tuonninTulos(maara, uudeksi)));
     else
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
 }

@@ -4,7 +4,10 @@
 // it added or replaced. The project is saved and read back each time.
 #include "tuontikiinnike.h"
 
+#include "exchange/listateksti.h"
 #include "model/tiedostot.h"
+
+#include <filesystem>
 
 class TuontiTarkistus : public TuontiTesti
 {
@@ -28,7 +31,7 @@ class TuontiTarkistus : public TuontiTesti
     }
 };
 
-TEST_F(TuontiTarkistus, AFileWithNulBytesIsRefusedAndTheTextReadBeforeStays)
+TEST_F(TuontiTarkistus, AFileWithNulBytesOrTooLargeIsRefusedAndTheTextReadBeforeStays)
 {
     const AppData alku = tallennettuna();
     tuonti* w = avaa();
@@ -50,6 +53,15 @@ TEST_F(TuontiTarkistus, AFileWithNulBytesIsRefusedAndTheTextReadBeforeStays)
         EXPECT_EQ(nakyvat(w), (QStringList{"Cy", "Cy Cole"}));
         EXPECT_EQ(w->valintapop(1)->currentIndex(), 1);
     }
+    // A file past the bound is refused before it is read (a sparse file).
+    kirjoitaTiedosto(polku("suuri.txt"), "");
+    std::filesystem::resize_file(polku("suuri.txt").toStdString(), suurinListatiedosto + 1);
+    avattava = polku("suuri.txt");
+    w->BevBut(0)->click();
+    ASSERT_EQ(viestit.size(), 3);
+    EXPECT_TRUE(viestit.back().endsWith("suuri.txt: The file is larger than 128 MB, the most a "
+                                        "list text may hold. Nothing was read."));
+    EXPECT_EQ(w->tuontiteksti(), "Cy\tCy Cole\r\rDi\r");
     EXPECT_EQ(tallennettuna().opet, alku.opet);
 
     // The text still there imports, its blank line skipped, and says so.
