@@ -201,9 +201,22 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
     era.uudeksi = uudeksi;
     if (tuontiKohteet(laji).empty())
         return era;
+    // A record none of whose imported fields holds anything would become a
+    // nameless record: a blank line, or text only in columns not imported.
+    std::vector<std::string_view> kentat;
+    const auto onTuotavaa = [&](std::string_view tietue) {
+        if (onTyhjaTietue(tietue))
+            return false;
+        kentat = tietueenKentat(tietue, kenttarivit);
+        for (size_t j = 0; j < kentat.size(); ++j) {
+            if (!kentat[j].empty() && kohteet(laji, kartta[j]) != Kohde::ei)
+                return true;
+        }
+        return false;
+    };
     // Counted first, so the batch is allocated once and at its size.
     size_t tietueita = 0;
-    kayLapi([&](std::string_view tietue) { tietueita += !onTyhjaTietue(tietue); }, false);
+    kayLapi([&](std::string_view tietue) { tietueita += onTuotavaa(tietue); }, false);
     if (laji == lajiAine)
         era.aineet.reserve(tietueita);
     else
@@ -217,12 +230,11 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
     kayLapi(
         [&](std::string_view tietue) {
             ++numero;
-            if (onTyhjaTietue(tietue)) {
+            if (!onTuotavaa(tietue)) {
                 ++era.tyhjia;
                 return;
             }
             tayttaja.aloitaTietue(numero);
-            const std::vector<std::string_view> kentat = tietueenKentat(tietue, kenttarivit);
             if (laji == lajiAine) {
                 opetusaine a;
                 a.resurssiID = lajiAine;

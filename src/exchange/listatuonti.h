@@ -27,7 +27,7 @@ struct Tuontiera {
     bool uudeksi = false; // the kind's list is emptied first
     std::vector<resurssi> resurssit;
     std::vector<opetusaine> aineet;
-    size_t tyhjia = 0;          // blank records skipped
+    size_t tyhjia = 0;          // empty records skipped
     size_t vikoja = 0;          // values not taken, all counted
     std::vector<Arvovika> viat; // the first of them, at most naytettavatViat
 
@@ -36,8 +36,9 @@ struct Tuontiera {
     size_t koko() const { return laji == lajiAine ? aineet.size() : resurssit.size(); }
 };
 
-// Builds one record per record of the text; a record of nothing but tabs (a
-// blank line a spreadsheet leaves) is skipped. Field j goes to the target
+// Builds one record per record of the text. A record whose imported fields
+// are all empty is skipped and counted in tyhjia: a blank line a spreadsheet
+// leaves, or one whose text stands only in columns not imported. Field j goes to the target
 // that row j - 1 of the mapping chooses; fields after the 15th are not read.
 // A resource carries its kind, a course the course kind and one week unless a
 // column gives its weeks. A number or id column must hold a number wholly

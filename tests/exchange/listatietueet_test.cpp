@@ -139,7 +139,7 @@ TEST(Listatietueet, ReadingAndImportingALargeTextTakesASmallMultipleOfItsSize)
              return t;
          }(),
          0, 0.5},
-        {"one line of tabs", std::string(koko, '\t') + "x", 1, 0.5},
+        {"one line of tabs", "x" + std::string(koko, '\t'), 1, 0.5},
         {"one long line", std::string(koko, 'x'), 1, 1.5},
         {"ordinary records", tavalliset, riveja, 6},
     };
