@@ -36,16 +36,18 @@ QString naytettava(std::string_view kentta)
 void tuonti::asetaTuontiteksti(std::string teksti)
 {
     tietueet_ = Listatietueet();
-    tietueet_ = Listatietueet(std::move(teksti), edistyminen(tk_kielet::tuonti_luetaan));
+    // The second half of reading a file: the first is reading its bytes.
+    tietueet_ = Listatietueet(std::move(teksti), edistyminen(tk_kielet::tuonti_luetaan, 50, 100));
     helppi_->clear();
 }
 
 // The status line shows each whole percent as it is reached. It is painted
 // at once, with no event handled, so nothing can reach the half-done work.
-Edistyminen tuonti::edistyminen(std::string (*otsikko)())
+Edistyminen tuonti::edistyminen(std::string (*otsikko)(), int alku, int loppu)
 {
-    return [this, otsikko, naytetty = -1](size_t tehty, size_t kaikki) mutable {
-        const int prosentti = kaikki > 0 ? int(tehty * 100 / kaikki) : 100;
+    return [this, otsikko, alku, loppu, naytetty = -1](size_t tehty, size_t kaikki) mutable {
+        const double osuus = kaikki > 0 ? double(tehty) / double(kaikki) : 1.0;
+        const int prosentti = alku + int(osuus * (loppu - alku));
         if (prosentti == naytetty)
             return;
         naytetty = prosentti;

@@ -52,7 +52,7 @@ std::optional<std::string> tuonti::lueTekstiTiedosto(const QString& polku)
         return std::string();
     std::string teksti, virhe;
     if (!lueListatiedosto(polku.toStdString(), UTF8(0)->isChecked(), teksti, virhe,
-                          edistyminen(tk_kielet::tuonti_luetaan))) {
+                          edistyminen(tk_kielet::tuonti_luetaan, 0, 50))) {
         helppi_->clear();
         kerroVirhe(polku, virhe);
         return std::nullopt;

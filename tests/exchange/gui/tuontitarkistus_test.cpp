@@ -161,3 +161,47 @@ TEST_F(TuontiTarkistus, IdsThatNameNoRecordAreListedAndNewStillAsks)
     EXPECT_EQ(App().osut.size(), 3u);
     EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
 }
+
+namespace
+{
+// The texts a label shows as it is painted.
+class Maalaukset : public QObject
+{
+  public:
+    QStringList tekstit;
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() == QEvent::Paint)
+            tekstit << static_cast<QLabel*>(kohde)->text();
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(TuontiTarkistus, ALargeFileShowsItsProgressWhileItIsReadAndImported)
+{
+    std::string teksti;
+    for (int i = 0; i < 200000; ++i)
+        teksti += "Teacher " + std::to_string(i) + "\r\n\r\n";
+    kirjoitaTiedosto(polku("suuri.txt"), teksti);
+    tuonti* w = avaa();
+    Maalaukset maalaukset;
+    w->helppi()->installEventFilter(&maalaukset);
+    avattava = polku("suuri.txt");
+    w->BevBut(0)->click();
+    valitseKohteet(w, 0, {0});
+    w->BevBut(1)->click();
+
+    // Each step counts up in whole percents, painted as it goes.
+    for (const char* vaihe : {"Reading... ", "Importing... "}) {
+        std::vector<int> prosentit;
+        for (const QString& t : maalaukset.tekstit)
+            if (t.startsWith(vaihe) && t.endsWith(" %"))
+                prosentit.push_back(t.mid(int(strlen(vaihe))).chopped(2).toInt());
+        EXPECT_GE(prosentit.size(), 3u) << vaihe;
+        EXPECT_TRUE(std::is_sorted(prosentit.begin(), prosentit.end())) << vaihe;
+        EXPECT_LE(prosentit.back(), 100) << vaihe;
+    }
+    EXPECT_EQ(w->helppi()->text(), "Done! Records added: 200000");
+    EXPECT_EQ(App().opet.size(), 200003u);
+}
