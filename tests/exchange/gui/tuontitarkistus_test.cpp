@@ -48,7 +48,7 @@ TEST_F(TuontiTarkistus, AFileWithNulBytesOrTooLargeIsRefusedAndTheTextReadBefore
         w->BevBut(0)->click();
         ASSERT_EQ(viestit.size(), utf8 ? 2 : 1);
         EXPECT_TRUE(viestit.back().endsWith(
-            "ohjelma.txt: The file holds NUL bytes, so it is no list text. Nothing was read."));
+            "ohjelma.txt: The file holds NUL bytes, so it is not a list text. Nothing was read."));
         EXPECT_EQ(w->tuontiteksti(), "Cy\tCy Cole\r\rDi\r");
         EXPECT_EQ(nakyvat(w), (QStringList{"Cy", "Cy Cole"}));
         EXPECT_EQ(w->valintapop(1)->currentIndex(), 1);
