@@ -126,6 +126,8 @@ int lueTeksti(const std::string& polku, bool utf8)
     AppData app;
     Tuontiera era = teeTuontiera(lajiOpettaja, tietueet, kartta, false, &app);
     const double koottu = sekunnitAlusta(alku);
+    if (era.liianMonta)
+        std::printf("%s\n", liianMontaTietuetta().c_str());
     sijoitaTuodut(app, std::move(era));
     const double sijoitettu = sekunnitAlusta(alku);
     const double huippu = huippumuistiMt();

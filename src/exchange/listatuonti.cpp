@@ -217,6 +217,10 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
     // Counted first, so the batch is allocated once and at its size.
     size_t tietueita = 0;
     kayLapi([&](std::string_view tietue) { tietueita += onTuotavaa(tietue); }, false);
+    if (tietueita > Tuontiera::suurinTuonti) {
+        era.liianMonta = true;
+        return era;
+    }
     if (laji == lajiAine)
         era.aineet.reserve(tietueita);
     else

@@ -31,7 +31,12 @@ struct Tuontiera {
     size_t vikoja = 0;          // values not taken, all counted
     std::vector<Arvovika> viat; // the first of them, at most naytettavatViat
 
+    bool liianMonta = false; // over suurinTuonti records: none were made
     static constexpr size_t naytettavatViat = 1000;
+    // A record takes some 150 bytes however short its line, so a file of
+    // short lines could otherwise take tens of times its size. No school's
+    // list comes near this.
+    static constexpr size_t suurinTuonti = 4000000;
 
     size_t koko() const { return laji == lajiAine ? aineet.size() : resurssit.size(); }
 };

@@ -161,3 +161,21 @@ TEST(Listatietueet, ReadingAndImportingALargeTextTakesASmallMultipleOfItsSize)
             << t.nimi << ": " << lisaa << " bytes for a text of " << tavuja;
     }
 }
+
+// Short lines would make records many times their size: past the most
+// records an import takes, none are made.
+TEST(Listatietueet, ATextOfMoreRecordsThanAnImportTakesMakesNone)
+{
+    std::string teksti;
+    for (size_t i = 0; i <= Tuontiera::suurinTuonti; ++i)
+        teksti += "a\r\r";
+    const Listatietueet tietueet(std::move(teksti));
+    Kartta kartta = tyhjaKartta();
+    kartta[0] = 0;
+    Tuontiera era;
+    const size_t lisaa =
+        lisamuisti([&] { era = teeTuontiera(0, tietueet, kartta, false, nullptr); });
+    EXPECT_TRUE(era.liianMonta);
+    EXPECT_EQ(era.koko(), 0u);
+    EXPECT_LT(lisaa, tietueet.teksti().size() / 10);
+}

@@ -217,6 +217,11 @@ void tuonti::tuo()
     Tuontiera era = teeTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked(), &App(),
                                  edistyminen(tk_kielet::tuonti_tuodaan));
     helppi_->clear();
+    if (era.liianMonta) {
+        dialogit::naytaViesti(teksti(liianMontaTietuetta()));
+        helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
+        return;
+    }
     // Values that are no numbers, or name nothing, are shown before anything
     // is stored; the planner may still take the records without them.
     if (era.vikoja > 0 && !dialogit::kysy(teksti(arvovikojenKysymys(era)))) {

@@ -5,6 +5,7 @@
 #include "tuontikiinnike.h"
 
 #include "exchange/listateksti.h"
+#include "exchange/listatuonti.h"
 #include "model/tiedostot.h"
 
 #include <filesystem>
@@ -204,4 +205,23 @@ TEST_F(TuontiTarkistus, ALargeFileShowsItsProgressWhileItIsReadAndImported)
     }
     EXPECT_EQ(w->helppi()->text(), "Done! Records added: 200000");
     EXPECT_EQ(App().opet.size(), 200003u);
+}
+
+TEST_F(TuontiTarkistus, ATextOfTooManyRecordsIsNotImported)
+{
+    std::string teksti;
+    for (size_t i = 0; i <= Tuontiera::suurinTuonti; ++i)
+        teksti += "a\n";
+    kirjoitaTiedosto(polku("lyhyet.txt"), teksti);
+    tuonti* w = avaa();
+    avattava = polku("lyhyet.txt");
+    w->BevBut(0)->click();
+    valitseKohteet(w, 0, {0});
+    w->BevBut(1)->click();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit[0], "The text holds more than 4000000 records, more than any school's "
+                          "list. Nothing was imported.");
+    EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
+    EXPECT_EQ(App().opet.size(), 3u);
+    EXPECT_FALSE(App().tietojamuutettuPR);
 }
