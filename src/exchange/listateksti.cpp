@@ -3,6 +3,7 @@
 #include "exchange/macroman.h"
 #include "model/tekstiapu.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -69,8 +70,12 @@ Tekstitarkistus tarkistaListatavut(std::string_view tavut, bool utf8)
 
 std::string lueListateksti(std::string tavut, bool utf8)
 {
-    if (!utf8)
-        return macRomanista(tavut);
+    if (!utf8) {
+        // ASCII reads the same either way; a large file then needs no copy.
+        const bool ascii = std::all_of(tavut.begin(), tavut.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        return ascii ? std::move(tavut) : macRomanista(tavut);
+    }
     std::string teksti = std::move(tavut);
     // Only the first mark goes; a later one is text.
     const size_t kohta = teksti.find(bom);

@@ -3,6 +3,7 @@
 #include "exchange/listateksti.h"
 #include "exchange/tuontiviestit.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -25,7 +26,7 @@ std::string liianSuuri()
 
 // At most suurinListatiedosto + 1 bytes: one more tells a file that is too
 // large though stat could not say so (a pipe, a file still growing).
-bool lueRajattu(int fd, std::string& tavut, std::string& virhe)
+bool lueRajattu(int fd, std::string& tavut, std::string& virhe, const Edistyminen& edistyminen)
 {
     struct stat tila;
     if (::fstat(fd, &tila) != 0) {
@@ -43,6 +44,7 @@ bool lueRajattu(int fd, std::string& tavut, std::string& virhe)
         }
         tavut.reserve(size_t(tila.st_size));
     }
+    const size_t odotettu = S_ISREG(tila.st_mode) ? size_t(tila.st_size) : 0;
     char puskuri[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, puskuri, sizeof puskuri);
@@ -59,12 +61,15 @@ bool lueRajattu(int fd, std::string& tavut, std::string& virhe)
             return false;
         }
         tavut.append(puskuri, size_t(n));
+        if (edistyminen && odotettu > 0 && tavut.size() % (1 << 20) < size_t(n))
+            edistyminen(std::min(tavut.size(), odotettu), odotettu);
     }
 }
 
 } // namespace
 
-bool lueListatiedosto(const std::string& polku, bool utf8, std::string& teksti, std::string& virhe)
+bool lueListatiedosto(const std::string& polku, bool utf8, std::string& teksti, std::string& virhe,
+                      const Edistyminen& edistyminen)
 {
     const int fd = ::open(polku.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -72,7 +77,7 @@ bool lueListatiedosto(const std::string& polku, bool utf8, std::string& teksti, 
         return false;
     }
     std::string tavut;
-    const bool luettu = lueRajattu(fd, tavut, virhe);
+    const bool luettu = lueRajattu(fd, tavut, virhe, edistyminen);
     ::close(fd);
     if (!luettu)
         return false;

@@ -2,9 +2,13 @@
 // bytes are no text, decoded by the import page's encoding.
 #pragma once
 
+#include "exchange/listatietueet.h"
+
 #include <string>
 
 // The decoded text of the file, or false with the reason in virhe (the
 // system's reason, or why the bytes are no list text); teksti is then
 // untouched. A file over suurinListatiedosto is refused before it is read.
-bool lueListatiedosto(const std::string& polku, bool utf8, std::string& teksti, std::string& virhe);
+// Progress is reported in bytes read of the file's size.
+bool lueListatiedosto(const std::string& polku, bool utf8, std::string& teksti, std::string& virhe,
+                      const Edistyminen& edistyminen = {});

@@ -201,9 +201,26 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
     era.uudeksi = uudeksi;
     if (tuontiKohteet(laji).empty())
         return era;
+    // A record none of whose imported fields holds anything would become a
+    // nameless record: a blank line, or text only in columns not imported.
+    std::vector<std::string_view> kentat;
+    const auto onTuotavaa = [&](std::string_view tietue) {
+        if (onTyhjaTietue(tietue))
+            return false;
+        kentat = tietueenKentat(tietue, kenttarivit);
+        for (size_t j = 0; j < kentat.size(); ++j) {
+            if (!kentat[j].empty() && kohteet(laji, kartta[j]) != Kohde::ei)
+                return true;
+        }
+        return false;
+    };
     // Counted first, so the batch is allocated once and at its size.
     size_t tietueita = 0;
-    kayLapi([&](std::string_view tietue) { tietueita += !onTyhjaTietue(tietue); }, false);
+    kayLapi([&](std::string_view tietue) { tietueita += onTuotavaa(tietue); }, false);
+    if (tietueita > Tuontiera::suurinTuonti) {
+        era.liianMonta = true;
+        return era;
+    }
     if (laji == lajiAine)
         era.aineet.reserve(tietueita);
     else
@@ -217,12 +234,11 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
     kayLapi(
         [&](std::string_view tietue) {
             ++numero;
-            if (onTyhjaTietue(tietue)) {
+            if (!onTuotavaa(tietue)) {
                 ++era.tyhjia;
                 return;
             }
             tayttaja.aloitaTietue(numero);
-            const std::vector<std::string_view> kentat = tietueenKentat(tietue, kenttarivit);
             if (laji == lajiAine) {
                 opetusaine a;
                 a.resurssiID = lajiAine;
@@ -250,15 +266,22 @@ auto vektorinTietueet(const std::vector<std::string>& tietueet)
     };
 }
 
-template <class T> bool lisaa(std::vector<T>& lista, const std::vector<T>& uudet, int32_t suurin)
+template <class T> bool lisaa(std::vector<T>& lista, std::vector<T>& uudet, int32_t suurin)
 {
     if (int64_t(suurin) + int64_t(uudet.size()) > std::numeric_limits<int32_t>::max())
         return false;
-    lista.reserve(lista.size() + uudet.size());
-    for (const T& r : uudet) {
-        lista.push_back(r);
-        lista.back().idnro = ++suurin;
+    for (T& r : uudet)
+        r.idnro = ++suurin;
+    // Into an empty list the batch goes whole, so the records never stand
+    // twice in memory.
+    if (lista.empty()) {
+        lista.swap(uudet);
+        return true;
     }
+    lista.reserve(lista.size() + uudet.size());
+    for (T& r : uudet)
+        lista.push_back(std::move(r));
+    uudet.clear();
     return true;
 }
 
@@ -286,6 +309,11 @@ Tuontiera teeVanhaTuontiera(int32_t laji, const std::vector<std::string>& tietue
 }
 
 Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era)
+{
+    return sijoitaTuodut(app, Tuontiera(era));
+}
+
+Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era)
 {
     Sijoitus s;
     if (era.koko() == 0)

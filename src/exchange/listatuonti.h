@@ -27,17 +27,23 @@ struct Tuontiera {
     bool uudeksi = false; // the kind's list is emptied first
     std::vector<resurssi> resurssit;
     std::vector<opetusaine> aineet;
-    size_t tyhjia = 0;          // blank records skipped
+    size_t tyhjia = 0;          // empty records skipped
     size_t vikoja = 0;          // values not taken, all counted
     std::vector<Arvovika> viat; // the first of them, at most naytettavatViat
 
+    bool liianMonta = false; // over suurinTuonti records: none were made
     static constexpr size_t naytettavatViat = 1000;
+    // A record takes some 150 bytes however short its line, so a file of
+    // short lines could otherwise take tens of times its size. No school's
+    // list comes near this.
+    static constexpr size_t suurinTuonti = 4000000;
 
     size_t koko() const { return laji == lajiAine ? aineet.size() : resurssit.size(); }
 };
 
-// Builds one record per record of the text; a record of nothing but tabs (a
-// blank line a spreadsheet leaves) is skipped. Field j goes to the target
+// Builds one record per record of the text. A record whose imported fields
+// are all empty is skipped and counted in tyhjia: a blank line a spreadsheet
+// leaves, or one whose text stands only in columns not imported. Field j goes to the target
 // that row j - 1 of the mapping chooses; fields after the 15th are not read.
 // A resource carries its kind, a course the course kind and one week unless a
 // column gives its weeks. A number or id column must hold a number wholly
@@ -66,3 +72,6 @@ struct Sijoitus {
 // order of the text. A batch with no records changes nothing, "New" or not;
 // so does one whose ids would pass the Int32 range.
 Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era);
+// The same, moving the records out of the batch: a large import then needs
+// no second copy of them.
+Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era);

@@ -44,6 +44,11 @@ std::string tuonninTulos(size_t maara, bool uudeksi)
                        {std::to_string(maara)});
 }
 
+std::string liianMontaTietuetta()
+{
+    return taytaTeksti(tk::tuonti_liian_monta(), {std::to_string(Tuontiera::suurinTuonti)});
+}
+
 namespace
 {
 

@@ -17,6 +17,9 @@ std::string tekstivianSelitys(const Tekstitarkistus& tarkistus);
 // The status line after an import of `maara` records.
 std::string tuonninTulos(size_t maara, bool uudeksi);
 
+// Why a text of too many records is not imported.
+std::string liianMontaTietuetta();
+
 // The values the batch does not take, at most `enintaan` of them one a line
 // with the count of the rest, and the question whether to import without
 // them; "" when every value was taken.

@@ -153,7 +153,7 @@ class Projektidokumentti : public QObject
     // changed. Sets tietojamuutettuPR and announces the kind's MuutosLaji
     // (resurssit, tuntiajat or aineet; korvattu when osut was emptied). False
     // when nothing changed (no records) and nothing is announced.
-    bool tuoListasta(const struct Tuontiera& era, const QObject* lahettaja);
+    bool tuoListasta(struct Tuontiera era, const QObject* lahettaja);
 
     // --- timetable: the optimising tools' -------------------------------------
     // (projektidokumentti_tyokalut.cpp) Each applies its core function

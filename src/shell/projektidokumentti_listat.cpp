@@ -3,18 +3,19 @@
 
 #include "exchange/listatuonti.h"
 
-bool Projektidokumentti::tuoListasta(const Tuontiera& era, const QObject* lahettaja)
+bool Projektidokumentti::tuoListasta(Tuontiera era, const QObject* lahettaja)
 {
-    const Sijoitus s = sijoitaTuodut(App(), era);
+    const int32_t tuotu = era.laji;
+    const Sijoitus s = sijoitaTuodut(App(), std::move(era)); // no second copy of a large list
     if (!s.muuttui)
         return false;
     App().tietojamuutettuPR = true;
     // The placements named records of the list that was replaced.
     if (s.osutTyhjennetty)
         App().tietojamuutettuLJ = true;
-    const MuutosLaji laji = era.laji == lajiAine        ? MuutosLaji::aineet
-                            : era.laji == lajiTuntiaika ? MuutosLaji::tuntiajat
-                                                        : MuutosLaji::resurssit;
+    const MuutosLaji laji = tuotu == lajiAine        ? MuutosLaji::aineet
+                            : tuotu == lajiTuntiaika ? MuutosLaji::tuntiajat
+                                                     : MuutosLaji::resurssit;
     ilmoita(laji, lahettaja, -1, s.osutTyhjennetty);
     return true;
 }

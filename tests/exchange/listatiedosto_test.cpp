@@ -46,7 +46,7 @@ TEST_F(Listatiedosto, ATextIsReadAndDecodedAndBadBytesAreRefusedWithTheirReason)
         {"\x85ljy\r", false, "Öljy\r", ""},
         {"", true, "", ""},
         {std::string("MZ\x90\0\x03", 5), false, nullptr,
-         "The file holds NUL bytes, so it is no list text. Nothing was read."},
+         "The file holds NUL bytes, so it is not a list text. Nothing was read."},
         {"ok\r\x85ljy\r", true, nullptr,
          "The file is not valid UTF-8 (byte 4). Untick UTF8 to read it as MacRoman. Nothing was "
          "read."},

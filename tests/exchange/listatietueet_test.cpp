@@ -139,7 +139,7 @@ TEST(Listatietueet, ReadingAndImportingALargeTextTakesASmallMultipleOfItsSize)
              return t;
          }(),
          0, 0.5},
-        {"one line of tabs", std::string(koko, '\t') + "x", 1, 0.5},
+        {"one line of tabs", "x" + std::string(koko, '\t'), 1, 0.5},
         {"one long line", std::string(koko, 'x'), 1, 1.5},
         {"ordinary records", tavalliset, riveja, 6},
     };
@@ -160,4 +160,22 @@ TEST(Listatietueet, ReadingAndImportingALargeTextTakesASmallMultipleOfItsSize)
         EXPECT_LE(double(lisaa), t.kerroin * double(tavuja))
             << t.nimi << ": " << lisaa << " bytes for a text of " << tavuja;
     }
+}
+
+// Short lines would make records many times their size: past the most
+// records an import takes, none are made.
+TEST(Listatietueet, ATextOfMoreRecordsThanAnImportTakesMakesNone)
+{
+    std::string teksti;
+    for (size_t i = 0; i <= Tuontiera::suurinTuonti; ++i)
+        teksti += "a\r\r";
+    const Listatietueet tietueet(std::move(teksti));
+    Kartta kartta = tyhjaKartta();
+    kartta[0] = 0;
+    Tuontiera era;
+    const size_t lisaa =
+        lisamuisti([&] { era = teeTuontiera(0, tietueet, kartta, false, nullptr); });
+    EXPECT_TRUE(era.liianMonta);
+    EXPECT_EQ(era.koko(), 0u);
+    EXPECT_LT(lisaa, tietueet.teksti().size() / 10);
 }

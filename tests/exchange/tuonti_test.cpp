@@ -173,13 +173,14 @@ Tuontiera tarkistettu(const AppData& app, int32_t laji, const std::string& tekst
 
 } // namespace
 
-TEST(Tuonti, BlankRecordsAreSkippedButCountInTheRecordNumbers)
+TEST(Tuonti, EmptyRecordsAreSkippedButCountInTheRecordNumbers)
 {
     AppData app = listaKoulu();
-    const Tuontiera era = tarkistettu(app, 0, "\t\t\r\rAnn\t\t7x\r\t\n\r\nBo\t\tz\r\n\t\t\r\n",
-                                      kartta({0, -1, 2}));
+    // The last record holds text only in a column that is not imported.
+    const Tuontiera era = tarkistettu(
+        app, 0, "\t\t\r\rAnn\t\t7x\r\t\n\r\nBo\t\tz\r\n\t\t\r\n\tonly here\r", kartta({0, -1, 2}));
     ASSERT_EQ(era.resurssit.size(), 2u);
-    EXPECT_EQ(era.tyhjia, 5u);
+    EXPECT_EQ(era.tyhjia, 6u);
     EXPECT_EQ(era.resurssit[1].nimi, "Bo");
     ASSERT_EQ(era.vikoja, 2u);
     EXPECT_EQ(era.viat[0].tietue, 3u); // the two blank lines before it count

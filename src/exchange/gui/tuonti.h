@@ -115,8 +115,9 @@ class tuonti : public tkIkkuna
     void projektiMuuttui(const Muutos& m);
     void tuo(); // the import button
     void naytaVientiRivit(bool tyhjenna);
-    // Shows a long step's progress in the status line while it runs.
-    Edistyminen edistyminen(std::string (*teksti)());
+    // Shows a long step's progress in the status line while it runs, as the
+    // part from alku to loppu percent of the whole.
+    Edistyminen edistyminen(std::string (*teksti)(), int alku = 0, int loppu = 100);
 
     QStackedWidget* PagePanel1_ = nullptr;
     QStackedWidget* PagePanel2_ = nullptr;

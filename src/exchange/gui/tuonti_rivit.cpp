@@ -36,16 +36,18 @@ QString naytettava(std::string_view kentta)
 void tuonti::asetaTuontiteksti(std::string teksti)
 {
     tietueet_ = Listatietueet();
-    tietueet_ = Listatietueet(std::move(teksti), edistyminen(tk_kielet::tuonti_luetaan));
+    // The second half of reading a file: the first is reading its bytes.
+    tietueet_ = Listatietueet(std::move(teksti), edistyminen(tk_kielet::tuonti_luetaan, 50, 100));
     helppi_->clear();
 }
 
 // The status line shows each whole percent as it is reached. It is painted
 // at once, with no event handled, so nothing can reach the half-done work.
-Edistyminen tuonti::edistyminen(std::string (*otsikko)())
+Edistyminen tuonti::edistyminen(std::string (*otsikko)(), int alku, int loppu)
 {
-    return [this, otsikko, naytetty = -1](size_t tehty, size_t kaikki) mutable {
-        const int prosentti = kaikki > 0 ? int(tehty * 100 / kaikki) : 100;
+    return [this, otsikko, alku, loppu, naytetty = -1](size_t tehty, size_t kaikki) mutable {
+        const double osuus = kaikki > 0 ? double(tehty) / double(kaikki) : 1.0;
+        const int prosentti = alku + int(osuus * (loppu - alku));
         if (prosentti == naytetty)
             return;
         naytetty = prosentti;
@@ -212,19 +214,26 @@ void tuonti::tuo()
     const int32_t laji = resurssivalinta(sivu())->currentIndex();
     if (laji < 0)
         return;
-    const Tuontiera era = teeTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked(), &App(),
-                                       edistyminen(tk_kielet::tuonti_tuodaan));
+    Tuontiera era = teeTuontiera(laji, tietueet_, kartta(), uudeksi_->isChecked(), &App(),
+                                 edistyminen(tk_kielet::tuonti_tuodaan));
     helppi_->clear();
+    if (era.liianMonta) {
+        dialogit::naytaViesti(teksti(liianMontaTietuetta()));
+        helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
+        return;
+    }
     // Values that are no numbers, or name nothing, are shown before anything
     // is stored; the planner may still take the records without them.
     if (era.vikoja > 0 && !dialogit::kysy(teksti(arvovikojenKysymys(era)))) {
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
         return;
     }
-    if (era.koko() == 0)
-        helppi_->setText(teksti(tuonninTulos(0, era.uudeksi)));
-    else if (Projektidokumentti::instanssi().tuoListasta(era, this))
-        helppi_->setText(teksti(tuonninTulos(era.koko(), era.uudeksi)));
+    const size_t maara = era.koko();
+    const bool uudeksi = era.uudeksi;
+    if (maara == 0)
+        helppi_->setText(teksti(tuonninTulos(0, uudeksi)));
+    else if (Projektidokumentti::instanssi().tuoListasta(std::move(era), this))
+        helppi_->setText(teksti(tuonninTulos(maara, uudeksi)));
     else
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
 }

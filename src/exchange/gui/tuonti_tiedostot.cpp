@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QStandardPaths>
 
 namespace
@@ -50,10 +51,13 @@ std::optional<std::string> tuonti::lueTekstiTiedosto(const QString& polku)
     if (polku.isEmpty())
         return std::string();
     std::string teksti, virhe;
-    if (!lueListatiedosto(polku.toStdString(), UTF8(0)->isChecked(), teksti, virhe)) {
+    if (!lueListatiedosto(polku.toStdString(), UTF8(0)->isChecked(), teksti, virhe,
+                          edistyminen(tk_kielet::tuonti_luetaan, 0, 50))) {
+        helppi_->clear();
         kerroVirhe(polku, virhe);
         return std::nullopt;
     }
+    helppi_->clear();
     return teksti;
 }
 

@@ -4,7 +4,11 @@
 // it added or replaced. The project is saved and read back each time.
 #include "tuontikiinnike.h"
 
+#include "exchange/listateksti.h"
+#include "exchange/listatuonti.h"
 #include "model/tiedostot.h"
+
+#include <filesystem>
 
 class TuontiTarkistus : public TuontiTesti
 {
@@ -28,7 +32,7 @@ class TuontiTarkistus : public TuontiTesti
     }
 };
 
-TEST_F(TuontiTarkistus, AFileWithNulBytesIsRefusedAndTheTextReadBeforeStays)
+TEST_F(TuontiTarkistus, AFileWithNulBytesOrTooLargeIsRefusedAndTheTextReadBeforeStays)
 {
     const AppData alku = tallennettuna();
     tuonti* w = avaa();
@@ -45,11 +49,20 @@ TEST_F(TuontiTarkistus, AFileWithNulBytesIsRefusedAndTheTextReadBeforeStays)
         w->BevBut(0)->click();
         ASSERT_EQ(viestit.size(), utf8 ? 2 : 1);
         EXPECT_TRUE(viestit.back().endsWith(
-            "ohjelma.txt: The file holds NUL bytes, so it is no list text. Nothing was read."));
+            "ohjelma.txt: The file holds NUL bytes, so it is not a list text. Nothing was read."));
         EXPECT_EQ(w->tuontiteksti(), "Cy\tCy Cole\r\rDi\r");
         EXPECT_EQ(nakyvat(w), (QStringList{"Cy", "Cy Cole"}));
         EXPECT_EQ(w->valintapop(1)->currentIndex(), 1);
     }
+    // A file past the bound is refused before it is read (a sparse file).
+    kirjoitaTiedosto(polku("suuri.txt"), "");
+    std::filesystem::resize_file(polku("suuri.txt").toStdString(), suurinListatiedosto + 1);
+    avattava = polku("suuri.txt");
+    w->BevBut(0)->click();
+    ASSERT_EQ(viestit.size(), 3);
+    EXPECT_TRUE(viestit.back().endsWith("suuri.txt: The file is larger than 128 MB, the most a "
+                                        "list text may hold. Nothing was read."));
+    EXPECT_EQ(w->tuontiteksti(), "Cy\tCy Cole\r\rDi\r");
     EXPECT_EQ(tallennettuna().opet, alku.opet);
 
     // The text still there imports, its blank line skipped, and says so.
@@ -148,4 +161,67 @@ TEST_F(TuontiTarkistus, IdsThatNameNoRecordAreListedAndNewStillAsks)
     EXPECT_EQ(luettu.aineet, alku.aineet);
     EXPECT_EQ(App().osut.size(), 3u);
     EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
+}
+
+namespace
+{
+// The texts a label shows as it is painted.
+class Maalaukset : public QObject
+{
+  public:
+    QStringList tekstit;
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override
+    {
+        if (tapahtuma->type() == QEvent::Paint)
+            tekstit << static_cast<QLabel*>(kohde)->text();
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(TuontiTarkistus, ALargeFileShowsItsProgressWhileItIsReadAndImported)
+{
+    std::string teksti;
+    for (int i = 0; i < 200000; ++i)
+        teksti += "Teacher " + std::to_string(i) + "\r\n\r\n";
+    kirjoitaTiedosto(polku("suuri.txt"), teksti);
+    tuonti* w = avaa();
+    Maalaukset maalaukset;
+    w->helppi()->installEventFilter(&maalaukset);
+    avattava = polku("suuri.txt");
+    w->BevBut(0)->click();
+    valitseKohteet(w, 0, {0});
+    w->BevBut(1)->click();
+
+    // Each step counts up in whole percents, painted as it goes.
+    for (const char* vaihe : {"Reading... ", "Importing... "}) {
+        std::vector<int> prosentit;
+        for (const QString& t : maalaukset.tekstit)
+            if (t.startsWith(vaihe) && t.endsWith(" %"))
+                prosentit.push_back(t.mid(int(strlen(vaihe))).chopped(2).toInt());
+        EXPECT_GE(prosentit.size(), 3u) << vaihe;
+        EXPECT_TRUE(std::is_sorted(prosentit.begin(), prosentit.end())) << vaihe;
+        EXPECT_LE(prosentit.back(), 100) << vaihe;
+    }
+    EXPECT_EQ(w->helppi()->text(), "Done! Records added: 200000");
+    EXPECT_EQ(App().opet.size(), 200003u);
+}
+
+TEST_F(TuontiTarkistus, ATextOfTooManyRecordsIsNotImported)
+{
+    std::string teksti;
+    for (size_t i = 0; i <= Tuontiera::suurinTuonti; ++i)
+        teksti += "a\n";
+    kirjoitaTiedosto(polku("lyhyet.txt"), teksti);
+    tuonti* w = avaa();
+    avattava = polku("lyhyet.txt");
+    w->BevBut(0)->click();
+    valitseKohteet(w, 0, {0});
+    w->BevBut(1)->click();
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit[0], "The text holds more than 4000000 records, more than any school's "
+                          "list. Nothing was imported.");
+    EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
+    EXPECT_EQ(App().opet.size(), 3u);
+    EXPECT_FALSE(App().tietojamuutettuPR);
 }
