@@ -264,14 +264,21 @@ void Laadinta::taytaHyppyTunnit(const TiiviitRivit& rivit)
     if (P < 1 || app_.osut.empty() || !app_.tutkiRyhmaVaraukset)
         return;
     suojaa("tht", [&] {
-        // A period beyond the week, or below 0, ends the pass before any move.
         Varaukset v;
-        v.koko(rivit, P);
-        for (size_t i = 0; i < app_.osut.size(); ++i)
-            v.merkitseOsuma(rivit, i, app_.osut[i].aikatauluID);
-        v.merkitseVaratut(rivit, P, true, true, true);
+        teeAukkotaulu(rivit, v);
         taytaHyppyTunnit(rivit, rivit.ryhmaIdt, v);
     });
+}
+
+// Every placement and reserved time. A period beyond the week, or below 0,
+// ends the pass before any move.
+void Laadinta::teeAukkotaulu(const TiiviitRivit& rivit, Varaukset& v) const
+{
+    const int32_t P = int32_t(app_.tuntiajat.size());
+    v.koko(rivit, P);
+    for (size_t i = 0; i < app_.osut.size(); ++i)
+        v.merkitseOsuma(rivit, i, app_.osut[i].aikatauluID);
+    v.merkitseVaratut(rivit, P, true, true, true);
 }
 
 void Laadinta::taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,

@@ -257,7 +257,7 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
 
 int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
 {
-    Ajanotto ajanotto(ajat_.rescore);
+    Ajanotto ajanotto(ajat_.pisteytys);
     OsaPisteet& p = parannus_->pisteet;
     const TiiviitRivit& rivit = *rivit_;
     auto& osut = app_.osut;

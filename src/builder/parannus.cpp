@@ -218,7 +218,7 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     auto& osut = app_.osut;
     ++ajat_.askeleet;
     {
-        Ajanotto a(ajat_.unplace);
+        Ajanotto a(ajat_.valinta);
         valitseIrrotettavat(arpoja, t.irti);
     }
     if (t.irti.empty())
@@ -227,7 +227,7 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     // are then entered from its list of touched blocks.
     bool onnistui;
     {
-        Ajanotto a(ajat_.draws);
+        Ajanotto a(ajat_.arvonta);
         onnistui = kj.korjaa(t.irti, arpoja);
     }
     if (!onnistui) {
@@ -258,11 +258,11 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     t.loki.clear();
     siirtoLoki_ = &t.loki;
     {
-        Ajanotto a(ajat_.gaps);
+        Ajanotto a(ajat_.aukot);
         hyppySarja(0, rivit, t.ryhmaIdt, &t.taulut, &t.ryhmaValittu);
     }
     if (app_.painota_aamua) {
-        Ajanotto a(ajat_.morning);
+        Ajanotto a(ajat_.aamu);
         hyppySarja(1, rivit, t.ryhmaIdt, &t.taulut, &t.ryhmaValittu);
     }
     siirtoLoki_ = nullptr;
@@ -294,10 +294,12 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
         t.rajaVanha = t.rajaVanha || t.summa != ennen;
         return;
     }
-    Ajanotto a(ajat_.peruutus);
-    paivitaTaulut(false);
-    kj.peru();
-    paivitaTaulut(true);
+    {
+        Ajanotto a(ajat_.peruutus);
+        paivitaTaulut(false);
+        kj.peru();
+        paivitaTaulut(true);
+    }
     pisteytaSiirretyt(t.siirretyt);
     tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
 }

@@ -20,22 +20,37 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
                           const std::vector<int32_t>& ryhmaIdt, AamuTaulut* taulut,
                           const std::vector<uint8_t>* valitut)
 {
+    // One table serves a whole series: every pass keeps it current.
+    AamuTaulut omat;
+    if (!taulut) {
+        const bool tehtavaa = !app_.osut.empty() && app_.tutkiRyhmaVaraukset &&
+                              (tapa == 0 ? !app_.tuntiajat.empty()
+                                         : !app_.ryh.empty() && !paivat_.empty());
+        bool valmis = false;
+        if (tehtavaa)
+            suojaa(tapa == 0 ? "tht" : "htak", [&] {
+                if (tapa == 0)
+                    teeAukkotaulu(rivit, omat.v);
+                else
+                    omat.rakenna(app_.osut, rivit, int32_t(app_.tuntiajat.size()));
+                valmis = true;
+            });
+        if (!valmis)
+            return;
+        taulut = &omat;
+    }
     int32_t ennen = -1, jalkeen = -1;
     for (int32_t kierros = 1; !pysaytetty(); ++kierros) {
         ennen = jalkeen >= 0 ? jalkeen : montaHyppyTuntia(rivit, ryhmaIdt);
-        if (tapa == 0 && taulut)
+        if (tapa == 0)
             suojaa("tht", [&] { taytaHyppyTunnit(rivit, ryhmaIdt, taulut->v); });
-        else if (tapa == 0)
-            taytaHyppyTunnit(rivit);
-        else if (tapa == 1 && taulut)
-            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit, *taulut, valitut); });
         else if (tapa == 1)
-            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit); });
+            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit, *taulut, valitut); });
         jalkeen = montaHyppyTuntia(rivit, ryhmaIdt);
         if (ennen == jalkeen)
             break;
         if (kierros >= hyppykierroksiaEnintaan) {
-            if (tarkkailija_ && !taulut)
+            if (tarkkailija_ && taulut == &omat)
                 tarkkailija_->varoitus(LaadintaVaroitus::hyppykierrosraja, kierros);
             break;
         }
