@@ -39,14 +39,49 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
             return;
         taulut = &omat;
     }
-    int32_t ennen = -1, jalkeen = -1;
+    // The gap count of the classes in hand, kept per class: after a pass
+    // only the classes of the lessons it moved are counted again.
+    const int32_t T = int32_t(app_.tuntiajat.size());
+    const bool laske = app_.tutkiRyhmaVaraukset && T >= 1 && !app_.osut.empty();
+    std::vector<int32_t> hypyt(size_t(rivit.ryhma.maara()), -1), paikat; // -1: not in hand
+    int32_t jalkeen = 0;
+    bool virhe = false;
+    for (int32_t id : ryhmaIdt) {
+        const int32_t rivi = rivit.ryhma.loyda(id);
+        hypyt[size_t(rivi)] = laske && !virhe ? ryhmanHypyt(rivit, rivi, paikat) : 0;
+        virhe = virhe || hypyt[size_t(rivi)] < 0;
+        jalkeen += hypyt[size_t(rivi)];
+    }
+    if (virhe)
+        jalkeen = 0;
+    SiirtoLoki* ulompi = siirtoLoki_;
+    SiirtoLoki loki;
+    siirtoLoki_ = &loki;
     for (int32_t kierros = 1; !pysaytetty(); ++kierros) {
-        ennen = jalkeen >= 0 ? jalkeen : montaHyppyTuntia(rivit, ryhmaIdt);
+        const int32_t ennen = jalkeen;
+        loki.clear();
         if (tapa == 0)
             suojaa("tht", [&] { taytaHyppyTunnit(rivit, ryhmaIdt, taulut->v); });
         else if (tapa == 1)
             suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit, *taulut, valitut); });
-        jalkeen = montaHyppyTuntia(rivit, ryhmaIdt);
+        if (ulompi)
+            ulompi->insert(ulompi->end(), loki.begin(), loki.end());
+        for (const auto& [i, aika] : loki) {
+            if (!laske || virhe)
+                break;
+            for (int32_t g : rivit.ryhmaRivit[size_t(i)]) {
+                if (g < 0 || hypyt[size_t(g)] < 0)
+                    continue;
+                const int32_t h = ryhmanHypyt(rivit, g, paikat);
+                virhe = h < 0;
+                if (virhe)
+                    break;
+                jalkeen += h - hypyt[size_t(g)];
+                hypyt[size_t(g)] = h;
+            }
+        }
+        if (virhe)
+            jalkeen = 0;
         if (ennen == jalkeen)
             break;
         if (kierros >= hyppykierroksiaEnintaan) {
@@ -55,6 +90,7 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
             break;
         }
     }
+    siirtoLoki_ = ulompi;
 }
 
 void Laadinta::erillinenHyppyOptimointi()
