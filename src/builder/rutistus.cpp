@@ -23,9 +23,9 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
     // One table serves a whole series: every pass keeps it current.
     AamuTaulut omat;
     if (!taulut) {
-        const bool tehtavaa = !app_.osut.empty() && app_.tutkiRyhmaVaraukset &&
-                              (tapa == 0 ? !app_.tuntiajat.empty()
-                                         : !app_.ryh.empty() && !paivat_.empty());
+        const bool tehtavaa =
+            !app_.osut.empty() && app_.tutkiRyhmaVaraukset &&
+            (tapa == 0 ? !app_.tuntiajat.empty() : !app_.ryh.empty() && !paivat_.empty());
         bool valmis = false;
         if (tehtavaa)
             suojaa(tapa == 0 ? "tht" : "htak", [&] {
