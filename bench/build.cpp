@@ -91,10 +91,17 @@ static BenchKomento rekisteroi(
         const VaiheAjat& v = t.vaiheet;
         std::printf("unplace=%.3f tables=%.3f draws=%.3f gaps=%.3f morning=%.3f rescore=%.3f\n",
                     v.unplace, v.tables, v.draws, v.gaps, v.morning, v.rescore);
-        if (v.askeleet > 0)
-            std::printf("steps=%lld accepted=%lld setup=%.3f undo=%.3f\n",
+        // The improvement steps, with each phase's mean in milliseconds.
+        if (v.askeleet > 0) {
+            const double ms = 1000.0 / double(v.askeleet);
+            std::printf("steps=%lld accepted=%lld setup=%.3f step_ms=%.3f (choose=%.3f draw=%.3f "
+                        "gaps=%.3f morning=%.3f rescore=%.3f undo=%.3f)\n",
                         static_cast<long long>(v.askeleet), static_cast<long long>(v.hyvaksytyt),
-                        v.valmistelu, v.peruutus);
+                        v.valmistelu,
+                        ms * (v.valinta + v.arvonta + v.aukot + v.aamu + v.pisteytys + v.peruutus),
+                        ms * v.valinta, ms * v.arvonta, ms * v.aukot, ms * v.aamu,
+                        ms * v.pisteytys, ms * v.peruutus);
+        }
         // Every timetable the builder ends on must keep the hard rules.
         const KonfliktiTulos k = laskeKonfliktit(app, {true, true, true, true});
         std::printf("conflicts=%zu\n", k.rivit.size());

@@ -264,14 +264,21 @@ void Laadinta::taytaHyppyTunnit(const TiiviitRivit& rivit)
     if (P < 1 || app_.osut.empty() || !app_.tutkiRyhmaVaraukset)
         return;
     suojaa("tht", [&] {
-        // A period beyond the week, or below 0, ends the pass before any move.
         Varaukset v;
-        v.koko(rivit, P);
-        for (size_t i = 0; i < app_.osut.size(); ++i)
-            v.merkitseOsuma(rivit, i, app_.osut[i].aikatauluID);
-        v.merkitseVaratut(rivit, P, true, true, true);
+        teeAukkotaulu(rivit, v);
         taytaHyppyTunnit(rivit, rivit.ryhmaIdt, v);
     });
+}
+
+// Every placement and reserved time. A period beyond the week, or below 0,
+// ends the pass before any move.
+void Laadinta::teeAukkotaulu(const TiiviitRivit& rivit, Varaukset& v) const
+{
+    const int32_t P = int32_t(app_.tuntiajat.size());
+    v.koko(rivit, P);
+    for (size_t i = 0; i < app_.osut.size(); ++i)
+        v.merkitseOsuma(rivit, i, app_.osut[i].aikatauluID);
+    v.merkitseVaratut(rivit, P, true, true, true);
 }
 
 void Laadinta::taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
@@ -292,43 +299,56 @@ int32_t Laadinta::montaHyppyTuntia(const TiiviitRivit& rivit)
 
 int32_t Laadinta::montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt)
 {
-    const auto& osut = app_.osut;
     const int32_t T = int32_t(app_.tuntiajat.size());
-    if (!app_.tutkiRyhmaVaraukset || T < 1 || osut.empty())
+    if (!app_.tutkiRyhmaVaraukset || T < 1 || app_.osut.empty())
         return 0;
     int32_t yhteensa = 0;
-    std::vector<int32_t> paikat; // day key + 1 of a taken entry, 0 when free
+    std::vector<int32_t> paikat;
     for (int32_t id : ryhmaIdt) {
-        paikat.assign(size_t(T) + 1, 0);
-        for (int32_t i : rivit.ryhmanOsut[size_t(rivit.ryhma.loyda(id))]) {
-            const osuma& o = osut[size_t(i)];
-            if (o.aikatauluID < 1)
-                continue;
-            if (o.aikatauluID > T) {
-                virheeksi("error oub_mht: " + std::to_string(i) + "  " +
-                          std::to_string(int32_t(osut.size()) - 1));
-                return 0;
-            }
-            paikat[size_t(o.aikatauluID - 1)] =
-                o.aineenID >= 1 ? jaksot_[size_t(o.aikatauluID - 1)].paiva + 1 : 0;
+        const int32_t h = ryhmanHypyt(rivit, rivit.ryhma.loyda(id), paikat);
+        if (h < 0)
+            return 0;
+        yhteensa += h;
+    }
+    return yhteensa;
+}
+
+// The gaps of one class's week; -1, reported, for a period beyond the week.
+int32_t Laadinta::ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi,
+                              std::vector<int32_t>& paikat) const
+{
+    const auto& osut = app_.osut;
+    const int32_t T = int32_t(app_.tuntiajat.size());
+    paikat.assign(size_t(T) + 1, 0); // day key + 1 of a taken entry, 0 when free
+    for (int32_t i : rivit.ryhmanOsut[size_t(rivi)]) {
+        const osuma& o = osut[size_t(i)];
+        if (o.aikatauluID < 1)
+            continue;
+        if (o.aikatauluID > T) {
+            virheeksi("error oub_mht: " + std::to_string(i) + "  " +
+                      std::to_string(int32_t(osut.size()) - 1));
+            return -1;
         }
-        int32_t paiva = 0, eka = 0, vika = 0, maara = 0; // paiva: key + 1, 0 for none
-        for (int32_t k = 0; k <= T; ++k) {
-            if (k < T && paikat[size_t(k)] == 0)
-                continue;
-            const int32_t d = k < T ? paikat[size_t(k)] : 0;
-            const bool tyhjaPaiva = paiva == 0 || paiva == 1; // "" opens no run
-            if (!tyhjaPaiva && d == paiva) {
-                ++maara;
-                vika = k;
-                continue;
-            }
-            if (!tyhjaPaiva)
-                yhteensa += (vika - eka + 1) - maara;
-            paiva = d;
-            eka = vika = k;
-            maara = 1;
+        paikat[size_t(o.aikatauluID - 1)] =
+            o.aineenID >= 1 ? jaksot_[size_t(o.aikatauluID - 1)].paiva + 1 : 0;
+    }
+    int32_t yhteensa = 0;
+    int32_t paiva = 0, eka = 0, vika = 0, maara = 0; // paiva: key + 1, 0 for none
+    for (int32_t k = 0; k <= T; ++k) {
+        if (k < T && paikat[size_t(k)] == 0)
+            continue;
+        const int32_t d = k < T ? paikat[size_t(k)] : 0;
+        const bool tyhjaPaiva = paiva == 0 || paiva == 1; // "" opens no run
+        if (!tyhjaPaiva && d == paiva) {
+            ++maara;
+            vika = k;
+            continue;
         }
+        if (!tyhjaPaiva)
+            yhteensa += (vika - eka + 1) - maara;
+        paiva = d;
+        eka = vika = k;
+        maara = 1;
     }
     return yhteensa;
 }

@@ -31,8 +31,7 @@ class Korjaaja
         teeLohkot();
     }
 
-    Arvonta aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
-                LaadinnanTarkkailija* tarkkailija);
+    Arvonta aja(Arpoja& arpoja, const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija);
 
     // --- improvement steps on the timetable as it stands (korjausaskel.cpp) ---
     // Takes every block's start from the placements. False when a block that
@@ -84,8 +83,8 @@ class Korjaaja
     std::vector<int32_t> haltija_;                 // row x period: block there, -1 none
 
     std::vector<Lohko> lohkot_;
-    int32_t paivia_ = 1;                // day keys
-    std::vector<int32_t> paivaHaltija_; // course row x day key: block there, -1 none
+    int32_t paivia_ = 1;                        // day keys
+    std::vector<int32_t> paivaHaltija_;         // course row x day key: block there, -1 none
     std::unordered_map<int64_t, int64_t> tabu_; // block x period: banned until this step
     std::deque<int32_t> jono_;
     int64_t askel_ = 0;
@@ -98,4 +97,3 @@ class Korjaaja
     std::vector<uint8_t> muuttunut_; // per block: in muutokset_
     bool seuraa_ = false;            // a step runs: ejected blocks are logged
 };
-

@@ -111,12 +111,13 @@ bool palautaParas(std::vector<osuma>& osut, LaadinnanTila& tila);
 // Time spent in each phase, summed over the calls of one Laadinta.
 struct VaiheAjat {
     double unplace = 0, tables = 0, draws = 0, gaps = 0, morning = 0, rescore = 0;
-    // Of the improvement steps: how many, how many kept, the setup of their
-    // tables and the time spent undoing rejected ones. The draws, passes and
-    // rescores of the steps are in the sums above, the choice of blocks in
-    // `unplace`.
+    // The improvement steps apart: how many, how many kept, the setup of
+    // their tables, and each phase of theirs (the choice of blocks, the
+    // draw, the gap and morning passes, the rescore, the undoing of a
+    // rejected step).
     int64_t askeleet = 0, hyvaksytyt = 0;
-    double valmistelu = 0, peruutus = 0;
+    double valmistelu = 0;
+    double valinta = 0, arvonta = 0, aukot = 0, aamu = 0, pisteytys = 0, peruutus = 0;
 };
 
 // What the passes read of one period, worked out once from its record.
@@ -214,9 +215,11 @@ class Laadinta
     void taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
                           Varaukset& v);
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt);
+    int32_t ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vector<int32_t>& paikat) const;
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
                                const std::vector<uint8_t>* valitut);
     void muotoilePaiva(Aikajana& jana) const;
+    void teeAukkotaulu(const TiiviitRivit& rivit, Varaukset& v) const;
 
     // --- improvement steps (parannus.cpp, osapisteytys.cpp) ------------------
     bool parannusLooppi();

@@ -126,8 +126,7 @@ void Laadinta::laskeOpeRivi(int32_t rivi)
     jana.tayta(app_.osut, lista, jaksot_);
     otaEnnen(jana, p.ennen);
     jana.pisteyta(1, tyhjiaPaivia_);
-    kirjaaMuutos(jana, p.ennen, app_.osut,
-                 [&](int32_t i) { return &p.opeTermi[size_t(i)]; });
+    kirjaaMuutos(jana, p.ennen, app_.osut, [&](int32_t i) { return &p.opeTermi[size_t(i)]; });
 }
 
 void Laadinta::laskeRyhmaRivi(int32_t rivi)
@@ -158,14 +157,12 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
     jana.tayta(app_.osut, lista, jaksot_);
     otaEnnen(jana, p.ennen);
     jana.pisteyta(2, tyhjiaPaivia_);
-    kirjaaMuutos(jana, p.ennen, app_.osut,
-                 [&](int32_t i) { return kohdalla(p.ryhmaTermi, i); });
+    kirjaaMuutos(jana, p.ennen, app_.osut, [&](int32_t i) { return kohdalla(p.ryhmaTermi, i); });
     if (!p.muotoPassi)
         return;
     otaEnnen(jana, p.ennen);
     muotoilePaiva(jana);
-    kirjaaMuutos(jana, p.ennen, app_.osut,
-                 [&](int32_t i) { return kohdalla(p.muotoTermi, i); });
+    kirjaaMuutos(jana, p.ennen, app_.osut, [&](int32_t i) { return kohdalla(p.muotoTermi, i); });
 }
 
 // Two lessons of one course on one day: the first of each such pair (in the
@@ -180,8 +177,8 @@ void Laadinta::laskeAine(int32_t ryhma)
         p.aineTermi[size_t(i)] = 0;
     for (size_t k = 0; k < lista.size(); ++k) {
         const osuma& o = osut[size_t(lista[k])];
-        if (!(o.kertaaViikossa > 1.0 && o.tuntiaKerrallaan == 1.0 &&
-              size_t(lista[k]) < viimeinen && o.aikatauluID >= 1))
+        if (!(o.kertaaViikossa > 1.0 && o.tuntiaKerrallaan == 1.0 && size_t(lista[k]) < viimeinen &&
+              o.aikatauluID >= 1))
             continue;
         const int32_t paiva = jaksot_[size_t(o.aikatauluID - 1)].paiva;
         for (size_t m = k + 1; m < lista.size(); ++m) {
@@ -249,15 +246,15 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
             }
             parit += samaan - std::count(omat.begin(), omat.end(), g);
         }
-        t = int32_t(std::max<int64_t>(int64_t(t) - 2000 * parit,
-                                      std::numeric_limits<int32_t>::min()));
+        t = int32_t(
+            std::max<int64_t>(int64_t(t) - 2000 * parit, std::numeric_limits<int32_t>::min()));
     }
     return t;
 }
 
 int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
 {
-    Ajanotto ajanotto(ajat_.rescore);
+    Ajanotto ajanotto(ajat_.pisteytys);
     OsaPisteet& p = parannus_->pisteet;
     const TiiviitRivit& rivit = *rivit_;
     auto& osut = app_.osut;
@@ -277,7 +274,7 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
             }
     };
     std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
-                       &aineet = parannus_->aineRyhmat;
+    &aineet = parannus_->aineRyhmat;
     opet.clear();
     ryhmat.clear();
     aineet.clear();

@@ -2,13 +2,20 @@
 // blocks apart (or one class's whole day), put them back with the repair
 // draw, run the gap and morning passes on the classes they touch, rescore
 // what changed, and keep the result only when the mean did not fall.
+#include "builder/parannus.h"
 #include "builder/arpoja.h"
 #include "builder/korjaaja.h"
 #include "builder/laadinta.h"
-#include "builder/parannus.h"
 
 #include <algorithm>
 #include <chrono>
+
+namespace
+{
+
+constexpr double askelKokoKatto = 100.0;
+
+} // namespace
 
 void Laadinta::asetaParannusEra(int64_t askelia, double sekunteja)
 {
@@ -80,11 +87,14 @@ bool Laadinta::parannusLooppi()
     tilaksi(TilaSana::optimoin, " ..");
     Arpoja arpoja(sukupolvenSiemen(tila_.siemen, tila_.arvonnat++));
     const double n = double(app_.osut.size());
-    // A step takes apart at most as many blocks as the first one: an
-    // unbounded k would grow on every step that keeps the mean as it was,
-    // until each step redrew the whole weak quarter at a generation's cost.
-    askelKokoEnintaan_ = std::max(1.0, n / 40.0);
-    tila_.askelKoko = std::clamp(tila_.askelKoko > 0 ? tila_.askelKoko : askelKokoEnintaan_, 1.0, askelKokoEnintaan_);
+    // A step takes apart a 40th of the placements at first, but never more
+    // than the first step nor than askelKokoKatto blocks. Unbounded, k grows
+    // on every kept step until each one redraws the whole weak quarter at a
+    // generation's cost; and on a large school steps of a thousand blocks
+    // are kept often enough to hold k there, where the mean barely rises.
+    askelKokoEnintaan_ = std::clamp(n / 40.0, 1.0, askelKokoKatto);
+    tila_.askelKoko = std::clamp(tila_.askelKoko > 0 ? tila_.askelKoko : askelKokoEnintaan_, 1.0,
+                                 askelKokoEnintaan_);
     using kello = std::chrono::steady_clock;
     const auto alku = kello::now();
     bool vika = false;
@@ -218,7 +228,7 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     auto& osut = app_.osut;
     ++ajat_.askeleet;
     {
-        Ajanotto a(ajat_.unplace);
+        Ajanotto a(ajat_.valinta);
         valitseIrrotettavat(arpoja, t.irti);
     }
     if (t.irti.empty())
@@ -227,7 +237,7 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     // are then entered from its list of touched blocks.
     bool onnistui;
     {
-        Ajanotto a(ajat_.draws);
+        Ajanotto a(ajat_.arvonta);
         onnistui = kj.korjaa(t.irti, arpoja);
     }
     if (!onnistui) {
@@ -258,11 +268,11 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     t.loki.clear();
     siirtoLoki_ = &t.loki;
     {
-        Ajanotto a(ajat_.gaps);
+        Ajanotto a(ajat_.aukot);
         hyppySarja(0, rivit, t.ryhmaIdt, &t.taulut, &t.ryhmaValittu);
     }
     if (app_.painota_aamua) {
-        Ajanotto a(ajat_.morning);
+        Ajanotto a(ajat_.aamu);
         hyppySarja(1, rivit, t.ryhmaIdt, &t.taulut, &t.ryhmaValittu);
     }
     siirtoLoki_ = nullptr;
@@ -294,10 +304,12 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
         t.rajaVanha = t.rajaVanha || t.summa != ennen;
         return;
     }
-    Ajanotto a(ajat_.peruutus);
-    paivitaTaulut(false);
-    kj.peru();
-    paivitaTaulut(true);
+    {
+        Ajanotto a(ajat_.peruutus);
+        paivitaTaulut(false);
+        kj.peru();
+        paivitaTaulut(true);
+    }
     pisteytaSiirretyt(t.siirretyt);
     tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
 }

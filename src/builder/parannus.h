@@ -24,24 +24,24 @@ struct OsaPisteet {
     // Class entries at each period (column 0: without a period), per class
     // row; and the period each placement was counted at.
     std::vector<int32_t> ryhmaMaarat, laskettuAika;
-    int32_t leveys = 1; // columns of ryhmaMaarat
-    std::vector<int32_t> ennen;                  // scratch: working scores of a week
-    std::vector<int32_t> leima;                  // scratch: per placement
+    int32_t leveys = 1;         // columns of ryhmaMaarat
+    std::vector<int32_t> ennen; // scratch: working scores of a week
+    std::vector<int32_t> leima; // scratch: per placement
     int32_t leimaNyt = 0;
 };
 
 struct ParannusTila {
     OsaPisteet pisteet;
-    int64_t summa = 0;        // goodness sum of the accepted timetable
-    AamuTaulut taulut;        // every placement and reserved time, for the passes
-    int32_t heikkoRaja = 0;   // the highest score of the worst quarter
-    bool rajaVanha = true;    // heikkoRaja must be worked out again
+    int64_t summa = 0;          // goodness sum of the accepted timetable
+    AamuTaulut taulut;          // every placement and reserved time, for the passes
+    int32_t heikkoRaja = 0;     // the highest score of the worst quarter
+    bool rajaVanha = true;      // heikkoRaja must be worked out again
     std::vector<int32_t> leima; // per block: chosen in this step
     int32_t leimaNyt = 0;
     std::vector<int32_t> irti, siirretyt, ryhmaIdt, lohkot;
     std::vector<int32_t> uudelleen, opet, ryhmat, aineRyhmat; // scratch of the rescore
-    std::vector<uint8_t> ryhmaValittu; // per class row
-    std::vector<int32_t> ryhmaId;      // per class row: a record's id, else 0
-    std::vector<int32_t> ajat, arvot;  // periods and scores the last batch ended on
+    std::vector<uint8_t> ryhmaValittu;                        // per class row
+    std::vector<int32_t> ryhmaId;     // per class row: a record's id, else 0
+    std::vector<int32_t> ajat, arvot; // periods and scores the last batch ended on
     SiirtoLoki loki;
 };

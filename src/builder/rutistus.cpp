@@ -20,26 +20,77 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
                           const std::vector<int32_t>& ryhmaIdt, AamuTaulut* taulut,
                           const std::vector<uint8_t>* valitut)
 {
-    int32_t ennen = -1, jalkeen = -1;
+    // One table serves a whole series: every pass keeps it current.
+    AamuTaulut omat;
+    if (!taulut) {
+        const bool tehtavaa =
+            !app_.osut.empty() && app_.tutkiRyhmaVaraukset &&
+            (tapa == 0 ? !app_.tuntiajat.empty() : !app_.ryh.empty() && !paivat_.empty());
+        bool valmis = false;
+        if (tehtavaa)
+            suojaa(tapa == 0 ? "tht" : "htak", [&] {
+                if (tapa == 0)
+                    teeAukkotaulu(rivit, omat.v);
+                else
+                    omat.rakenna(app_.osut, rivit, int32_t(app_.tuntiajat.size()));
+                valmis = true;
+            });
+        if (!valmis)
+            return;
+        taulut = &omat;
+    }
+    // The gap count of the classes in hand, kept per class: after a pass
+    // only the classes of the lessons it moved are counted again.
+    const int32_t T = int32_t(app_.tuntiajat.size());
+    const bool laske = app_.tutkiRyhmaVaraukset && T >= 1 && !app_.osut.empty();
+    std::vector<int32_t> hypyt(size_t(rivit.ryhma.maara()), -1), paikat; // -1: not in hand
+    int32_t jalkeen = 0;
+    bool virhe = false;
+    for (int32_t id : ryhmaIdt) {
+        const int32_t rivi = rivit.ryhma.loyda(id);
+        hypyt[size_t(rivi)] = laske && !virhe ? ryhmanHypyt(rivit, rivi, paikat) : 0;
+        virhe = virhe || hypyt[size_t(rivi)] < 0;
+        jalkeen += hypyt[size_t(rivi)];
+    }
+    if (virhe)
+        jalkeen = 0;
+    SiirtoLoki* ulompi = siirtoLoki_;
+    SiirtoLoki loki;
+    siirtoLoki_ = &loki;
     for (int32_t kierros = 1; !pysaytetty(); ++kierros) {
-        ennen = jalkeen >= 0 ? jalkeen : montaHyppyTuntia(rivit, ryhmaIdt);
-        if (tapa == 0 && taulut)
+        const int32_t ennen = jalkeen;
+        loki.clear();
+        if (tapa == 0)
             suojaa("tht", [&] { taytaHyppyTunnit(rivit, ryhmaIdt, taulut->v); });
-        else if (tapa == 0)
-            taytaHyppyTunnit(rivit);
-        else if (tapa == 1 && taulut)
-            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit, *taulut, valitut); });
         else if (tapa == 1)
-            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit); });
-        jalkeen = montaHyppyTuntia(rivit, ryhmaIdt);
+            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit, *taulut, valitut); });
+        if (ulompi)
+            ulompi->insert(ulompi->end(), loki.begin(), loki.end());
+        for (const auto& [i, aika] : loki) {
+            if (!laske || virhe)
+                break;
+            for (int32_t g : rivit.ryhmaRivit[size_t(i)]) {
+                if (g < 0 || hypyt[size_t(g)] < 0)
+                    continue;
+                const int32_t h = ryhmanHypyt(rivit, g, paikat);
+                virhe = h < 0;
+                if (virhe)
+                    break;
+                jalkeen += h - hypyt[size_t(g)];
+                hypyt[size_t(g)] = h;
+            }
+        }
+        if (virhe)
+            jalkeen = 0;
         if (ennen == jalkeen)
             break;
         if (kierros >= hyppykierroksiaEnintaan) {
-            if (tarkkailija_ && !taulut)
+            if (tarkkailija_ && taulut == &omat)
                 tarkkailija_->varoitus(LaadintaVaroitus::hyppykierrosraja, kierros);
             break;
         }
     }
+    siirtoLoki_ = ulompi;
 }
 
 void Laadinta::erillinenHyppyOptimointi()

@@ -4,6 +4,7 @@
 #include "builder/laadinta.h"
 #include "builder/sisainen.h"
 
+#include <algorithm>
 #include <limits>
 
 void Aikajana::tayta(const std::vector<osuma>& osut, const std::vector<int32_t>& indeksit,
@@ -165,34 +166,43 @@ void Laadinta::rankaisePaallekaisyyksista()
     auto& osut = app_.osut;
     if (!app_.tutkiRyhmaVaraukset || osut.size() < 2)
         return;
-    std::unordered_map<int32_t, std::vector<int32_t>> jaksoittain;
+    // An id of 0 or less names no class (its row is -1), so it clashes with
+    // nothing.
+    const TiiviitRivit& rivit = tiiviitRivit();
+    std::vector<int32_t> jarjestys;
     for (size_t i = 0; i < osut.size(); ++i)
         if (!osut[i].ryhmanID.empty())
-            jaksoittain[osut[i].aikatauluID].push_back(int32_t(i));
-    std::unordered_map<int32_t, int32_t> maara;
-    for (const auto& [aika, ryhma] : jaksoittain) {
-        if (ryhma.size() < 2)
-            continue;
-        maara.clear();
-        // An id of 0 or less names no class, so it clashes with nothing.
-        for (int32_t i : ryhma)
-            for (int32_t g : osut[size_t(i)].ryhmanID)
-                if (g > 0)
-                    ++maara[g];
-        for (int32_t i : ryhma) {
-            const auto& omat = osut[size_t(i)].ryhmanID;
-            int64_t parit = 0;
-            for (int32_t a : omat) {
-                if (a <= 0)
-                    continue;
-                int64_t omia = 0;
-                for (int32_t b : omat)
-                    omia += a == b;
-                parit += maara[a] - omia;
+            jarjestys.push_back(int32_t(i));
+    std::stable_sort(jarjestys.begin(), jarjestys.end(), [&](int32_t a, int32_t b) {
+        return osut[size_t(a)].aikatauluID < osut[size_t(b)].aikatauluID;
+    });
+    std::vector<int32_t> maara(size_t(rivit.ryhma.maara()), 0);
+    for (size_t alku = 0; alku < jarjestys.size();) {
+        const int32_t aika = osut[size_t(jarjestys[alku])].aikatauluID;
+        size_t loppu = alku + 1;
+        while (loppu < jarjestys.size() && osut[size_t(jarjestys[loppu])].aikatauluID == aika)
+            ++loppu;
+        if (loppu - alku >= 2) {
+            auto laske = [&](int32_t d) {
+                for (size_t k = alku; k < loppu; ++k)
+                    for (int32_t g : rivit.ryhmaRivit[size_t(jarjestys[k])])
+                        if (g >= 0)
+                            maara[size_t(g)] += d;
+            };
+            laske(1);
+            for (size_t k = alku; k < loppu; ++k) {
+                const int32_t i = jarjestys[k];
+                const auto& omat = rivit.ryhmaRivit[size_t(i)];
+                int64_t parit = 0;
+                for (int32_t g : omat)
+                    if (g >= 0)
+                        parit += maara[size_t(g)] - std::count(omat.begin(), omat.end(), g);
+                int64_t uusi = int64_t(osut[size_t(i)].terveys) - 2000 * parit;
+                osut[size_t(i)].terveys =
+                    int32_t(std::max<int64_t>(uusi, std::numeric_limits<int32_t>::min()));
             }
-            int64_t uusi = int64_t(osut[size_t(i)].terveys) - 2000 * parit;
-            osut[size_t(i)].terveys =
-                int32_t(std::max<int64_t>(uusi, std::numeric_limits<int32_t>::min()));
+            laske(-1);
         }
+        alku = loppu;
     }
 }
