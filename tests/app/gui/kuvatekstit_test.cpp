@@ -49,6 +49,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -255,7 +257,7 @@ class Tarkastaja
         o.editable = false;
         o.frame = p->hasFrame();
         o.subControls = QStyle::SC_All;
-        QRect kentta =
+        const QRect kentta =
             p->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, p);
         // The style draws the text one pixel in from each side of the field.
         const int tila = kentta.width() - 2;
@@ -276,31 +278,26 @@ class Tarkastaja
     void otsikkorivi(QHeaderView* h)
     {
         const QAbstractItemModel* malli = h->model();
-        if (!malli)
+        if (!malli || h->orientation() != Qt::Horizontal)
             return;
         const int reuna = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin);
-        const QFontMetrics fm = h->fontMetrics();
         for (int i = 0; i < h->count(); ++i) {
             if (h->isSectionHidden(i))
                 continue;
-            const QString teksti = malli->headerData(i, h->orientation()).toString();
+            const QString teksti = malli->headerData(i, Qt::Horizontal).toString();
             if (teksti.isEmpty())
                 continue;
-            // The header's own font may be bolder than the control's.
+            // A column's caption may have a font of its own.
             QFont f = h->font();
-            const QVariant kirjasin = malli->headerData(i, h->orientation(), Qt::FontRole);
+            const QVariant kirjasin = malli->headerData(i, Qt::Horizontal, Qt::FontRole);
             if (kirjasin.canConvert<QFont>())
                 f = kirjasin.value<QFont>();
-            const int tarve = QFontMetrics(f).horizontalAdvance(teksti) + reuna;
-            if (h->orientation() == Qt::Horizontal)
-                vertaa(h, teksti, tarve, h->sectionSize(i));
-            // A column runs past the visible part of its list.
+            vertaa(h, teksti, QFontMetrics(f).horizontalAdvance(teksti) + reuna, h->sectionSize(i));
+            // A column that runs past the visible part of its list is cut there.
             const int loppu = h->sectionViewportPosition(i) + h->sectionSize(i);
-            const int nakyvissa = h->orientation() == Qt::Horizontal ? h->viewport()->width()
-                                                                     : h->viewport()->height();
-            if (h->orientation() == Qt::Horizontal && loppu > nakyvissa + 1)
-                ilmoita(h, teksti, loppu, nakyvissa, QStringLiteral("runs past its list"));
-            (void)fm;
+            if (loppu > h->viewport()->width() + 1)
+                ilmoita(h, teksti, loppu, h->viewport()->width(),
+                        QStringLiteral("runs past its list"));
         }
     }
 
