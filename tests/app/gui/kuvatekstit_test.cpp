@@ -8,6 +8,7 @@
 #include "app/ikkunarekisteri.h"
 #include "app/painikeikkuna.h"
 #include "app/sovellus.h"
+#include "builder/gui/lukkarinluonti.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/ryhmaprinttiwindow.h"
 #include "display/siirto.h"
@@ -376,6 +377,9 @@ void tarkistaAvattu(Tarkastaja& t, const std::function<void()>& avaa)
                     t.tarkista(w, s->PopupMenu1()->currentText());
                 }
             }
+        } else if (auto* l = qobject_cast<lukkarinLuonti*>(w)) {
+            l->kokokolmio()->click(); // the list of lessons opens below
+            t.tarkista(w, QStringLiteral("list"));
         } else if (auto* n = qobject_cast<lukkarinaytto*>(w)) {
             for (int k = 0; k < n->PopupHaku0()->count(); ++k) {
                 n->PopupHaku0()->setCurrentIndex(k);
