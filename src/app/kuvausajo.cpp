@@ -127,7 +127,7 @@ QWidget* kenttaNimiolle(QWidget* ikkuna, const QString& nimio)
     for (QWidget* l : ikkuna->findChildren<QWidget*>()) {
         auto* lappu = qobject_cast<QLabel*>(l);
         auto* valikko = qobject_cast<QComboBox*>(l);
-        const QString teksti = lappu                              ? lappu->text()
+        const QString teksti = lappu                               ? lappu->text()
                                : valikko && !valikko->isEditable() ? valikko->currentText()
                                                                    : QString();
         if (!l->isVisible() || teksti.isEmpty() || ilmanPikanappainta(teksti).trimmed() != nimio)
