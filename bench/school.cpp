@@ -3,7 +3,7 @@
 // real one and that a timetable is known to exist for.
 #include "komennot.h"
 
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 #include "model/appdata.h"
 #include "model/tiedostot.h"
 

@@ -2,7 +2,7 @@
 // timetable keeps.
 #include "apu.h"
 #include "builder/ajonohjaus.h"
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 #include "conflicts/konfliktianalyysi.h"
 #include "model/globaalit.h"
 #include "model/tiedostot.h"

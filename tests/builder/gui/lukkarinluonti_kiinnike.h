@@ -5,7 +5,7 @@
 #include "builder/gui/lukkarinluonti.h"
 #include "builder/gui/osumalistamalli.h"
 
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"

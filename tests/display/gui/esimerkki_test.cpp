@@ -1,7 +1,7 @@
 // A planner's round in a generated school with a built timetable: move a
 // lesson to a free period, try a busy one, give a lesson another classroom,
 // undo both.
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 #include "builder/laadinta.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "conflicts/konfliktianalyysi.h"

@@ -5,7 +5,7 @@
 
 #include "app/ikkunarekisteri.h"
 #include "builder/gui/lukkarinluonti.h"
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komentonimet.h"

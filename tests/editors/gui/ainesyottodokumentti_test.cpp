@@ -3,7 +3,7 @@
 #include "ainesyottokiinnike.h"
 
 #include "builder/gui/lukkarinluonti.h"
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "model/globaalit.h"

@@ -3,7 +3,7 @@
 #include "syottokiinnike.h"
 
 #include "builder/gui/lukkarinluonti.h"
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "model/globaalit.h"
 

@@ -1,4 +1,4 @@
-#include "app/kuvausajo.h"
+#include "kuvausajo.h"
 
 #include "shell/ikkunajarjestys.h"
 #include "shell/komennot.h"
@@ -363,14 +363,12 @@ class Kuvausajo : public QObject
 };
 } // namespace
 
-void aloitaKuvausajo(std::function<void(const QString& polku)> avaaDokumentti)
+void aloitaKuvausajo(const QString& askelTiedosto,
+                     std::function<void(const QString& polku)> avaaDokumentti)
 {
-    const QString polku = qEnvironmentVariable("TUNTIKAARI_KUVAUS");
-    if (polku.isEmpty())
-        return;
-    QFile tiedosto(polku);
+    QFile tiedosto(askelTiedosto);
     if (!tiedosto.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        kerro(QStringLiteral("cannot read ") + polku);
+        kerro(QStringLiteral("cannot read ") + askelTiedosto);
         return;
     }
     QStringList askeleet = QString::fromUtf8(tiedosto.readAll()).split(QLatin1Char('\n'));
