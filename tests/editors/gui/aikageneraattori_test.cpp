@@ -1,6 +1,7 @@
 // The time generator window: its form and first state, the option and day
 // boxes, the fields' keys and tidying, the button, the lock and the place.
 #include "aikakiinnike.h"
+#include "tests/support/muutoskuuntelija.h"
 
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
@@ -10,21 +11,6 @@
 
 namespace
 {
-
-class Kuuntelija
-{
-  public:
-    Kuuntelija()
-    {
-        yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
-                                   [this](const Muutos& m) { kuultu.push_back(m); });
-    }
-    ~Kuuntelija() { QObject::disconnect(yhteys_); }
-    std::vector<Muutos> kuultu;
-
-  private:
-    QMetaObject::Connection yhteys_;
-};
 
 QList<QWidget*> ohjaimet(const aikageneraattori* w)
 {
@@ -203,7 +189,7 @@ TEST_F(AikaTesti, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly)
     aikageneraattori* w = avaaGeneraattori();
     kirjoitaKoulupaiva(w);
     kirjoita(w->PaivanLoppu(0), "15"); // left untidied: the button tidies it
-    Kuuntelija k;
+    Muutoskuuntelija k;
     w->Painike(0)->click();
     QApplication::processEvents();
 
@@ -238,7 +224,7 @@ TEST_F(AikaTesti, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
     for (const auto& t : tapaukset) {
         viestit.clear();
         kirjoitaPaiva(w, t.alku, "15", t.kestot);
-        Kuuntelija k;
+        Muutoskuuntelija k;
         paina(w);
         EXPECT_EQ(App().tuntiajat, ennen) << t.nimi;
         EXPECT_FALSE(App().tietojamuutettuPR) << t.nimi;
@@ -265,7 +251,7 @@ TEST_F(AikaTesti, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
     kirjoitaPaiva(w, "0", "", {"1", "0"});
     w->PaivanLoppu(0)->setText(QStringLiteral("99999:00"));
     viestit.clear();
-    Kuuntelija k;
+    Muutoskuuntelija k;
     w->Painike(0)->click();
     EXPECT_EQ(App().tuntiajat, ennen);
     EXPECT_TRUE(k.kuultu.empty());

@@ -1,6 +1,7 @@
 // The project document's course changes, and what the other windows make of
 // them: a second course editor, the resource editor and a builder window.
 #include "ainesyottokiinnike.h"
+#include "tests/support/muutoskuuntelija.h"
 
 #include "builder/gui/lukkarinluonti.h"
 #include "support/koulugeneraattori.h"
@@ -16,21 +17,6 @@
 
 namespace
 {
-
-class Kuuntelija
-{
-  public:
-    Kuuntelija()
-    {
-        yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
-                                   [this](const Muutos& m) { kuultu.push_back(m); });
-    }
-    ~Kuuntelija() { QObject::disconnect(yhteys_); }
-    std::vector<Muutos> kuultu;
-
-  private:
-    QMetaObject::Connection yhteys_;
-};
 
 std::vector<std::string> kurssinimet(const std::vector<opetusaine>& l)
 {
@@ -62,7 +48,7 @@ TEST_F(AineTesti, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     for (const T& t : tapaukset) {
         App().tietojamuutettuPR = false;
         App().tietojamuutettuLJ = false;
-        Kuuntelija k;
+        Muutoskuuntelija k;
         ASSERT_TRUE(t.tee()) << t.nimi;
         EXPECT_TRUE(App().tietojamuutettuPR) << t.nimi;
         EXPECT_FALSE(App().tietojamuutettuLJ) << t.nimi;
@@ -76,7 +62,7 @@ TEST_F(AineTesti, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
 
     // Gone, or stored as it already is: nothing written, nothing announced.
     App().tietojamuutettuPR = false;
-    Kuuntelija k;
+    Muutoskuuntelija k;
     EXPECT_FALSE(d.paivitaAine(1, 0, muutettu, nullptr));
     EXPECT_FALSE(d.poistaAine(1, 0, nullptr));
     EXPECT_TRUE(d.paivitaAine(2, 0, App().aineet[0], nullptr));

@@ -1,6 +1,7 @@
 // The project document's resource changes, and what other windows make of
 // them: other resource editors, the conflict window and a running build.
 #include "syottokiinnike.h"
+#include "tests/support/muutoskuuntelija.h"
 
 #include "builder/gui/lukkarinluonti.h"
 #include "support/koulugeneraattori.h"
@@ -11,26 +12,6 @@
 #include <QThread>
 
 #include <functional>
-
-namespace
-{
-
-class Kuuntelija
-{
-  public:
-    Kuuntelija()
-    {
-        yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
-                                   [this](const Muutos& m) { kuultu.push_back(m); });
-    }
-    ~Kuuntelija() { QObject::disconnect(yhteys_); }
-    std::vector<Muutos> kuultu;
-
-  private:
-    QMetaObject::Connection yhteys_;
-};
-
-} // namespace
 
 TEST_F(SyottoTesti, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
 {
@@ -54,7 +35,7 @@ TEST_F(SyottoTesti, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     for (const T& t : tapaukset) {
         App().tietojamuutettuPR = false;
         App().tietojamuutettuLJ = false;
-        Kuuntelija k;
+        Muutoskuuntelija k;
         ASSERT_TRUE(t.tee()) << t.nimi;
         EXPECT_TRUE(App().tietojamuutettuPR) << t.nimi;
         EXPECT_FALSE(App().tietojamuutettuLJ) << t.nimi;
@@ -67,7 +48,7 @@ TEST_F(SyottoTesti, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
 
     // A record that is gone: nothing written, nothing announced.
     App().tietojamuutettuPR = false;
-    Kuuntelija k;
+    Muutoskuuntelija k;
     EXPECT_FALSE(d.paivitaResurssi(lajiOpettaja, 2, 1, "Bo", "", 0, nullptr));
     EXPECT_FALSE(d.asetaVaratutAjat(lajiOpettaja, 2, 1, {}, nullptr));
     EXPECT_FALSE(d.poistaResurssi(lajiOpettaja, 2, 1, nullptr));

@@ -6,6 +6,7 @@
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qtiedostoymparisto.h"
+#include "tests/support/testiviikko.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,14 +32,8 @@ class Dokumentti : public ::testing::Test
             o.ryhmanID = {i + 1};
             App().osut.push_back(o);
         }
-        resurssi r;
-        r.resurssiID = lajiTuntiaika;
-        for (int t = 1; t <= 5; ++t) {
-            r.idnro = t;
-            r.nimi = "Ma0" + std::to_string(t);
-            r.apunimi = r.nimi;
-            App().tuntiajat.push_back(r);
-        }
+        testiviikko::lisaa(App(), testiviikko::suomeksi, {5},
+                           [](resurssi& r, const testiviikko::Jakso&) { r.apunimi = r.nimi; });
         yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
                                    [this](const Muutos& m) { kuultu.push_back(m); });
     }
