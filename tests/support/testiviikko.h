@@ -57,4 +57,20 @@ inline void lisaa(AppData& app, const std::vector<std::string>& etuliitteet,
     }
 }
 
+// Appends one period for each full name ("Ma 8:00"), ids from the next free
+// one; `nimea` may name them.
+inline void lisaaNimilla(AppData& app, const std::vector<std::string>& apunimet,
+                         const std::function<void(resurssi&)>& nimea = {})
+{
+    for (const std::string& apunimi : apunimet) {
+        resurssi r;
+        r.resurssiID = lajiTuntiaika;
+        r.idnro = int32_t(app.tuntiajat.size()) + 1;
+        r.apunimi = apunimi;
+        if (nimea)
+            nimea(r);
+        app.tuntiajat.push_back(r);
+    }
+}
+
 } // namespace testiviikko

@@ -5,9 +5,9 @@
 
 #include "editors/gui/syottoikkuna.h"
 #include "model/appdata.h"
-#include "tests/support/testiviikko.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
+#include "tests/support/testiviikko.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,13 +29,13 @@ class SyottoTesti : public testing::Test
         App() = AppData{};
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
         // Two days of three periods: ids 1 to 6.
-        testiviikko::lisaa(App(), {"Ma", "Ti"}, testiviikko::tasan(2, 3),
-                           [](resurssi& r, const testiviikko::Jakso& j) {
-                               static const char* const ajat[] = {"8:00—8:45", "9:00—9:45",
-                                                                  "10:00—10:45"};
-                               r.nimi = j.etuliite + std::to_string(j.id);
-                               r.apunimi = j.etuliite + " " + ajat[j.tunti - 1];
-                           });
+        testiviikko::lisaa(
+            App(), {"Ma", "Ti"}, testiviikko::tasan(2, 3),
+            [](resurssi& r, const testiviikko::Jakso& j) {
+                static const char* const ajat[] = {"8:00—8:45", "9:00—9:45", "10:00—10:45"};
+                r.nimi = j.etuliite + std::to_string(j.id);
+                r.apunimi = j.etuliite + " " + ajat[j.tunti - 1];
+            });
         App().opet = {tee(0, 1, "Ann"), tee(0, 2, "Bo"), tee(0, 5, "Cy")};
         App().opet[0].apunimi = "Ann Ash";
         App().opet[0].kuvaus = "part time";
