@@ -472,7 +472,9 @@ class KuvatekstitTest : public ::testing::Test
     std::unique_ptr<Sovellus> sovellus;
 };
 
-TEST_F(KuvatekstitTest, EveryCaptionFitsItsControlInEveryLanguage)
+using CaptionsTest = KuvatekstitTest;
+
+TEST_F(CaptionsTest, EveryCaptionFitsItsControlInEveryLanguage)
 {
     QStringList ylitykset;
     for (const char* kieli : {"C", "fi"}) {

@@ -70,7 +70,9 @@ class Esimerkki : public ::testing::Test
 
 } // namespace
 
-TEST_F(Esimerkki, MoveRefuseSetClassroomAndUndo)
+using ExampleSchool = Esimerkki;
+
+TEST_F(ExampleSchool, MoveRefuseSetClassroomAndUndo)
 {
     AppData& app = App();
     ASSERT_FALSE(app.osut.empty());

@@ -65,7 +65,9 @@ class AikaKaytto : public AikaTesti
 
 } // namespace
 
-TEST_F(AikaKaytto, AGeneratedWeekIsListedInTheEditorAndTheBuilderFillsIt)
+using TimeGeneratorUse = AikaKaytto;
+
+TEST_F(TimeGeneratorUse, AGeneratedWeekIsListedInTheEditorAndTheBuilderFillsIt)
 {
     ASSERT_TRUE(avaaIkkunatehtaalla(komento::ExtraSyotto));
     syottoIkkuna* editori = syottoIkkuna::avoimet().back();

@@ -30,7 +30,9 @@ QList<QWidget*> ohjaimet(const aikageneraattori* w)
 
 } // namespace
 
-TEST_F(AikaTesti, OpensWithItsFormTickedForTheWeekdaysOnTheTwentyFourHourClock)
+using TimeGeneratorWindow = AikaTesti;
+
+TEST_F(TimeGeneratorWindow, OpensWithItsFormTickedForTheWeekdaysOnTheTwentyFourHourClock)
 {
     aikageneraattori* w = avaaGeneraattori();
     EXPECT_EQ(w->windowTitle(), "Time Generator");
@@ -81,7 +83,7 @@ TEST_F(AikaTesti, OpensWithItsFormTickedForTheWeekdaysOnTheTwentyFourHourClock)
                                        w->kestoAika(4), w->kestoAika(5), w->Painike(0)}));
 }
 
-TEST_F(AikaTesti, TheOptionBoxesLockTheDaysAndShowTheAmPmButtons)
+TEST_F(TimeGeneratorWindow, TheOptionBoxesLockTheDaysAndShowTheAmPmButtons)
 {
     aikageneraattori* w = avaaGeneraattori();
     w->CBajoitus(0)->setChecked(false);
@@ -110,7 +112,7 @@ TEST_F(AikaTesti, TheOptionBoxesLockTheDaysAndShowTheAmPmButtons)
     EXPECT_TRUE(w->GroupBox1()->isHidden());
 }
 
-TEST_F(AikaTesti, FieldsTakeFittingKeysAndTidyATimeWhenLeft)
+TEST_F(TimeGeneratorWindow, FieldsTakeFittingKeysAndTidyATimeWhenLeft)
 {
     aikageneraattori* w = avaaGeneraattori();
     struct {
@@ -158,7 +160,7 @@ TEST_F(AikaTesti, FieldsTakeFittingKeysAndTidyATimeWhenLeft)
     EXPECT_EQ(w->kestoAika(3)->text(), "15:30");
 }
 
-TEST_F(AikaTesti, TheFirstTickedDaysTimesGoToTheOtherDaysAndTheVisiblePairStaysOpen)
+TEST_F(TimeGeneratorWindow, TheFirstTickedDaysTimesGoToTheOtherDaysAndTheVisiblePairStaysOpen)
 {
     aikageneraattori* w = avaaGeneraattori();
     w->CBajoitus(0)->setChecked(false);
@@ -182,7 +184,7 @@ TEST_F(AikaTesti, TheFirstTickedDaysTimesGoToTheOtherDaysAndTheVisiblePairStaysO
     EXPECT_EQ(kokonimet(), (QStringList{"We 08:00—08:45", "We 09:00—09:45"}));
 }
 
-TEST_F(AikaTesti, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly)
+TEST_F(TimeGeneratorWindow, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly)
 {
     App().osut[0].aikatauluID = 7;
     aikageneraattori* muu = avaaGeneraattori();
@@ -208,7 +210,7 @@ TEST_F(AikaTesti, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly)
     EXPECT_TRUE(viestit.isEmpty());
 }
 
-TEST_F(AikaTesti, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
+TEST_F(TimeGeneratorWindow, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
 {
     const auto ennen = App().tuntiajat;
     aikageneraattori* w = avaaGeneraattori();
@@ -259,7 +261,7 @@ TEST_F(AikaTesti, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
     EXPECT_EQ(aikageneraattori::avoimet(), QList<aikageneraattori*>{w});
 }
 
-TEST_F(AikaTesti, TwelveHourTimesAreReadWithTheirAmAndPm)
+TEST_F(TimeGeneratorWindow, TwelveHourTimesAreReadWithTheirAmAndPm)
 {
     aikageneraattori* w = avaaGeneraattori();
     w->CBajoitus(2)->setChecked(false);
@@ -271,7 +273,7 @@ TEST_F(AikaTesti, TwelveHourTimesAreReadWithTheirAmAndPm)
                            "Mo 12:15—1:00", "Mo 1:15—2:00", "Mo 2:15—3:00"}));
 }
 
-TEST_F(AikaTesti, WhileABuildRunsTheFramesAndTheButtonWait)
+TEST_F(TimeGeneratorWindow, WhileABuildRunsTheFramesAndTheButtonWait)
 {
     aikageneraattori* w = avaaGeneraattori();
     auto& dokumentti = Projektidokumentti::instanssi();
@@ -289,7 +291,7 @@ TEST_F(AikaTesti, WhileABuildRunsTheFramesAndTheButtonWait)
     EXPECT_TRUE(w->PaivanAlku(0)->isEnabled());
 }
 
-TEST_F(AikaTesti, OpensBesideThePaletteThenWhereTheLastOneClosed)
+TEST_F(TimeGeneratorWindow, OpensBesideThePaletteThenWhereTheLastOneClosed)
 {
     rekisteroiAikageneraattori();
     EXPECT_TRUE(onIkkunatehdas(komento::ToolsAikaGene));
@@ -311,7 +313,7 @@ TEST_F(AikaTesti, OpensBesideThePaletteThenWhereTheLastOneClosed)
     EXPECT_EQ(oletus->pos(), avausPaikka({0, 0}, oletus->size()));
 }
 
-TEST_F(AikaTesti, DayNamesFollowTheOptions)
+TEST_F(TimeGeneratorWindow, DayNamesFollowTheOptions)
 {
     aikageneraattori* w = avaaGeneraattori();
     Projektidokumentti::instanssi().muutaAsetuksia(

@@ -28,7 +28,9 @@ std::vector<std::string> kurssinimet(const std::vector<opetusaine>& l)
 
 } // namespace
 
-TEST_F(AineTesti, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
+using CourseEditorDocument = AineTesti;
+
+TEST_F(CourseEditorDocument, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
 {
     auto& d = Projektidokumentti::instanssi();
     opetusaine uusi;
@@ -70,7 +72,7 @@ TEST_F(AineTesti, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     EXPECT_FALSE(App().tietojamuutettuPR);
 }
 
-TEST_F(AineTesti, TwoEditorsWriteEveryChangeToItsOwnCourse)
+TEST_F(CourseEditorDocument, TwoEditorsWriteEveryChangeToItsOwnCourse)
 {
     ainesyotto* a = avaaKurssit();
     ainesyotto* b = avaaKurssit();
@@ -116,7 +118,7 @@ TEST_F(AineTesti, TwoEditorsWriteEveryChangeToItsOwnCourse)
         EXPECT_NE(k.apunimi, "Lost");
 }
 
-TEST_F(AineTesti, TheResourceEditorListsTheCoursesOfItsResourceAsTheyChange)
+TEST_F(CourseEditorDocument, TheResourceEditorListsTheCoursesOfItsResourceAsTheyChange)
 {
     syottoIkkuna* r = avaa();
     valitse(r, lajiOpettaja, 1); // Bo teaches Music
@@ -133,7 +135,7 @@ TEST_F(AineTesti, TheResourceEditorListsTheCoursesOfItsResourceAsTheyChange)
     EXPECT_EQ(r->nimiketta(lajiOpettaja)->text(), "Bo");
 }
 
-TEST_F(AineTesti, DeletingACourseResetsTheBuilderAndEmptiesTheTimetable)
+TEST_F(CourseEditorDocument, DeletingACourseResetsTheBuilderAndEmptiesTheTimetable)
 {
     App() = AppData();
     teeKoulu(App(), KoulunKoko::pieni, 11);

@@ -13,7 +13,9 @@
 
 #include <functional>
 
-TEST_F(SyottoTesti, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
+using ResourceEditorWindow = SyottoTesti;
+
+TEST_F(ResourceEditorWindow, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
 {
     auto& d = Projektidokumentti::instanssi();
     struct T {
@@ -57,7 +59,7 @@ TEST_F(SyottoTesti, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     EXPECT_FALSE(App().tietojamuutettuPR);
 }
 
-TEST_F(SyottoTesti, EveryOpenEditorListsAgainAndWritesOnlyToItsOwnRecord)
+TEST_F(ResourceEditorWindow, EveryOpenEditorListsAgainAndWritesOnlyToItsOwnRecord)
 {
     syottoIkkuna* a = avaa();
     syottoIkkuna* b = avaa();
@@ -94,7 +96,7 @@ TEST_F(SyottoTesti, EveryOpenEditorListsAgainAndWritesOnlyToItsOwnRecord)
     EXPECT_EQ(valittu(b->kirjatut(0)), 1);
 }
 
-TEST_F(SyottoTesti, ADeleteDuringABuildEndsItAndLiftsTheLock)
+TEST_F(ResourceEditorWindow, ADeleteDuringABuildEndsItAndLiftsTheLock)
 {
     App() = AppData();
     teeKoulu(App(), KoulunKoko::pieni, 11);

@@ -6,7 +6,9 @@
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
 
-TEST_F(SyottoTesti, OpensWithItsPagesCaptionsAndTheTeachersListed)
+using ResourceEditorWindow = SyottoTesti;
+
+TEST_F(ResourceEditorWindow, OpensWithItsPagesCaptionsAndTheTeachersListed)
 {
     syottoIkkuna* w = avaa();
     EXPECT_EQ(w->windowTitle(), "Resources");
@@ -52,7 +54,7 @@ TEST_F(SyottoTesti, OpensWithItsPagesCaptionsAndTheTeachersListed)
     EXPECT_FALSE(laskeKomentotila(w).onSallittu("EditUndo"));
 }
 
-TEST_F(SyottoTesti, ToolsResourcesOpensANewEditorEveryTime)
+TEST_F(ResourceEditorWindow, ToolsResourcesOpensANewEditorEveryTime)
 {
     rekisteroiResurssiIkkuna();
     EXPECT_TRUE(avaaIkkunatehtaalla("ExtraSyotto"));
@@ -61,7 +63,7 @@ TEST_F(SyottoTesti, ToolsResourcesOpensANewEditorEveryTime)
     EXPECT_EQ(syottoIkkuna::instanssi(), syottoIkkuna::avoimet().back());
 }
 
-TEST_F(SyottoTesti, ChoosingARowShowsTheResourceItsMarksAndItsCourses)
+TEST_F(ResourceEditorWindow, ChoosingARowShowsTheResourceItsMarksAndItsCourses)
 {
     syottoIkkuna* w = avaa();
     // A selection made without the list's focus shows nothing.
@@ -98,7 +100,7 @@ TEST_F(SyottoTesti, ChoosingARowShowsTheResourceItsMarksAndItsCourses)
     EXPECT_TRUE(viestit.isEmpty());
 }
 
-TEST_F(SyottoTesti, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
+TEST_F(ResourceEditorWindow, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0);
@@ -131,7 +133,7 @@ TEST_F(SyottoTesti, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
     EXPECT_EQ(App().tuntiajat, jaksot);
 }
 
-TEST_F(SyottoTesti, RequiredFieldCaptionsTurnDarkRedWhileEmpty)
+TEST_F(ResourceEditorWindow, RequiredFieldCaptionsTurnDarkRedWhileEmpty)
 {
     syottoIkkuna* w = avaa();
     const QColor punainen(190, 0, 0), musta(0, 0, 0);
@@ -157,7 +159,7 @@ TEST_F(SyottoTesti, RequiredFieldCaptionsTurnDarkRedWhileEmpty)
     }
 }
 
-TEST_F(SyottoTesti, TheGridWritesItsMarksBackOnlyWhenOneWasToggled)
+TEST_F(ResourceEditorWindow, TheGridWritesItsMarksBackOnlyWhenOneWasToggled)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1); // Bo: 2, 6 and 50
@@ -181,7 +183,7 @@ TEST_F(SyottoTesti, TheGridWritesItsMarksBackOnlyWhenOneWasToggled)
     EXPECT_TRUE(w->aikaTaulukko()->selectedItems().isEmpty());
 }
 
-TEST_F(SyottoTesti, AddingTakesTheNextIdAndKeepsTheSelection)
+TEST_F(ResourceEditorWindow, AddingTakesTheNextIdAndKeepsTheSelection)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -209,7 +211,7 @@ TEST_F(SyottoTesti, AddingTakesTheNextIdAndKeepsTheSelection)
     EXPECT_EQ(App().tuntiajat.size(), 6u);
 }
 
-TEST_F(SyottoTesti, DeletingTakesTheResourceOutOfTheCoursesAndEmptiesThePage)
+TEST_F(ResourceEditorWindow, DeletingTakesTheResourceOutOfTheCoursesAndEmptiesThePage)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0); // Ann teaches Maths and Art
@@ -238,7 +240,7 @@ TEST_F(SyottoTesti, DeletingTakesTheResourceOutOfTheCoursesAndEmptiesThePage)
     EXPECT_EQ(App().aineet[1].ryhmanID, (std::vector<int32_t>{2}));
 }
 
-TEST_F(SyottoTesti, EmptyingTheFieldsWritesTheEditInProgressFirst)
+TEST_F(ResourceEditorWindow, EmptyingTheFieldsWritesTheEditInProgressFirst)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -258,7 +260,7 @@ TEST_F(SyottoTesti, EmptyingTheFieldsWritesTheEditInProgressFirst)
     EXPECT_EQ(nimet(App().opet), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
 }
 
-TEST_F(SyottoTesti, WhileABuildRunsThePagesAndIconButtonsWait)
+TEST_F(ResourceEditorWindow, WhileABuildRunsThePagesAndIconButtonsWait)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -280,7 +282,7 @@ TEST_F(SyottoTesti, WhileABuildRunsThePagesAndIconButtonsWait)
         EXPECT_TRUE(w->BevBut(i)->isEnabled()) << i;
 }
 
-TEST_F(SyottoTesti, NewPeriodsRebuildTheGridOfEveryEditor)
+TEST_F(ResourceEditorWindow, NewPeriodsRebuildTheGridOfEveryEditor)
 {
     syottoIkkuna* a = avaa();
     syottoIkkuna* b = avaa();
@@ -304,7 +306,7 @@ TEST_F(SyottoTesti, NewPeriodsRebuildTheGridOfEveryEditor)
     EXPECT_TRUE(merkit(b).empty());
 }
 
-TEST_F(SyottoTesti, SplittersMoveTheirNeighboursAndAreRememberedForTheNextEditor)
+TEST_F(ResourceEditorWindow, SplittersMoveTheirNeighboursAndAreRememberedForTheNextEditor)
 {
     syottoIkkuna* w = avaa();
     // The list splitter of page 1 dragged from 136 to 200.
@@ -339,7 +341,7 @@ TEST_F(SyottoTesti, SplittersMoveTheirNeighboursAndAreRememberedForTheNextEditor
     EXPECT_EQ(uusi->kirjatut(1)->width(), 114 + 64);
 }
 
-TEST_F(SyottoTesti, ASmallWindowHidesTheGridAndTheCourseList)
+TEST_F(ResourceEditorWindow, ASmallWindowHidesTheGridAndTheCourseList)
 {
     syottoIkkuna* w = avaa();
     auto sisalto = [&](int l, int k) {
@@ -365,7 +367,7 @@ TEST_F(SyottoTesti, ASmallWindowHidesTheGridAndTheCourseList)
     EXPECT_EQ(w->tunnityhteensa()->x(), 543 + 35);
 }
 
-TEST_F(SyottoTesti, AHandlerTellsItsArrayFromAnyOtherControl)
+TEST_F(ResourceEditorWindow, AHandlerTellsItsArrayFromAnyOtherControl)
 {
     syottoIkkuna* w = avaa();
     EXPECT_THROW(w->kirjatut_Change(w->nimiketta(0)), NilObjectException);
@@ -376,7 +378,7 @@ TEST_F(SyottoTesti, AHandlerTellsItsArrayFromAnyOtherControl)
     EXPECT_EQ(App().opet.size(), 3u);
 }
 
-TEST_F(SyottoTesti, UndoSwapsAFieldsTextOnlyWhileItsRowHoldsTheSameRecord)
+TEST_F(ResourceEditorWindow, UndoSwapsAFieldsTextOnlyWhileItsRowHoldsTheSameRecord)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -397,7 +399,7 @@ TEST_F(SyottoTesti, UndoSwapsAFieldsTextOnlyWhileItsRowHoldsTheSameRecord)
     EXPECT_TRUE(w->poistettu().empty());
 }
 
-TEST_F(SyottoTesti, AListReplacedWholesaleLeavesNoPageShowingAnOldRecord)
+TEST_F(ResourceEditorWindow, AListReplacedWholesaleLeavesNoPageShowingAnOldRecord)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1); // Bo, id 2

@@ -52,7 +52,9 @@ class Dokumentti : public ::testing::Test
 
 } // namespace
 
-TEST_F(Dokumentti, OsumienMuutoksetMerkitaanJaKerrotaan)
+using ProjectDocument = Dokumentti;
+
+TEST_F(ProjectDocument, PlacementChangesAreMarkedAndAnnounced)
 {
     auto& d = Projektidokumentti::instanssi();
     struct T {
@@ -97,7 +99,7 @@ TEST_F(Dokumentti, OsumienMuutoksetMerkitaanJaKerrotaan)
     EXPECT_TRUE(kuultu.empty());
 }
 
-TEST_F(Dokumentti, PeruminenPalauttaaJaKertooHeti)
+TEST_F(ProjectDocument, UndoRestoresAndAnnouncesAtOnce)
 {
     auto& d = Projektidokumentti::instanssi();
     Muutospino pino;
@@ -112,7 +114,7 @@ TEST_F(Dokumentti, PeruminenPalauttaaJaKertooHeti)
     EXPECT_FALSE(kuultu[0].korvattu);
 }
 
-TEST_F(Dokumentti, AsetuksetJaLukitus)
+TEST_F(ProjectDocument, SettingsAndTheLock)
 {
     auto& d = Projektidokumentti::instanssi();
     d.muutaAsetuksia([](AppData& a) { a.painota_aamua_tunti = 3; }, &lahettaja);
@@ -135,7 +137,7 @@ TEST_F(Dokumentti, AsetuksetJaLukitus)
     EXPECT_FALSE(App().tietojamuutettuLJ);
 }
 
-TEST_F(Dokumentti, UusiProjektiKorvaaKaiken)
+TEST_F(ProjectDocument, NewProjectReplacesEverything)
 {
     App().tiedostonimi = "koulu.ljpr";
     Projektidokumentti::instanssi().uusiProjekti();
@@ -146,7 +148,7 @@ TEST_F(Dokumentti, UusiProjektiKorvaaKaiken)
     EXPECT_TRUE(kuultu[0].korvattu);
 }
 
-TEST_F(Dokumentti, LukujarjestysPuuttuvienKurssienTunneinKerrotaan)
+TEST_F(ProjectDocument, ATimetableWithLessonsOfMissingCoursesIsAnnounced)
 {
     // A timetable saved before course 9 was deleted.
     QTemporaryDir kansio;

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-TEST(YksiAjo, ToinenKaynnistysAntaaDokumenttinsaAjossaOlevalle)
+TEST(YksiAjo, ASecondStartHandsItsDocumentsToTheRunningOne)
 {
     const QString nimi = QStringLiteral("tuntikaari-testi-%1").arg(getpid());
     EXPECT_FALSE(annaAjossaOlevalle(nimi, {QStringLiteral("a.ljpr")}, 200)); // nobody listens
