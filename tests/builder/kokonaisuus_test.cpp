@@ -2,10 +2,10 @@
 // timetable keeps.
 #include "apu.h"
 #include "builder/ajonohjaus.h"
-#include "support/koulugeneraattori.h"
 #include "conflicts/konfliktianalyysi.h"
 #include "model/globaalit.h"
 #include "model/tiedostot.h"
+#include "support/koulugeneraattori.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Generated schools: each admits the timetable it was built around, under
 // every rule the builder keeps; the same settings give the same school.
-#include "support/koulugeneraattori.h"
 #include "model/globaalit.h"
+#include "support/koulugeneraattori.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "app/ikkunarekisteri.h"
 #include "builder/gui/lukkarinluonti.h"
-#include "support/koulugeneraattori.h"
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komentonimet.h"
+#include "support/koulugeneraattori.h"
 #include "texts/tk_kielet.h"
 
 #include <QElapsedTimer>

@@ -4,10 +4,10 @@
 #include "tests/support/muutoskuuntelija.h"
 
 #include "builder/gui/lukkarinluonti.h"
-#include "support/koulugeneraattori.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "model/globaalit.h"
+#include "support/koulugeneraattori.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>

@@ -4,9 +4,9 @@
 #include "tests/support/muutoskuuntelija.h"
 
 #include "builder/gui/lukkarinluonti.h"
-#include "support/koulugeneraattori.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "model/globaalit.h"
+#include "support/koulugeneraattori.h"
 
 #include <QElapsedTimer>
 #include <QThread>
