@@ -3,9 +3,9 @@
 // real one and that a timetable is known to exist for.
 #include "komennot.h"
 
-#include "builder/koulugeneraattori.h"
 #include "model/appdata.h"
 #include "model/tiedostot.h"
+#include "support/koulugeneraattori.h"
 
 #include <chrono>
 #include <cmath>

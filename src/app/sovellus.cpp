@@ -2,7 +2,6 @@
 
 #include "app/aboutikkuna.h"
 #include "app/ikkunarekisteri.h"
-#include "app/kuvausajo.h"
 #include "app/ohjeet.h"
 #include "app/painikeikkuna.h"
 #include "app/yksiajo.h"
@@ -306,7 +305,7 @@ bool TkSovellus::notify(QObject* kohde, QEvent* tapahtuma)
     }
 }
 
-int ajaSovellus(int argc, char** argv)
+int ajaSovellus(int argc, char** argv, std::function<void(Sovellus&)> kunAuki)
 {
     TkSovellus qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tuntikaari"));
@@ -326,7 +325,7 @@ int ajaSovellus(int argc, char** argv)
                          suojaa("mmn", [&] { sovellus.Event_OpenDocument(polku); });
                      });
     // Documents are handled once the Open event has run.
-    QTimer::singleShot(0, &sovellus, [&sovellus, dokumentit] {
+    QTimer::singleShot(0, &sovellus, [&sovellus, dokumentit, kunAuki] {
         suojaa("mmn", [&] { sovellus.Event_Open(); });
         for (const QString& polku : dokumentit)
             suojaa("mmn", [&] { sovellus.Event_OpenDocument(polku); });
@@ -337,10 +336,8 @@ int ajaSovellus(int argc, char** argv)
             std::fflush(stdout);
             suoritaKomento(QLatin1String(komento::FileQuit));
         }
-        // The help documents' screenshots (scripts/screenshots).
-        aloitaKuvausajo([&sovellus](const QString& polku) {
-            suojaa("mmn", [&] { sovellus.Event_OpenDocument(polku); });
-        });
+        if (kunAuki)
+            kunAuki(sovellus);
     });
     return qapp.exec();
 }

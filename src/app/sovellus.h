@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <functional>
+
 enum class DokumentinLaji { projekti, lukkari, tuntematon };
 // The kind of a document by its first line ("ljprfile", "ljljfile").
 DokumentinLaji tunnistaDokumentti(const QString& polku);
@@ -65,4 +67,6 @@ class TkSovellus : public QApplication
 };
 
 // Starts the application and runs its event loop; returns the exit code.
-int ajaSovellus(int argc, char** argv);
+// kunAuki, when given, runs once the documents of the command line are open:
+// the documentation tool beside the program starts its steps there.
+int ajaSovellus(int argc, char** argv, std::function<void(Sovellus&)> kunAuki = {});

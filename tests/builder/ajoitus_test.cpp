@@ -41,7 +41,7 @@ std::set<int> palikanAlut(int pituus, int tunteja, const std::string& lounas)
 
 } // namespace
 
-TEST(Arvonta, PalikkaEiYlitaLounastaEikaPaivaa)
+TEST(RandomTimes, ABlockCrossesNeitherLunchNorTheDay)
 {
     EXPECT_EQ(palikanAlut(2, 8, "04-05"), (std::set<int>{1, 2, 3, 5, 6, 7}));
     EXPECT_EQ(palikanAlut(3, 8, "04-05"), (std::set<int>{1, 2, 5, 6}));
@@ -50,7 +50,7 @@ TEST(Arvonta, PalikkaEiYlitaLounastaEikaPaivaa)
     EXPECT_EQ(palikanAlut(9, 8, ""), (std::set<int>{0}));
 }
 
-TEST(Arvonta, PalikkaEiJatkuSeuraavaanPaivaan)
+TEST(RandomTimes, ABlockDoesNotRunIntoTheNextDay)
 {
     // Three periods a day while lunch is after the fourth: the block's
     // numbers end before lunch, but it would run into the next day.
@@ -71,7 +71,7 @@ TEST(Arvonta, PalikkaEiJatkuSeuraavaanPaivaan)
     }
 }
 
-TEST(Arvonta, VarattuKaikkialtaEpaonnistuuJaPalauttaaAjat)
+TEST(RandomTimes, BookedEverywhereFailsAndRestoresTheTimes)
 {
     AppData app = viikko(1, 4);
     app.ryh = {resurssiId(lajiRyhma, 1)};
@@ -91,7 +91,7 @@ TEST(Arvonta, VarattuKaikkialtaEpaonnistuuJaPalauttaaAjat)
     EXPECT_FALSE(tila.tyoKaynnissa);
 }
 
-TEST(Arvonta, IlmanLuokkaaJaTilaaEivatSuljeToisiaan)
+TEST(RandomTimes, WithoutClassAndRoomTheyDoNotExcludeEachOther)
 {
     // Twelve lessons with neither class nor room, one teacher each, four
     // periods: ids of 0 name nothing, so all of them fit.
@@ -106,7 +106,7 @@ TEST(Arvonta, IlmanLuokkaaJaTilaaEivatSuljeToisiaan)
         EXPECT_GE(o.aikatauluID, 1);
 }
 
-TEST(Arvonta, YksiTuntiPaivassa)
+TEST(RandomTimes, OnePeriodADay)
 {
     for (uint64_t siemen = 0; siemen < 50; ++siemen) {
         AppData app = viikko(3, 4);
@@ -125,7 +125,7 @@ TEST(Arvonta, YksiTuntiPaivassa)
     }
 }
 
-TEST(Arvonta, PysaytysPalauttaaLahtotilan)
+TEST(RandomTimes, StoppingRestoresTheStartingState)
 {
     AppData app = viikko(5, 8);
     app.aineet.resize(1);
@@ -138,7 +138,7 @@ TEST(Arvonta, PysaytysPalauttaaLahtotilan)
     EXPECT_FALSE(tila.tyoKaynnissa);
 }
 
-TEST(Arvonta, IlmanJaksojaSelkeaViesti)
+TEST(RandomTimes, WithoutPeriodsAClearMessage)
 {
     struct Viestit : LaadinnanTarkkailija {
         std::vector<std::string> v;
@@ -156,7 +156,7 @@ TEST(Arvonta, IlmanJaksojaSelkeaViesti)
     EXPECT_EQ(paataTikki(t), TikinToimi::lopetaPysaytettyna);
 }
 
-TEST(Ajonohjaus, TikinPaatos)
+TEST(Ajonohjaus, TickDecision)
 {
     struct T {
         const char* nimi;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "tests/support/testiviikko.h"
 
 #include <map>
 #include <set>
@@ -14,21 +15,10 @@
 // option on.
 inline AppData viikko(int paivia, int tunteja, const std::string& lounas = "04-05")
 {
-    static const char* const etu[] = {"Ma", "Ti", "Ke", "To", "Pe", "La", "Su"};
     AppData app;
-    app.g_paivalista_taysi = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
-    int id = 0;
-    for (int d = 0; d < paivia; ++d) {
-        for (int n = 1; n <= tunteja; ++n) {
-            resurssi r;
-            r.resurssiID = lajiTuntiaika;
-            r.idnro = ++id;
-            r.nimi = std::string(etu[d % 7]) + (n < 10 ? "0" : "") + std::to_string(n);
-            r.apunimi = std::string(etu[d % 7]) + " " + std::to_string(7 + n) + ":00";
-            r.kuvaus = lounas + "\v";
-            app.tuntiajat.push_back(r);
-        }
-    }
+    app.g_paivalista_taysi = testiviikko::paivatSuomeksi;
+    testiviikko::lisaa(app, testiviikko::suomeksi, testiviikko::tasan(paivia, tunteja),
+                       [&](resurssi& r, const testiviikko::Jakso&) { r.kuvaus = lounas + "\v"; });
     app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = app.painota_aamua = true;
     app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = app.tutkiTilaVaraukset = true;
     app.vainPerakkaisTunnit = true;

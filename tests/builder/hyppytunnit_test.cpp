@@ -41,7 +41,7 @@ std::vector<int32_t> ajat(const AppData& app)
 
 } // namespace
 
-TEST(Hyppytunnit, SiirrotTaulukosta)
+TEST(Hyppytunnit, MovesFromTheTable)
 {
     struct T {
         const char* nimi;
@@ -67,7 +67,7 @@ TEST(Hyppytunnit, SiirrotTaulukosta)
     }
 }
 
-TEST(Hyppytunnit, VarattuAukkoEstaaSiirron)
+TEST(Hyppytunnit, AReservedGapPreventsTheMove)
 {
     // The last lesson's teacher is busy at the gap: nothing moves, although
     // the first lesson could have.
@@ -87,7 +87,7 @@ TEST(Hyppytunnit, VarattuAukkoEstaaSiirron)
     EXPECT_EQ(ajat(jaettu), (std::vector<int32_t>{1, 3, 4}));
 }
 
-TEST(Hyppytunnit, Laskenta)
+TEST(Hyppytunnit, Counting)
 {
     struct T {
         std::vector<int> ajat; // class 1's lessons, periods of a 9-period day
@@ -106,7 +106,7 @@ TEST(Hyppytunnit, Laskenta)
     }
 }
 
-TEST(Aamu, KoesiirtoPakkaaTaiJattaaEnnalleen)
+TEST(Aamu, ATrialMovePacksOrLeavesAsItWas)
 {
     AppData app = luokanPaiva();
     for (int a : {1, 4, 6})
@@ -128,7 +128,7 @@ TEST(Aamu, KoesiirtoPakkaaTaiJattaaEnnalleen)
     EXPECT_EQ(ajat(tormays), (std::vector<int32_t>{4, 6, 8, 2}));
 }
 
-TEST(Aamu, AamupassiSulkeeAukot)
+TEST(Aamu, TheMorningPassClosesGaps)
 {
     AppData app = luokanPaiva();
     for (int a : {1, 2, 4, 7})
@@ -138,7 +138,7 @@ TEST(Aamu, AamupassiSulkeeAukot)
     EXPECT_EQ(ajat(app), (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
-TEST(Aamu, PalikkaEiSiirryLounaanYliEikaToiseenPaivaan)
+TEST(Aamu, ABlockMovesNeitherAcrossLunchNorToAnotherDay)
 {
     // Lunch after the fourth period: packing 2, 3, 4 and the block at 6-7
     // from the first period would put the block across lunch at 4-5, so the
@@ -162,7 +162,7 @@ TEST(Aamu, PalikkaEiSiirryLounaanYliEikaToiseenPaivaan)
     EXPECT_EQ(ajat(pitka), (std::vector<int32_t>{13, 15}));
 }
 
-TEST(Hyppytunnit, AjoEiSiirraPalikkaaLounaanYli)
+TEST(Hyppytunnit, ARunDoesNotMoveABlockAcrossLunch)
 {
     // Blocks at 1-2 and 3-4, a gap at 5: the run before the gap would shift
     // later to 4-5, across lunch, so nothing moves.
@@ -173,7 +173,7 @@ TEST(Hyppytunnit, AjoEiSiirraPalikkaaLounaanYli)
     EXPECT_EQ(ajat(app), (std::vector<int32_t>{1, 2, 3, 4, 6, 7}));
 }
 
-TEST(Ehdokasajat, Tasot)
+TEST(Ehdokasajat, Levels)
 {
     AppData app = viikko(1, 3);
     osumaAt(app, 1, 1, {7}, 2, 3);

@@ -2,10 +2,10 @@
 // timetable keeps.
 #include "apu.h"
 #include "builder/ajonohjaus.h"
-#include "builder/koulugeneraattori.h"
 #include "conflicts/konfliktianalyysi.h"
 #include "model/globaalit.h"
 #include "model/tiedostot.h"
+#include "support/koulugeneraattori.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ void tarkistaPalikat(const AppData& app)
 
 } // namespace
 
-TEST(Kokonaisuus, SamaSiemenAntaaSamanLukujarjestyksen)
+TEST(WholeBuild, TheSameSeedGivesTheSameTimetable)
 {
     AppData a, b;
     teeKoulu(a, KoulunKoko::pieni, 3);
@@ -50,7 +50,7 @@ TEST(Kokonaisuus, SamaSiemenAntaaSamanLukujarjestyksen)
     EXPECT_NE(a.osut, c.osut);
 }
 
-TEST(Kokonaisuus, ValmisLukujarjestysIlmanKaksoisvarauksia)
+TEST(WholeBuild, AFinishedTimetableWithoutDoubleBookings)
 {
     for (uint64_t siemen : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(siemen);
@@ -71,7 +71,7 @@ TEST(Kokonaisuus, ValmisLukujarjestysIlmanKaksoisvarauksia)
 
 // The squeeze on a timetable that already has double bookings (lessons moved
 // by hand) adds none of its own.
-TEST(Kokonaisuus, RutistusEiLisaaKaksoisvarauksia)
+TEST(WholeBuild, SqueezingAddsNoDoubleBookings)
 {
     AppData app;
     teeKoulu(app, KoulunKoko::pieni, 9);
@@ -91,7 +91,7 @@ TEST(Kokonaisuus, RutistusEiLisaaKaksoisvarauksia)
 }
 
 // The example timetables shipped for new users are complete and clean.
-TEST(Kokonaisuus, EsimerkkikoulujenLukujarjestyksetOvatEhjia)
+TEST(WholeBuild, TheExampleSchoolsTimetablesAreSound)
 {
     for (const char* nimi : {"small-school", "medium-school"}) {
         SCOPED_TRACE(nimi);

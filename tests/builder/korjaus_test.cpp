@@ -59,7 +59,7 @@ int samanPaivanPalikat(const AppData& app, int paivanPituus)
 
 } // namespace
 
-TEST(Korjaus, TaysinVarattuKouluValmistuu)
+TEST(Korjaus, AFullyBookedSchoolIsFinished)
 {
     for (uint64_t siemen = 1; siemen <= 5; ++siemen) {
         SCOPED_TRACE(siemen);
@@ -76,7 +76,7 @@ TEST(Korjaus, TaysinVarattuKouluValmistuu)
     }
 }
 
-TEST(Korjaus, PalikkaEiMeneKurssinKayttamallePaivalle)
+TEST(Korjaus, ABlockDoesNotGoOnADayTheCourseUses)
 {
     // Two days of four periods, two courses of two double lessons each: the
     // week is full, and each course must take one block a day.
@@ -93,7 +93,7 @@ TEST(Korjaus, PalikkaEiMeneKurssinKayttamallePaivalle)
     }
 }
 
-TEST(Korjaus, KahdeksattaPaivaaEiKayteta)
+TEST(Korjaus, AnEighthDayIsNotUsed)
 {
     // Eight days of two periods: the eighth is past the week's tables.
     for (uint64_t siemen = 0; siemen < 30; ++siemen) {
@@ -113,7 +113,7 @@ TEST(Korjaus, KahdeksattaPaivaaEiKayteta)
     }
 }
 
-TEST(Korjaus, SaantoaRikkovatPidetytArvotaanUudelleen)
+TEST(Korjaus, KeptOnesBreakingARuleAreDrawnAgain)
 {
     // Two kept lessons of class 1 at one period, and a kept lesson on its
     // reserved time: the generation leaves a clean timetable.
@@ -135,7 +135,7 @@ TEST(Korjaus, SaantoaRikkovatPidetytArvotaanUudelleen)
     EXPECT_EQ(ajat, (std::set<int>{1, 2, 3}));
 }
 
-TEST(Korjaus, EpaonnistunutPalauttaaAjatJaPisteetSellaisinaan)
+TEST(Korjaus, AFailureRestoresTimesAndScoresAsTheyWere)
 {
     // Three lessons of one class, two periods: the bound is hit, and the
     // start comes back with its own scores (no rescoring).
@@ -156,7 +156,7 @@ TEST(Korjaus, EpaonnistunutPalauttaaAjatJaPisteetSellaisinaan)
     EXPECT_EQ(app.osut[1].aikatauluID, 0);
 }
 
-TEST(Korjaus, LuokkaNollaEiEstaValmistumista)
+TEST(Korjaus, ClassZeroDoesNotPreventFinishing)
 {
     // A course whose class list holds 0: no clash is ever charged for it, so
     // the build ends.
@@ -172,7 +172,7 @@ TEST(Korjaus, LuokkaNollaEiEstaValmistumista)
     EXPECT_GE(tulos.ensimmainenValmis, 0.0);
 }
 
-TEST(Paras, MuistaaJaPalauttaa)
+TEST(Paras, RemembersAndRestores)
 {
     auto osut = [](std::vector<std::pair<int, int>> ajatJaPisteet) {
         std::vector<osuma> v;
@@ -216,7 +216,7 @@ TEST(Paras, MuistaaJaPalauttaa)
     }
 }
 
-TEST(Paras, AloitusEiJataHuonompaa)
+TEST(Paras, StartingDoesNotKeepAWorseOne)
 {
     // Start with a higher limit, stopped after a few generations: the mean
     // is never lower than the one the run began with.
@@ -237,7 +237,7 @@ TEST(Paras, AloitusEiJataHuonompaa)
     }
 }
 
-TEST(Esteet, KerrotaanNimelta)
+TEST(Esteet, ReportedByName)
 {
     struct Kirjaaja : LaadinnanTarkkailija {
         std::vector<std::pair<std::string, ValmistumisEste>> v;

@@ -1,7 +1,7 @@
 // Generated schools: each admits the timetable it was built around, under
 // every rule the builder keeps; the same settings give the same school.
-#include "builder/koulugeneraattori.h"
 #include "model/globaalit.h"
+#include "support/koulugeneraattori.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +123,7 @@ void tarkista(const AppData& app, const IstutettuLukujarjestys& ist, Varaukset& 
 
 } // namespace
 
-TEST(Koulugeneraattori, KouluSalliiIstutetunLukujarjestyksen)
+TEST(Koulugeneraattori, TheSchoolAllowsTheTimetableItWasBuiltAround)
 {
     const Tapaus tapaukset[] = {
         {KoulunKoko::pieni, 1, 0, 0, true},      {KoulunKoko::pieni, 2, 1.0, 0, true},
@@ -187,7 +187,7 @@ TEST(Koulugeneraattori, KouluSalliiIstutetunLukujarjestyksen)
     }
 }
 
-TEST(Koulugeneraattori, SamatAsetuksetAntavatSamanKoulun)
+TEST(Koulugeneraattori, TheSameSettingsGiveTheSameSchool)
 {
     auto tee = [](const KoulunAsetukset& a) {
         AppData app;

@@ -29,7 +29,7 @@ struct Kirjuri : LaadinnanTarkkailija {
 
 } // namespace
 
-TEST(Luonti, PisimmatPalikatEnsinJaLinkit)
+TEST(Luonti, LongestBlocksFirstAndTheirLinks)
 {
     for (bool kaannetty : {false, true}) {
         AppData app = viikko(5, 8);
@@ -57,7 +57,7 @@ TEST(Luonti, PisimmatPalikatEnsinJaLinkit)
     }
 }
 
-TEST(Luonti, KatkaistutJaPudotetutKurssitIlmoitetaan)
+TEST(Luonti, TruncatedAndDroppedCoursesAreReported)
 {
     AppData app = viikko(5, 8);
     app.aineet = {kurssi(1, 1, 1, 1, {}), // no class
@@ -88,7 +88,7 @@ TEST(Luonti, KatkaistutJaPudotetutKurssitIlmoitetaan)
                                                                   {"K6", O::kerratKatkaistu}}));
 }
 
-TEST(Luonti, OpettajaMahdollisistaOpettajista)
+TEST(Luonti, TeacherFromThePossibleTeachers)
 {
     struct T {
         int oma;
@@ -109,7 +109,7 @@ TEST(Luonti, OpettajaMahdollisistaOpettajista)
     }
 }
 
-TEST(Luonti, HeikotPoistetaanPalikkaKokonaisena)
+TEST(Luonti, WeakOnesAreRemovedAWholeBlockAtATime)
 {
     AppData app = viikko(5, 8);
     osumaAt(app, 3, 1, {1});
@@ -135,7 +135,7 @@ TEST(Luonti, HeikotPoistetaanPalikkaKokonaisena)
     EXPECT_EQ(app.osut[3].terveys, 11);
 }
 
-TEST(Paivalistat, ViikonPaivatJaEnsimmaisetTunnit)
+TEST(DayLists, WeekdaysAndFirstPeriods)
 {
     AppData app = viikko(5, 8);
     LaadinnanTila tila;
@@ -157,7 +157,7 @@ TEST(Paivalistat, ViikonPaivatJaEnsimmaisetTunnit)
     EXPECT_EQ(Laadinta(yksiNimi, tila).tiheaPaivalista(), "");
 }
 
-TEST(Paivalistat, YliSeitsemanPaivaaKatkaistaanVaroittaen)
+TEST(DayLists, MoreThanSevenDaysAreCutWithAWarning)
 {
     AppData app = viikko(9, 2); // the prefixes wrap: Ma..Su, Ma, Ti
     app.g_paivalista_taysi += ",Extra";
@@ -170,7 +170,7 @@ TEST(Paivalistat, YliSeitsemanPaivaaKatkaistaanVaroittaen)
     EXPECT_EQ(k.varoitukset, (std::vector<LaadintaVaroitus>{LaadintaVaroitus::liikaaPaivia}));
 }
 
-TEST(Listaus, SummaKeskiarvoJaRajanAlla)
+TEST(Listing, SumAverageAndBelowTheLimit)
 {
     AppData app = viikko(1, 1);
     for (int i = 0; i < 100; ++i)

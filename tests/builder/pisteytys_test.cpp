@@ -20,7 +20,7 @@ AppData ilmanPaivanMuotoa(int paivia, int tunteja)
 } // namespace
 
 // A teacher's only lessons of the day in its first, third and fourth period.
-TEST(Pisteytys, OpettajanJaRyhmanAikajanat)
+TEST(Scoring, TeacherAndClassTimelines)
 {
     AppData app = ilmanPaivanMuotoa(5, 8);
     app.tutkiRyhmaVaraukset = false;
@@ -35,7 +35,7 @@ TEST(Pisteytys, OpettajanJaRyhmanAikajanat)
     EXPECT_EQ(pisteet(app), (std::vector<int32_t>{0, 23, 21}));
 }
 
-TEST(Pisteytys, YksiTyhjaValiVeloittaaMolempia)
+TEST(Scoring, OneEmptyGapChargesBoth)
 {
     AppData app = ilmanPaivanMuotoa(5, 8);
     app.tutkiRyhmaVaraukset = false;
@@ -50,7 +50,7 @@ TEST(Pisteytys, YksiTyhjaValiVeloittaaMolempia)
     EXPECT_FALSE(app.osut[3].manualSiirto);
 }
 
-TEST(Pisteytys, SamanKurssinKolmeTuntiaSamanaPaivana)
+TEST(Scoring, ThreePeriodsOfOneCourseOnOneDay)
 {
     AppData app = ilmanPaivanMuotoa(5, 8);
     app.tutkiOpeVaraukset = false;
@@ -64,7 +64,7 @@ TEST(Pisteytys, SamanKurssinKolmeTuntiaSamanaPaivana)
 }
 
 // Five days of eight periods; 21 lessons of one class.
-TEST(Pisteytys, PaivanMuodonEsimerkki)
+TEST(Scoring, DayShapeExample)
 {
     AppData app = viikko(5, 8);
     app.ryh = {resurssiId(lajiRyhma, 1)};
@@ -82,7 +82,7 @@ TEST(Pisteytys, PaivanMuodonEsimerkki)
     EXPECT_EQ(pisteet(app), odotettu);
 }
 
-TEST(Pisteytys, AamuJaPaivanPituusPienellaViikolla)
+TEST(Scoring, MorningAndDayLengthInASmallWeek)
 {
     // Five lessons: M = 1. The day of one lesson gains 5; the day of four
     // loses 4 x 3 = 12 a lesson, and 30 more as it starts at its fourth period.
@@ -103,7 +103,7 @@ struct TormaysTapaus {
     std::vector<int32_t> odotettu;
 };
 
-TEST(Pisteytys, PaallekaisyysRangaistus)
+TEST(Scoring, OverlapPenalty)
 {
     const TormaysTapaus tapaukset[] = {
         {"sama luokka samaan aikaan", {{7}, {7}}, {12, 12}, {-2000, -2000}},
@@ -129,7 +129,7 @@ TEST(Pisteytys, PaallekaisyysRangaistus)
     }
 }
 
-TEST(Pisteytys, IlmanJaksojaEiMitaanEikaPaallekaisyysrangaistusta)
+TEST(Scoring, WithoutPeriodsNothingAndNoOverlapPenalty)
 {
     AppData app = viikko(0, 0);
     osumaAt(app, 0, 1, {7});

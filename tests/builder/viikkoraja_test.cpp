@@ -38,7 +38,7 @@ using O = AineenOhitus;
 } // namespace
 
 // A week of 5 x 8 periods holds 40.
-TEST(Viikkoraja, KurssiKatkaistaanViikonMittaiseksiJaIlmoitetaan)
+TEST(WeekLimit, ACourseIsCutToTheWeekAndReported)
 {
     struct Tapaus {
         const char* nimi;
@@ -90,7 +90,7 @@ TEST(Viikkoraja, KurssiKatkaistaanViikonMittaiseksiJaIlmoitetaan)
 
 // A week without periods cuts nothing by name; the build says the week is
 // empty, as it always has.
-TEST(Viikkoraja, TyhjaViikkoEiKatkaiseNimelta)
+TEST(WeekLimit, AnEmptyWeekCutsNothingByName)
 {
     AppData app = viikko(0, 0);
     app.aineet = {kurssi(INT32_MAX, INT32_MAX)};
@@ -104,7 +104,7 @@ TEST(Viikkoraja, TyhjaViikkoEiKatkaiseNimelta)
     EXPECT_TRUE(tila.virheessa);
 }
 
-TEST(Viikkoraja, LuontiPysahtyyLopetukseen)
+TEST(WeekLimit, BuildingStopsWhenToldToEnd)
 {
     AppData app = viikko(5, 8);
     app.aineet = {kurssi(INT32_MAX, 1, {}), kurssi(8, 4)};
@@ -122,7 +122,7 @@ TEST(Viikkoraja, LuontiPysahtyyLopetukseen)
 }
 
 // The project file of one course of 2,147,483,647 single lessons.
-TEST(Viikkoraja, ProjektitiedostonValtavaKurssiRakennetaanViikonKokoisena)
+TEST(WeekLimit, AHugeCourseFromAProjectFileIsBuiltToTheWeeksSize)
 {
     AppData app;
     std::string virhe;

@@ -14,7 +14,7 @@ std::vector<KonfliktiRivi> kaikki(const AppData& app)
     return etsiKaksoisvaraukset(app, true, true, true);
 }
 
-TEST(Kaksoisvaraukset, OnePairSharingEverythingGivesRoomTeacherClassInOrder)
+TEST(DoubleBookings, OnePairSharingEverythingGivesRoomTeacherClassInOrder)
 {
     KonfliktiKoulu k;
     k.lisaa(1, 1, 1, {1, 2});
@@ -27,7 +27,7 @@ TEST(Kaksoisvaraukset, OnePairSharingEverythingGivesRoomTeacherClassInOrder)
     EXPECT_EQ(kaikki(k.app), odotettu);
 }
 
-TEST(Kaksoisvaraukset, TeacherInTwoRoomsNamesTheRooms)
+TEST(DoubleBookings, TeacherInTwoRoomsNamesTheRooms)
 {
     KonfliktiKoulu k;
     k.lisaa(2, 2, 1, {1});
@@ -36,7 +36,7 @@ TEST(Kaksoisvaraukset, TeacherInTwoRoomsNamesTheRooms)
     EXPECT_EQ(kaikki(k.app), odotettu);
 }
 
-TEST(Kaksoisvaraukset, TeacherInOneRoomWithAClasslessLessonHasEmptyParts)
+TEST(DoubleBookings, TeacherInOneRoomWithAClasslessLessonHasEmptyParts)
 {
     KonfliktiKoulu k;
     k.lisaa(1, 1, 2, {});
@@ -49,7 +49,7 @@ TEST(Kaksoisvaraukset, TeacherInOneRoomWithAClasslessLessonHasEmptyParts)
 }
 
 // Ids of 0 or less name nothing, and lessons without a time clash with nothing.
-TEST(Kaksoisvaraukset, NoRowsForSharedNothingOrUnplacedLessons)
+TEST(DoubleBookings, NoRowsForSharedNothingOrUnplacedLessons)
 {
     struct Tapaus {
         const char* nimi;
@@ -69,7 +69,7 @@ TEST(Kaksoisvaraukset, NoRowsForSharedNothingOrUnplacedLessons)
     }
 }
 
-TEST(Kaksoisvaraukset, KindsAreSwitchedOneByOne)
+TEST(DoubleBookings, KindsAreSwitchedOneByOne)
 {
     KonfliktiKoulu k;
     k.lisaa(1, 1, 1, {1});
@@ -86,7 +86,7 @@ TEST(Kaksoisvaraukset, KindsAreSwitchedOneByOne)
     EXPECT_EQ(palautaKonfliktit(k.app, false, false, false), "");
 }
 
-TEST(Kaksoisvaraukset, ClassesSharedTwiceGiveTwoRowsInTheFirstLessonsOrder)
+TEST(DoubleBookings, ClassesSharedTwiceGiveTwoRowsInTheFirstLessonsOrder)
 {
     KonfliktiKoulu k;
     k.lisaa(1, 1, 1, {2, 1});
@@ -99,7 +99,7 @@ TEST(Kaksoisvaraukset, ClassesSharedTwiceGiveTwoRowsInTheFirstLessonsOrder)
 
 // The rows follow the order of a full walk over index pairs (i, then j),
 // whatever the periods, although the walk only visits pairs of one period.
-TEST(Kaksoisvaraukset, RowsComeInPairOrderAcrossPeriods)
+TEST(DoubleBookings, RowsComeInPairOrderAcrossPeriods)
 {
     KonfliktiKoulu k;
     k.lisaa(2, 1, 1, {});
@@ -113,7 +113,7 @@ TEST(Kaksoisvaraukset, RowsComeInPairOrderAcrossPeriods)
     EXPECT_EQ(s, "Ma 09:00 Lab/Gym;Ma 09:00 Lab/Hall;Ma 08:00 Lab/Hall;Ma 09:00 Gym/Hall;");
 }
 
-TEST(Kaksoisvaraukset, PeriodThatDoesNotExistLeavesThePeriodFieldEmpty)
+TEST(DoubleBookings, PeriodThatDoesNotExistLeavesThePeriodFieldEmpty)
 {
     KonfliktiKoulu k;
     k.lisaa(99, 3, 0, {});
@@ -122,7 +122,7 @@ TEST(Kaksoisvaraukset, PeriodThatDoesNotExistLeavesThePeriodFieldEmpty)
     EXPECT_EQ(kaikki(k.app), odotettu);
 }
 
-TEST(KonfliktiTaulu, JoinsRowsWithCrAndSplitsThemBack)
+TEST(ConflictTable, JoinsRowsWithCrAndSplitsThemBack)
 {
     const std::vector<KonfliktiRivi> rivit = {{"a", "b", "c", "d", "e"}, {"", "", "x", "", ""}};
     const std::string taulu = liitaKonfliktiRivit(rivit);
@@ -132,13 +132,13 @@ TEST(KonfliktiTaulu, JoinsRowsWithCrAndSplitsThemBack)
     EXPECT_EQ(liitaKonfliktiRivit({}), "");
 }
 
-TEST(KonfliktiTaulu, ShortRowsLeaveCellsEmptyAndExtraFieldsAreDropped)
+TEST(ConflictTable, ShortRowsLeaveCellsEmptyAndExtraFieldsAreDropped)
 {
     const std::vector<KonfliktiRivi> odotettu = {{"a", "b", "", "", ""}, {"1", "2", "3", "4", "5"}};
     EXPECT_EQ(jaaKonfliktiRivit("a\tb\r1\t2\t3\t4\t5\t6"), odotettu);
 }
 
-TEST(KonfliktiTaulu, SeparatorsInsideNamesCannotBreakARow)
+TEST(ConflictTable, SeparatorsInsideNamesCannotBreakARow)
 {
     KonfliktiKoulu k;
     k.app.tilat[0].nimi = "La\tb\rx";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "tests/support/testiviikko.h"
 
 #include <initializer_list>
 #include <string>
@@ -22,15 +23,14 @@ struct KonfliktiKoulu {
     KonfliktiKoulu()
     {
         // Period ids are positions in the week: 1-4 Monday, 5-8 Tuesday.
-        const char* ajat[] = {"08:00", "09:00", "10:00", "11:00"};
-        int32_t id = 1;
-        for (const char* paiva : {"Ma", "Ti"})
-            for (const char* aika : ajat) {
-                app.tuntiajat.push_back(
-                    tkResurssi(id, std::string(paiva) + " " + aika,
-                               std::string(paiva) + " " + aika + "\u2014" + aika));
-                ++id;
-            }
+        testiviikko::lisaa(
+            app, {"Ma", "Ti"}, testiviikko::tasan(2, 4),
+            [](resurssi& r, const testiviikko::Jakso& j) {
+                static const char* const ajat[] = {"08:00", "09:00", "10:00", "11:00"};
+                const std::string aika = ajat[j.tunti - 1];
+                r.nimi = j.etuliite + " " + aika;
+                r.apunimi = r.nimi + "\u2014" + aika;
+            });
         app.opet = {tkResurssi(1, "Aalto"), tkResurssi(2, "Berg"), tkResurssi(3, "Corte")};
         app.ryh = {tkResurssi(1, "7A"), tkResurssi(2, "7B"), tkResurssi(3, "8C")};
         app.tilat = {tkResurssi(1, "Lab"), tkResurssi(2, "Gym"), tkResurssi(3, "Hall")};

@@ -44,7 +44,9 @@ struct Paivitys : testing::Test {
     }
 };
 
-TEST_F(Paivitys, SmallTimetablesRefreshAtOnceLargeOnesInTheBackground)
+using ConflictRefresh = Paivitys;
+
+TEST_F(ConflictRefresh, SmallTimetablesRefreshAtOnceLargeOnesInTheBackground)
 {
     lisaaOsumia(201); // last index 200
     p->paivitakonfliktit(koulu.app, kaikki);
@@ -63,7 +65,7 @@ TEST_F(Paivitys, SmallTimetablesRefreshAtOnceLargeOnesInTheBackground)
     EXPECT_EQ(naytetyt[1].ilmanAikaa, 202);
 }
 
-TEST_F(Paivitys, AnOlderResultNeverReplacesANewerOne)
+TEST_F(ConflictRefresh, AnOlderResultNeverReplacesANewerOne)
 {
     koulu.lisaa(1, 1, 1, {1});
     p->kaynnistaTaustalla(koulu.app, kaikki); // sees no conflict
@@ -86,7 +88,7 @@ TEST_F(Paivitys, AnOlderResultNeverReplacesANewerOne)
 
 // A large timetable: every requested refresh goes to the background, and a
 // result may come back after a newer one, direct or in the background.
-TEST_F(Paivitys, ALateBackgroundResultOfALargeTimetableIsDropped)
+TEST_F(ConflictRefresh, ALateBackgroundResultOfALargeTimetableIsDropped)
 {
     struct Tapaus {
         const char* nimi;
@@ -126,7 +128,7 @@ TEST_F(Paivitys, ALateBackgroundResultOfALargeTimetableIsDropped)
     }
 }
 
-TEST_F(Paivitys, TheBackgroundWorksOnASnapshot)
+TEST_F(ConflictRefresh, TheBackgroundWorksOnASnapshot)
 {
     koulu.lisaa(1, 1, 1, {1});
     koulu.lisaa(1, 1, 1, {1});
@@ -137,7 +139,7 @@ TEST_F(Paivitys, TheBackgroundWorksOnASnapshot)
     EXPECT_EQ(naytetyt[0].rivit.size(), 4u);
 }
 
-TEST_F(Paivitys, NothingChangesWhileABuildRuns)
+TEST_F(ConflictRefresh, NothingChangesWhileABuildRuns)
 {
     koulu.app.laadintaOnMenossa = true;
     p->paivitakonfliktit(koulu.app, kaikki);
@@ -151,7 +153,7 @@ TEST_F(Paivitys, NothingChangesWhileABuildRuns)
     EXPECT_FALSE(p->paivitysthreadiOnKaynnissa());
 }
 
-TEST_F(Paivitys, TheTimerServesRequestsOneRebuildAtATime)
+TEST_F(ConflictRefresh, TheTimerServesRequestsOneRebuildAtATime)
 {
     p->ajastinTikki(koulu.app, kaikki);
     EXPECT_TRUE(jono.tyot.empty());
@@ -173,7 +175,7 @@ TEST_F(Paivitys, TheTimerServesRequestsOneRebuildAtATime)
     EXPECT_EQ(naytetyt.size(), 2u);
 }
 
-TEST_F(Paivitys, KindBoxesChooseTheAnalyses)
+TEST_F(ConflictRefresh, KindBoxesChooseTheAnalyses)
 {
     koulu.lisaa(1, 1, 1, {1});
     koulu.lisaa(1, 1, 1, {1});
@@ -193,7 +195,7 @@ TEST_F(Paivitys, KindBoxesChooseTheAnalyses)
     EXPECT_EQ(naytetyt.back().ilmanAikaa, 1);
 }
 
-TEST_F(Paivitys, AResultForAClosedWindowIsDropped)
+TEST_F(ConflictRefresh, AResultForAClosedWindowIsDropped)
 {
     p->kaynnistaTaustalla(koulu.app, kaikki);
     p.reset();

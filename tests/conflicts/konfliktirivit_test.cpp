@@ -131,7 +131,7 @@ std::vector<KonfliktiRivi> kaikkiAineParit(const AppData& app)
 // Random small timetables: ids of 0 and below, periods that do not exist, a
 // period id twice, a period without a full name, classes named twice,
 // blocks and broken links.
-TEST(KonfliktiRivit, SameRowsAsAWalkOverEveryPair)
+TEST(ConflictRows, SameRowsAsAWalkOverEveryPair)
 {
     std::mt19937 arpa(24);
     auto luku = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(arpa); };
@@ -165,7 +165,7 @@ TEST(KonfliktiRivit, SameRowsAsAWalkOverEveryPair)
 
 // A row holds its two placements and its kind; its texts come from the
 // project the analysis saw, whatever happens to the project after.
-TEST(KonfliktiRivit, RowsAreFindingsWhoseTextsComeFromTheirSnapshot)
+TEST(ConflictRows, RowsAreFindingsWhoseTextsComeFromTheirSnapshot)
 {
     KonfliktiKoulu k;
     k.lisaa(1, 1, 1, {1});
@@ -187,7 +187,7 @@ TEST(KonfliktiRivit, RowsAreFindingsWhoseTextsComeFromTheirSnapshot)
 // One period of 60,000 lessons, each with a teacher, class and room of its
 // own, and one clash among them: a walk over every pair would keep this test
 // busy for seconds.
-TEST(KonfliktiRivit, ALargePeriodWithoutClashesIsNoPairWalk)
+TEST(ConflictRows, ALargePeriodWithoutClashesIsNoPairWalk)
 {
     KonfliktiKoulu k;
     const int32_t n = 60000;

@@ -14,7 +14,7 @@ std::string tyypit(const AppData& app)
     return s;
 }
 
-TEST(TuntiKonfliktit, TwoSingleLessonsOfACourseOnOneDay)
+TEST(PeriodConflicts, TwoSingleLessonsOfACourseOnOneDay)
 {
     KonfliktiKoulu k;
     k.lisaa(2, 1, 1, {2, 3}, 3);
@@ -24,7 +24,7 @@ TEST(TuntiKonfliktit, TwoSingleLessonsOfACourseOnOneDay)
     EXPECT_EQ(etsiTuntiKonfliktit(k.app), odotettu);
 }
 
-TEST(TuntiKonfliktit, SingleLessonCases)
+TEST(PeriodConflicts, SingleLessonCases)
 {
     struct Tapaus {
         const char* nimi;
@@ -52,7 +52,7 @@ TEST(TuntiKonfliktit, SingleLessonCases)
     }
 }
 
-TEST(TuntiKonfliktit, ThreeLessonsOnOneDayGiveThreeRowsInPairOrder)
+TEST(PeriodConflicts, ThreeLessonsOnOneDayGiveThreeRowsInPairOrder)
 {
     KonfliktiKoulu k;
     k.lisaa(1, 1, 1, {1});
@@ -64,7 +64,7 @@ TEST(TuntiKonfliktit, ThreeLessonsOnOneDayGiveThreeRowsInPairOrder)
     EXPECT_EQ(s, "7A;7A;7B;");
 }
 
-TEST(TuntiKonfliktit, ClassIdZeroFirstNamesTheRowAfterTheTeacher)
+TEST(PeriodConflicts, ClassIdZeroFirstNamesTheRowAfterTheTeacher)
 {
     KonfliktiKoulu k;
     k.lisaa(1, 3, 1, {0, 2});
@@ -74,7 +74,7 @@ TEST(TuntiKonfliktit, ClassIdZeroFirstNamesTheRowAfterTheTeacher)
     EXPECT_EQ(rivit[0].nimi, "Corte");
 }
 
-TEST(TuntiKonfliktit, OneBlockOfTwoPeriods)
+TEST(PeriodConflicts, OneBlockOfTwoPeriods)
 {
     struct Tapaus {
         const char* nimi;
@@ -103,7 +103,7 @@ TEST(TuntiKonfliktit, OneBlockOfTwoPeriods)
 }
 
 // Periods of two different blocks of a course are compared as single lessons.
-TEST(TuntiKonfliktit, TwoBlocksOfACourse)
+TEST(PeriodConflicts, TwoBlocksOfACourse)
 {
     KonfliktiKoulu eriPaivina;
     eriPaivina.lisaaLohko({1, 2}, 1);
@@ -117,7 +117,7 @@ TEST(TuntiKonfliktit, TwoBlocksOfACourse)
                                          "Period in the same day;Period in the same day;");
 }
 
-TEST(TuntiKonfliktit, BlockWithoutLinksIsComparedAsSingleLessons)
+TEST(PeriodConflicts, BlockWithoutLinksIsComparedAsSingleLessons)
 {
     KonfliktiKoulu k;
     k.lisaa(1, 1, 1, {1}, 1, 2.0);
@@ -125,7 +125,7 @@ TEST(TuntiKonfliktit, BlockWithoutLinksIsComparedAsSingleLessons)
     EXPECT_EQ(tyypit(k.app), "Period in the same day;");
 }
 
-TEST(TuntiKonfliktit, EmptyTimetable)
+TEST(PeriodConflicts, EmptyTimetable)
 {
     KonfliktiKoulu k;
     EXPECT_EQ(palautaTuntiKonfliktit(k.app), "");
@@ -133,7 +133,7 @@ TEST(TuntiKonfliktit, EmptyTimetable)
     EXPECT_EQ(montaOsumaaIlmanAikaa(k.app), 0);
 }
 
-TEST(TuntiKonfliktit, CountsOnlyPlacementsWithPeriodZero)
+TEST(PeriodConflicts, CountsOnlyPlacementsWithPeriodZero)
 {
     KonfliktiKoulu k;
     k.lisaa(0, 1, 1, {1});

@@ -47,7 +47,7 @@ AppData kouluJaTunti()
 
 } // namespace
 
-TEST(Piirros, CellLinesStandWhereTheGridPutsThem)
+TEST(Drawing, CellLinesStandWhereTheGridPutsThem)
 {
     AppData app = kouluJaTunti();
     struct Tapaus {
@@ -66,7 +66,7 @@ TEST(Piirros, CellLinesStandWhereTheGridPutsThem)
     }
 }
 
-TEST(Piirros, LinesMoveUpUnderAnEmptyFirstLine)
+TEST(Drawing, LinesMoveUpUnderAnEmptyFirstLine)
 {
     AppData app = koulu();
     lisaaOsuma(app, 9, 1, 1, {}, 1); // a lesson without classes, second day
@@ -83,7 +83,7 @@ TEST(Piirros, LinesMoveUpUnderAnEmptyFirstLine)
     EXPECT_EQ(teksti(vainKolmas, "B12")->y, 60);
 }
 
-TEST(Piirros, CountLineAndHeading)
+TEST(Drawing, CountLineAndHeading)
 {
     AppData app = kouluJaTunti();
     Piirros ruutu = piirra(app, lajiOpettaja, 1);
@@ -103,7 +103,7 @@ TEST(Piirros, CountLineAndHeading)
     EXPECT_EQ(teksti(paperi, "Printed in 1.2.2025")->y, 405);
 }
 
-TEST(Piirros, WithoutPlacementsOnlyTheFrame)
+TEST(Drawing, WithoutPlacementsOnlyTheFrame)
 {
     AppData app = koulu();
     Piirros p = piirra(app, lajiOpettaja, 1);
@@ -115,7 +115,7 @@ TEST(Piirros, WithoutPlacementsOnlyTheFrame)
     EXPECT_EQ(p.mitat.leveys, 605);
 }
 
-TEST(Piirros, EmptyWeekAndNoPeriods)
+TEST(Drawing, EmptyWeekAndNoPeriods)
 {
     AppData app = kouluJaTunti();
     Piirros tyhja = piirra(app, lajiTuntiaika, 0);
@@ -130,7 +130,7 @@ TEST(Piirros, EmptyWeekAndNoPeriods)
     EXPECT_FALSE(ei.koottu);
 }
 
-TEST(Piirros, ScrollMovesEverythingButTheStoredGrid)
+TEST(Drawing, ScrollMovesEverythingButTheStoredGrid)
 {
     AppData app = kouluJaTunti();
     Piirros p0 = piirra(app, lajiOpettaja, 1);
@@ -144,7 +144,7 @@ TEST(Piirros, ScrollMovesEverythingButTheStoredGrid)
         EXPECT_EQ(p.laatikot[i].y, p0.laatikot[i].y - 100);
 }
 
-TEST(Piirros, CourseKeepsItsOwnCellMap)
+TEST(Drawing, CourseKeepsItsOwnCellMap)
 {
     AppData app = kouluJaTunti();
     lisaaOsuma(app, 3, 2, 2, {3}, 2);
@@ -160,7 +160,7 @@ TEST(Piirros, CourseKeepsItsOwnCellMap)
     EXPECT_TRUE(teksti(kurssi, "1")); // a course's count line is the bare count
 }
 
-TEST(Piirros, PlacementsOnRemovedPeriodsAreSkipped)
+TEST(Drawing, PlacementsOnRemovedPeriodsAreSkipped)
 {
     AppData app = kouluJaTunti();
     lisaaOsuma(app, 77, 1, 1, {1}, 1);
@@ -172,7 +172,7 @@ TEST(Piirros, PlacementsOnRemovedPeriodsAreSkipped)
     }
 }
 
-TEST(Piirros, CellsFollowPeriodIdsNotDays)
+TEST(Drawing, CellsFollowPeriodIdsNotDays)
 {
     AppData app;
     lisaaJaksot(app, {"Ma", "Ti", "Ke", "To", "Pe"}, {8, 6, 8, 8, 8});

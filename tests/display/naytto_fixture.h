@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "tests/support/testiviikko.h"
 
 #include <string>
 #include <vector>
@@ -16,17 +17,9 @@ inline const char* paivat = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lau
 inline void lisaaJaksot(AppData& app, const std::vector<std::string>& etuliitteet,
                         const std::vector<int>& tunteja)
 {
-    int id = 1;
-    for (size_t d = 0; d < etuliitteet.size(); ++d) {
-        for (int t = 0; t < tunteja[d]; ++t, ++id) {
-            resurssi r;
-            r.idnro = id;
-            r.resurssiID = lajiTuntiaika;
-            r.apunimi = etuliitteet[d] + " " + std::to_string(8 + t) + ":00";
-            r.nimi = etuliitteet[d] + std::to_string(t + 1);
-            app.tuntiajat.push_back(r);
-        }
-    }
+    testiviikko::lisaa(app, etuliitteet, tunteja, [](resurssi& r, const testiviikko::Jakso& j) {
+        r.nimi = j.etuliite + std::to_string(j.tunti);
+    });
     app.g_paivalista_taysi = paivat;
 }
 

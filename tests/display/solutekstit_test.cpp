@@ -34,7 +34,7 @@ AppData kaksiTuntiaSamaanAikaan()
 
 } // namespace
 
-TEST(Solut, LessonsSharingAPeriodFillOneCell)
+TEST(Cells, LessonsSharingAPeriodFillOneCell)
 {
     AppData app = kaksiTuntiaSamaanAikaan();
     struct Tapaus {
@@ -58,7 +58,7 @@ TEST(Solut, LessonsSharingAPeriodFillOneCell)
     }
 }
 
-TEST(Solut, CellMapLeavesOutUnplacedCourselessAndVanishedPeriods)
+TEST(Cells, CellMapLeavesOutUnplacedCourselessAndVanishedPeriods)
 {
     AppData app = koulu();
     lisaaOsuma(app, 0, 1, 1, {1}, 1);  // no time yet
@@ -75,7 +75,7 @@ TEST(Solut, CellMapLeavesOutUnplacedCourselessAndVanishedPeriods)
     EXPECT_EQ(std::count(kartta.begin(), kartta.end(), -1), 40);
 }
 
-TEST(Solut, KindsThatGatherNothing)
+TEST(Cells, KindsThatGatherNothing)
 {
     AppData app = koulu();
     lisaaOsuma(app, 1, 1, 1, {1}, 1);
@@ -87,7 +87,7 @@ TEST(Solut, KindsThatGatherNothing)
     EXPECT_FALSE(kokoaJaksoittain(app, lajiAine, 2, 40)[1].onTunti);
 }
 
-TEST(Solut, TooWideLineKeepsTheLongestBeginningThatFits)
+TEST(Cells, TooWideLineKeepsTheLongestBeginningThatFits)
 {
     struct Tapaus {
         std::string rivi;
@@ -106,7 +106,7 @@ TEST(Solut, TooWideLineKeepsTheLongestBeginningThatFits)
         EXPECT_EQ(katkaiseRivi(t.rivi, t.maksimi, kuusiPikselia), t.odotettu) << t.rivi;
 }
 
-TEST(Solut, CountLine)
+TEST(Cells, CountLine)
 {
     EXPECT_EQ(laskuririvi(18, 20), "18  conflicts (2)");
     EXPECT_EQ(laskuririvi(20, 20), "20");
@@ -114,7 +114,7 @@ TEST(Solut, CountLine)
     EXPECT_EQ(laskuririvi(0, 0), "0");
 }
 
-TEST(Solut, WeeklyPeriodsAndNamesOfAResource)
+TEST(Cells, WeeklyPeriodsAndNamesOfAResource)
 {
     AppData app = koulu();
     app.aineet.push_back(aine(3, "Art", 1, {1, 1}, 4, 1));

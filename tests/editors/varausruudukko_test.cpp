@@ -1,6 +1,7 @@
 // The unavailable-times grid: its days and rows from the periods, and the
 // cell numbers read from and written back to a resource.
 #include "editors/varausruudukko.h"
+#include "tests/support/testiviikko.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,9 @@ namespace
 
 std::vector<resurssi> jaksot(std::vector<std::string> apunimet)
 {
-    std::vector<resurssi> t;
-    for (size_t i = 0; i < apunimet.size(); ++i) {
-        resurssi r;
-        r.resurssiID = lajiTuntiaika;
-        r.idnro = int32_t(i) + 1;
-        r.apunimi = apunimet[i];
-        t.push_back(r);
-    }
-    return t;
+    AppData app;
+    testiviikko::lisaaNimilla(app, apunimet);
+    return app.tuntiajat;
 }
 
 std::vector<std::string> viikko(const std::vector<std::string>& paivat, int tunteja)

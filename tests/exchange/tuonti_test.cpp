@@ -29,7 +29,7 @@ Sijoitus tuo(AppData& app, int32_t laji, const std::string& teksti, const Kartta
 
 } // namespace
 
-TEST(Tuonti, TargetListsOfferFiveItemsForResourcesAndTenForCourses)
+TEST(Import, TargetListsOfferFiveItemsForResourcesAndTenForCourses)
 {
     for (int32_t laji = 0; laji < 4; ++laji) {
         ASSERT_EQ(tuontiKohteet(laji).size(), 5u) << laji;
@@ -42,7 +42,7 @@ TEST(Tuonti, TargetListsOfferFiveItemsForResourcesAndTenForCourses)
     EXPECT_TRUE(tuontiKohteet(-1).empty());
 }
 
-TEST(Tuonti, ColumnsFillTheirTargetsAndNewRecordsFollowTheLargestId)
+TEST(Import, ColumnsFillTheirTargetsAndNewRecordsFollowTheLargestId)
 {
     AppData app = listaKoulu(); // teachers 3, 9, 5
     // Column 1 the full name, column 2 not imported, column 3 the size.
@@ -67,7 +67,7 @@ TEST(Tuonti, ColumnsFillTheirTargetsAndNewRecordsFollowTheLargestId)
     EXPECT_EQ(app.tilat[2].resurssiID, 3);
 }
 
-TEST(Tuonti, CoursesTakeClassesIdsWeeksAndTheCourseKind)
+TEST(Import, CoursesTakeClassesIdsWeeksAndTheCourseKind)
 {
     AppData app;
     tuo(app, 4, "Maths\t3,7, 12\t4\t2.5\rArt\t\t\t\t3\r", kartta({0, 4, 5, 2, 6}));
@@ -85,7 +85,7 @@ TEST(Tuonti, CoursesTakeClassesIdsWeeksAndTheCourseKind)
     EXPECT_TRUE(app.tietojamuutettuPR == false); // the document sets the flags
 }
 
-TEST(Tuonti, NewEmptiesTheListAndTheTimetableButNothingLoadedChangesNothing)
+TEST(Import, NewEmptiesTheListAndTheTimetableButNothingLoadedChangesNothing)
 {
     AppData app = listaKoulu();
     app.osut.resize(4);
@@ -111,7 +111,7 @@ TEST(Tuonti, NewEmptiesTheListAndTheTimetableButNothingLoadedChangesNothing)
     EXPECT_EQ(app.ryh.size(), 2u);
 }
 
-TEST(Tuonti, OlderRoutineMapsCoursesByItsOwnTable)
+TEST(Import, OlderRoutineMapsCoursesByItsOwnTable)
 {
     // 2 periods, 3 weeks, 4 blocks, 5 curriculum; classes, teacher and room never.
     const Tuontiera era = teeVanhaTuontiera(4, listanTietueet("Bio\t5\t2\t3\tB2\t9\r"),
@@ -126,7 +126,7 @@ TEST(Tuonti, OlderRoutineMapsCoursesByItsOwnTable)
     EXPECT_EQ(teeVanhaTuontiera(4, {"x"}, kartta({0}), false).aineet[0].kurssinViikkomaara, 0);
 }
 
-TEST(Tuonti, OnlyARowOnShowThatRepeatsAnotherRowsTargetClashes)
+TEST(Import, OnlyARowOnShowThatRepeatsAnotherRowsTargetClashes)
 {
     const Kartta k = kartta({0, -1, 0, 3, -1, 2});
     EXPECT_TRUE(onkoSamoja(k, 2, 5));
@@ -137,7 +137,7 @@ TEST(Tuonti, OnlyARowOnShowThatRepeatsAnotherRowsTargetClashes)
     EXPECT_FALSE(onkoSamoja(k, 15, 14));
 }
 
-TEST(Tuonti, EveryKindExportedAndImportedIntoAnEmptyProjectComesBackTheSame)
+TEST(Import, EveryKindExportedAndImportedIntoAnEmptyProjectComesBackTheSame)
 {
     const AppData koulu = listaKoulu();
     std::array<bool, kenttarivit> kaikki;

@@ -17,7 +17,7 @@ std::array<bool, kenttarivit> ruksit(std::initializer_list<int> rivit)
 
 } // namespace
 
-TEST(Vienti, EveryKindWritesItsColumnsInOrderOneLineARecordEndedByCr)
+TEST(Export, EveryKindWritesItsColumnsInOrderOneLineARecordEndedByCr)
 {
     const AppData app = listaKoulu();
     const auto kaikki = ruksit({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
@@ -41,7 +41,7 @@ TEST(Vienti, EveryKindWritesItsColumnsInOrderOneLineARecordEndedByCr)
             << t.laji;
 }
 
-TEST(Vienti, OnlyTheTickedFieldsOfTheKindAreWritten)
+TEST(Export, OnlyTheTickedFieldsOfTheKindAreWritten)
 {
     const AppData app = listaKoulu();
     EXPECT_EQ(keraaVietavatTiedot(app, 0, ruksit({1}), true), "\xEF\xBB\xBF"
@@ -55,7 +55,7 @@ TEST(Vienti, OnlyTheTickedFieldsOfTheKindAreWritten)
               "Maths\t1, 2\t6\rArt\t\t3\rMusic\t2\t2\r");
 }
 
-TEST(Vienti, NoKindWritesNothingAndAnEmptyListOnlyTheMark)
+TEST(Export, NoKindWritesNothingAndAnEmptyListOnlyTheMark)
 {
     AppData app = listaKoulu();
     app.tilat.clear();
@@ -68,7 +68,7 @@ TEST(Vienti, NoKindWritesNothingAndAnEmptyListOnlyTheMark)
     EXPECT_EQ(keraaVietavatTiedot(app, 3, kaikki, false), "");
 }
 
-TEST(Vienti, FieldListsGiveThreeFourOrNineRowsWithTheirCaptions)
+TEST(Export, FieldListsGiveThreeFourOrNineRowsWithTheirCaptions)
 {
     const size_t rivit[] = {3, 4, 3, 4, 9};
     for (int32_t laji = 0; laji < 5; ++laji)

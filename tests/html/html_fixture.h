@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "tests/support/testiviikko.h"
 #include "texts/tekstihaku.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +55,11 @@ inline void lisaaOsuma(AppData& app, int32_t aika, int32_t aineID, int32_t ope,
 inline void lisaaJaksot(AppData& app, const std::vector<std::string>& paivat,
                         const std::vector<std::string>& ajat)
 {
-    for (const auto& p : paivat)
-        for (const auto& a : ajat) {
-            const int32_t id = int32_t(app.tuntiajat.size()) + 1;
-            app.tuntiajat.push_back(res(id, p + std::to_string(id), lajiTuntiaika, p + " " + a));
-        }
+    testiviikko::lisaa(app, paivat, testiviikko::tasan(int(paivat.size()), int(ajat.size())),
+                       [&](resurssi& r, const testiviikko::Jakso& j) {
+                           r.nimi = j.etuliite + std::to_string(j.id);
+                           r.apunimi = j.etuliite + " " + ajat[size_t(j.tunti - 1)];
+                       });
 }
 
 inline const char* englanniksi = "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday";

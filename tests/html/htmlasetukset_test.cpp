@@ -9,7 +9,7 @@
 namespace
 {
 
-TEST(HtmlVarit, KentastaPoistuttaessaVariTaydennetaanJaKorjataan)
+TEST(HtmlColours, LeavingTheFieldCompletesAndCorrectsTheColour)
 {
     const std::vector<std::pair<std::string, std::string>> tapaukset{
         {"FF", "FF0000"},       {"FFCC", "FFCC00"},   {"F33F", "FF3300"}, {"ABCDEF", "AACCEE"},
@@ -22,7 +22,7 @@ TEST(HtmlVarit, KentastaPoistuttaessaVariTaydennetaanJaKorjataan)
     EXPECT_EQ(tyhjanVarinKorvaus(3), "");
 }
 
-TEST(HtmlVarit, TekstinVariPysyyKanavanRajoissa)
+TEST(HtmlColours, TextColourStaysWithinChannelLimits)
 {
     struct Tapaus {
         std::string teksti;
@@ -39,7 +39,7 @@ TEST(HtmlVarit, TekstinVariPysyyKanavanRajoissa)
         EXPECT_EQ(variTekstista(t.teksti), t.vari) << t.teksti;
 }
 
-TEST(HtmlVarit, VedettyVariLuetaanKolmestaLuvusta)
+TEST(HtmlColours, ADraggedColourIsReadFromThreeNumbers)
 {
     struct Tapaus {
         std::string teksti;
@@ -60,7 +60,7 @@ TEST(HtmlVarit, VedettyVariLuetaanKolmestaLuvusta)
     EXPECT_EQ(vetoTeksti(liukuVari(0, 0, 0)), "0,0,0");
 }
 
-TEST(HtmlVarit, SekoittimenPortaat)
+TEST(HtmlColours, MixerSteps)
 {
     const std::vector<std::string> parit{"00", "33", "66", "99", "CC", "FF"};
     for (int v = 0; v < 6; ++v) {
@@ -99,7 +99,7 @@ constexpr auto ei = Erikoisnappain::ei;
 constexpr auto bs = Erikoisnappain::askelpalautin;
 constexpr auto del = Erikoisnappain::poisto;
 
-TEST(HtmlKentat, VarikenttaOttaaVainTuplattujaVerkkovareja)
+TEST(HtmlFields, ColourFieldTakesOnlyDoubledWebColours)
 {
     tarkista(suodataVarikentta,
              {
@@ -124,7 +124,7 @@ TEST(HtmlKentat, VarikenttaOttaaVainTuplattujaVerkkovareja)
              });
 }
 
-TEST(HtmlKentat, NumerokenttaOttaaVainNumeroita)
+TEST(HtmlFields, NumberFieldTakesOnlyDigits)
 {
     tarkista(suodataNumerokentta,
              {
@@ -139,7 +139,7 @@ TEST(HtmlKentat, NumerokenttaOttaaVainNumeroita)
              });
 }
 
-TEST(HtmlKentat, SekoittimenKenttaOttaaYhdenParin)
+TEST(HtmlFields, MixerFieldTakesOnePair)
 {
     tarkista(suodataLiukukentta, {
                                      {"", 0, 0, ei, 'c', true, "CC", 2},
@@ -154,7 +154,7 @@ TEST(HtmlKentat, SekoittimenKenttaOttaaYhdenParin)
                                  });
 }
 
-TEST(HtmlKentat, KehyksenPaksuus)
+TEST(HtmlFields, BorderWidth)
 {
     EXPECT_EQ(luePaksuus(""), 0);
     EXPECT_EQ(luePaksuus("007"), 7);
@@ -163,7 +163,7 @@ TEST(HtmlKentat, KehyksenPaksuus)
     EXPECT_EQ(luePaksuus("12x"), 12);
 }
 
-TEST(HtmlFontit, ListanRivitJaPerheet)
+TEST(HtmlFonts, ListRowsAndFamilies)
 {
     EXPECT_TRUE(fonttilistanRivit("").empty());
     EXPECT_EQ(fonttilistanRivit("Georgia, serif"), (std::vector<std::string>{"Georgia, serif"}));
@@ -176,7 +176,7 @@ TEST(HtmlFontit, ListanRivitJaPerheet)
     EXPECT_EQ(yleisetFonttiperheet().back(), "serif");
 }
 
-TEST(HtmlFontit, MuokkausKirjoittaaValitutRiviin)
+TEST(HtmlFonts, EditingWritesTheChosenOnesIntoTheRow)
 {
     FonttilistanMuokkaus m("Arial, Helvetica, sans-serif\rTimes New Roman, Times, serif");
     m.valitseRivi(0);
@@ -208,7 +208,7 @@ TEST(HtmlFontit, MuokkausKirjoittaaValitutRiviin)
     EXPECT_EQ(pilkku.rivit()[0], "Arial,Helvetica, serif");
 }
 
-TEST(HtmlFontit, TyhjaaListaaEiTallenneta)
+TEST(HtmlFonts, AnEmptyListIsNotStored)
 {
     std::string lista = "ennallaan";
     FonttilistanMuokkaus tyhja("");

@@ -1,5 +1,6 @@
 #include "html/vanhalukkari.h"
 #include "html/vanhatyyli.h"
+#include "tests/support/testiviikko.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +42,8 @@ void lisaaOsuma(AppData& app, int32_t aika, int32_t ope, int32_t aine, std::vect
 void asetaJaksot(AppData& app, const std::vector<std::string>& apunimet)
 {
     app.tuntiajat.clear();
-    for (std::size_t k = 0; k < apunimet.size(); ++k) {
-        const int32_t id = static_cast<int32_t>(k) + 1;
-        app.tuntiajat.push_back(
-            teeResurssi("J" + std::to_string(id), id, lajiTuntiaika, apunimet[k]));
-    }
+    testiviikko::lisaaNimilla(app, apunimet,
+                              [](resurssi& r) { r.nimi = "J" + std::to_string(r.idnro); });
 }
 
 // Two days of two periods. Teacher Lahti teaches 7A and 7B maths in the

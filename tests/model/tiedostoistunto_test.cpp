@@ -400,7 +400,7 @@ struct LevyYmparisto : TiedostoYmparisto {
     }
 };
 
-TEST(TiedostoViestit, NameTheFileOnceAndGiveTheSystemsReason)
+TEST(FileMessages, NameTheFileOnceAndGiveTheSystemsReason)
 {
     namespace fs = std::filesystem;
     const fs::path kansio =

@@ -49,7 +49,7 @@ std::string lueTiedosto(const std::filesystem::path& polku)
 
 } // namespace
 
-TEST(Totuusarvo, OnlyExactlyOneIsTrue)
+TEST(TruthValue, OnlyExactlyOneIsTrue)
 {
     EXPECT_EQ(palautaTotuusarvo(true), "1");
     EXPECT_EQ(palautaTotuusarvo(false), "0");
@@ -61,7 +61,7 @@ TEST(Totuusarvo, OnlyExactlyOneIsTrue)
 
 // The file a fresh start writes at quit after only a flag was changed: the 24
 // entries that are always there, 74 lines, each ended by CR.
-TEST(PreffiTiedosto, DefaultsGiveTheShortFileByteForByte)
+TEST(PreferenceFile, DefaultsGiveTheShortFileByteForByte)
 {
     AppData app = oletukset();
     app.preferenssejaOnMuutettu = true;
@@ -83,7 +83,7 @@ TEST(PreffiTiedosto, DefaultsGiveTheShortFileByteForByte)
     EXPECT_EQ(teksti.find('\n'), std::string::npos);
 }
 
-TEST(PreffiTiedosto, ConditionalEntriesFollowTheirSettings)
+TEST(PreferenceFile, ConditionalEntriesFollowTheirSettings)
 {
     AppData app = oletukset();
     app.nayttokirjasin[0] = "";
@@ -98,7 +98,7 @@ TEST(PreffiTiedosto, ConditionalEntriesFollowTheirSettings)
 }
 
 // A text setting holding line ends must not be able to add entries of its own.
-TEST(PreffiTiedosto, LineEndsInTextsCannotForgeEntries)
+TEST(PreferenceFile, LineEndsInTextsCannotForgeEntries)
 {
     AppData app = oletukset();
     app.htmltaustavari = "FF\r<1.1.2>\r0\r<1.1.2>\n";
@@ -115,7 +115,7 @@ TEST(PreffiTiedosto, LineEndsInTextsCannotForgeEntries)
 // A text that reads as a tag line, or holds nothing but line breaks, comes
 // back as it was and leaves the file the same at the next save; every other
 // text keeps its plain line.
-TEST(PreffiTiedosto, TextsThatLookLikeTagLinesOrLineBreaksRoundTrip)
+TEST(PreferenceFile, TextsThatLookLikeTagLinesOrLineBreaksRoundTrip)
 {
     const struct {
         std::string arvo;
@@ -159,7 +159,7 @@ TEST(PreffiTiedosto, TextsThatLookLikeTagLinesOrLineBreaksRoundTrip)
 
 // Whatever a file held, the file written from it reads back to itself: the
 // second save writes the same bytes as the first.
-TEST(PreffiTiedosto, SavesSettleAfterTheFirst)
+TEST(PreferenceFile, SavesSettleAfterTheFirst)
 {
     const std::string tiedostot[] = {
         // A tag line as a value.
@@ -186,7 +186,7 @@ struct VaurioTapaus {
     std::function<void(const AppData&)> tarkista;
 };
 
-TEST(PreffiLuku, DamagedFilesReadAsTheyShould)
+TEST(PreferenceReading, DamagedFilesReadAsTheyShould)
 {
     const std::vector<VaurioTapaus> tapaukset = {
         {"empty file", "", [](const AppData& a) { EXPECT_TRUE(a.optimoiRyhHyppytunnit); }},
@@ -254,7 +254,7 @@ TEST(PreffiLuku, DamagedFilesReadAsTheyShould)
 
 // Days left without a title show as empty fields: a short or gappy list is
 // completed from the language's list as it is read.
-TEST(PreffiLuku, ADayListWithMissingTitlesIsCompletedToSeven)
+TEST(PreferenceReading, ADayListWithMissingTitlesIsCompletedToSeven)
 {
     const std::string paikallinen = "Ma,Ti,Ke,To,Pe,La,Su";
     struct {
@@ -286,7 +286,7 @@ TEST(PreffiLuku, ADayListWithMissingTitlesIsCompletedToSeven)
     std::filesystem::remove_all(kansio);
 }
 
-TEST(PreffiLuku, EverySettingSurvivesTheRoundTrip)
+TEST(PreferenceReading, EverySettingSurvivesTheRoundTrip)
 {
     const auto kansio = tyokansio("kierros");
     const auto projektit = kansio / "Projektit \xC3\xA4\xC3\xB6";
@@ -362,7 +362,7 @@ TEST(PreffiLuku, EverySettingSurvivesTheRoundTrip)
     std::filesystem::remove_all(kansio);
 }
 
-TEST(PreffiLevy, WritesReplacesAndReadsTheFile)
+TEST(PreferencesOnDisk, WritesReplacesAndReadsTheFile)
 {
     const auto kansio = tyokansio("levy");
     const std::string polku = (kansio / "TuntikaariPref").string();
@@ -387,7 +387,7 @@ TEST(PreffiLevy, WritesReplacesAndReadsTheFile)
     std::filesystem::remove_all(kansio);
 }
 
-TEST(PreffiLevy, FailuresLeaveTheSettingsAndTellWhy)
+TEST(PreferencesOnDisk, FailuresLeaveTheSettingsAndTellWhy)
 {
     const auto kansio = tyokansio("virhe");
     AppData a = oletukset();
@@ -407,7 +407,7 @@ TEST(PreffiLevy, FailuresLeaveTheSettingsAndTellWhy)
     std::filesystem::remove_all(kansio);
 }
 
-TEST(PreffiArvot, OutOfRangeValuesAreClampedWhereUsed)
+TEST(PreferenceValues, OutOfRangeValuesAreClampedWhereUsed)
 {
     struct {
         int32_t arvo, paletti, rivi, koko;

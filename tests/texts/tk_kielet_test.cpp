@@ -53,7 +53,9 @@ bool eiReunavaleja(const std::string& s)
 
 } // namespace
 
-TEST_P(KaannetytTekstit, SaveQuestionPiecesJoinWithOneBlankAtEachJoin)
+using TranslatedTexts = KaannetytTekstit;
+
+TEST_P(TranslatedTexts, SaveQuestionPiecesJoinWithOneBlankAtEachJoin)
 {
     EXPECT_TRUE(paattyyYhteenValiin(tk_kielet::tallennusvaroitusteksti1()));
     EXPECT_TRUE(eiReunavaleja(tk_kielet::tallennusvaroitusteksti4()));
@@ -61,7 +63,7 @@ TEST_P(KaannetytTekstit, SaveQuestionPiecesJoinWithOneBlankAtEachJoin)
     EXPECT_TRUE(alkaaYhdellaValilla(tk_kielet::tallennusvaroitusteksti2()));
 }
 
-TEST_P(KaannetytTekstit, OccupiedReasonsEachEndInFullStopAndOneBlank)
+TEST_P(TranslatedTexts, OccupiedReasonsEachEndInFullStopAndOneBlank)
 {
     for (const auto& syy : {tk_kielet::eivoisiirtaateksti1(), tk_kielet::eivoisiirtaateksti2(),
                             tk_kielet::eivoisiirtaateksti3()}) {
@@ -70,7 +72,7 @@ TEST_P(KaannetytTekstit, OccupiedReasonsEachEndInFullStopAndOneBlank)
     }
 }
 
-TEST_P(KaannetytTekstit, WeekdayListIsSevenNamesWithDistinctPrefixes)
+TEST_P(TranslatedTexts, WeekdayListIsSevenNamesWithDistinctPrefixes)
 {
     auto nimet = jaaPilkuista(tk_kielet::Viikonpaivalista());
     ASSERT_EQ(nimet.size(), 7u);
@@ -82,7 +84,7 @@ TEST_P(KaannetytTekstit, WeekdayListIsSevenNamesWithDistinctPrefixes)
     EXPECT_EQ(etuliitteet.size(), 7u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndFinnish, KaannetytTekstit, testing::Values("C", "fi"));
+INSTANTIATE_TEST_SUITE_P(EnglishAndFinnish, TranslatedTexts, testing::Values("C", "fi"));
 
 TEST(TkKielet, BuiltInEnglishWithoutTable)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "tests/support/testiviikko.h"
 
 #include <string>
 #include <vector>
@@ -10,21 +11,10 @@
 // lunch after the fourth period, English weekday names, every booking test on.
 inline AppData tyokaluViikko(int paivia, int tunteja)
 {
-    static const char* const etu[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
     AppData app;
-    app.g_paivalista_taysi = "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday";
-    int id = 0;
-    for (int d = 0; d < paivia; ++d) {
-        for (int n = 1; n <= tunteja; ++n) {
-            resurssi r;
-            r.resurssiID = lajiTuntiaika;
-            r.idnro = ++id;
-            r.nimi = std::string(etu[d % 7]) + (n < 10 ? "0" : "") + std::to_string(n);
-            r.apunimi = std::string(etu[d % 7]) + " " + std::to_string(7 + n) + ":00";
-            r.kuvaus = "04-05";
-            app.tuntiajat.push_back(r);
-        }
-    }
+    app.g_paivalista_taysi = testiviikko::paivatEnglanniksi;
+    testiviikko::lisaa(app, testiviikko::englanniksi, testiviikko::tasan(paivia, tunteja),
+                       [](resurssi& r, const testiviikko::Jakso&) { r.kuvaus = "04-05"; });
     app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = app.tutkiTilaVaraukset = true;
     return app;
 }

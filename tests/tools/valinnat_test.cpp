@@ -1,5 +1,6 @@
 // The tools window's day lists: the day prefixes of the period runs and the
 // weekday names from the first teaching day to the last.
+#include "tests/support/testiviikko.h"
 #include "tools/valinnat.h"
 #include "tyokaluapu.h"
 
@@ -16,15 +17,8 @@ AppData jaksoilla(const Tekstit& nimet, std::string viikko = "")
     AppData app = tyokaluViikko(0, 0);
     if (!viikko.empty())
         app.g_paivalista_taysi = viikko;
-    int32_t id = 0;
-    for (const std::string& n : nimet) {
-        resurssi r;
-        r.resurssiID = lajiTuntiaika;
-        r.idnro = ++id;
-        r.apunimi = n;
-        r.nimi = n.substr(0, 2) + "01";
-        app.tuntiajat.push_back(r);
-    }
+    testiviikko::lisaaNimilla(app, nimet,
+                              [](resurssi& r) { r.nimi = r.apunimi.substr(0, 2) + "01"; });
     return app;
 }
 

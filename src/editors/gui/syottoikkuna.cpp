@@ -61,12 +61,12 @@ void syottoIkkuna::Event_Open()
     setWindowTitle(teksti(tk_kielet::syottoIkkuna_Title()));
     ainevalikoima_->setHeaderLabels({teksti(tk_kielet::syotto_aine_otsi_aine()),
                                      teksti(tk_kielet::syotto_aine_otsi_vkotunti())});
-    // Column 1 takes what the list has beside the 160 of column 0, enough
-    // for its caption beside a scroll bar.
+    // Column 1 is as wide as its caption and figures, so that it shows whole
+    // however narrow the window; column 0 takes the rest of the list.
     ainevalikoima_->header()->setMinimumSectionSize(20);
     ainevalikoima_->header()->setStretchLastSection(false);
-    ainevalikoima_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    ainevalikoima_->setColumnWidth(0, 160);
+    ainevalikoima_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ainevalikoima_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     ainevalikoima_->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     alustaAikaTaulukko();
     listaaResurssi(sivu());

@@ -8,6 +8,7 @@
 #include "app/ikkunarekisteri.h"
 #include "app/painikeikkuna.h"
 #include "app/sovellus.h"
+#include "builder/gui/lukkarinluonti.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/ryhmaprinttiwindow.h"
 #include "display/siirto.h"
@@ -49,6 +50,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -140,6 +143,16 @@ class Tarkastaja
             ilmoita(laatikko, teksti, 0, 0, QStringLiteral("needs a scroll bar"));
     }
 
+    // Where a list is too narrow for every caption, its last column, the
+    // figures, still shows whole.
+    void tarkistaViimeinenSarake(QWidget* ikkuna, QHeaderView* h, const QString& tila)
+    {
+        ikkuna_ = ikkuna;
+        tila_ = tila;
+        QApplication::processEvents();
+        otsikkorivi(h, h->count() - 1);
+    }
+
     const QStringList& ylitykset() const { return ylitykset_; }
 
   private:
@@ -177,8 +190,8 @@ class Tarkastaja
             (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
             return;
         const QString teksti = l->buddy() ? nakyva(l->text()) : l->text();
-        const QRect sisa = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(),
-                                                      -l->margin());
+        const QRect sisa =
+            l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
         const QFontMetrics fm = l->fontMetrics();
         if (l->wordWrap()) {
             const QRect tarve = fm.boundingRect(QRect(0, 0, sisa.width(), 100000),
@@ -255,7 +268,7 @@ class Tarkastaja
         o.editable = false;
         o.frame = p->hasFrame();
         o.subControls = QStyle::SC_All;
-        QRect kentta =
+        const QRect kentta =
             p->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, p);
         // The style draws the text one pixel in from each side of the field.
         const int tila = kentta.width() - 2;
@@ -265,42 +278,39 @@ class Tarkastaja
         // A pop-up that follows its entries, or a command menu (it takes no
         // focus and goes back to no choice), never shows an entry it was not
         // made for.
-        if (p->sizeAdjustPolicy() == QComboBox::AdjustToContents ||
-            p->focusPolicy() == Qt::NoFocus)
+        if (p->sizeAdjustPolicy() == QComboBox::AdjustToContents || p->focusPolicy() == Qt::NoFocus)
             return;
         for (int i = 0; i < p->count(); ++i)
             if (omat_.contains(p->itemText(i)))
                 vertaa(p, p->itemText(i), fm.horizontalAdvance(p->itemText(i)), tila);
     }
 
-    void otsikkorivi(QHeaderView* h)
+    // The captions from column `ensin` on fit; no column runs past the list.
+    void otsikkorivi(QHeaderView* h, int ensin = 0)
     {
         const QAbstractItemModel* malli = h->model();
-        if (!malli)
+        if (!malli || h->orientation() != Qt::Horizontal)
             return;
         const int reuna = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin);
-        const QFontMetrics fm = h->fontMetrics();
         for (int i = 0; i < h->count(); ++i) {
             if (h->isSectionHidden(i))
                 continue;
-            const QString teksti = malli->headerData(i, h->orientation()).toString();
+            const QString teksti = malli->headerData(i, Qt::Horizontal).toString();
             if (teksti.isEmpty())
                 continue;
-            // The header's own font may be bolder than the control's.
+            // A column's caption may have a font of its own.
             QFont f = h->font();
-            const QVariant kirjasin = malli->headerData(i, h->orientation(), Qt::FontRole);
+            const QVariant kirjasin = malli->headerData(i, Qt::Horizontal, Qt::FontRole);
             if (kirjasin.canConvert<QFont>())
                 f = kirjasin.value<QFont>();
-            const int tarve = QFontMetrics(f).horizontalAdvance(teksti) + reuna;
-            if (h->orientation() == Qt::Horizontal)
-                vertaa(h, teksti, tarve, h->sectionSize(i));
-            // A column runs past the visible part of its list.
+            if (i >= ensin)
+                vertaa(h, teksti, QFontMetrics(f).horizontalAdvance(teksti) + reuna,
+                       h->sectionSize(i));
+            // A column that runs past the visible part of its list is cut there.
             const int loppu = h->sectionViewportPosition(i) + h->sectionSize(i);
-            const int nakyvissa = h->orientation() == Qt::Horizontal ? h->viewport()->width()
-                                                                     : h->viewport()->height();
-            if (h->orientation() == Qt::Horizontal && loppu > nakyvissa + 1)
-                ilmoita(h, teksti, loppu, nakyvissa, QStringLiteral("runs past its list"));
-            (void)fm;
+            if (loppu > h->viewport()->width() + 1)
+                ilmoita(h, teksti, loppu, h->viewport()->width(),
+                        QStringLiteral("runs past its list"));
         }
     }
 
@@ -322,7 +332,11 @@ class Tarkastaja
             return;
         const auto* b = qobject_cast<QAbstractButton*>(w);
         const auto* l = qobject_cast<QLabel*>(w);
-        ilmoita(w, b ? nakyva(b->text()) : l ? l->text() : w->objectName(), 0, 0,
+        ilmoita(w,
+                b   ? nakyva(b->text())
+                : l ? l->text()
+                    : w->objectName(),
+                0, 0,
                 QStringLiteral("is cut by its holder: shows %1x%2 of %3x%4 at %5,%6")
                     .arg(osa.width())
                     .arg(osa.height())
@@ -342,9 +356,9 @@ class Tarkastaja
 // The windows that a factory opens, in menu order, with the states that show
 // other captions.
 const char* const tehtaat[] = {
-    komento::ExtraOptiot,  komento::ExtraLukuj,    komento::ExtraLuonti,
-    komento::konfliktitauki, komento::ExtraSyotto, komento::ExtraAineSyotto,
-    komento::ToolsAikaGene, komento::ToolsTuonti,  komento::ToolsVienti,
+    komento::ExtraOptiot,      komento::ExtraLukuj,  komento::ExtraLuonti,
+    komento::konfliktitauki,   komento::ExtraSyotto, komento::ExtraAineSyotto,
+    komento::ToolsAikaGene,    komento::ToolsTuonti, komento::ToolsVienti,
     komento::ToolsOptionTools, komento::TalleHTML,
 };
 
@@ -369,16 +383,30 @@ void tarkistaAvattu(Tarkastaja& t, const std::function<void()>& avaa)
         t.tarkista(w);
         if (auto* s = qobject_cast<syottoIkkuna*>(w)) {
             // Each record chosen in turn fills the course list beside, the
-            // longest with a scroll bar.
-            for (int k = 0; k < s->PopupMenu1()->count(); ++k) {
-                s->PopupMenu1()->setCurrentIndex(k);
-                t.tarkista(w, s->PopupMenu1()->currentText());
-                QTreeWidget* lista = s->kirjatut(s->sivu());
-                for (int r = 0; r < lista->topLevelItemCount(); ++r) {
-                    lista->setCurrentItem(lista->topLevelItem(r));
-                    t.tarkista(w, s->PopupMenu1()->currentText());
+            // longest with a scroll bar; then again in the narrowest window
+            // that still shows the course list.
+            const QSize koko = w->size();
+            for (int leveys : {koko.width(), s->centralWidget()->minimumWidth() + 90}) {
+                w->resize(leveys, koko.height());
+                for (int k = 0; k < s->PopupMenu1()->count(); ++k) {
+                    s->PopupMenu1()->setCurrentIndex(k);
+                    const QString tila =
+                        QStringLiteral("%1, %2 px").arg(s->PopupMenu1()->currentText()).arg(leveys);
+                    QTreeWidget* lista = s->kirjatut(s->sivu());
+                    for (int r = -1; r < lista->topLevelItemCount(); ++r) {
+                        if (r >= 0)
+                            lista->setCurrentItem(lista->topLevelItem(r));
+                        if (leveys == koko.width())
+                            t.tarkista(w, tila);
+                        else
+                            t.tarkistaViimeinenSarake(w, s->ainevalikoima()->header(), tila);
+                    }
                 }
             }
+            w->resize(koko);
+        } else if (auto* l = qobject_cast<lukkarinLuonti*>(w)) {
+            l->kokokolmio()->click(); // the list of lessons opens below
+            t.tarkista(w, QStringLiteral("list"));
         } else if (auto* n = qobject_cast<lukkarinaytto*>(w)) {
             for (int k = 0; k < n->PopupHaku0()->count(); ++k) {
                 n->PopupHaku0()->setCurrentIndex(k);
@@ -416,7 +444,8 @@ class KuvatekstitTest : public ::testing::Test
         qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
         dialogit::asetaViestiKoukku([](const QString&) {});
         dialogit::asetaKysymysKoukku([](const QString&) { return false; });
-        tallevaroitus::asetaVastausKoukku([](TiedostoLaji) { return TallennusVastaus::alaTallenna; });
+        tallevaroitus::asetaVastausKoukku(
+            [](TiedostoLaji) { return TallennusVastaus::alaTallenna; });
         rekisteroiAlueidenIkkunat();
     }
     void TearDown() override
@@ -443,7 +472,9 @@ class KuvatekstitTest : public ::testing::Test
     std::unique_ptr<Sovellus> sovellus;
 };
 
-TEST_F(KuvatekstitTest, EveryCaptionFitsItsControlInEveryLanguage)
+using CaptionsTest = KuvatekstitTest;
+
+TEST_F(CaptionsTest, EveryCaptionFitsItsControlInEveryLanguage)
 {
     QStringList ylitykset;
     for (const char* kieli : {"C", "fi"}) {
@@ -455,7 +486,8 @@ TEST_F(KuvatekstitTest, EveryCaptionFitsItsControlInEveryLanguage)
         Tarkastaja t(QString::fromLatin1(kieli));
         t.tarkista(painikeikkuna::instanssi());
         for (const char* nimi : tehtaat)
-            tarkistaAvattu(t, [nimi] { EXPECT_TRUE(avaaIkkunatehtaalla(QLatin1String(nimi))) << nimi; });
+            tarkistaAvattu(
+                t, [nimi] { EXPECT_TRUE(avaaIkkunatehtaalla(QLatin1String(nimi))) << nimi; });
         tarkistaAvattu(t, [] { muokkaaHTMLfontteja::avaa(); });
         tarkistaAvattu(t, [] { (new aboutikkuna)->show(); });
         tarkistaAvattu(t, [] { (new tallevaroitus(TiedostoLaji::projekti))->show(); });

@@ -65,7 +65,7 @@ const Tapaus tapaukset[] = {
 };
 } // namespace
 
-TEST(OhjedokumentitTest, EveryHelpItemOpensItsBuiltDocument)
+TEST(HelpDocumentsTest, EveryHelpItemOpensItsBuiltDocument)
 {
     const QString kansio = resurssikansio();
     for (const Tapaus& t : tapaukset) {
@@ -90,7 +90,7 @@ TEST(OhjedokumentitTest, EveryHelpItemOpensItsBuiltDocument)
         lue(QDir(kansio).filePath("License Agreement.txt")).contains("Version 3, 29 June 2007"));
 }
 
-TEST(OhjedokumentitTest, ADocumentTheSystemCannotOpenIsNamedWithItsFolder)
+TEST(HelpDocumentsTest, ADocumentTheSystemCannotOpenIsNamedWithItsFolder)
 {
     const QString kansio = resurssikansio();
     struct Odotus {
@@ -115,7 +115,7 @@ TEST(OhjedokumentitTest, ADocumentTheSystemCannotOpenIsNamedWithItsFolder)
     tekstihaku::kaytaYmparistonKielta();
 }
 
-TEST(OhjedokumentitTest, ShareFolderIsFoundBesideOrAboveTheProgram)
+TEST(HelpDocumentsTest, ShareFolderIsFoundBesideOrAboveTheProgram)
 {
     QTemporaryDir juuri;
     const QDir d(juuri.path());
@@ -127,7 +127,7 @@ TEST(OhjedokumentitTest, ShareFolderIsFoundBesideOrAboveTheProgram)
     EXPECT_EQ(etsiResurssikansio(d.filePath("bin")), d.filePath("bin/share/tuntikaari"));
 }
 
-TEST(OhjedokumentitTest, InstallPutsTheDocumentsWhereTheHelpMenuLooks)
+TEST(HelpDocumentsTest, InstallPutsTheDocumentsWhereTheHelpMenuLooks)
 {
     const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
     if (cmake.isEmpty())

@@ -17,7 +17,7 @@ namespace
 
 // The medium school takes tens of generations to reach the limit; paced by
 // the 500 ms timer that would take up to a minute.
-TEST_F(LukkarinLuonti, SukupolvetSeuraavatToisiaanOdottamattaTikkia)
+TEST_F(LukkarinLuonti, GenerationsFollowEachOtherWithoutWaitingForATick)
 {
     sulje();
     App() = AppData();
@@ -49,7 +49,7 @@ TEST_F(LukkarinLuonti, SukupolvetSeuraavatToisiaanOdottamattaTikkia)
 
 // Start goes on from the timetable as it stands; whenever it is stopped, the
 // timetable is at least as good as the one it started from.
-TEST_F(LukkarinLuonti, KaynnistysJaPysaytysEivatHuononnaLukujarjestysta)
+TEST_F(LukkarinLuonti, StartAndStopDoNotWorsenTheTimetable)
 {
     kirjoitaRaja(QStringLiteral("0"));
     ikkuna->BevBut_Action(1);
@@ -77,7 +77,7 @@ TEST_F(LukkarinLuonti, KaynnistysJaPysaytysEivatHuononnaLukujarjestysta)
 
 // What keeps a school from being finished is told by name when the build
 // starts, and the build goes on.
-TEST_F(LukkarinLuonti, ValmistumisenEsteetNaytetaan)
+TEST_F(LukkarinLuonti, ObstaclesToFinishingAreShown)
 {
     auto kaikkiJaksot = [] {
         std::vector<int32_t> ajat;

@@ -5,10 +5,10 @@
 #include "builder/gui/lukkarinluonti.h"
 #include "builder/gui/osumalistamalli.h"
 
-#include "builder/koulugeneraattori.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
+#include "support/koulugeneraattori.h"
 #include "texts/tk_kielet.h"
 
 #include <QApplication>

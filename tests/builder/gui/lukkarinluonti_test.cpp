@@ -31,7 +31,7 @@ void lisaaOsumia(int maara)
     }
 }
 
-TEST_F(LukkarinLuonti, UusiLukujarjestysValmiiksiLukonKanssa)
+TEST_F(LukkarinLuonti, NewTimetableReadyWithTheLock)
 {
     std::vector<bool> lukot;
     QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, ikkuna,
@@ -70,7 +70,7 @@ TEST_F(LukkarinLuonti, UusiLukujarjestysValmiiksiLukonKanssa)
     tarkistaAjoitettu();
 }
 
-TEST_F(LukkarinLuonti, TyhjaProjektiPaattyyEikaJaaKayntiin)
+TEST_F(LukkarinLuonti, AnEmptyProjectEndsAndDoesNotKeepRunning)
 {
     App() = AppData();
     ikkuna->BevBut_Action(1);
@@ -80,7 +80,7 @@ TEST_F(LukkarinLuonti, TyhjaProjektiPaattyyEikaJaaKayntiin)
     EXPECT_TRUE(App().osut.empty());
 }
 
-TEST_F(LukkarinLuonti, PysaytysJattaaEheanLukujarjestyksen)
+TEST_F(LukkarinLuonti, StoppingLeavesASoundTimetable)
 {
     kirjoitaRaja(QStringLiteral("40")); // out of reach: the run goes on until stopped
     ikkuna->BevBut_Action(1);
@@ -112,7 +112,7 @@ TEST_F(LukkarinLuonti, PysaytysJattaaEheanLukujarjestyksen)
     EXPECT_EQ(ikkuna->laskurikierros(), 0);
 }
 
-TEST_F(LukkarinLuonti, KaynnistysOdottavanPysaytyksenJalkeenLopettaaEnsin)
+TEST_F(LukkarinLuonti, StartingAfterAPendingStopEndsFirst)
 {
     kirjoitaRaja(QStringLiteral("40"));
     ikkuna->BevBut_Action(1);
@@ -128,7 +128,7 @@ TEST_F(LukkarinLuonti, KaynnistysOdottavanPysaytyksenJalkeenLopettaaEnsin)
     EXPECT_FALSE(App().laadintaOnMenossa);
 }
 
-TEST_F(LukkarinLuonti, SulkeminenAjonAikanaVapauttaaLukon)
+TEST_F(LukkarinLuonti, ClosingDuringARunReleasesTheLock)
 {
     kirjoitaRaja(QStringLiteral("40"));
     ikkuna->BevBut_Action(1);
@@ -145,7 +145,7 @@ TEST_F(LukkarinLuonti, SulkeminenAjonAikanaVapauttaaLukon)
     tarkistaEhea();
 }
 
-TEST_F(LukkarinLuonti, IkkunaVastaaKeskikokoisenKoulunAjonAikana)
+TEST_F(LukkarinLuonti, TheWindowAnswersDuringAMediumSchoolsRun)
 {
     sulje();
     App() = AppData();
@@ -177,7 +177,7 @@ TEST_F(LukkarinLuonti, IkkunaVastaaKeskikokoisenKoulunAjonAikana)
     tarkistaEhea();
 }
 
-TEST_F(LukkarinLuonti, ValikonTehdasAvaaUudenIkkunan)
+TEST_F(LukkarinLuonti, TheMenuFactoryOpensANewWindow)
 {
     rekisteroiLuontiIkkuna();
     ASSERT_TRUE(avaaIkkunatehtaalla(QStringLiteral("ExtraLuonti")));
@@ -193,7 +193,7 @@ TEST_F(LukkarinLuonti, ValikonTehdasAvaaUudenIkkunan)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(LukkarinLuonti, RajaLiukusaatimellaJaKentalla)
+TEST_F(LukkarinLuonti, LimitBySliderAndField)
 {
     EXPECT_DOUBLE_EQ(ikkuna->terveysraja(), 10.0);
     EXPECT_EQ(ikkuna->EditField1()->text(), QStringLiteral("10"));
@@ -215,7 +215,7 @@ TEST_F(LukkarinLuonti, RajaLiukusaatimellaJaKentalla)
     EXPECT_EQ(ikkuna->Slider1()->value(), 125);
 }
 
-TEST_F(LukkarinLuonti, KasinValittuAikaKirjataanValitulleRiville)
+TEST_F(LukkarinLuonti, AHandChosenTimeIsWrittenToTheSelectedRow)
 {
     kirjoitaRaja(QStringLiteral("0"));
     ikkuna->BevBut_Action(1);
@@ -239,7 +239,7 @@ TEST_F(LukkarinLuonti, KasinValittuAikaKirjataanValitulleRiville)
     EXPECT_EQ(int32_t(r.arvot[10]), terveys);
 }
 
-TEST_F(LukkarinLuonti, PitkatArvotNakyvatAlustaan)
+TEST_F(LukkarinLuonti, LongValuesShowFromTheirStart)
 {
     lisaaOsumia(3);
     const QString alku = QStringLiteral("Alku");
@@ -279,7 +279,7 @@ TEST_F(LukkarinLuonti, PitkatArvotNakyvatAlustaan)
     EXPECT_TRUE(ikkuna->hyvyysluku(1)->text().startsWith(QStringLiteral("-104040")));
 }
 
-TEST_F(LukkarinLuonti, SarakkeetOvatOtsikoidensaJaSisaltonsaLevyisia)
+TEST_F(LukkarinLuonti, ColumnsAreAsWideAsTheirHeadingsAndContents)
 {
     lisaaOsumia(3);
     ikkuna->kokokolmio()->click();

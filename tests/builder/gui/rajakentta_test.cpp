@@ -9,7 +9,7 @@
 namespace
 {
 
-TEST(Rajakentta, NappaimenSuodatus)
+TEST(Rajakentta, KeyFiltering)
 {
     struct Tapaus {
         int avain;
@@ -32,7 +32,7 @@ TEST(Rajakentta, NappaimenSuodatus)
             << t.teksti;
 }
 
-TEST(Rajakentta, TekstiRajaksi)
+TEST(Rajakentta, TextToLimit)
 {
     struct Tapaus {
         const char* teksti;
@@ -52,7 +52,7 @@ TEST(Rajakentta, TekstiRajaksi)
     EXPECT_EQ(rajaTekstiksi(12.5), QStringLiteral("12.5"));
 }
 
-TEST(Rajakentta, SuodatinNieleeJaVahvistaa)
+TEST(Rajakentta, FilterSwallowsAndConfirms)
 {
     QLineEdit kentta;
     int vahvistettu = 0;

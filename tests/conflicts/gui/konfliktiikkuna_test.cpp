@@ -65,7 +65,9 @@ struct KonfliktiIkkuna : testing::Test {
     }
 };
 
-TEST_F(KonfliktiIkkuna, OpensFromTheStoredKindsAndFillsTheList)
+using ConflictWindow = KonfliktiIkkuna;
+
+TEST_F(ConflictWindow, OpensFromTheStoredKindsAndFillsTheList)
 {
     App().konfliktisaatokruksit = {true, false, true, true};
     auto* w = new konfliktiikkuna;
@@ -80,7 +82,7 @@ TEST_F(KonfliktiIkkuna, OpensFromTheStoredKindsAndFillsTheList)
     EXPECT_EQ(w->ListBox1()->model()->headerData(4, Qt::Horizontal).toString(), "Part 2");
 }
 
-TEST_F(KonfliktiIkkuna, ShowConflictsOpensANewWindowEveryTime)
+TEST_F(ConflictWindow, ShowConflictsOpensANewWindowEveryTime)
 {
     rekisteroiKonfliktiIkkuna();
     ASSERT_TRUE(avaaIkkunatehtaalla("konfliktitauki"));
@@ -89,7 +91,7 @@ TEST_F(KonfliktiIkkuna, ShowConflictsOpensANewWindowEveryTime)
     EXPECT_TRUE(konfliktiikkuna::avoimet().first()->isVisible());
 }
 
-TEST_F(KonfliktiIkkuna, AKindBoxStoresTheSettingAndRefreshesOnlyItsWindow)
+TEST_F(ConflictWindow, AKindBoxStoresTheSettingAndRefreshesOnlyItsWindow)
 {
     auto* a = new konfliktiikkuna;
     auto* b = new konfliktiikkuna;
@@ -103,7 +105,7 @@ TEST_F(KonfliktiIkkuna, AKindBoxStoresTheSettingAndRefreshesOnlyItsWindow)
     EXPECT_FALSE(c->CBsaato(0)->isChecked());
 }
 
-TEST_F(KonfliktiIkkuna, LargeTimetablesRefreshInTheBackground)
+TEST_F(ConflictWindow, LargeTimetablesRefreshInTheBackground)
 {
     for (int i = 0; i < 300; ++i)
         koulu.lisaa(0, 0, 0, {});
@@ -116,7 +118,7 @@ TEST_F(KonfliktiIkkuna, LargeTimetablesRefreshInTheBackground)
     EXPECT_EQ(w->EditField1()->text(), "     301 items without time settings");
 }
 
-TEST_F(KonfliktiIkkuna, AnOutOfDateListIsRebuiltByTheTimer)
+TEST_F(ConflictWindow, AnOutOfDateListIsRebuiltByTheTimer)
 {
     auto* w = new konfliktiikkuna;
     // A third lesson dropped onto the busy period: a change not asked for at
@@ -136,7 +138,7 @@ TEST_F(KonfliktiIkkuna, AnOutOfDateListIsRebuiltByTheTimer)
     EXPECT_EQ(w->StaticText1()->text(), "3");
 }
 
-TEST_F(KonfliktiIkkuna, NothingChangesWhileABuildRuns)
+TEST_F(ConflictWindow, NothingChangesWhileABuildRuns)
 {
     auto* w = new konfliktiikkuna;
     App().laadintaOnMenossa = true;
@@ -145,7 +147,7 @@ TEST_F(KonfliktiIkkuna, NothingChangesWhileABuildRuns)
     EXPECT_EQ(w->StaticText1()->text(), "3");
 }
 
-TEST_F(KonfliktiIkkuna, TheUsersSortIsKeptByLaterRebuilds)
+TEST_F(ConflictWindow, TheUsersSortIsKeptByLaterRebuilds)
 {
     auto* w = new konfliktiikkuna;
     const QStringList tyypit = {"Classes", "Classrooms", "Teachers"};
@@ -158,7 +160,7 @@ TEST_F(KonfliktiIkkuna, TheUsersSortIsKeptByLaterRebuilds)
     EXPECT_EQ(sarake(w->ListBox1(), 2), (QStringList{"Teachers", "Classrooms", "Classes"}));
 }
 
-TEST_F(KonfliktiIkkuna, ASortKeepsTheSelectedRowSelected)
+TEST_F(ConflictWindow, ASortKeepsTheSelectedRowSelected)
 {
     auto* w = new konfliktiikkuna;
     QTreeView* lista = w->ListBox1();
@@ -170,7 +172,7 @@ TEST_F(KonfliktiIkkuna, ASortKeepsTheSelectedRowSelected)
     EXPECT_TRUE(lista->selectionModel()->isRowSelected(1, {}));
 }
 
-TEST_F(KonfliktiIkkuna, ClosingRemembersThePlaceForTheNextWindow)
+TEST_F(ConflictWindow, ClosingRemembersThePlaceForTheNextWindow)
 {
     auto* w = new konfliktiikkuna;
     w->move(60, 70);
@@ -197,7 +199,7 @@ TEST(Ruudulle, APlaceOffEveryScreenMovesOntoTheNearestOne)
     EXPECT_EQ(ylhaalla, QPoint(alue.left() + 10, alue.top()));
 }
 
-TEST_F(KonfliktiIkkuna, TheDrawerCopiesTheTicksAndPassesChangesOn)
+TEST_F(ConflictWindow, TheDrawerCopiesTheTicksAndPassesChangesOn)
 {
     App().konfliktisaatokruksit = {true, false, true, true};
     auto* w = new konfliktiikkuna;
@@ -220,7 +222,7 @@ TEST_F(KonfliktiIkkuna, TheDrawerCopiesTheTicksAndPassesChangesOn)
     EXPECT_TRUE(d->isHidden());
 }
 
-TEST_F(KonfliktiIkkuna, ABackgroundResultNeverReplacesANewerDirectOne)
+TEST_F(ConflictWindow, ABackgroundResultNeverReplacesANewerDirectOne)
 {
     for (int i = 0; i < 300; ++i)
         koulu.lisaa(0, 0, 0, {});
@@ -235,7 +237,7 @@ TEST_F(KonfliktiIkkuna, ABackgroundResultNeverReplacesANewerDirectOne)
     EXPECT_EQ(w->ListBox1()->model()->rowCount(), 0);
 }
 
-TEST_F(KonfliktiIkkuna, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
+TEST_F(ConflictWindow, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
 {
     App().osut[1].aineenID = 1; // the same course twice on one day as well
     auto* w = new konfliktiikkuna;

@@ -1,13 +1,13 @@
 // A planner's round in a generated school with a built timetable: move a
 // lesson to a free period, try a busy one, give a lesson another classroom,
 // undo both.
-#include "builder/koulugeneraattori.h"
 #include "builder/laadinta.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "conflicts/konfliktianalyysi.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/siirto.h"
+#include "support/koulugeneraattori.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,7 +70,9 @@ class Esimerkki : public ::testing::Test
 
 } // namespace
 
-TEST_F(Esimerkki, MoveRefuseSetClassroomAndUndo)
+using ExampleSchool = Esimerkki;
+
+TEST_F(ExampleSchool, MoveRefuseSetClassroomAndUndo)
 {
     AppData& app = App();
     ASSERT_FALSE(app.osut.empty());

@@ -63,7 +63,9 @@ class Naytto : public ::testing::Test
 
 } // namespace
 
-TEST_F(Naytto, ListsTheResourcesOfEachKind)
+using DisplayWindow = Naytto;
+
+TEST_F(DisplayWindow, ListsTheResourcesOfEachKind)
 {
     lukkarinaytto& n = avaa();
     EXPECT_EQ(n.windowTitle(), "Timetable");
@@ -95,7 +97,7 @@ TEST_F(Naytto, ListsTheResourcesOfEachKind)
     EXPECT_EQ(n.PopupHaku1()->count(), 2);
 }
 
-TEST_F(Naytto, KindWithoutRecordsShowsAnEmptyDisabledMenu)
+TEST_F(DisplayWindow, KindWithoutRecordsShowsAnEmptyDisabledMenu)
 {
     App().tilat.clear();
     lukkarinaytto& n = avaa();
@@ -108,7 +110,7 @@ TEST_F(Naytto, KindWithoutRecordsShowsAnEmptyDisabledMenu)
     EXPECT_FALSE(n.naytettava(laji, id));
 }
 
-TEST_F(Naytto, DrawsEachKindAndTitlesTheWindow)
+TEST_F(DisplayWindow, DrawsEachKindAndTitlesTheWindow)
 {
     lukkarinaytto& n = avaa();
     struct Tapaus {
@@ -135,7 +137,7 @@ TEST_F(Naytto, DrawsEachKindAndTitlesTheWindow)
     }
 }
 
-TEST_F(Naytto, CourseViewKeepsItsOwnCellMap)
+TEST_F(DisplayWindow, CourseViewKeepsItsOwnCellMap)
 {
     lukkarinaytto& n = avaa();
     nayta(0, 1); // Laine: Music in period 10
@@ -148,7 +150,7 @@ TEST_F(Naytto, CourseViewKeepsItsOwnCellMap)
     EXPECT_EQ(n.Canvas1()->aikaIDgridista(200, 45 + 40), 10);
 }
 
-TEST_F(Naytto, DrawsAnEmptyProjectAndVanishedPeriods)
+TEST_F(DisplayWindow, DrawsAnEmptyProjectAndVanishedPeriods)
 {
     App() = AppData{};
     {
@@ -171,7 +173,7 @@ TEST_F(Naytto, DrawsAnEmptyProjectAndVanishedPeriods)
     }
 }
 
-TEST_F(Naytto, LineSwitchesChangeRowHeight)
+TEST_F(DisplayWindow, LineSwitchesChangeRowHeight)
 {
     lukkarinaytto& n = avaa();
     nayta(0, 0);
@@ -182,7 +184,7 @@ TEST_F(Naytto, LineSwitchesChangeRowHeight)
     EXPECT_EQ(n.Canvas1()->piirrosKorkeus(), 45 + 8 * 30 + 10);
 }
 
-TEST_F(Naytto, EditingLockDisablesTheChoices)
+TEST_F(DisplayWindow, EditingLockDisablesTheChoices)
 {
     lukkarinaytto& n = avaa();
     n.PopupHaku0()->setCurrentIndex(0);
@@ -198,7 +200,7 @@ TEST_F(Naytto, EditingLockDisablesTheChoices)
     EXPECT_TRUE(n.PopupHaku1()->isEnabled());
 }
 
-TEST_F(Naytto, AWindowOpenedDuringABuildIsLockedBeforeAnyChoice)
+TEST_F(DisplayWindow, AWindowOpenedDuringABuildIsLockedBeforeAnyChoice)
 {
     Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
     lukkarinaytto& n = avaa();
@@ -218,7 +220,7 @@ TEST_F(Naytto, AWindowOpenedDuringABuildIsLockedBeforeAnyChoice)
     EXPECT_TRUE(n.PopupHaku1()->isEnabled());
 }
 
-TEST_F(Naytto, FontChoiceReachesCanvasAndSettings)
+TEST_F(DisplayWindow, FontChoiceReachesCanvasAndSettings)
 {
     lukkarinaytto& n = avaa();
     EXPECT_FALSE(App().preferenssejaOnMuutettu);
@@ -231,7 +233,7 @@ TEST_F(Naytto, FontChoiceReachesCanvasAndSettings)
     EXPECT_TRUE(App().preferenssejaOnMuutettu);
 }
 
-TEST_F(Naytto, PrintShowsTimetableIncludingCourses)
+TEST_F(DisplayWindow, PrintShowsTimetableIncludingCourses)
 {
     QTemporaryDir hakemisto;
     const QString pdf = hakemisto.filePath("yksi.pdf");

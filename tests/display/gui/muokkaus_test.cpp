@@ -83,7 +83,9 @@ class Muokkaus : public ::testing::Test
 
 } // namespace
 
-TEST_F(Muokkaus, DragMovesTheLessonAndUndoPutsItBack)
+using DisplayEditing = Muokkaus;
+
+TEST_F(DisplayEditing, DragMovesTheLessonAndUndoPutsItBack)
 {
     lukkarinaytto* toinen = avaa();
     EXPECT_FALSE(undoSallittu());
@@ -117,7 +119,7 @@ TEST_F(Muokkaus, DragMovesTheLessonAndUndoPutsItBack)
     EXPECT_FALSE(undoSallittu());
 }
 
-TEST_F(Muokkaus, ReleaseOffTheCellsOrOnItsOwnPeriodChangesNothing)
+TEST_F(DisplayEditing, ReleaseOffTheCellsOrOnItsOwnPeriodChangesNothing)
 {
     const QPoint kohdat[] = {{50, 60}, {700, 60}, {150, 10}, {150, 400}, solu(1)};
     for (QPoint kohta : kohdat) {
@@ -131,7 +133,7 @@ TEST_F(Muokkaus, ReleaseOffTheCellsOrOnItsOwnPeriodChangesNothing)
     }
 }
 
-TEST_F(Muokkaus, RefusedMoveShowsWhyAndKeepsTheLesson)
+TEST_F(DisplayEditing, RefusedMoveShowsWhyAndKeepsTheLesson)
 {
     // Period 10 holds Laine's Music in Sali: only the teacher test is free.
     App().osut[1].paikanID = 1;
@@ -146,7 +148,7 @@ TEST_F(Muokkaus, RefusedMoveShowsWhyAndKeepsTheLesson)
     EXPECT_TRUE(ikkuna->syyteksti()->isHidden());
 }
 
-TEST_F(Muokkaus, ARefusalOfTheToolsShowsInTheDisplay)
+TEST_F(DisplayEditing, ARefusalOfTheToolsShowsInTheDisplay)
 {
     rekisteroiAlueidenIkkunat();
     // 7A at Tuesday 9:00: Virtanen's Tuesday lesson cannot rise.
@@ -166,7 +168,7 @@ TEST_F(Muokkaus, ARefusalOfTheToolsShowsInTheDisplay)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(Muokkaus, ALongReasonShowsFromItsStart)
+TEST_F(DisplayEditing, ALongReasonShowsFromItsStart)
 {
     osuma& este = App().osut[1]; // room, teacher and class all taken
     este.paikanID = 1;
@@ -185,7 +187,7 @@ TEST_F(Muokkaus, ALongReasonShowsFromItsStart)
     EXPECT_EQ(syy->verticalScrollBar()->value(), 0);
 }
 
-TEST_F(Muokkaus, UndoAfterThePlacementsWereReplacedDoesNothing)
+TEST_F(DisplayEditing, UndoAfterThePlacementsWereReplacedDoesNothing)
 {
     raahaa(solu(1), solu(3));
     ASSERT_EQ(ikkuna->poistettu().koko(), 1u);
@@ -202,7 +204,7 @@ TEST_F(Muokkaus, UndoAfterThePlacementsWereReplacedDoesNothing)
     EXPECT_EQ(ikkuna->tilavalikko().sopivatTilatOsumaIDt, -1);
 }
 
-TEST_F(Muokkaus, ReplacedPlacementsAreNotPickedUpFromTheOldCells)
+TEST_F(DisplayEditing, ReplacedPlacementsAreNotPickedUpFromTheOldCells)
 {
     // Another timetable arrives before the canvas is drawn again: the cell
     // of period 1 held placement 0, which is now a lesson at period 20.
@@ -220,7 +222,7 @@ TEST_F(Muokkaus, ReplacedPlacementsAreNotPickedUpFromTheOldCells)
     EXPECT_FALSE(App().osut[0].manualSiirto);
 }
 
-TEST_F(Muokkaus, UndoIsOffWhileABuildRuns)
+TEST_F(DisplayEditing, UndoIsOffWhileABuildRuns)
 {
     raahaa(solu(1), solu(3));
     App().laadintaOnMenossa = true;
@@ -230,7 +232,7 @@ TEST_F(Muokkaus, UndoIsOffWhileABuildRuns)
     App().laadintaOnMenossa = false;
 }
 
-TEST_F(Muokkaus, ClassroomMenuRowsActByWhatTheyStandFor)
+TEST_F(DisplayEditing, ClassroomMenuRowsActByWhatTheyStandFor)
 {
     // A teacher and a second classroom named like the free classroom.
     App().opet.push_back(resurssiRec(3, "Sali", lajiOpettaja));
@@ -274,7 +276,7 @@ TEST_F(Muokkaus, ClassroomMenuRowsActByWhatTheyStandFor)
     EXPECT_EQ(App().osut[0].aikatauluID, 3);
 }
 
-TEST_F(Muokkaus, ScrolledGridLooksUpThePeriodUnderThePointer)
+TEST_F(DisplayEditing, ScrolledGridLooksUpThePeriodUnderThePointer)
 {
     ikkuna->LastScrollValue = 40; // one row of three text lines
     ikkuna->Canvas1()->grab();
@@ -291,7 +293,7 @@ TEST_F(Muokkaus, ScrolledGridLooksUpThePeriodUnderThePointer)
     EXPECT_EQ(App().osut[0].aikatauluID, 4);
 }
 
-TEST_F(Muokkaus, MoveRescoresAtOnceInAnOpenBuilderWindow)
+TEST_F(DisplayEditing, MoveRescoresAtOnceInAnOpenBuilderWindow)
 {
     rekisteroiAlueidenIkkunat();
     for (osuma& o : App().osut)

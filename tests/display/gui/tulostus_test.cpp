@@ -79,7 +79,9 @@ class Tulostus : public ::testing::Test
 
 } // namespace
 
-TEST_F(Tulostus, PrintAllGivesOnePagePerTimetableInOrder)
+using Printing = Tulostus;
+
+TEST_F(Printing, PrintAllGivesOnePagePerTimetableInOrder)
 {
     EXPECT_EQ(tulostaKaikki({true, false, true, true}), 6);
     const QStringList s = sivut();
@@ -95,7 +97,7 @@ TEST_F(Tulostus, PrintAllGivesOnePagePerTimetableInOrder)
     EXPECT_TRUE(s[0].contains("7A & 7B"));
 }
 
-TEST_F(Tulostus, PrintingLeavesTheScreenResultsAlone)
+TEST_F(Printing, PrintingLeavesTheScreenResultsAlone)
 {
     kangas.kenenlukkari = "Screen";
     kangas.gridix = {100, 200};
@@ -112,7 +114,7 @@ TEST_F(Tulostus, PrintingLeavesTheScreenResultsAlone)
     }
 }
 
-TEST_F(Tulostus, CancelledOrEmptyJobPrintsNothing)
+TEST_F(Printing, CancelledOrEmptyJobPrintsNothing)
 {
     vastaus = false;
     EXPECT_EQ(tulostaKaikki({true, true, true, true}), 0);
@@ -127,7 +129,7 @@ TEST_F(Tulostus, CancelledOrEmptyJobPrintsNothing)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST_F(Tulostus, PrintButtonFollowsTheBuildLock)
+TEST_F(Printing, PrintButtonFollowsTheBuildLock)
 {
     App().laadintaOnMenossa = true;
     ryhmaprinttiwindow d([this] { return &kangas; });
@@ -139,7 +141,7 @@ TEST_F(Tulostus, PrintButtonFollowsTheBuildLock)
     EXPECT_TRUE(d.Painike(0)->isEnabled());
 }
 
-TEST_F(Tulostus, StoredPageSetupReachesThePrinter)
+TEST_F(Printing, StoredPageSetupReachesThePrinter)
 {
     QPageLayout::Orientation suunta = QPageLayout::Portrait;
     tulostus::asetaTulostinKoukku([&](QPrinter& p) {

@@ -5,10 +5,10 @@
 
 #include "app/ikkunarekisteri.h"
 #include "builder/gui/lukkarinluonti.h"
-#include "builder/koulugeneraattori.h"
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komentonimet.h"
+#include "support/koulugeneraattori.h"
 #include "texts/tk_kielet.h"
 
 #include <QElapsedTimer>
@@ -65,7 +65,9 @@ class AikaKaytto : public AikaTesti
 
 } // namespace
 
-TEST_F(AikaKaytto, AGeneratedWeekIsListedInTheEditorAndTheBuilderFillsIt)
+using TimeGeneratorUse = AikaKaytto;
+
+TEST_F(TimeGeneratorUse, AGeneratedWeekIsListedInTheEditorAndTheBuilderFillsIt)
 {
     ASSERT_TRUE(avaaIkkunatehtaalla(komento::ExtraSyotto));
     syottoIkkuna* editori = syottoIkkuna::avoimet().back();

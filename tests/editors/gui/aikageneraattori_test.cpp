@@ -1,6 +1,7 @@
 // The time generator window: its form and first state, the option and day
 // boxes, the fields' keys and tidying, the button, the lock and the place.
 #include "aikakiinnike.h"
+#include "tests/support/muutoskuuntelija.h"
 
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
@@ -10,21 +11,6 @@
 
 namespace
 {
-
-class Kuuntelija
-{
-  public:
-    Kuuntelija()
-    {
-        yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
-                                   [this](const Muutos& m) { kuultu.push_back(m); });
-    }
-    ~Kuuntelija() { QObject::disconnect(yhteys_); }
-    std::vector<Muutos> kuultu;
-
-  private:
-    QMetaObject::Connection yhteys_;
-};
 
 QList<QWidget*> ohjaimet(const aikageneraattori* w)
 {
@@ -44,7 +30,9 @@ QList<QWidget*> ohjaimet(const aikageneraattori* w)
 
 } // namespace
 
-TEST_F(AikaTesti, OpensWithItsFormTickedForTheWeekdaysOnTheTwentyFourHourClock)
+using TimeGeneratorWindow = AikaTesti;
+
+TEST_F(TimeGeneratorWindow, OpensWithItsFormTickedForTheWeekdaysOnTheTwentyFourHourClock)
 {
     aikageneraattori* w = avaaGeneraattori();
     EXPECT_EQ(w->windowTitle(), "Time Generator");
@@ -95,7 +83,7 @@ TEST_F(AikaTesti, OpensWithItsFormTickedForTheWeekdaysOnTheTwentyFourHourClock)
                                        w->kestoAika(4), w->kestoAika(5), w->Painike(0)}));
 }
 
-TEST_F(AikaTesti, TheOptionBoxesLockTheDaysAndShowTheAmPmButtons)
+TEST_F(TimeGeneratorWindow, TheOptionBoxesLockTheDaysAndShowTheAmPmButtons)
 {
     aikageneraattori* w = avaaGeneraattori();
     w->CBajoitus(0)->setChecked(false);
@@ -124,7 +112,7 @@ TEST_F(AikaTesti, TheOptionBoxesLockTheDaysAndShowTheAmPmButtons)
     EXPECT_TRUE(w->GroupBox1()->isHidden());
 }
 
-TEST_F(AikaTesti, FieldsTakeFittingKeysAndTidyATimeWhenLeft)
+TEST_F(TimeGeneratorWindow, FieldsTakeFittingKeysAndTidyATimeWhenLeft)
 {
     aikageneraattori* w = avaaGeneraattori();
     struct {
@@ -172,7 +160,7 @@ TEST_F(AikaTesti, FieldsTakeFittingKeysAndTidyATimeWhenLeft)
     EXPECT_EQ(w->kestoAika(3)->text(), "15:30");
 }
 
-TEST_F(AikaTesti, TheFirstTickedDaysTimesGoToTheOtherDaysAndTheVisiblePairStaysOpen)
+TEST_F(TimeGeneratorWindow, TheFirstTickedDaysTimesGoToTheOtherDaysAndTheVisiblePairStaysOpen)
 {
     aikageneraattori* w = avaaGeneraattori();
     w->CBajoitus(0)->setChecked(false);
@@ -196,14 +184,14 @@ TEST_F(AikaTesti, TheFirstTickedDaysTimesGoToTheOtherDaysAndTheVisiblePairStaysO
     EXPECT_EQ(kokonimet(), (QStringList{"We 08:00—08:45", "We 09:00—09:45"}));
 }
 
-TEST_F(AikaTesti, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly)
+TEST_F(TimeGeneratorWindow, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly)
 {
     App().osut[0].aikatauluID = 7;
     aikageneraattori* muu = avaaGeneraattori();
     aikageneraattori* w = avaaGeneraattori();
     kirjoitaKoulupaiva(w);
     kirjoita(w->PaivanLoppu(0), "15"); // left untidied: the button tidies it
-    Kuuntelija k;
+    Muutoskuuntelija k;
     w->Painike(0)->click();
     QApplication::processEvents();
 
@@ -222,7 +210,7 @@ TEST_F(AikaTesti, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly)
     EXPECT_TRUE(viestit.isEmpty());
 }
 
-TEST_F(AikaTesti, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
+TEST_F(TimeGeneratorWindow, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
 {
     const auto ennen = App().tuntiajat;
     aikageneraattori* w = avaaGeneraattori();
@@ -238,7 +226,7 @@ TEST_F(AikaTesti, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
     for (const auto& t : tapaukset) {
         viestit.clear();
         kirjoitaPaiva(w, t.alku, "15", t.kestot);
-        Kuuntelija k;
+        Muutoskuuntelija k;
         paina(w);
         EXPECT_EQ(App().tuntiajat, ennen) << t.nimi;
         EXPECT_FALSE(App().tietojamuutettuPR) << t.nimi;
@@ -265,7 +253,7 @@ TEST_F(AikaTesti, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
     kirjoitaPaiva(w, "0", "", {"1", "0"});
     w->PaivanLoppu(0)->setText(QStringLiteral("99999:00"));
     viestit.clear();
-    Kuuntelija k;
+    Muutoskuuntelija k;
     w->Painike(0)->click();
     EXPECT_EQ(App().tuntiajat, ennen);
     EXPECT_TRUE(k.kuultu.empty());
@@ -273,7 +261,7 @@ TEST_F(AikaTesti, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
     EXPECT_EQ(aikageneraattori::avoimet(), QList<aikageneraattori*>{w});
 }
 
-TEST_F(AikaTesti, TwelveHourTimesAreReadWithTheirAmAndPm)
+TEST_F(TimeGeneratorWindow, TwelveHourTimesAreReadWithTheirAmAndPm)
 {
     aikageneraattori* w = avaaGeneraattori();
     w->CBajoitus(2)->setChecked(false);
@@ -285,7 +273,7 @@ TEST_F(AikaTesti, TwelveHourTimesAreReadWithTheirAmAndPm)
                            "Mo 12:15—1:00", "Mo 1:15—2:00", "Mo 2:15—3:00"}));
 }
 
-TEST_F(AikaTesti, WhileABuildRunsTheFramesAndTheButtonWait)
+TEST_F(TimeGeneratorWindow, WhileABuildRunsTheFramesAndTheButtonWait)
 {
     aikageneraattori* w = avaaGeneraattori();
     auto& dokumentti = Projektidokumentti::instanssi();
@@ -303,7 +291,7 @@ TEST_F(AikaTesti, WhileABuildRunsTheFramesAndTheButtonWait)
     EXPECT_TRUE(w->PaivanAlku(0)->isEnabled());
 }
 
-TEST_F(AikaTesti, OpensBesideThePaletteThenWhereTheLastOneClosed)
+TEST_F(TimeGeneratorWindow, OpensBesideThePaletteThenWhereTheLastOneClosed)
 {
     rekisteroiAikageneraattori();
     EXPECT_TRUE(onIkkunatehdas(komento::ToolsAikaGene));
@@ -325,7 +313,7 @@ TEST_F(AikaTesti, OpensBesideThePaletteThenWhereTheLastOneClosed)
     EXPECT_EQ(oletus->pos(), avausPaikka({0, 0}, oletus->size()));
 }
 
-TEST_F(AikaTesti, DayNamesFollowTheOptions)
+TEST_F(TimeGeneratorWindow, DayNamesFollowTheOptions)
 {
     aikageneraattori* w = avaaGeneraattori();
     Projektidokumentti::instanssi().muutaAsetuksia(

@@ -41,7 +41,9 @@ class Kurssit : public AineTesti
 
 } // namespace
 
-TEST_F(Kurssit, OpensEmptyWithTheCoursesListedAndThePickersFilled)
+using CourseEditorWindow = Kurssit;
+
+TEST_F(CourseEditorWindow, OpensEmptyWithTheCoursesListedAndThePickersFilled)
 {
     App().opet[1].nimi = "R&D";
     ainesyotto* w = avaaKurssit();
@@ -95,7 +97,7 @@ TEST_F(Kurssit, OpensEmptyWithTheCoursesListedAndThePickersFilled)
     EXPECT_EQ(ainesyotto::avoimet().size(), 3);
 }
 
-TEST_F(Kurssit, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt)
+TEST_F(CourseEditorWindow, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt)
 {
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 0);
@@ -146,7 +148,7 @@ TEST_F(Kurssit, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt)
     EXPECT_EQ(w->idnumerot(0)->text(), "7");
 }
 
-TEST_F(Kurssit, PicksAreStoredAtOnceAndTheLastRowClearsByItsPlace)
+TEST_F(CourseEditorWindow, PicksAreStoredAtOnceAndTheLastRowClearsByItsPlace)
 {
     App().opet[2].nimi = "Clear the Field"; // Cy, id 5
     App().tilat.push_back(tee(lajiTila, 4, "Hall"));
@@ -194,7 +196,7 @@ TEST_F(Kurssit, PicksAreStoredAtOnceAndTheLastRowClearsByItsPlace)
     EXPECT_EQ(App().aineet, ennen);
 }
 
-TEST_F(Kurssit, AddDeleteAndEmptyTheFields)
+TEST_F(CourseEditorWindow, AddDeleteAndEmptyTheFields)
 {
     ainesyotto* w = avaaKurssit();
     kirjoita(w->askentta(0), "Drama");
@@ -247,7 +249,7 @@ TEST_F(Kurssit, AddDeleteAndEmptyTheFields)
     EXPECT_EQ(App().aineet[0].apunimi, "Algebra I");
 }
 
-TEST_F(Kurssit, UndoTakesBackTheLastFieldEditAndBringsItAgain)
+TEST_F(CourseEditorWindow, UndoTakesBackTheLastFieldEditAndBringsItAgain)
 {
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 0);
@@ -293,7 +295,7 @@ TEST_F(Kurssit, UndoTakesBackTheLastFieldEditAndBringsItAgain)
     EXPECT_EQ(valittu(w->kirjatut(0)), 1);
 }
 
-TEST_F(Kurssit, WhileABuildRunsTheFieldsListAddAndDeleteWait)
+TEST_F(CourseEditorWindow, WhileABuildRunsTheFieldsListAddAndDeleteWait)
 {
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 0);
@@ -317,7 +319,7 @@ TEST_F(Kurssit, WhileABuildRunsTheFieldsListAddAndDeleteWait)
     EXPECT_TRUE(w->BevBut(1)->isEnabled());
 }
 
-TEST_F(Kurssit, PickersAndFieldsFollowTheResources)
+TEST_F(CourseEditorWindow, PickersAndFieldsFollowTheResources)
 {
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 0);
@@ -347,7 +349,7 @@ TEST_F(Kurssit, PickersAndFieldsFollowTheResources)
     EXPECT_EQ(App().aineet.back().ryhmanID, (std::vector<int32_t>{2}));
 }
 
-TEST_F(Kurssit, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
+TEST_F(CourseEditorWindow, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
 {
     ainesyotto* w = avaaKurssit();
     EXPECT_EQ(w->centralWidget()->size(), QSize(650, 460));

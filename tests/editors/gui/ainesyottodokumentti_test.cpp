@@ -1,12 +1,13 @@
 // The project document's course changes, and what the other windows make of
 // them: a second course editor, the resource editor and a builder window.
 #include "ainesyottokiinnike.h"
+#include "tests/support/muutoskuuntelija.h"
 
 #include "builder/gui/lukkarinluonti.h"
-#include "builder/koulugeneraattori.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "model/globaalit.h"
+#include "support/koulugeneraattori.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -16,21 +17,6 @@
 
 namespace
 {
-
-class Kuuntelija
-{
-  public:
-    Kuuntelija()
-    {
-        yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
-                                   [this](const Muutos& m) { kuultu.push_back(m); });
-    }
-    ~Kuuntelija() { QObject::disconnect(yhteys_); }
-    std::vector<Muutos> kuultu;
-
-  private:
-    QMetaObject::Connection yhteys_;
-};
 
 std::vector<std::string> kurssinimet(const std::vector<opetusaine>& l)
 {
@@ -42,7 +28,9 @@ std::vector<std::string> kurssinimet(const std::vector<opetusaine>& l)
 
 } // namespace
 
-TEST_F(AineTesti, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
+using CourseEditorDocument = AineTesti;
+
+TEST_F(CourseEditorDocument, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
 {
     auto& d = Projektidokumentti::instanssi();
     opetusaine uusi;
@@ -62,7 +50,7 @@ TEST_F(AineTesti, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     for (const T& t : tapaukset) {
         App().tietojamuutettuPR = false;
         App().tietojamuutettuLJ = false;
-        Kuuntelija k;
+        Muutoskuuntelija k;
         ASSERT_TRUE(t.tee()) << t.nimi;
         EXPECT_TRUE(App().tietojamuutettuPR) << t.nimi;
         EXPECT_FALSE(App().tietojamuutettuLJ) << t.nimi;
@@ -76,7 +64,7 @@ TEST_F(AineTesti, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
 
     // Gone, or stored as it already is: nothing written, nothing announced.
     App().tietojamuutettuPR = false;
-    Kuuntelija k;
+    Muutoskuuntelija k;
     EXPECT_FALSE(d.paivitaAine(1, 0, muutettu, nullptr));
     EXPECT_FALSE(d.poistaAine(1, 0, nullptr));
     EXPECT_TRUE(d.paivitaAine(2, 0, App().aineet[0], nullptr));
@@ -84,7 +72,7 @@ TEST_F(AineTesti, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     EXPECT_FALSE(App().tietojamuutettuPR);
 }
 
-TEST_F(AineTesti, TwoEditorsWriteEveryChangeToItsOwnCourse)
+TEST_F(CourseEditorDocument, TwoEditorsWriteEveryChangeToItsOwnCourse)
 {
     ainesyotto* a = avaaKurssit();
     ainesyotto* b = avaaKurssit();
@@ -130,7 +118,7 @@ TEST_F(AineTesti, TwoEditorsWriteEveryChangeToItsOwnCourse)
         EXPECT_NE(k.apunimi, "Lost");
 }
 
-TEST_F(AineTesti, TheResourceEditorListsTheCoursesOfItsResourceAsTheyChange)
+TEST_F(CourseEditorDocument, TheResourceEditorListsTheCoursesOfItsResourceAsTheyChange)
 {
     syottoIkkuna* r = avaa();
     valitse(r, lajiOpettaja, 1); // Bo teaches Music
@@ -147,7 +135,7 @@ TEST_F(AineTesti, TheResourceEditorListsTheCoursesOfItsResourceAsTheyChange)
     EXPECT_EQ(r->nimiketta(lajiOpettaja)->text(), "Bo");
 }
 
-TEST_F(AineTesti, DeletingACourseResetsTheBuilderAndEmptiesTheTimetable)
+TEST_F(CourseEditorDocument, DeletingACourseResetsTheBuilderAndEmptiesTheTimetable)
 {
     App() = AppData();
     teeKoulu(App(), KoulunKoko::pieni, 11);

@@ -109,7 +109,9 @@ class AineKaytto : public AineTesti
 
 } // namespace
 
-TEST_F(AineKaytto, ASchoolFromNothingIsBuiltShownSavedAndOpenedAgain)
+using CourseEditorUse = AineKaytto;
+
+TEST_F(CourseEditorUse, ASchoolFromNothingIsBuiltShownSavedAndOpenedAgain)
 {
     painikeikkuna* paletti = painikeikkuna::avoin();
     ASSERT_TRUE(paletti);

@@ -1,38 +1,21 @@
 // The project document's resource changes, and what other windows make of
 // them: other resource editors, the conflict window and a running build.
 #include "syottokiinnike.h"
+#include "tests/support/muutoskuuntelija.h"
 
 #include "builder/gui/lukkarinluonti.h"
-#include "builder/koulugeneraattori.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "model/globaalit.h"
+#include "support/koulugeneraattori.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
 #include <functional>
 
-namespace
-{
+using ResourceEditorWindow = SyottoTesti;
 
-class Kuuntelija
-{
-  public:
-    Kuuntelija()
-    {
-        yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
-                                   [this](const Muutos& m) { kuultu.push_back(m); });
-    }
-    ~Kuuntelija() { QObject::disconnect(yhteys_); }
-    std::vector<Muutos> kuultu;
-
-  private:
-    QMetaObject::Connection yhteys_;
-};
-
-} // namespace
-
-TEST_F(SyottoTesti, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
+TEST_F(ResourceEditorWindow, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
 {
     auto& d = Projektidokumentti::instanssi();
     struct T {
@@ -54,7 +37,7 @@ TEST_F(SyottoTesti, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     for (const T& t : tapaukset) {
         App().tietojamuutettuPR = false;
         App().tietojamuutettuLJ = false;
-        Kuuntelija k;
+        Muutoskuuntelija k;
         ASSERT_TRUE(t.tee()) << t.nimi;
         EXPECT_TRUE(App().tietojamuutettuPR) << t.nimi;
         EXPECT_FALSE(App().tietojamuutettuLJ) << t.nimi;
@@ -67,7 +50,7 @@ TEST_F(SyottoTesti, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
 
     // A record that is gone: nothing written, nothing announced.
     App().tietojamuutettuPR = false;
-    Kuuntelija k;
+    Muutoskuuntelija k;
     EXPECT_FALSE(d.paivitaResurssi(lajiOpettaja, 2, 1, "Bo", "", 0, nullptr));
     EXPECT_FALSE(d.asetaVaratutAjat(lajiOpettaja, 2, 1, {}, nullptr));
     EXPECT_FALSE(d.poistaResurssi(lajiOpettaja, 2, 1, nullptr));
@@ -76,7 +59,7 @@ TEST_F(SyottoTesti, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     EXPECT_FALSE(App().tietojamuutettuPR);
 }
 
-TEST_F(SyottoTesti, EveryOpenEditorListsAgainAndWritesOnlyToItsOwnRecord)
+TEST_F(ResourceEditorWindow, EveryOpenEditorListsAgainAndWritesOnlyToItsOwnRecord)
 {
     syottoIkkuna* a = avaa();
     syottoIkkuna* b = avaa();
@@ -113,7 +96,7 @@ TEST_F(SyottoTesti, EveryOpenEditorListsAgainAndWritesOnlyToItsOwnRecord)
     EXPECT_EQ(valittu(b->kirjatut(0)), 1);
 }
 
-TEST_F(SyottoTesti, ADeleteDuringABuildEndsItAndLiftsTheLock)
+TEST_F(ResourceEditorWindow, ADeleteDuringABuildEndsItAndLiftsTheLock)
 {
     App() = AppData();
     teeKoulu(App(), KoulunKoko::pieni, 11);

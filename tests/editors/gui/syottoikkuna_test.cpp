@@ -6,7 +6,9 @@
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
 
-TEST_F(SyottoTesti, OpensWithItsPagesCaptionsAndTheTeachersListed)
+using ResourceEditorWindow = SyottoTesti;
+
+TEST_F(ResourceEditorWindow, OpensWithItsPagesCaptionsAndTheTeachersListed)
 {
     syottoIkkuna* w = avaa();
     EXPECT_EQ(w->windowTitle(), "Resources");
@@ -52,7 +54,7 @@ TEST_F(SyottoTesti, OpensWithItsPagesCaptionsAndTheTeachersListed)
     EXPECT_FALSE(laskeKomentotila(w).onSallittu("EditUndo"));
 }
 
-TEST_F(SyottoTesti, ToolsResourcesOpensANewEditorEveryTime)
+TEST_F(ResourceEditorWindow, ToolsResourcesOpensANewEditorEveryTime)
 {
     rekisteroiResurssiIkkuna();
     EXPECT_TRUE(avaaIkkunatehtaalla("ExtraSyotto"));
@@ -61,7 +63,7 @@ TEST_F(SyottoTesti, ToolsResourcesOpensANewEditorEveryTime)
     EXPECT_EQ(syottoIkkuna::instanssi(), syottoIkkuna::avoimet().back());
 }
 
-TEST_F(SyottoTesti, ChoosingARowShowsTheResourceItsMarksAndItsCourses)
+TEST_F(ResourceEditorWindow, ChoosingARowShowsTheResourceItsMarksAndItsCourses)
 {
     syottoIkkuna* w = avaa();
     // A row chosen without the list's focus (a press in a window behind)
@@ -99,7 +101,7 @@ TEST_F(SyottoTesti, ChoosingARowShowsTheResourceItsMarksAndItsCourses)
     EXPECT_TRUE(viestit.isEmpty());
 }
 
-TEST_F(SyottoTesti, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
+TEST_F(ResourceEditorWindow, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0);
@@ -132,7 +134,7 @@ TEST_F(SyottoTesti, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
     EXPECT_EQ(App().tuntiajat, jaksot);
 }
 
-TEST_F(SyottoTesti, RequiredFieldCaptionsTurnDarkRedWhileEmpty)
+TEST_F(ResourceEditorWindow, RequiredFieldCaptionsTurnDarkRedWhileEmpty)
 {
     syottoIkkuna* w = avaa();
     const QColor punainen(190, 0, 0), musta(0, 0, 0);
@@ -158,7 +160,7 @@ TEST_F(SyottoTesti, RequiredFieldCaptionsTurnDarkRedWhileEmpty)
     }
 }
 
-TEST_F(SyottoTesti, TheGridWritesItsMarksBackOnlyWhenOneWasToggled)
+TEST_F(ResourceEditorWindow, TheGridWritesItsMarksBackOnlyWhenOneWasToggled)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1); // Bo: 2, 6 and 50
@@ -182,7 +184,7 @@ TEST_F(SyottoTesti, TheGridWritesItsMarksBackOnlyWhenOneWasToggled)
     EXPECT_TRUE(w->aikaTaulukko()->selectedItems().isEmpty());
 }
 
-TEST_F(SyottoTesti, AddingTakesTheNextIdAndChoosesTheNewRecord)
+TEST_F(ResourceEditorWindow, AddingTakesTheNextIdAndChoosesTheNewRecord)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -215,7 +217,7 @@ TEST_F(SyottoTesti, AddingTakesTheNextIdAndChoosesTheNewRecord)
     EXPECT_EQ(App().tuntiajat.size(), 6u);
 }
 
-TEST_F(SyottoTesti, DeletingTakesTheResourceOutOfTheCoursesAndEmptiesThePage)
+TEST_F(ResourceEditorWindow, DeletingTakesTheResourceOutOfTheCoursesAndEmptiesThePage)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0); // Ann teaches Maths and Art
@@ -244,7 +246,7 @@ TEST_F(SyottoTesti, DeletingTakesTheResourceOutOfTheCoursesAndEmptiesThePage)
     EXPECT_EQ(App().aineet[1].ryhmanID, (std::vector<int32_t>{2}));
 }
 
-TEST_F(SyottoTesti, EmptyingTheFieldsWritesTheEditInProgressFirst)
+TEST_F(ResourceEditorWindow, EmptyingTheFieldsWritesTheEditInProgressFirst)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -264,7 +266,7 @@ TEST_F(SyottoTesti, EmptyingTheFieldsWritesTheEditInProgressFirst)
     EXPECT_EQ(nimet(App().opet), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
 }
 
-TEST_F(SyottoTesti, WhileABuildRunsThePagesAndIconButtonsWait)
+TEST_F(ResourceEditorWindow, WhileABuildRunsThePagesAndIconButtonsWait)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -286,7 +288,7 @@ TEST_F(SyottoTesti, WhileABuildRunsThePagesAndIconButtonsWait)
         EXPECT_TRUE(w->BevBut(i)->isEnabled()) << i;
 }
 
-TEST_F(SyottoTesti, NewPeriodsRebuildTheGridOfEveryEditor)
+TEST_F(ResourceEditorWindow, NewPeriodsRebuildTheGridOfEveryEditor)
 {
     syottoIkkuna* a = avaa();
     syottoIkkuna* b = avaa();
@@ -310,7 +312,7 @@ TEST_F(SyottoTesti, NewPeriodsRebuildTheGridOfEveryEditor)
     EXPECT_TRUE(merkit(b).empty());
 }
 
-TEST_F(SyottoTesti, SplittersMoveTheirNeighboursAndAreRememberedForTheNextEditor)
+TEST_F(ResourceEditorWindow, SplittersMoveTheirNeighboursAndAreRememberedForTheNextEditor)
 {
     syottoIkkuna* w = avaa();
     // The list splitter of page 1 dragged from 136 to 200.
@@ -345,7 +347,7 @@ TEST_F(SyottoTesti, SplittersMoveTheirNeighboursAndAreRememberedForTheNextEditor
     EXPECT_EQ(uusi->kirjatut(1)->width(), 114 + 64);
 }
 
-TEST_F(SyottoTesti, ASmallWindowHidesTheGridAndTheCourseList)
+TEST_F(ResourceEditorWindow, ASmallWindowHidesTheGridAndTheCourseList)
 {
     syottoIkkuna* w = avaa();
     auto sisalto = [&](int l, int k) {
@@ -371,7 +373,7 @@ TEST_F(SyottoTesti, ASmallWindowHidesTheGridAndTheCourseList)
     EXPECT_EQ(w->tunnityhteensa()->x(), 543 + 35);
 }
 
-TEST_F(SyottoTesti, AHandlerTellsItsArrayFromAnyOtherControl)
+TEST_F(ResourceEditorWindow, AHandlerTellsItsArrayFromAnyOtherControl)
 {
     syottoIkkuna* w = avaa();
     EXPECT_THROW(w->kirjatut_Change(w->nimiketta(0)), NilObjectException);
@@ -382,7 +384,7 @@ TEST_F(SyottoTesti, AHandlerTellsItsArrayFromAnyOtherControl)
     EXPECT_EQ(App().opet.size(), 3u);
 }
 
-TEST_F(SyottoTesti, UndoSwapsAFieldsTextOnlyWhileItsRowHoldsTheSameRecord)
+TEST_F(ResourceEditorWindow, UndoSwapsAFieldsTextOnlyWhileItsRowHoldsTheSameRecord)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -403,7 +405,7 @@ TEST_F(SyottoTesti, UndoSwapsAFieldsTextOnlyWhileItsRowHoldsTheSameRecord)
     EXPECT_TRUE(w->poistettu().empty());
 }
 
-TEST_F(SyottoTesti, AListReplacedWholesaleLeavesNoPageShowingAnOldRecord)
+TEST_F(ResourceEditorWindow, AListReplacedWholesaleLeavesNoPageShowingAnOldRecord)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1); // Bo, id 2

@@ -56,7 +56,9 @@ class SyottoKaytto : public SyottoTesti
     }
 };
 
-TEST_F(SyottoKaytto, TwoEditorsOnOnePageWriteEveryChangeToItsOwnRecord)
+using ResourceEditorUse = SyottoKaytto;
+
+TEST_F(ResourceEditorUse, TwoEditorsOnOnePageWriteEveryChangeToItsOwnRecord)
 {
     syottoIkkuna* a = avaa();
     syottoIkkuna* b = avaa();

@@ -7,6 +7,7 @@
 #include "model/appdata.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
+#include "tests/support/testiviikko.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,14 +29,13 @@ class SyottoTesti : public testing::Test
         App() = AppData{};
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
         // Two days of three periods: ids 1 to 6.
-        int32_t id = 0;
-        for (const char* paiva : {"Ma", "Ti"})
-            for (const char* aika : {"8:00—8:45", "9:00—9:45", "10:00—10:45"}) {
-                ++id;
-                resurssi r = tee(lajiTuntiaika, id, std::string(paiva) + std::to_string(id));
-                r.apunimi = std::string(paiva) + " " + aika;
-                App().tuntiajat.push_back(r);
-            }
+        testiviikko::lisaa(
+            App(), {"Ma", "Ti"}, testiviikko::tasan(2, 3),
+            [](resurssi& r, const testiviikko::Jakso& j) {
+                static const char* const ajat[] = {"8:00—8:45", "9:00—9:45", "10:00—10:45"};
+                r.nimi = j.etuliite + std::to_string(j.id);
+                r.apunimi = j.etuliite + " " + ajat[j.tunti - 1];
+            });
         App().opet = {tee(0, 1, "Ann"), tee(0, 2, "Bo"), tee(0, 5, "Cy")};
         App().opet[0].apunimi = "Ann Ash";
         App().opet[0].kuvaus = "part time";

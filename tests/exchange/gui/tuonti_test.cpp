@@ -9,7 +9,9 @@
 #include <QMimeData>
 #include <QUrl>
 
-TEST_F(TuontiTesti, OpensOnTheImportPageWithNoKindChosenAndNoRowShown)
+using ImportWindow = TuontiTesti;
+
+TEST_F(ImportWindow, OpensOnTheImportPageWithNoKindChosenAndNoRowShown)
 {
     tuonti* w = avaa();
     EXPECT_EQ(w->windowTitle(), "Import");
@@ -40,7 +42,7 @@ TEST_F(TuontiTesti, OpensOnTheImportPageWithNoKindChosenAndNoRowShown)
     EXPECT_TRUE(laskeKomentotila(w).onSallittu("FileClose"));
 }
 
-TEST_F(TuontiTesti, ToolsImportAndExportOpenNewWindowsOnTheirPagesAtTheLastPlace)
+TEST_F(ImportWindow, ToolsImportAndExportOpenNewWindowsOnTheirPagesAtTheLastPlace)
 {
     rekisteroiTuontiIkkuna();
     ASSERT_TRUE(avaaIkkunatehtaalla("ToolsTuonti"));
@@ -62,7 +64,7 @@ TEST_F(TuontiTesti, ToolsImportAndExportOpenNewWindowsOnTheirPagesAtTheLastPlace
     EXPECT_EQ(tuonti::avoimet().back()->pos(), paikka);
 }
 
-TEST_F(TuontiTesti, PreviewShowsOneFieldARowAndKeepsRowsTheRecordDoesNotUse)
+TEST_F(ImportWindow, PreviewShowsOneFieldARowAndKeepsRowsTheRecordDoesNotUse)
 {
     tuonti* w = avaa();
     std::string pitka;
@@ -102,7 +104,7 @@ TEST_F(TuontiTesti, PreviewShowsOneFieldARowAndKeepsRowsTheRecordDoesNotUse)
     EXPECT_EQ(w->menossa(), 41);
 }
 
-TEST_F(TuontiTesti, TargetMenusHoldTheKindsListAndARepeatedTargetGivesWay)
+TEST_F(ImportWindow, TargetMenusHoldTheKindsListAndARepeatedTargetGivesWay)
 {
     tuonti* w = avaa();
     w->asetaTuontiteksti("a\tb\tc\r");
@@ -134,7 +136,7 @@ TEST_F(TuontiTesti, TargetMenusHoldTheKindsListAndARepeatedTargetGivesWay)
     EXPECT_EQ(nakyvat(w), (QStringList{"a", "b", "c"}));
 }
 
-TEST_F(TuontiTesti, ExportPageShowsEachObjectWithItsCaptionsAndStepsRound)
+TEST_F(ImportWindow, ExportPageShowsEachObjectWithItsCaptionsAndStepsRound)
 {
     App().tuntiajat.clear();
     tuonti* w = avaa(1);
@@ -161,7 +163,7 @@ TEST_F(TuontiTesti, ExportPageShowsEachObjectWithItsCaptionsAndStepsRound)
     EXPECT_EQ(w->sisallonKorkeus(), 195);
 }
 
-TEST_F(TuontiTesti, SavingWritesTheTickedFieldsAndOnlyAWrittenFileSaysDone)
+TEST_F(ImportWindow, SavingWritesTheTickedFieldsAndOnlyAWrittenFileSaysDone)
 {
     tuonti* w = avaa(1);
     tallennettava = polku("opet.txt");
@@ -189,7 +191,7 @@ TEST_F(TuontiTesti, SavingWritesTheTickedFieldsAndOnlyAWrittenFileSaysDone)
     EXPECT_TRUE(w->helppi()->text().isEmpty());
 }
 
-TEST_F(TuontiTesti, OpeningReadsWithTheChosenEncodingAndAFailedReadChangesNothing)
+TEST_F(ImportWindow, OpeningReadsWithTheChosenEncodingAndAFailedReadChangesNothing)
 {
     tuonti* w = avaa();
     kirjoitaTiedosto(polku("a.txt"), "\xEF\xBB\xBF\x85z\tx\r\n");
@@ -225,7 +227,7 @@ TEST_F(TuontiTesti, OpeningReadsWithTheChosenEncodingAndAFailedReadChangesNothin
     EXPECT_EQ(nakyvat(w), QStringList{""});
 }
 
-TEST_F(TuontiTesti, ADesktopTextDocumentGoesToAnOpenWindowsImportPage)
+TEST_F(ImportWindow, ADesktopTextDocumentGoesToAnOpenWindowsImportPage)
 {
     rekisteroiTuontiIkkuna();
     tuonti* w = avaa(1);
@@ -258,7 +260,7 @@ class Pudotettava : public tuonti
 };
 } // namespace
 
-TEST_F(TuontiTesti, ADroppedTextFileIsReadOnTheImportPageOnly)
+TEST_F(ImportWindow, ADroppedTextFileIsReadOnTheImportPageOnly)
 {
     kirjoitaTiedosto(polku("a.txt"), "eka\rtoka\r");
     kirjoitaTiedosto(polku("b.txt"), "b\r");
@@ -275,7 +277,7 @@ TEST_F(TuontiTesti, ADroppedTextFileIsReadOnTheImportPageOnly)
     EXPECT_EQ(nakyvat(w), QStringList{"eka"});
 }
 
-TEST_F(TuontiTesti, APanelsLockWhileABuildRunsButStepsStay)
+TEST_F(ImportWindow, APanelsLockWhileABuildRunsButStepsStay)
 {
     tuonti* w = avaa();
     Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);

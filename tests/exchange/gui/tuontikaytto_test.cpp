@@ -29,7 +29,9 @@ class TuontiKaytto : public TuontiTesti
     }
 };
 
-TEST_F(TuontiKaytto, EveryListWrittenOutAndReadIntoANewProjectComesBackTheSame)
+using ImportUse = TuontiKaytto;
+
+TEST_F(ImportUse, EveryListWrittenOutAndReadIntoANewProjectComesBackTheSame)
 {
     const AppData alku = App();
     ASSERT_FALSE(alku.aineet.empty());
@@ -76,7 +78,7 @@ TEST_F(TuontiKaytto, EveryListWrittenOutAndReadIntoANewProjectComesBackTheSame)
     EXPECT_TRUE(viestit.isEmpty());
 }
 
-TEST_F(TuontiKaytto, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
+TEST_F(ImportUse, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
 {
     App().osut.resize(5);
     App().tietojamuutettuLJ = false;

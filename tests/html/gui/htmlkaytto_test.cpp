@@ -61,7 +61,9 @@ class HtmlKaytto : public HtmlTekoTesti
     std::unique_ptr<Sovellus> sovellus;
 };
 
-TEST_F(HtmlKaytto, ExportTheExampleSchoolWithChosenColoursAndFonts)
+using HtmlUse = HtmlKaytto;
+
+TEST_F(HtmlUse, ExportTheExampleSchoolWithChosenColoursAndFonts)
 {
     sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
     sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));

@@ -20,7 +20,9 @@ QColor ruutu(const htmlteko* w, int i)
     return w->varikangas(i)->tayttovari;
 }
 
-TEST_F(HtmlTekoTesti, AvautuuTallennetuistaAsetuksistaTallentamatta)
+using HtmlSettingsWindow = HtmlTekoTesti;
+
+TEST_F(HtmlSettingsWindow, OpensFromTheStoredSettingsWithoutSaving)
 {
     htmlteko* w = avaa();
     EXPECT_TRUE(App().htmltekoikkunaOnAuki);
@@ -50,7 +52,7 @@ TEST_F(HtmlTekoTesti, AvautuuTallennetuistaAsetuksistaTallentamatta)
     EXPECT_EQ(htmlteko::avoin(), nullptr);
 }
 
-TEST_F(HtmlTekoTesti, TallennettuKehysJaFontitNakyvat)
+TEST_F(HtmlSettingsWindow, StoredBorderAndFontsShow)
 {
     struct Tapaus {
         int32_t tapa, leveys;
@@ -74,7 +76,7 @@ TEST_F(HtmlTekoTesti, TallennettuKehysJaFontitNakyvat)
     }
 }
 
-TEST_F(HtmlTekoTesti, VariTaydennetaanJaTallennetaanKenttaaPoistuttaessa)
+TEST_F(HtmlSettingsWindow, ColourIsCompletedAndStoredOnLeavingTheField)
 {
     htmlteko* w = avaa();
     // Typed through the key filter: only doubled web-safe digits go in.
@@ -112,7 +114,7 @@ TEST_F(HtmlTekoTesti, VariTaydennetaanJaTallennetaanKenttaaPoistuttaessa)
     EXPECT_EQ(ruutu(w, 4), QColor(51, 102, 153));
 }
 
-TEST_F(HtmlTekoTesti, VariKentanNappaimetPoistavatPareja)
+TEST_F(HtmlSettingsWindow, ColourFieldKeysDeletePairs)
 {
     htmlteko* w = avaa();
     htmlvarikentta* k = w->varikentta(2);
@@ -140,7 +142,7 @@ TEST_F(HtmlTekoTesti, VariKentanNappaimetPoistavatPareja)
     EXPECT_EQ(w->variliuku(1)->value(), 4);
 }
 
-TEST_F(HtmlTekoTesti, ValmiitaVarejaLuetaanKanavanRajoissa)
+TEST_F(HtmlSettingsWindow, PresetColoursAreReadWithinChannelLimits)
 {
     App().htmltaustavari = "ZZ00ff"; // a hand-edited preferences file
     App().htmltaustaopptunnit = "C";
@@ -149,7 +151,7 @@ TEST_F(HtmlTekoTesti, ValmiitaVarejaLuetaanKanavanRajoissa)
     EXPECT_EQ(ruutu(w, 4), QColor(204, 0, 0));
 }
 
-TEST_F(HtmlTekoTesti, KehysJaLeveysPysyvatYhdessa)
+TEST_F(HtmlSettingsWindow, BorderAndWidthStayTogether)
 {
     htmlteko* w = avaa();
     w->kehyspaksuus()->setText("15");
@@ -177,7 +179,7 @@ TEST_F(HtmlTekoTesti, KehysJaLeveysPysyvatYhdessa)
     EXPECT_EQ(w->lueAsetukset().kehysleveys, 7);
 }
 
-TEST_F(HtmlTekoTesti, PopupitTayttavatFokuksenRivin)
+TEST_F(HtmlSettingsWindow, PopupsFillTheFocusedRow)
 {
     htmlteko* w = avaa();
     EXPECT_FALSE(w->PopupMenu2()->isEnabled()); // no row has the focus
@@ -220,7 +222,7 @@ TEST_F(HtmlTekoTesti, PopupitTayttavatFokuksenRivin)
 // Opening a list for real moves Qt's focus into it; the row whose field had
 // the focus keeps the popups, the list stays open and the click on a row
 // reaches the field and the settings.
-TEST_F(HtmlTekoTesti, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
+TEST_F(HtmlSettingsWindow, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
 {
     struct Tapaus {
         const char* nimi;
@@ -268,7 +270,7 @@ TEST_F(HtmlTekoTesti, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
     }
 }
 
-TEST_F(HtmlTekoTesti, AvatustaFonttilistastaPaaseeMuokkaamaan)
+TEST_F(HtmlSettingsWindow, AvatustaFonttilistastaPaaseeMuokkaamaan)
 {
     htmlteko* w = avaa();
     fokus(w->teksikokokentta(0));
@@ -282,7 +284,7 @@ TEST_F(HtmlTekoTesti, AvatustaFonttilistastaPaaseeMuokkaamaan)
     EXPECT_EQ(w->fonttikentta(0)->text(), "");
 }
 
-TEST_F(HtmlTekoTesti, YhdenFontinListaTarjoaaSen)
+TEST_F(HtmlSettingsWindow, YhdenFontinListaTarjoaaSen)
 {
     for (const auto& [lista, odotettu] : std::vector<std::pair<std::string, QStringList>>{
              {"Georgia, serif", {"Georgia, serif", "Edit Font List"}},
@@ -301,7 +303,7 @@ TEST_F(HtmlTekoTesti, YhdenFontinListaTarjoaaSen)
     }
 }
 
-TEST_F(HtmlTekoTesti, TyylitiedostonRuksiJaLaadinnanLukko)
+TEST_F(HtmlSettingsWindow, StyleSheetTickAndTheBuildLock)
 {
     htmlteko* w = avaa();
     w->ChBoxValinta(4)->click();
@@ -320,7 +322,7 @@ TEST_F(HtmlTekoTesti, TyylitiedostonRuksiJaLaadinnanLukko)
     EXPECT_TRUE(w->Painike(0)->isEnabled());
 }
 
-TEST_F(HtmlTekoTesti, SekoitinVetaaVarinRiville)
+TEST_F(HtmlSettingsWindow, MixerDragsAColourOntoARow)
 {
     QStringList vedot;
     htmlteko::asetaVetoKoukku([&](const QString& t) { vedot << t; });

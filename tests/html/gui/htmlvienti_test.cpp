@@ -51,7 +51,9 @@ class HtmlVientiTesti : public HtmlTekoTesti
     QStringList alut;
 };
 
-TEST_F(HtmlVientiTesti, TeeKirjoittaaSivustonJaSulkeeArkin)
+using HtmlExportWindow = HtmlVientiTesti;
+
+TEST_F(HtmlExportWindow, MakeWritesTheSiteAndClosesTheSheet)
 {
     opettajat(3);
     App().htmlkehys = {1, 4};
@@ -85,7 +87,7 @@ TEST_F(HtmlVientiTesti, TeeKirjoittaaSivustonJaSulkeeArkin)
     EXPECT_TRUE(QFile::exists(kansio.filePath("index.html")));
 }
 
-TEST_F(HtmlVientiTesti, KansiostaPeruminenSulkeeKirjoittamatta)
+TEST_F(HtmlExportWindow, CancellingTheFolderClosesWithoutWriting)
 {
     opettajat(2);
     App().htmlKansio = "/muistettu";
@@ -99,7 +101,7 @@ TEST_F(HtmlVientiTesti, KansiostaPeruminenSulkeeKirjoittamatta)
     EXPECT_TRUE(QDir(kansio.path()).isEmpty());
 }
 
-TEST_F(HtmlVientiTesti, KeskeytysLopettaaSivutMuttaKirjoittaaHakemiston)
+TEST_F(HtmlExportWindow, InterruptingStopsThePagesButWritesTheIndex)
 {
     opettajat(3000);
     QPointer<htmlteko> w = avaa();
@@ -118,7 +120,7 @@ TEST_F(HtmlVientiTesti, KeskeytysLopettaaSivutMuttaKirjoittaaHakemiston)
     EXPECT_EQ(htmlteko::avoin(), nullptr); // no sheet came back
 }
 
-TEST_F(HtmlVientiTesti, SuljettuArkkiOdottaaKeskenOlevaaVientia)
+TEST_F(HtmlExportWindow, AClosedSheetWaitsForTheExportInProgress)
 {
     opettajat(3000);
     QPointer<htmlteko> w = avaa();
@@ -128,7 +130,7 @@ TEST_F(HtmlVientiTesti, SuljettuArkkiOdottaaKeskenOlevaaVientia)
     EXPECT_LT(sivuja(), 3000);
 }
 
-TEST_F(HtmlVientiTesti, KirjoitusvirheKerrotaan)
+TEST_F(HtmlExportWindow, AWriteErrorIsReported)
 {
     opettajat(1);
     vastaus = kansio.filePath("ei/ole");

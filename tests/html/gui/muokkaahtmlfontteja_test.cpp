@@ -27,7 +27,9 @@ QStringList listan(const QListWidget* l)
     return t;
 }
 
-TEST_F(HtmlTekoTesti, FonttilistaMuokataanJaTallennetaanOkilla)
+using HtmlSettingsWindow = HtmlTekoTesti;
+
+TEST_F(HtmlSettingsWindow, FontListIsEditedAndStoredWithOk)
 {
     htmlteko* w = avaa();
     valitse(w->fonttilista(), "Edit Font List"); // no row needs the focus for this
@@ -65,7 +67,7 @@ TEST_F(HtmlTekoTesti, FonttilistaMuokataanJaTallennetaanOkilla)
                            "Edit Font List"}));
 }
 
-TEST_F(HtmlTekoTesti, TyhjaaFonttilistaaEiTallennetaEikaPeruttuaMuutosta)
+TEST_F(HtmlSettingsWindow, AnEmptyFontListIsNotStoredNorACancelledChange)
 {
     for (int painike : {0, 1}) {
         auto* d = muokkaaHTMLfontteja::avaa();

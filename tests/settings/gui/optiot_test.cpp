@@ -77,7 +77,9 @@ std::string ruudut(optiot* o)
 
 } // namespace
 
-TEST_F(Optiot, OpensOnTheDefaultsWithoutMarkingAChange)
+using OptionsWindow = Optiot;
+
+TEST_F(OptionsWindow, OpensOnTheDefaultsWithoutMarkingAChange)
 {
     optiot* o = avaa();
     EXPECT_EQ(ruudut(o), "TTTTTTTT");
@@ -93,7 +95,7 @@ TEST_F(Optiot, OpensOnTheDefaultsWithoutMarkingAChange)
     EXPECT_FALSE(App().preferenssejaOnMuutettu);
 }
 
-TEST_F(Optiot, CheckBoxRulesFollowTheirTable)
+TEST_F(OptionsWindow, CheckBoxRulesFollowTheirTable)
 {
     struct Askel {
         int ruutu;
@@ -137,7 +139,7 @@ TEST_F(Optiot, CheckBoxRulesFollowTheirTable)
     }
 }
 
-TEST_F(Optiot, LoadedStatesGiveTheRulesEnabling)
+TEST_F(OptionsWindow, LoadedStatesGiveTheRulesEnabling)
 {
     AppData& app = App();
     app.tutkiRyhmaVaraukset = false;
@@ -149,7 +151,7 @@ TEST_F(Optiot, LoadedStatesGiveTheRulesEnabling)
     EXPECT_FALSE(app.preferenssejaOnMuutettu);
 }
 
-TEST_F(Optiot, PaletteRuleKeepsTheRadioSelection)
+TEST_F(OptionsWindow, PaletteRuleKeepsTheRadioSelection)
 {
     struct {
         int32_t tallennettu;
@@ -189,7 +191,7 @@ TEST_F(Optiot, PaletteRuleKeepsTheRadioSelection)
     EXPECT_EQ(App().avaaPainikPaletti, 1);
 }
 
-TEST_F(Optiot, EarlyStartPopupShowsAndStoresTheHourIndex)
+TEST_F(OptionsWindow, EarlyStartPopupShowsAndStoresTheHourIndex)
 {
     App().painota_aamua_tunti = 2;
     optiot* o = avaa();
@@ -207,7 +209,7 @@ TEST_F(Optiot, EarlyStartPopupShowsAndStoresTheHourIndex)
     EXPECT_FALSE(App().preferenssejaOnMuutettu);
 }
 
-TEST_F(Optiot, DayTitlesReachAppWhenTheWindowCloses)
+TEST_F(OptionsWindow, DayTitlesReachAppWhenTheWindowCloses)
 {
     AppData& app = App();
     const std::string paikallinen = tk_kielet::Viikonpaivalista();
@@ -243,7 +245,7 @@ TEST_F(Optiot, DayTitlesReachAppWhenTheWindowCloses)
     EXPECT_TRUE(app.preferenssejaOnMuutettu);
 }
 
-TEST_F(Optiot, TitleFieldsRefuseCommas)
+TEST_F(OptionsWindow, TitleFieldsRefuseCommas)
 {
     optiot* o = avaa();
     const QValidator* v = o->viikonpaivannimi(0)->validator();
@@ -258,7 +260,7 @@ TEST_F(Optiot, TitleFieldsRefuseCommas)
     EXPECT_EQ(v->validate(hyva, kohta), QValidator::Acceptable);
 }
 
-TEST_F(Optiot, EditLockDisablesBuilderOptionsAndTitlesOnly)
+TEST_F(OptionsWindow, EditLockDisablesBuilderOptionsAndTitlesOnly)
 {
     optiot* o = avaa();
     o->CBoptio(3)->setChecked(false);
@@ -273,7 +275,7 @@ TEST_F(Optiot, EditLockDisablesBuilderOptionsAndTitlesOnly)
     EXPECT_FALSE(o->CBoptio(5)->isEnabled()); // as its rule left it
 }
 
-TEST_F(Optiot, EachCommandOpensAnIndependentWindowAndFileCloseClosesIt)
+TEST_F(OptionsWindow, EachCommandOpensAnIndependentWindowAndFileCloseClosesIt)
 {
     rekisteroiOptioikkuna();
     ASSERT_TRUE(avaaIkkunatehtaalla("ExtraOptiot"));
@@ -294,7 +296,7 @@ TEST_F(Optiot, EachCommandOpensAnIndependentWindowAndFileCloseClosesIt)
 }
 
 // Options, palette and the titles typed into a window still open at quit.
-TEST_F(Optiot, ChangesSurviveQuitAndTheNextStart)
+TEST_F(OptionsWindow, ChangesSurviveQuitAndTheNextStart)
 {
     QStandardPaths::setTestModeEnabled(true);
     const QString polku = preffiTiedostonPolku();
@@ -327,7 +329,7 @@ TEST_F(Optiot, ChangesSurviveQuitAndTheNextStart)
 
 // Every caption has the room its text needs, in English and in Finnish, and
 // no control lies over another.
-TEST_F(Optiot, EveryCaptionFitsAndNoControlsOverlapInEachLanguage)
+TEST_F(OptionsWindow, EveryCaptionFitsAndNoControlsOverlapInEachLanguage)
 {
     for (const char* kieli : {"C", "fi"}) {
         SCOPED_TRACE(kieli);

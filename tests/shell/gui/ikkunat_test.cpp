@@ -27,7 +27,7 @@
 namespace
 {
 
-TEST(TallevaroitusTest, QuestionButtonsAndClosingWithoutAnswer)
+TEST(SaveWarningTest, QuestionButtonsAndClosingWithoutAnswer)
 {
     tallevaroitus projekti(TiedostoLaji::projekti);
     EXPECT_EQ(projekti.kysymys(), "Do you want to save changes to Project File before closing?");

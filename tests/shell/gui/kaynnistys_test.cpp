@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(KaynnistysTest, ProgramOpensAProjectDocumentAndQuits)
+TEST(StartupTest, ProgramOpensAProjectDocumentAndQuits)
 {
     QTemporaryDir asetukset;
     ASSERT_TRUE(asetukset.isValid());

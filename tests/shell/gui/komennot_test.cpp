@@ -80,7 +80,9 @@ class KomennotTest : public ::testing::Test
 
 // Every window closes through the base window's File > Close, which would
 // report a failure the program's way.
-TEST_F(KomennotTest, FileCloseGoesThroughTheBaseWindow)
+using CommandsTest = KomennotTest;
+
+TEST_F(CommandsTest, FileCloseGoesThroughTheBaseWindow)
 {
     struct Ikkuna : tkIkkuna {
         void paivitaKomennot(KomentoTila& t) override { t.salli("FileClose"); }
@@ -97,7 +99,7 @@ TEST_F(KomennotTest, FileCloseGoesThroughTheBaseWindow)
     delete muu;
 }
 
-TEST_F(KomennotTest, WindowHandlerComesBeforeTheApplication)
+TEST_F(CommandsTest, WindowHandlerComesBeforeTheApplication)
 {
     auto* w = new TestiIkkuna;
     EXPECT_TRUE(suoritaKomento("FileSave", w));
@@ -109,7 +111,7 @@ TEST_F(KomennotTest, WindowHandlerComesBeforeTheApplication)
     delete w;
 }
 
-TEST_F(KomennotTest, MenuBarHasEveryItemAndEnablesFromThePass)
+TEST_F(CommandsTest, MenuBarHasEveryItemAndEnablesFromThePass)
 {
     auto* w = new TestiIkkuna;
     ASSERT_NE(w->valikkoKohta("FileOpen"), nullptr);
@@ -128,7 +130,7 @@ TEST_F(KomennotTest, MenuBarHasEveryItemAndEnablesFromThePass)
     delete w;
 }
 
-TEST_F(KomennotTest, BuildLockDisablesDataChangingCommands)
+TEST_F(CommandsTest, BuildLockDisablesDataChangingCommands)
 {
     auto* w = new TestiIkkuna;
     Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
@@ -144,7 +146,7 @@ TEST_F(KomennotTest, BuildLockDisablesDataChangingCommands)
     delete w;
 }
 
-TEST_F(KomennotTest, ExceptionsInHandlersAreReportedNotPropagated)
+TEST_F(CommandsTest, ExceptionsInHandlersAreReportedNotPropagated)
 {
     auto* w = new TestiIkkuna;
     EXPECT_NO_THROW(suoritaKomento("FileSaveAs", w));

@@ -6,6 +6,7 @@
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qtiedostoymparisto.h"
+#include "tests/support/testiviikko.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,14 +32,8 @@ class Dokumentti : public ::testing::Test
             o.ryhmanID = {i + 1};
             App().osut.push_back(o);
         }
-        resurssi r;
-        r.resurssiID = lajiTuntiaika;
-        for (int t = 1; t <= 5; ++t) {
-            r.idnro = t;
-            r.nimi = "Ma0" + std::to_string(t);
-            r.apunimi = r.nimi;
-            App().tuntiajat.push_back(r);
-        }
+        testiviikko::lisaa(App(), testiviikko::suomeksi, {5},
+                           [](resurssi& r, const testiviikko::Jakso&) { r.apunimi = r.nimi; });
         yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
                                    [this](const Muutos& m) { kuultu.push_back(m); });
     }
@@ -57,7 +52,9 @@ class Dokumentti : public ::testing::Test
 
 } // namespace
 
-TEST_F(Dokumentti, OsumienMuutoksetMerkitaanJaKerrotaan)
+using ProjectDocument = Dokumentti;
+
+TEST_F(ProjectDocument, PlacementChangesAreMarkedAndAnnounced)
 {
     auto& d = Projektidokumentti::instanssi();
     struct T {
@@ -111,7 +108,7 @@ TEST_F(Dokumentti, OsumienMuutoksetMerkitaanJaKerrotaan)
     EXPECT_TRUE(kuultu.empty());
 }
 
-TEST_F(Dokumentti, PeruminenPalauttaaJaKertooHeti)
+TEST_F(ProjectDocument, UndoRestoresAndAnnouncesAtOnce)
 {
     auto& d = Projektidokumentti::instanssi();
     Muutospino pino;
@@ -126,7 +123,7 @@ TEST_F(Dokumentti, PeruminenPalauttaaJaKertooHeti)
     EXPECT_FALSE(kuultu[0].korvattu);
 }
 
-TEST_F(Dokumentti, AsetuksetJaLukitus)
+TEST_F(ProjectDocument, SettingsAndTheLock)
 {
     auto& d = Projektidokumentti::instanssi();
     d.muutaAsetuksia([](AppData& a) { a.painota_aamua_tunti = 3; }, &lahettaja);
@@ -149,7 +146,7 @@ TEST_F(Dokumentti, AsetuksetJaLukitus)
     EXPECT_FALSE(App().tietojamuutettuLJ);
 }
 
-TEST_F(Dokumentti, UusiProjektiKorvaaKaiken)
+TEST_F(ProjectDocument, NewProjectReplacesEverything)
 {
     App().tiedostonimi = "koulu.ljpr";
     Projektidokumentti::instanssi().uusiProjekti();
@@ -160,7 +157,7 @@ TEST_F(Dokumentti, UusiProjektiKorvaaKaiken)
     EXPECT_TRUE(kuultu[0].korvattu);
 }
 
-TEST_F(Dokumentti, LukujarjestysPuuttuvienKurssienTunneinKerrotaan)
+TEST_F(ProjectDocument, ATimetableWithLessonsOfMissingCoursesIsAnnounced)
 {
     // A timetable saved before course 9 was deleted.
     QTemporaryDir kansio;

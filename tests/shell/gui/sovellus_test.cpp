@@ -179,7 +179,7 @@ TEST_F(SovellusTest, DialogsOverThePaletteAreCentredOnTheUsableArea)
     }
 }
 
-TEST(DialoginPaikkaTest, CentredOnTheAreaAndLeftAloneOverAWindow)
+TEST(DialogPlacementTest, CentredOnTheAreaAndLeftAloneOverAWindow)
 {
     struct Tapaus {
         QSize koko;
@@ -437,7 +437,7 @@ TEST_F(SovellusTest, ProjectWithoutExtensionIsKnownByItsFirstLine)
     EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/../../README.md"), DokumentinLaji::tuntematon);
 }
 
-TEST(Tiedostodialogit, TallennusLisaaPaatteenJaSuodattimetOvatLuettavia)
+TEST(FileDialogs, SavingAddsTheExtensionAndTheFiltersAreReadable)
 {
     const struct {
         const char* annettu;

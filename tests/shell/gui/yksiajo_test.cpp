@@ -83,7 +83,7 @@ void odotaAvaavanItse(const QProcessEnvironment& ymparisto, const char* kuvaus)
     EXPECT_FALSE(virheet.contains("already running")) << kuvaus << ": " << virheet.toStdString();
 }
 
-TEST(YksiAjo, ToinenKaynnistysAntaaDokumenttinsaAjossaOlevalle)
+TEST(YksiAjo, ASecondStartHandsItsDocumentsToTheRunningOne)
 {
     const QString nimi = QStringLiteral("tuntikaari-testi-%1").arg(getpid());
     EXPECT_FALSE(annaAjossaOlevalle(nimi, {QStringLiteral("a.ljpr")}, 200)); // nobody listens

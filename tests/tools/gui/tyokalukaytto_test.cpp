@@ -94,7 +94,9 @@ class TyokaluKaytto : public testing::Test
 
 } // namespace
 
-TEST_F(TyokaluKaytto, BookRoomsAndCompressADayOnTheExampleSchool)
+using ToolsUse = TyokaluKaytto;
+
+TEST_F(ToolsUse, BookRoomsAndCompressADayOnTheExampleSchool)
 {
     sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
     sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));

@@ -1,4 +1,4 @@
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 
 #include "builder/arpoja.h"
 

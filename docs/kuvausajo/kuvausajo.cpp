@@ -1,4 +1,4 @@
-#include "app/kuvausajo.h"
+#include "kuvausajo.h"
 
 #include "shell/ikkunajarjestys.h"
 #include "shell/komennot.h"
@@ -114,7 +114,8 @@ bool valitse(QWidget* ikkuna, const QString& teksti)
 }
 
 // The field beside a label: the nearest editable control to its right on the
-// same line, or else right below it.
+// same line, or else right below it. A pop-up's chosen entry names the field
+// beside it as a label does.
 QWidget* kenttaNimiolle(QWidget* ikkuna, const QString& nimio)
 {
     // A group box's title names the one field inside it.
@@ -123,11 +124,16 @@ QWidget* kenttaNimiolle(QWidget* ikkuna, const QString& nimio)
             for (auto* k : ryhma->findChildren<QLineEdit*>())
                 if (k->isVisible())
                     return k;
-    for (auto* l : ikkuna->findChildren<QLabel*>()) {
-        if (!l->isVisible() || ilmanPikanappainta(l->text()).trimmed() != nimio)
+    for (QWidget* l : ikkuna->findChildren<QWidget*>()) {
+        auto* lappu = qobject_cast<QLabel*>(l);
+        auto* valikko = qobject_cast<QComboBox*>(l);
+        const QString teksti = lappu                               ? lappu->text()
+                               : valikko && !valikko->isEditable() ? valikko->currentText()
+                                                                   : QString();
+        if (!l->isVisible() || teksti.isEmpty() || ilmanPikanappainta(teksti).trimmed() != nimio)
             continue;
-        if (l->buddy())
-            return l->buddy();
+        if (lappu && lappu->buddy())
+            return lappu->buddy();
         const QRect n(l->mapTo(ikkuna, QPoint(0, 0)), l->size());
         QWidget* paras = nullptr;
         int parasEtaisyys = INT_MAX;
@@ -357,14 +363,12 @@ class Kuvausajo : public QObject
 };
 } // namespace
 
-void aloitaKuvausajo(std::function<void(const QString& polku)> avaaDokumentti)
+void aloitaKuvausajo(const QString& askelTiedosto,
+                     std::function<void(const QString& polku)> avaaDokumentti)
 {
-    const QString polku = qEnvironmentVariable("TUNTIKAARI_KUVAUS");
-    if (polku.isEmpty())
-        return;
-    QFile tiedosto(polku);
+    QFile tiedosto(askelTiedosto);
     if (!tiedosto.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        kerro(QStringLiteral("cannot read ") + polku);
+        kerro(QStringLiteral("cannot read ") + askelTiedosto);
         return;
     }
     QStringList askeleet = QString::fromUtf8(tiedosto.readAll()).split(QLatin1Char('\n'));

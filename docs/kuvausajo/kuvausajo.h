@@ -1,7 +1,7 @@
-// A scripted run for the help documents' screenshots: when the environment
-// names a step file (TUNTIKAARI_KUVAUS), the program carries out its steps one
-// by one, as a user would through the menus and controls, and saves pictures
-// of its windows. scripts/screenshots drives it under Xvfb.
+// A scripted run for the help documents' screenshots: the documentation tool
+// tuntikaari-screenshots starts the program and carries out the steps of a
+// step file one by one, as a user would through the menus and controls, and
+// saves pictures of its windows. scripts/screenshots drives it under Xvfb.
 //
 // One step a line, arguments after the first word split at " | ":
 //   avaa FILE                 open a project or timetable file
@@ -28,6 +28,7 @@
 
 #include <functional>
 
-// Starts the run when TUNTIKAARI_KUVAUS is set; avaaDokumentti opens a file
+// Starts the run of the steps in askelTiedosto; avaaDokumentti opens a file
 // the way a document handed over by the desktop is opened.
-void aloitaKuvausajo(std::function<void(const QString& polku)> avaaDokumentti);
+void aloitaKuvausajo(const QString& askelTiedosto,
+                     std::function<void(const QString& polku)> avaaDokumentti);
