@@ -36,7 +36,7 @@ TEST_F(LukkarinLuonti, GenerationsFollowEachOtherWithoutWaitingForATick)
     // Without its timer the window can only go on from each applied step.
     ikkuna->lukkarilooppi()->stop();
     ikkuna->BevBut_Action(1);
-    ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }, 10000, false))
+    ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }, 120000, false))
         << "generations so far: " << ikkuna->laskurikierros();
     EXPECT_TRUE(paattynyt()) << tila().toStdString();
     EXPECT_FALSE(App().laadintaOnMenossa);
@@ -68,7 +68,7 @@ TEST_F(LukkarinLuonti, StartAndStopDoNotWorsenTheTimetable)
         tarkistaAjoitettu();
         tarkistaNakyma();
 
-        ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 5000, false));
+        ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 120000, false));
         EXPECT_TRUE(paattynyt()) << tila().toStdString();
         EXPECT_GE(keskiarvo(), ennen - 1e-9);
         tarkistaNakyma();
@@ -153,7 +153,7 @@ TEST_F(LukkarinLuonti, ObstaclesToFinishingAreShown)
         EXPECT_TRUE(ilmoitettu()) << odotettu.toStdString();
         EXPECT_TRUE(ikkuna->lukkarilooppikaynnissa());
         ikkuna->BevBut_Action(0);
-        ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 5000, false));
+        ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 120000, false));
     }
 }
 

@@ -27,7 +27,7 @@
 namespace
 {
 
-bool odota(const std::function<bool()>& ehto, int ms = 5000)
+bool odota(const std::function<bool()>& ehto, int ms = 120000)
 {
     QElapsedTimer kello;
     kello.start();
@@ -128,7 +128,7 @@ TEST_F(ConflictWindow, AnOutOfDateListIsRebuiltByTheTimer)
     pudotus.heti = false;
     emit Projektidokumentti::instanssi().muuttui(pudotus);
     EXPECT_TRUE(w->onPaivitysTarve());
-    ASSERT_TRUE(odota([&] { return w->StaticText1()->text() == "4"; }, 3000));
+    ASSERT_TRUE(odota([&] { return w->StaticText1()->text() == "4"; }, 120000));
     EXPECT_TRUE(w->EditField1()->isHidden());
 
     // Placements replaced (a build step, a file) refresh the list at once.

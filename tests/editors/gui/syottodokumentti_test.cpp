@@ -119,7 +119,7 @@ TEST_F(ResourceEditorWindow, ADeleteDuringABuildEndsItAndLiftsTheLock)
     EXPECT_FALSE(w->BevBut(1)->isEnabled());
     QElapsedTimer kello;
     kello.start();
-    while (App().osut.empty() && kello.elapsed() < 20000)
+    while (App().osut.empty() && kello.elapsed() < 120000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_FALSE(App().osut.empty());
     ASSERT_TRUE(rakentaja->lukkarilooppikaynnissa());

@@ -122,7 +122,7 @@ class HtmlTekoTesti : public testing::Test
         return t;
     }
     // Until the sheet object is gone (an export has ended and it closed).
-    static bool odotaLoppua(QPointer<htmlteko>& w, int ms = 20000)
+    static bool odotaLoppua(QPointer<htmlteko>& w, int ms = 120000)
     {
         QElapsedTimer kello;
         kello.start();

@@ -273,6 +273,7 @@ TEST_F(ToinenKayttaja, AListenerOfAnotherUserGetsNothingAndTheProgramOpensItsDoc
     QProcessEnvironment ymparisto = ohjelmanYmparisto(juuri.path());
     ymparisto.insert("XDG_RUNTIME_DIR", juuri.path() + "/runtime");
     const QString pistokePolku = juuri.path() + "/runtime/tuntikaari-_97";
+    const sockaddr_un o = osoite(pistokePolku);
     int putki[2];
     ASSERT_EQ(::pipe(putki), 0);
     const pid_t lapsi = ::fork();
@@ -282,7 +283,6 @@ TEST_F(ToinenKayttaja, AListenerOfAnotherUserGetsNothingAndTheProgramOpensItsDoc
         // socket's credentials are those of listen().
         ::close(putki[0]);
         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un o = osoite(pistokePolku);
         if (::bind(s, reinterpret_cast<const sockaddr*>(&o), sizeof o) != 0 ||
             ::setgid(toinenKayttaja) != 0 || ::setuid(toinenKayttaja) != 0 || ::listen(s, 4) != 0)
             ::_exit(2);
@@ -302,7 +302,7 @@ TEST_F(ToinenKayttaja, AListenerOfAnotherUserGetsNothingAndTheProgramOpensItsDoc
     odotaAvaavanItse(ymparisto, "another user listening");
     int tila = 0;
     ASSERT_EQ(::waitpid(lapsi, &tila, 0), lapsi);
-    EXPECT_TRUE(WIFEXITED(tila));
+    EXPECT_TRUE(WIFEXITED(tila)) << "ended by signal " << WTERMSIG(tila);
     EXPECT_EQ(WEXITSTATUS(tila), 0) << "the listener of another user received something";
 }
 
@@ -335,16 +335,17 @@ TEST_F(ToinenKayttaja, TheListenerTakesNothingFromAnotherUser)
     QStringList saadut;
     QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumenttiSaapui,
                      [&](const QString& p) { saadut << p; });
+    const sockaddr_un o = osoite(nimi);
     const pid_t lapsi = ::fork();
     ASSERT_GE(lapsi, 0);
     if (lapsi == 0) {
         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const sockaddr_un o = osoite(nimi);
         if (::setgid(toinenKayttaja) != 0 || ::setuid(toinenKayttaja) != 0 ||
             ::connect(s, reinterpret_cast<const sockaddr*>(&o), sizeof o) != 0)
             ::_exit(2);
+        // The listener may have hung up before this is sent.
         const char viesti[] = "/tmp/stolen.ljpr\n\n";
-        if (::write(s, viesti, sizeof viesti - 1) != sizeof viesti - 1)
+        if (::send(s, viesti, sizeof viesti - 1, MSG_NOSIGNAL) < 0 && errno != EPIPE)
             ::_exit(5);
         ::_exit(lopetusKoodi(s)); // hung up on, no answer
     }
@@ -352,7 +353,7 @@ TEST_F(ToinenKayttaja, TheListenerTakesNothingFromAnotherUser)
     while (::waitpid(lapsi, &tila, WNOHANG) == 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(WIFEXITED(tila));
+    EXPECT_TRUE(WIFEXITED(tila)) << "ended by signal " << WTERMSIG(tila);
     EXPECT_EQ(WEXITSTATUS(tila), 0);
     EXPECT_TRUE(saadut.isEmpty()) << saadut.join(' ').toStdString();
 }

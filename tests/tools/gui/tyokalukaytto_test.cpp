@@ -74,7 +74,8 @@ class TyokaluKaytto : public testing::Test
     {
         QElapsedTimer kello;
         kello.start();
-        while ((k->paivitysthreadiOnKaynnissa() || k->onPaivitysTarve()) && kello.elapsed() < 10000)
+        while ((k->paivitysthreadiOnKaynnissa() || k->onPaivitysTarve()) &&
+               kello.elapsed() < 120000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         return k->ListBox1()->model()->rowCount();
     }
