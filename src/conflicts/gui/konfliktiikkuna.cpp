@@ -110,7 +110,9 @@ void konfliktiikkuna::rakennaLomake()
     auto* rivi = new QHBoxLayout;
     rivi->setContentsMargins(10, 0, 10, 0);
     StaticText1_ = new QLabel(keskus);
-    StaticText1_->setFixedWidth(60);
+    // Wide enough for the usual counts, wider for the billions a period of
+    // clashes can reach.
+    StaticText1_->setMinimumWidth(60);
     rivi->addWidget(StaticText1_);
     for (int i = 0; i < 4; ++i) {
         auto* box = new QCheckBox(konfliktiLajinOtsikko(i), keskus);
