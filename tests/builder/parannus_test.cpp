@@ -4,7 +4,7 @@
 #include "apu.h"
 #include "builder/ajonohjaus.h"
 #include "builder/arpoja.h"
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 #include "conflicts/konfliktianalyysi.h"
 
 #include <gtest/gtest.h>
