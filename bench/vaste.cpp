@@ -7,7 +7,7 @@
 // is over.
 #include "komennot.h"
 
-#include "builder/koulugeneraattori.h"
+#include "support/koulugeneraattori.h"
 #include "builder/laadinta.h"
 #include "model/appdata.h"
 #include "settings/preferenssit.h"
