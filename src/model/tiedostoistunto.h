@@ -4,17 +4,16 @@
 // How the shell uses them: it implements TiedostoYmparisto with Qt (file
 // dialogs, the save-changes dialog, the project-id question, message boxes;
 // disk and clock may stay the defaults) and calls, for example,
-//   File > Open:    if (!tallennusvaroituscheckaus(App(), false, ymp)) lueTiedosto(App(), ymp);
-//   File > Import:  if (!tallennusvaroituscheckaus(App(), true, ymp)) tuoLukkariTiedosto(App(),
-//   ymp); File > Save:    tallennaTiedosto(App(), false, false, ymp);   Save As: (true, false) File
-//   > Export:  tallennaTiedosto(App(), false, true, ymp);    Export As: (true, true) File > Quit:
-//   cancel the quit when tallennusvaroituscheckaus(App(), false, ymp) is true desktop open:   check
-//   (vainLukkari false), then avaaProjektiPolusta / avaaLukkariPolusta
-// After an opener returns true, the shell refreshes the windows: on a new
-// project it resets the builder, closes the timetable displays, refills the
-// optimising tools and updates the palette (projektiMuuttui, osutMuuttuivat);
-// after a timetable read it updates the palette. Everything runs on the main
-// thread and never while laadintaOnMenossa.
+//   File > Open:      if (!tallennusvaroituscheckaus(App(), false, ymp)) lueTiedosto(App(), ymp);
+//   File > Import:    if (!tallennusvaroituscheckaus(App(), true, ymp)) tuoLukkariTiedosto(App(), ymp);
+//   File > Save:      tallennaTiedosto(App(), false, false, ymp);   Save As: (true, false)
+//   File > Export:    tallennaTiedosto(App(), false, true, ymp);    Export As: (true, true)
+//   File > Quit:      cancel the quit when tallennusvaroituscheckaus(App(), false, ymp) is true
+//   desktop open:     check (vainLukkari false), then avaaProjektiPolusta / avaaLukkariPolusta
+// After an opener returns true, the project document tells every window
+// through its change signal (a new project, or new placements), and the
+// windows refresh themselves from it. Everything runs on the main thread and
+// never while laadintaOnMenossa.
 #pragma once
 
 #include "model/appdata.h"

@@ -12,15 +12,15 @@
 // Commands: an item chosen in this window's menu bar first reaches this
 // window's kasitteleKomento(); when that returns false it goes on to the
 // application's handlers. Override it for the items the window handles
-// ("FileClose", "EditUndo", "FilePrint", "FilePrintAll", "FileUusi",
-// "TalleHTML", "ToolsOptionTools"), returning true for those, and override
-// paivitaKomennot() to enable them:
+// (named by the constants of shell/komentonimet.h: komento::FileClose,
+// komento::EditUndo, komento::FilePrint, ...), returning true for those, and
+// override paivitaKomennot() to enable them:
 //
 //   bool kasitteleKomento(const QString& k) override {
-//       if (k == "FileClose") { close(); return true; }
+//       if (k == komento::FileClose) { close(); return true; }
 //       return false;
 //   }
-//   void paivitaKomennot(KomentoTila& t) override { t.salli("FileClose"); }
+//   void paivitaKomennot(KomentoTila& t) override { t.salli(komento::FileClose); }
 //
 // The editing lock is applied after paivitaKomennot(): while a build runs the
 // shell disables New Project, Open Project, Open Timetable and Undo whatever
