@@ -102,9 +102,9 @@ inline constexpr double lammityksenRaja = 10.0;
 // Warm-up generations in a row without a new best that end the warm-up.
 inline constexpr int32_t lammitysIlmanParasta = 20;
 // A warm-up best counts as new only when it beats the last counted one by
-// this much: once the warm-up has levelled off, small gains that come by
-// chance keep it going for many slow generations the steps do better.
-inline constexpr double lammityksenParannusVahintaan = 0.5;
+// a point: a levelled-off warm-up still finds small gains now and then, and
+// they would keep it going for many slow generations the steps do better.
+inline constexpr double lammityksenParannusVahintaan = 1.0;
 
 // Remembers `osut` as the run's best when every placement has a period and
 // the mean goodness beats the best so far (or none is kept yet).
