@@ -32,13 +32,17 @@ void Laadinta::ajatosumilleLooppi()
         // No complete timetable to improve: warm-up generations again.
         tila_.lammitysOhi = false;
         tila_.ilmanUuttaParasta = 0;
+        tila_.lammityksenVertailu = tila_.paras.keskiarvo;
     }
     const bool oliParas = tila_.paras.on;
-    const double parasEnnen = tila_.paras.keskiarvo;
     sukupolvi();
     if (tila_.virheessa || pysaytetty())
         return;
-    const bool uusiParas = tila_.paras.on && (!oliParas || tila_.paras.keskiarvo > parasEnnen);
+    const bool uusiParas =
+        tila_.paras.on && (!oliParas || tila_.paras.keskiarvo >=
+                                            tila_.lammityksenVertailu + lammityksenParannusVahintaan);
+    if (uusiParas)
+        tila_.lammityksenVertailu = tila_.paras.keskiarvo;
     tila_.ilmanUuttaParasta = uusiParas ? 0 : tila_.ilmanUuttaParasta + 1;
     if (tila_.ilmanUuttaParasta >= lammitysIlmanParasta) {
         tila_.lammitysOhi = true;

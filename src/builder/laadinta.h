@@ -91,6 +91,7 @@ struct LaadinnanTila {
     // improvement steps from its best one. Cleared when a run starts anew.
     bool lammitysOhi = false;
     int32_t ilmanUuttaParasta = 0; // generations in a row without a new best
+    double lammityksenVertailu = 0.0; // best mean when the warm-up last counted a new best
     double askelKoko = 0.0;        // blocks an improvement step takes apart; 0: not yet set
 };
 
@@ -100,6 +101,10 @@ struct LaadinnanTila {
 inline constexpr double lammityksenRaja = 10.0;
 // Warm-up generations in a row without a new best that end the warm-up.
 inline constexpr int32_t lammitysIlmanParasta = 20;
+// A warm-up best counts as new only when it beats the last counted one by
+// a point: a levelled-off warm-up still finds small gains now and then, and
+// they would keep it going for many slow generations the steps do better.
+inline constexpr double lammityksenParannusVahintaan = 1.0;
 
 // Remembers `osut` as the run's best when every placement has a period and
 // the mean goodness beats the best so far (or none is kept yet).

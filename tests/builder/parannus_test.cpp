@@ -228,3 +228,41 @@ TEST(Parannus, SamaSiemenSamaTulosAskelinKin)
     EXPECT_EQ(a, aja(3));
     EXPECT_NE(a, aja(4));
 }
+
+// The warm-up ends after a fixed run of generations that do not beat the
+// last counted best by the margin: a best that rises by less keeps the
+// count going, so a warm-up that has levelled off ends.
+TEST(Parannus, LammitysPaattyyKunParasEiNouseSelvasti)
+{
+    bool pieniaNousuja = false;
+    for (uint64_t siemen : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(siemen);
+        AppData app;
+        teeKoulu(app, KoulunKoko::pieni, siemen);
+        LaadinnanTila tila;
+        tila.siemen = siemen;
+        tila.terveysraja = 1000; // never reached
+        Laadinta l(app, tila);
+        l.osumanluontiLooppi();
+        ASSERT_TRUE(tila.paras.on);
+        double laskettu = tila.paras.keskiarvo, edellinen = laskettu;
+        int32_t ilman = 0;
+        for (int g = 0; g < 500 && !tila.lammitysOhi; ++g) {
+            l.ajatosumilleLooppi();
+            ASSERT_FALSE(tila.virheessa);
+            const double paras = tila.paras.keskiarvo;
+            if (paras >= laskettu + lammityksenParannusVahintaan) {
+                laskettu = paras;
+                ilman = 0;
+            } else {
+                pieniaNousuja |= paras > edellinen;
+                ++ilman;
+            }
+            edellinen = paras;
+            ASSERT_EQ(tila.lammitysOhi, ilman >= lammitysIlmanParasta) << "generation " << g;
+        }
+        EXPECT_TRUE(tila.lammitysOhi);
+    }
+    // The schools above show the case the margin is for.
+    EXPECT_TRUE(pieniaNousuja);
+}
