@@ -30,27 +30,6 @@ Tuonti tuoJaVie(const std::vector<std::string>& tietueet, int32_t laji, bool utf
     return t;
 }
 
-// What a field of the text should become, worked out from the column alone:
-// texts as they stand, numbers and class lists as their columns read.
-std::string odotettuArvo(Kohde kohde, const std::string& kentta)
-{
-    switch (kohde) {
-    case Kohde::nimi:
-    case Kohde::apunimi:
-    case Kohde::kuvaus:
-    case Kohde::ops:
-        return kentta;
-    case Kohde::ryhmat: {
-        std::string s;
-        for (int32_t id : lueIdSarake(kentta))
-            s += (s.empty() ? "" : ", ") + std::to_string(id);
-        return s;
-    }
-    default:
-        return std::to_string(lueLukuSarake(kentta));
-    }
-}
-
 // A field the record leaves out keeps the new record's value: empty, 0, and
 // one week for a course.
 std::string oletusArvo(Kohde kohde)
@@ -69,6 +48,45 @@ std::string oletusArvo(Kohde kohde)
     }
 }
 
+// What a field of the text should become, worked out from the column alone:
+// texts as they stand; ids whole numbers and counts any number, a value that
+// is no number leaving the start value; class lists the whole ids between
+// their commas.
+std::string odotettuArvo(Kohde kohde, const std::string& kentta, const std::string& oletus)
+{
+    switch (kohde) {
+    case Kohde::nimi:
+    case Kohde::apunimi:
+    case Kohde::kuvaus:
+    case Kohde::ops:
+        return kentta;
+    case Kohde::ryhmat: {
+        std::string s;
+        size_t alku = 0;
+        while (alku <= kentta.size()) {
+            size_t pilkku = kentta.find(',', alku);
+            if (pilkku == std::string::npos)
+                pilkku = kentta.size();
+            const std::string pala = kentta.substr(alku, pilkku - alku);
+            const Sarakeluku l = lueTarkkaLuku(pala, true);
+            if (l.tulos == Sarakeluku::luku)
+                s += (s.empty() ? "" : ", ") + std::to_string(l.arvo);
+            alku = pilkku + 1;
+        }
+        return s;
+    }
+    case Kohde::tila:
+    case Kohde::opettaja: {
+        const Sarakeluku l = lueTarkkaLuku(kentta, true);
+        return l.tulos == Sarakeluku::luku ? std::to_string(l.arvo) : oletus;
+    }
+    default: {
+        const Sarakeluku l = lueTarkkaLuku(kentta, false);
+        return l.tulos == Sarakeluku::luku ? std::to_string(l.arvo) : oletus;
+    }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -78,28 +96,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int32_t laji = (data[0] & 0x7f) % 5;
     const bool utf8 = data[0] & 0x80;
     const std::string tavut(reinterpret_cast<const char*>(data) + 1, size - 1);
+    // Bytes that are no list text are refused before anything is read.
+    if (tarkistaListatavut(tavut, utf8).vika != Tekstivika::ei)
+        return 0;
     const std::vector<std::string> tietueet = listanTietueet(lueListateksti(tavut, utf8));
+    const auto& kentat = vientiKentat(laji);
 
     // The older routine reads the same texts; it only has to hold.
     AppData vanha;
     sijoitaTuodut(vanha, teeVanhaTuontiera(laji, tietueet, vientitekstinKartta(laji), true));
 
+    // A record with nothing in any imported column is skipped.
+    std::vector<std::vector<std::string>> tuotavat;
+    for (const std::string& tietue : tietueet) {
+        std::vector<std::string> sarakkeet = tietueenKentat(tietue);
+        bool jotain = false;
+        for (size_t j = 0; j < sarakkeet.size() && j < kentat.size(); ++j)
+            jotain = jotain || !sarakkeet[j].empty();
+        if (jotain)
+            tuotavat.push_back(std::move(sarakkeet));
+    }
+
     const Tuonti ensin = tuoJaVie(tietueet, laji, utf8);
-    const auto& kentat = vientiKentat(laji);
-    TK_VAADI(tietueita(ensin.app, laji) == tietueet.size());
-    for (size_t i = 0; i < tietueet.size(); ++i) {
-        const std::vector<std::string> sarakkeet = tietueenKentat(tietueet[i]);
+    TK_VAADI(tietueita(ensin.app, laji) == tuotavat.size());
+    for (size_t i = 0; i < tuotavat.size(); ++i) {
+        const std::vector<std::string>& sarakkeet = tuotavat[i];
         for (size_t j = 0; j < kentat.size(); ++j) {
             const Kohde kohde = kentat[j].kohde;
+            const std::string oletus = oletusArvo(kohde);
             const std::string odotettu =
-                j < sarakkeet.size() ? odotettuArvo(kohde, sarakkeet[j]) : oletusArvo(kohde);
+                j < sarakkeet.size() ? odotettuArvo(kohde, sarakkeet[j], oletus) : oletus;
             TK_VAADI(kentanArvo(ensin.app, laji, i, kohde) == odotettu);
         }
     }
 
     const Tuonti sitten = tuoJaVie(listanTietueet(lueListateksti(ensin.vienti, utf8)), laji, utf8);
-    TK_VAADI(tietueita(sitten.app, laji) == tietueet.size());
-    for (size_t i = 0; i < tietueet.size(); ++i)
+    TK_VAADI(tietueita(sitten.app, laji) == tuotavat.size());
+    for (size_t i = 0; i < tuotavat.size(); ++i)
         for (const Kenttavalinta& k : kentat)
             TK_VAADI(kentanArvo(sitten.app, laji, i, k.kohde) ==
                      kentanArvo(ensin.app, laji, i, k.kohde));
