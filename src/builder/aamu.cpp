@@ -108,7 +108,7 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
             const int32_t t0 = uusiAika(eka);
             for (int32_t m = 1; m < L && vapaa; ++m)
                 vapaa = uusiAika(eka + m) == t0 + m;
-            vapaa = vapaa && jaksoMahtuu(jaksot_, t0, L - 1);
+            vapaa = vapaa && lohkoMahtuu(jaksot_, t0, L - 1);
         }
     }
     if (!vapaa) {

@@ -39,7 +39,7 @@ void Laadinta::ilmoitaEsteet()
             tarkkailija_->eiValmistu(a.nimi, ValmistumisEste::liikaaKertoja);
         bool mahtuu = false;
         for (int32_t t = 1; t <= int32_t(jaksot_.size()) && !mahtuu; ++t)
-            mahtuu = jaksoMahtuu(jaksot_, t, int32_t(pituus) - 1);
+            mahtuu = lohkoMahtuu(jaksot_, t, int32_t(pituus) - 1);
         if (!mahtuu && !jaksot_.empty())
             tarkkailija_->eiValmistu(a.nimi, ValmistumisEste::liianPitkaJakso);
     }

@@ -220,10 +220,10 @@ bool Aukontayttaja::pitaaLohkotEhjina(const std::vector<int32_t>& ajo, int32_t s
     };
     for (int32_t w : ajo) {
         const int32_t x = jana_[size_t(w)].osumaID;
-        const auto [lohkonAlku, pituus] = lohkoKohdalla(osut_, x);
+        const auto [lohkonAlku, pituus] = osumanLohko(osut_, x);
         if (pituus < 2 || x != lohkonAlku)
             continue;
-        if (!jaksoMahtuu(jaksot_, osut_[size_t(lohkonAlku)].aikatauluID - suunta, pituus - 1))
+        if (!lohkoMahtuu(jaksot_, osut_[size_t(lohkonAlku)].aikatauluID - suunta, pituus - 1))
             return false;
         for (int32_t m = 0; m < pituus; ++m)
             if (!ajossa(lohkonAlku + m))

@@ -9,32 +9,6 @@
 #include <deque>
 #include <unordered_map>
 
-bool jaksoMahtuu(const std::vector<JaksonTiedot>& jaksot, int32_t t, int32_t lisa)
-{
-    const int32_t P = int32_t(jaksot.size());
-    if (t < 1 || lisa < 0 || int64_t(t) + lisa > P)
-        return false;
-    const JaksonTiedot& eka = jaksot[size_t(t - 1)];
-    for (int32_t k = 0; k <= lisa; ++k) {
-        const JaksonTiedot& j = jaksot[size_t(t - 1 + k)];
-        if (!j.kaytettava || j.paiva != eka.paiva)
-            return false;
-    }
-    // Ending at or before the last period before lunch fits; otherwise a
-    // block that starts before the first period after lunch holds the break.
-    return lisa == 0 || eka.numero + lisa <= eka.ennenLounasta || eka.numero >= eka.lounaanJalkeen;
-}
-
-std::pair<int32_t, int32_t> lohkoKohdalla(const std::vector<osuma>& osut, int32_t i)
-{
-    int32_t eka = i, vika = i;
-    while (eka > 0 && osut[size_t(eka - 1)].yhteistunnitSeuraava > 0)
-        --eka;
-    while (size_t(vika) + 1 < osut.size() && osut[size_t(vika)].yhteistunnitSeuraava > 0)
-        ++vika;
-    return {eka, vika - eka + 1};
-}
-
 void Korjaaja::teeRivit(const TiiviitRivit& rivit)
 {
     const bool ope = app_.tutkiOpeVaraukset, ryhma = app_.tutkiRyhmaVaraukset,
@@ -80,7 +54,7 @@ void Korjaaja::teeRivit(const TiiviitRivit& rivit)
 
 bool Korjaaja::alkuSallittu(const Lohko& b, int32_t s) const
 {
-    if (!jaksoMahtuu(jaksot_, s, b.pituus - 1))
+    if (!lohkoMahtuu(jaksot_, s, b.pituus - 1))
         return false;
     for (int32_t k = 0; k < b.pituus; ++k) {
         const size_t i = size_t(b.alku + k);

@@ -24,27 +24,6 @@ int32_t alkuluku(const std::string& teksti)
     return int32_t(miinus ? -arvo : arvo);
 }
 
-namespace
-{
-
-std::string viimeisetKaksi(const std::string& s)
-{
-    return s.size() <= 2 ? s : s.substr(s.size() - 2);
-}
-
-std::vector<std::string> kentat(const std::string& s, char erotin)
-{
-    std::vector<std::string> tulos(1);
-    for (char c : s) {
-        if (c == erotin)
-            tulos.emplace_back();
-        else
-            tulos.back() += c;
-    }
-    return tulos;
-}
-
-} // namespace
 
 Laadinta::Laadinta(AppData& app, LaadinnanTila& tila, const std::atomic<bool>* lopeta,
                    LaadinnanTarkkailija* tarkkailija)
@@ -79,81 +58,44 @@ void Laadinta::virheeksi(const std::string& viesti) const
 // weekday names edited between builds are never stale.
 void Laadinta::valmistelePaivat()
 {
-    // First periods and day prefixes of the day runs, by the full names.
+    const Viikko viikko = teeViikko(app_);
+    const auto& ajat = app_.tuntiajat;
+
+    // First periods and day prefixes of the day runs; only seven days fit
+    // the week's tables, the rest are left out.
     std::fill(ekatunnit_.begin(), ekatunnit_.end(), 0);
     paivat_.clear();
-    paivaRuneja_ = 0;
     paivanLoput_.clear();
-    std::string edellinen;
-    const auto& ajat = app_.tuntiajat;
-    std::vector<int32_t> runi(ajat.size(), -1); // day run of each period; -1 before the first
-    for (size_t i = 0; i < ajat.size(); ++i) {
-        std::string p = paivaEtuliite(ajat[i].apunimi);
-        bool uusi = false;
-        if (edellinen.empty()) {
-            edellinen = p;
-            uusi = !p.empty();
-        } else if (p != edellinen) {
-            edellinen = p;
-            uusi = true;
+    paivaRuneja_ = int32_t(viikko.runit.size());
+    for (size_t r = 0; r < viikko.runit.size(); ++r) {
+        const int32_t id = ajat[size_t(viikko.runit[r].alku)].idnro;
+        if (r < 7) {
+            ekatunnit_[r] = id;
+            paivat_.push_back(viikko.runit[r].etuliite);
         }
-        if (uusi) {
-            // Only seven days fit the week's tables; the rest are left out.
-            if (paivaRuneja_ < 7) {
-                ekatunnit_[size_t(paivaRuneja_)] = ajat[i].idnro;
-                paivat_.push_back(p);
-            }
-            if (paivaRuneja_ >= 1 && paivaRuneja_ <= 7)
-                paivanLoput_.push_back(ajat[i].idnro);
-            ++paivaRuneja_;
-        }
-        runi[i] = paivaRuneja_ - 1;
+        if (r >= 1 && r <= 7)
+            paivanLoput_.push_back(id);
     }
     if (paivanLoput_.size() < paivat_.size())
         paivanLoput_.push_back(int32_t(ajat.size()) + 1);
 
     // The packed weekday list: two characters of each of at most seven names.
     tiheaPaivalista_.clear();
-    std::vector<std::string> nimet = kentat(app_.g_paivalista_taysi, ',');
-    paivaNimia_ = int32_t(nimet.size());
-    if (nimet.size() > 1) {
-        for (size_t j = 0; j < nimet.size() && j < 7; ++j)
-            tiheaPaivalista_ += paivaEtuliite(nimet[j]);
+    paivaNimia_ = viikko.paivaNimia;
+    if (paivaNimia_ > 1) {
+        for (int32_t k = 1; k <= std::min(paivaNimia_, 7); ++k)
+            tiheaPaivalista_ += viikko.paivat[size_t(k - 1)].etuliite;
     }
 
-    // What the passes read of every period.
-    jaksot_.assign(ajat.size(), {});
-    std::unordered_map<std::string, int32_t> avaimet{{"", 0}};
+    // What the passes read of every period, and the weekday of each day key.
+    jaksot_ = viikko.jaksot;
+    paivaAvaimia_ = viikko.paivaAvaimia;
+    paivaNumero_.assign(size_t(paivaAvaimia_), 0);
     tyhjiaPaivia_ = false;
-    for (size_t k = 0; k < ajat.size(); ++k) {
-        const resurssi& r = ajat[k];
-        JaksonTiedot& j = jaksot_[k];
-        std::string etu = paivaEtuliite(r.nimi);
-        j.paiva = avaimet.try_emplace(etu, int32_t(avaimet.size())).first->second;
+    for (const JaksonTiedot& j : jaksot_) {
         tyhjiaPaivia_ = tyhjiaPaivia_ || j.paiva == 0;
-        j.numero = alkuluku(viimeisetKaksi(r.nimi));
-        j.ennenLounasta = alkuluku(r.kuvaus.substr(0, 2));
-        j.lounaanJalkeen = alkuluku(r.kuvaus.size() > 3 ? r.kuvaus.substr(3, 2) : std::string());
-        std::vector<std::string> apu = kentat(viimeisetKaksi(r.nimi) + ";" + r.kuvaus, ';');
-        j.siirtoNumero = alkuluku(apu[0]);
-        j.lounasRaja = apu.size() > 1 ? alkuluku(kentat(apu[1], '-')[0]) : 0;
-        j.kaytettava = runi[k] < 7;
-    }
-    paivaAvaimia_ = int32_t(avaimet.size());
-
-    // Weekday number of each day prefix: where it stands in the packed list.
-    paivaNumero_.assign(avaimet.size(), 0);
-    for (const auto& [etu, avain] : avaimet) {
-        if (etu.empty())
-            continue;
-        size_t kohta = tiheaPaivalista_.find(etu);
-        if (kohta == std::string::npos)
-            continue;
-        int32_t merkki = 1; // 1-based character position
-        for (size_t b = 0; b < kohta; ++b)
-            if ((static_cast<unsigned char>(tiheaPaivalista_[b]) & 0xC0) != 0x80)
-                ++merkki;
-        paivaNumero_[size_t(avain)] = (merkki + 1) / 2;
+        // A weekday list of one name gives no weekdays, as the packed list is empty.
+        paivaNumero_[size_t(j.paiva)] = paivaNimia_ > 1 ? j.viikonpaiva : 0;
     }
 }
 

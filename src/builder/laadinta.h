@@ -31,6 +31,7 @@
 
 #include "builder/tarkkailija.h"
 #include "model/appdata.h"
+#include "model/viikko.h"
 
 #include <atomic>
 #include <chrono>
@@ -125,16 +126,8 @@ struct VaiheAjat {
     double valinta = 0, arvonta = 0, aukot = 0, aamu = 0, pisteytys = 0, peruutus = 0;
 };
 
-// What the passes read of one period, worked out once from its record.
-struct JaksonTiedot {
-    int32_t paiva = 0;          // key of the day prefix of `nimi`; 0 for the empty prefix
-    int32_t numero = 0;         // number within its day: the last two characters of `nimi`
-    int32_t ennenLounasta = 0;  // `kuvaus` characters 1-2: last period before lunch
-    int32_t lounaanJalkeen = 0; // `kuvaus` characters 4-5: first period after lunch
-    int32_t siirtoNumero = 0;   // the period's number as the shift of a run reads it
-    int32_t lounasRaja = 0;     // the number before the first "-" of the lunch text
-    bool kaytettava = true;     // on one of the first seven days: the draw and passes may use it
-};
+// What the passes read of one period: the week's period table.
+using JaksonTiedot = ViikonJakso;
 
 struct ListausSummat {
     double summa = 0;

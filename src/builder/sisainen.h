@@ -133,14 +133,6 @@ struct AamuTaulut {
     void rakenna(const std::vector<osuma>& osut, const TiiviitRivit& r, int32_t jaksot);
 };
 
-// Does a block of lisa + 1 periods starting at period t fit: within the
-// week, on one of the first seven days, on one day and not across lunch?
-bool jaksoMahtuu(const std::vector<JaksonTiedot>& jaksot, int32_t t, int32_t lisa);
-
-// The first placement and the length of the lesson block that placement i
-// belongs to, by position.
-std::pair<int32_t, int32_t> lohkoKohdalla(const std::vector<osuma>& osut, int32_t i);
-
 // The teacher of a course: its own, else the first of its possible teachers.
 int32_t aineenOpettaja(const opetusaine& a);
 

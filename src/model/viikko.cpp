@@ -141,6 +141,11 @@ bool Viikko::paikka(int32_t jaksoID, JaksonPaikka& p) const
 
 bool Viikko::lohkoMahtuu(int32_t t, int32_t lisa) const
 {
+    return ::lohkoMahtuu(jaksot, t, lisa);
+}
+
+bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa)
+{
     const int32_t P = int32_t(jaksot.size());
     if (t < 1 || lisa < 0 || int64_t(t) + lisa > P)
         return false;

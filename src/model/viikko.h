@@ -106,6 +106,9 @@ struct Viikko {
     bool lohkoMahtuu(int32_t t, int32_t lisa) const;
 };
 
+// The same test on a period table alone, as the builder's passes keep it.
+bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa);
+
 // The week of the project's periods and weekday names.
 Viikko teeViikko(const AppData& app);
 
