@@ -3,6 +3,7 @@
 #include "conflicts/avaimet.h"
 
 #include "model/globaalit.h"
+#include "model/viikko.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,7 +60,7 @@ class Lohkot
 };
 
 // The day of every placement as a number: periods whose full names share
-// their day prefix share it; -1 when the period is missing or its full name
+// their day prefix (by the week's day-word rule) share it; -1 when the period is missing or its full name
 // is empty, which is on no day.
 std::vector<int32_t> osumienPaivat(const AppData& app)
 {
@@ -68,7 +69,7 @@ std::vector<int32_t> osumienPaivat(const AppData& app)
     for (const resurssi& t : app.tuntiajat) {
         if (t.idnro <= 0 || jaksonPaiva.count(t.idnro))
             continue;
-        const std::string etu = paivaEtuliite(t.apunimi);
+        const std::string etu = paivanAvain(paivaEtuliite(t.apunimi));
         jaksonPaiva[t.idnro] =
             etu.empty() ? -1
                         : etuliitteet.try_emplace(etu, int32_t(etuliitteet.size())).first->second;

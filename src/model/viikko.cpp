@@ -16,12 +16,6 @@ char pieneksi(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-// The key under which samaPaivasana finds a text equal.
-std::string avaimeksi(std::string teksti)
-{
-    std::transform(teksti.begin(), teksti.end(), teksti.begin(), pieneksi);
-    return teksti;
-}
 
 // The number a text begins with (blanks skipped, optional sign); 0 when none.
 int32_t alkunumero(const std::string& teksti)
@@ -79,7 +73,7 @@ void taytaJaksot(Viikko& v, const AppData& app)
         const resurssi& r = ajat[k];
         ViikonJakso& j = v.jaksot[k];
         const std::string etu = paivaEtuliite(r.nimi);
-        j.paiva = avaimet.try_emplace(avaimeksi(etu), int32_t(avaimet.size())).first->second;
+        j.paiva = avaimet.try_emplace(paivanAvain(etu), int32_t(avaimet.size())).first->second;
         j.viikonpaiva = etu.empty() ? 0 : paivanNumero(app.g_paivalista_taysi, etu, 0);
         const std::string loppu = viimeisetKaksi(r.nimi);
         j.numero = alkunumero(loppu);
@@ -94,6 +88,13 @@ void taytaJaksot(Viikko& v, const AppData& app)
 }
 
 } // namespace
+
+std::string paivanAvain(std::string_view sana)
+{
+    std::string avain(sana);
+    std::transform(avain.begin(), avain.end(), avain.begin(), pieneksi);
+    return avain;
+}
 
 bool samaPaivasana(std::string_view a, std::string_view b)
 {

@@ -33,6 +33,9 @@ struct AppData;
 // The rule above: equal when they differ at most in the case of ASCII letters.
 bool samaPaivasana(std::string_view a, std::string_view b);
 
+// The key under which day words equal by the rule above fall together.
+std::string paivanAvain(std::string_view sana);
+
 // The day word of a period's full name: the text before its first blank.
 std::string paivasana(const resurssi& jakso);
 
