@@ -49,7 +49,9 @@ std::optional<QPageLayout> lueSivuasetukset(const QString& teksti)
     const auto h = luku(arvo(2, "h"));
     const QString o = arvo(3, "o");
     const QStringList m = arvo(4, "m").split(QLatin1Char(','));
-    if (!w || !h || *w <= 0 || *h <= 0 || (o != QLatin1String("0") && o != QLatin1String("1")) ||
+    // No paper is under a millimetre; a smaller size would be written back
+    // as 0 and never read again.
+    if (!w || !h || *w < 1 || *h < 1 || (o != QLatin1String("0") && o != QLatin1String("1")) ||
         m.size() != 4)
         return std::nullopt;
     double reunat[4];

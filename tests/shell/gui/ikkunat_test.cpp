@@ -153,7 +153,9 @@ TEST(SivuasetuksetTest, RoundTripUnreadableTextAndConfirmation)
     EXPECT_NEAR(luettu->pageSize().size(QPageSize::Millimeter).width(), 210, 0.01);
     EXPECT_NEAR(luettu->margins(QPageLayout::Millimeter).bottom(), 16, 0.01);
     for (const char* huono :
-         {"", "garbage", "tkpage1;w=x;h=297;o=0;m=1,1,1,1", "tkpage1;w=210;h=297;o=3;m=1,1,1,1"})
+         {"", "garbage", "tkpage1;w=x;h=297;o=0;m=1,1,1,1", "tkpage1;w=210;h=297;o=3;m=1,1,1,1",
+          // a page that its own text would write as 0 mm wide
+          "tkpage1;w=.0021;h=298.00;o=0;m=20,20,20,20"})
         EXPECT_FALSE(lueSivuasetukset(huono).has_value()) << huono;
 
     App() = AppData{};
