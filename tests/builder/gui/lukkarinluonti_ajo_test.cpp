@@ -55,7 +55,7 @@ TEST_F(LukkarinLuonti, StartAndStopDoNotWorsenTheTimetable)
     ikkuna->BevBut_Action(1);
     ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
     tarkistaAjoitettu();
-    kirjoitaRaja(QStringLiteral("40")); // out of reach: only Stop ends the run
+    kirjoitaRaja(QStringLiteral("400")); // out of reach: only Stop ends the run
 
     for (int kierros = 0; kierros < 3; ++kierros) {
         SCOPED_TRACE(kierros);
@@ -138,7 +138,7 @@ TEST_F(LukkarinLuonti, ObstaclesToFinishingAreShown)
         const QString odotettu = QString::fromStdString(t.valmistele() + ": " + t.syy());
         ikkuna = new lukkarinLuonti;
         ikkuna->show();
-        kirjoitaRaja(QStringLiteral("40"));
+        kirjoitaRaja(QStringLiteral("400"));
 
         ikkuna->BevBut_Action(1);
         auto ilmoitettu = [&] {

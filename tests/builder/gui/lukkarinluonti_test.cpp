@@ -82,7 +82,7 @@ TEST_F(LukkarinLuonti, AnEmptyProjectEndsAndDoesNotKeepRunning)
 
 TEST_F(LukkarinLuonti, StoppingLeavesASoundTimetable)
 {
-    kirjoitaRaja(QStringLiteral("40")); // out of reach: the run goes on until stopped
+    kirjoitaRaja(QStringLiteral("400")); // out of reach: the run goes on until stopped
     ikkuna->BevBut_Action(1);
     ASSERT_TRUE(odota([&] { return ikkuna->laskurikierros() >= 2 && ikkuna->tyoKaynnissa(); }));
     const auto ennen = ajat();
@@ -112,7 +112,7 @@ TEST_F(LukkarinLuonti, StoppingLeavesASoundTimetable)
 
 TEST_F(LukkarinLuonti, StartingAfterAPendingStopEndsFirst)
 {
-    kirjoitaRaja(QStringLiteral("40"));
+    kirjoitaRaja(QStringLiteral("400"));
     ikkuna->BevBut_Action(1);
     ASSERT_TRUE(odota([&] { return ikkuna->laskurikierros() >= 1; }));
     ikkuna->BevBut_Action(0);
@@ -128,14 +128,14 @@ TEST_F(LukkarinLuonti, StartingAfterAPendingStopEndsFirst)
 
 TEST_F(LukkarinLuonti, ClosingDuringARunReleasesTheLock)
 {
-    kirjoitaRaja(QStringLiteral("40"));
+    kirjoitaRaja(QStringLiteral("400"));
     ikkuna->BevBut_Action(1);
     ASSERT_TRUE(odota([&] { return ikkuna->laskurikierros() >= 1 && ikkuna->tyoKaynnissa(); }));
     ASSERT_TRUE(App().laadintaOnMenossa);
     sulje();
     EXPECT_TRUE(ikkuna.isNull());
     EXPECT_FALSE(App().laadintaOnMenossa);
-    EXPECT_DOUBLE_EQ(lukkarinluonti_terveysraja, 40.0);
+    EXPECT_DOUBLE_EQ(lukkarinluonti_terveysraja, 400.0);
     const auto ennen = ajat();
     QThread::msleep(300);
     QApplication::processEvents();
@@ -150,7 +150,7 @@ TEST_F(LukkarinLuonti, TheWindowAnswersDuringAMediumSchoolsRun)
     teeKoulu(App(), KoulunKoko::keski, 5);
     ikkuna = new lukkarinLuonti;
     ikkuna->show();
-    kirjoitaRaja(QStringLiteral("40"));
+    kirjoitaRaja(QStringLiteral("400"));
 
     // A probe on the main thread keeps beating while generations follow one
     // another on their own timer; how long its beats may wait is measured by
