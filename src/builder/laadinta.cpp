@@ -6,25 +6,6 @@
 #include <algorithm>
 #include <set>
 
-int32_t alkuluku(const std::string& teksti)
-{
-    size_t i = 0;
-    while (i < teksti.size() && (teksti[i] == ' ' || teksti[i] == '\t'))
-        ++i;
-    bool miinus = false;
-    if (i < teksti.size() && (teksti[i] == '-' || teksti[i] == '+')) {
-        miinus = teksti[i] == '-';
-        ++i;
-    }
-    int64_t arvo = 0;
-    while (i < teksti.size() && teksti[i] >= '0' && teksti[i] <= '9') {
-        arvo = std::min<int64_t>(arvo * 10 + (teksti[i] - '0'), INT32_MAX);
-        ++i;
-    }
-    return int32_t(miinus ? -arvo : arvo);
-}
-
-
 Laadinta::Laadinta(AppData& app, LaadinnanTila& tila, const std::atomic<bool>* lopeta,
                    LaadinnanTarkkailija* tarkkailija)
     : app_(app), tila_(tila), lopeta_(lopeta), tarkkailija_(tarkkailija)

@@ -20,7 +20,7 @@ int32_t aineenOpettaja(const opetusaine& a)
     size_t toinen = s.find(',', pilkku + 1);
     if (toinen == std::string::npos)
         return 0; // two fields only
-    return alkuluku(s.substr(pilkku + 1, toinen - pilkku - 1));
+    return alkunumero(s.substr(pilkku + 1, toinen - pilkku - 1));
 }
 
 AineenPalikat aineenPalikat(const opetusaine& a, int32_t viikonJaksot)

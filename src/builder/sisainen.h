@@ -13,9 +13,6 @@
 #include <unordered_map>
 #include <vector>
 
-// The number a text begins with (blanks skipped, optional sign); 0 when none.
-int32_t alkuluku(const std::string& teksti);
-
 // Ids above 0 mapped to dense rows. Ids of the records come first; an id that
 // only a placement carries gets a row of its own when first asked for, so the
 // tables grow with the data, never with the size of an id.

@@ -17,24 +17,6 @@ char pieneksi(char c)
 }
 
 
-// The number a text begins with (blanks skipped, optional sign); 0 when none.
-int32_t alkunumero(const std::string& teksti)
-{
-    size_t i = 0;
-    while (i < teksti.size() && (teksti[i] == ' ' || teksti[i] == '\t'))
-        ++i;
-    bool miinus = false;
-    if (i < teksti.size() && (teksti[i] == '-' || teksti[i] == '+')) {
-        miinus = teksti[i] == '-';
-        ++i;
-    }
-    int64_t arvo = 0;
-    while (i < teksti.size() && teksti[i] >= '0' && teksti[i] <= '9') {
-        arvo = std::min<int64_t>(arvo * 10 + (teksti[i] - '0'), INT32_MAX);
-        ++i;
-    }
-    return int32_t(miinus ? -arvo : arvo);
-}
 
 std::string viimeisetKaksi(const std::string& s)
 {
@@ -88,6 +70,24 @@ void taytaJaksot(Viikko& v, const AppData& app)
 }
 
 } // namespace
+
+int32_t alkunumero(const std::string& teksti)
+{
+    size_t i = 0;
+    while (i < teksti.size() && (teksti[i] == ' ' || teksti[i] == '\t'))
+        ++i;
+    bool miinus = false;
+    if (i < teksti.size() && (teksti[i] == '-' || teksti[i] == '+')) {
+        miinus = teksti[i] == '-';
+        ++i;
+    }
+    int64_t arvo = 0;
+    while (i < teksti.size() && teksti[i] >= '0' && teksti[i] <= '9') {
+        arvo = std::min<int64_t>(arvo * 10 + (teksti[i] - '0'), INT32_MAX);
+        ++i;
+    }
+    return int32_t(miinus ? -arvo : arvo);
+}
 
 std::string paivanAvain(std::string_view sana)
 {

@@ -33,6 +33,10 @@ struct AppData;
 // The rule above: equal when they differ at most in the case of ASCII letters.
 bool samaPaivasana(std::string_view a, std::string_view b);
 
+// The number a text begins with (blanks skipped, optional sign), clamped
+// into Int32; 0 when none.
+int32_t alkunumero(const std::string& teksti);
+
 // The key under which day words equal by the rule above fall together.
 std::string paivanAvain(std::string_view sana);
 
