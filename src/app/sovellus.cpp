@@ -100,7 +100,15 @@ DokumentinLaji tunnistaDokumentti(const QString& polku)
 
 Sovellus::Sovellus()
 {
-    tallennaPreffit_ = [](QString& virhe) { return tallennaPreffitLopetuksessa(App(), virhe); };
+    // Writing the file clears the preferences' changed flag, so it goes
+    // through the document like every other change of settings.
+    tallennaPreffit_ = [](QString& virhe) {
+        bool tallennettu = true;
+        Projektidokumentti::instanssi().muutaAsetuksia(
+            [&](AppData& a) { tallennettu = tallennaPreffitLopetuksessa(a, virhe); }, nullptr,
+            false);
+        return tallennettu;
+    };
     asetaSovelluksenKomennot(this);
     qApp->installEventFilter(&vahti_);
     // Shortcuts act without opening a menu, so the items follow the project.
@@ -121,9 +129,13 @@ void Sovellus::asetaPreffienTallennus(std::function<bool(QString&)> tallenna)
 
 void Sovellus::Event_Open()
 {
-    asetaPreffienOletukset(App());
     KPSalaus::rakennab64taulu();
-    luePreffitKaynnistyksessa(App());
+    Projektidokumentti::instanssi().muutaAsetuksia(
+        [](AppData& a) {
+            asetaPreffienOletukset(a);
+            luePreffitKaynnistyksessa(a);
+        },
+        nullptr, false);
     painikeikkuna* paletti = painikeikkuna::instanssi();
     if (kaytettavaPalettiasento(App().avaaPainikPaletti) == 2)
         paletti->vaihdasuuntaan();

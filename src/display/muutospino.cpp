@@ -56,6 +56,5 @@ bool Muutospino::peruViimeisin(AppData& app)
     default:
         return false;
     }
-    app.tietojamuutettuLJ = true;
     return true;
 }

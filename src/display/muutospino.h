@@ -21,7 +21,7 @@ class Muutospino
     void lisaaTilamuutos(const AppData& app, int32_t indeksi, int32_t vanhaTila);
 
     // Takes back the newest record: a move gets its period back, a classroom
-    // change its classroom; the timetable is marked as changed. A record
+    // change its classroom (the caller marks the timetable changed). A record
     // whose placement is no longer there is dropped without touching osut.
     // True when something was restored.
     bool peruViimeisin(AppData& app);

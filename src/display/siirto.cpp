@@ -69,6 +69,5 @@ bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet)
     osuma& p = app.osut[static_cast<size_t>(indeksi)];
     p.aikatauluID = kohde;
     p.manualSiirto = true;
-    app.tietojamuutettuLJ = true;
     return true;
 }

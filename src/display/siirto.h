@@ -24,7 +24,7 @@ unsigned siirronEsteet(const AppData& app, int32_t indeksi, int32_t kohde);
 std::string esteidenSyy(unsigned esteet);
 
 // Moves placement indeksi to period kohde when nothing clashes: the period
-// is written, the lesson is marked as moved by hand and the timetable is
-// marked as changed. False, with nothing changed, for an index outside osut
-// or a clash; esteet then gets the clashes.
+// is written and the lesson is marked as moved by hand (the project document
+// marks the timetable changed). False, with nothing changed, for an index
+// outside osut or a clash; esteet then gets the clashes.
 bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet);

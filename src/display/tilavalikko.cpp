@@ -66,6 +66,5 @@ bool asetaOsumanTila(AppData& app, int32_t osumaID, int32_t tila)
     if (!onOsuma(app, osumaID))
         return false;
     app.osut[static_cast<size_t>(osumaID)].paikanID = std::max(tila, 0);
-    app.tietojamuutettuLJ = true;
     return true;
 }

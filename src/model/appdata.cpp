@@ -1,4 +1,5 @@
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 
 void AppData::nollaaAikaisemmat()
 {
@@ -27,8 +28,13 @@ const std::vector<resurssi>* AppData::resurssitLajille(int32_t laji) const
     return const_cast<AppData*>(this)->resurssitLajille(laji);
 }
 
-AppData& App()
+AppData& muokattavaApp()
 {
     static AppData app;
     return app;
+}
+
+const AppData& App()
+{
+    return muokattavaApp();
 }

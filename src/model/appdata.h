@@ -1,4 +1,4 @@
-// The project and every setting held for the whole run. The windows reach the
+// The project and every setting held for the whole run. The windows read the
 // one instance through App(); logic functions take an AppData& of their own so
 // tests can build small projects.
 #pragma once
@@ -70,5 +70,7 @@ struct AppData {
     const std::vector<resurssi>* resurssitLajille(int32_t laji) const;
 };
 
-// The one application data instance of the running program.
-AppData& App();
+// The one application data instance of the running program, read-only. Only
+// the project document, start-up and tests change it, through
+// model/appdata_omistaja.h.
+const AppData& App();

@@ -4,6 +4,7 @@
 #include "display/siirto.h"
 #include "display/tilavalikko.h"
 #include "editors/kurssimuokkaus.h"
+#include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "model/tiedostoistunto.h"
 #include "shell/dialogit.h"
@@ -17,10 +18,11 @@ Projektidokumentti& Projektidokumentti::instanssi()
 }
 
 void Projektidokumentti::ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue,
-                                 bool korvattu, bool heti)
+                                 bool korvattu, bool heti, int32_t tietuelaji)
 {
     Muutos m;
     m.laji = laji;
+    m.tietuelaji = tietuelaji;
     m.tietue = tietue;
     m.korvattu = korvattu;
     m.heti = heti;
@@ -49,33 +51,33 @@ void Projektidokumentti::ilmoita(MuutosLaji laji, const QObject* lahettaja, int3
 
 void Projektidokumentti::korvaaOsut(std::vector<osuma> osut, const QObject* lahettaja, bool heti)
 {
-    App().osut = std::move(osut);
-    App().tietojamuutettuLJ = true;
+    muokattavaApp().osut = std::move(osut);
+    muokattavaApp().tietojamuutettuLJ = true;
     ilmoita(MuutosLaji::osut, lahettaja, -1, true, heti);
 }
 
 void Projektidokumentti::osutKirjoitettu(const std::function<void(AppData&)>& muutos, bool merkitse,
                                          const QObject* lahettaja)
 {
-    muutos(App());
+    muutos(muokattavaApp());
     if (merkitse)
-        App().tietojamuutettuLJ = true;
+        muokattavaApp().tietojamuutettuLJ = true;
     ilmoita(MuutosLaji::osut, lahettaja);
 }
 
 void Projektidokumentti::laadintaPaattyi(const QObject* lahettaja)
 {
-    App().tietojamuutettuLJ = true;
+    muokattavaApp().tietojamuutettuLJ = true;
     ilmoita(MuutosLaji::osut, lahettaja);
 }
 
 bool Projektidokumentti::asetaOsumanAika(int32_t osumaID, int32_t aika, const QObject* lahettaja)
 {
-    osuma* o = osumaIdlla(App().osut, osumaID);
+    osuma* o = osumaIdlla(muokattavaApp().osut, osumaID);
     if (!o)
         return false;
     o->aikatauluID = aika;
-    App().tietojamuutettuLJ = true;
+    muokattavaApp().tietojamuutettuLJ = true;
     ilmoita(MuutosLaji::osut, lahettaja, osumaID);
     return true;
 }
@@ -83,10 +85,10 @@ bool Projektidokumentti::asetaOsumanAika(int32_t osumaID, int32_t aika, const QO
 bool Projektidokumentti::siirraOsuma(int32_t indeksi, int32_t kohde, unsigned& esteet,
                                      const QObject* lahettaja)
 {
-    if (!::siirraOsuma(App(), indeksi, kohde, esteet))
+    if (!::siirraOsuma(muokattavaApp(), indeksi, kohde, esteet))
         return false;
-    App().tietojamuutettuLJ = true;
-    App().lasketerveysluvutOnJonossa = true;
+    muokattavaApp().tietojamuutettuLJ = true;
+    muokattavaApp().lasketerveysluvutOnJonossa = true;
     // A drop leaves the conflict list to its own timer.
     ilmoita(MuutosLaji::osut, lahettaja, indeksi, false, false);
     return true;
@@ -94,18 +96,18 @@ bool Projektidokumentti::siirraOsuma(int32_t indeksi, int32_t kohde, unsigned& e
 
 bool Projektidokumentti::asetaOsumanTila(int32_t osumaID, int32_t tila, const QObject* lahettaja)
 {
-    if (!::asetaOsumanTila(App(), osumaID, tila))
+    if (!::asetaOsumanTila(muokattavaApp(), osumaID, tila))
         return false;
-    App().tietojamuutettuLJ = true;
+    muokattavaApp().tietojamuutettuLJ = true;
     ilmoita(MuutosLaji::osut, lahettaja, osumaID, false, false);
     return true;
 }
 
 bool Projektidokumentti::peru(Muutospino& pino, const QObject* lahettaja)
 {
-    const bool peruttu = pino.peruViimeisin(App());
+    const bool peruttu = pino.peruViimeisin(muokattavaApp());
     if (peruttu)
-        App().tietojamuutettuLJ = true;
+        muokattavaApp().tietojamuutettuLJ = true;
     ilmoita(MuutosLaji::osut, lahettaja);
     return peruttu;
 }
@@ -113,34 +115,34 @@ bool Projektidokumentti::peru(Muutospino& pino, const QObject* lahettaja)
 void Projektidokumentti::muutaAsetuksia(const std::function<void(AppData&)>& muutos,
                                         const QObject* lahettaja, bool tallennettava)
 {
-    muutos(App());
+    muutos(muokattavaApp());
     if (tallennettava)
-        App().preferenssejaOnMuutettu = true;
-    ilmoita(MuutosLaji::asetukset, lahettaja);
+        muokattavaApp().preferenssejaOnMuutettu = true;
+    ilmoita(MuutosLaji::asetukset, lahettaja, -1, false, true, -1);
 }
 
 void Projektidokumentti::muistaIkkunanPaikka(size_t rivi, int32_t ylin, int32_t vasen)
 {
-    if (rivi < App().ikkunoidenpaikat.size())
-        App().ikkunoidenpaikat[rivi] = {ylin, vasen};
+    if (rivi < muokattavaApp().ikkunoidenpaikat.size())
+        muokattavaApp().ikkunoidenpaikat[rivi] = {ylin, vasen};
 }
 
 void Projektidokumentti::asetaLaadinta(bool kaynnissa, const QObject* lahettaja)
 {
-    if (App().laadintaOnMenossa == kaynnissa)
+    if (muokattavaApp().laadintaOnMenossa == kaynnissa)
         return;
-    App().laadintaOnMenossa = kaynnissa;
-    ilmoita(MuutosLaji::lukitus, lahettaja);
+    muokattavaApp().laadintaOnMenossa = kaynnissa;
+    ilmoita(MuutosLaji::lukitus, lahettaja, -1, false, true, -1);
 }
 
 void Projektidokumentti::projektiVaihtui()
 {
-    ilmoita(MuutosLaji::projekti, nullptr, -1, true);
+    ilmoita(MuutosLaji::projekti, nullptr, -1, true, true, -1);
 }
 
 bool Projektidokumentti::lueProjekti(TiedostoYmparisto& ymp)
 {
-    const bool luettu = lueTiedosto(App(), ymp);
+    const bool luettu = lueTiedosto(muokattavaApp(), ymp);
     if (luettu)
         projektiVaihtui();
     return luettu;
@@ -148,7 +150,7 @@ bool Projektidokumentti::lueProjekti(TiedostoYmparisto& ymp)
 
 bool Projektidokumentti::avaaProjektiPolusta(const std::string& polku, TiedostoYmparisto& ymp)
 {
-    const bool luettu = ::avaaProjektiPolusta(App(), polku, ymp);
+    const bool luettu = ::avaaProjektiPolusta(muokattavaApp(), polku, ymp);
     if (luettu)
         projektiVaihtui();
     return luettu;
@@ -161,7 +163,7 @@ namespace
 // timetable saved before) are told about when the timetable is read.
 void kerroAineettomista()
 {
-    const AineettomatOsumat a = etsiAineettomatOsumat(App().aineet, App().osut);
+    const AineettomatOsumat a = etsiAineettomatOsumat(muokattavaApp().aineet, muokattavaApp().osut);
     if (!a.tyhja())
         dialogit::naytaViesti(QString::number(a.osumat.size()) + QLatin1Char(' ') +
                               teksti(tk_kielet::dialogiteksti_aineettomat_osumat()));
@@ -171,7 +173,7 @@ void kerroAineettomista()
 
 bool Projektidokumentti::tuoLukkari(TiedostoYmparisto& ymp)
 {
-    const bool luettu = tuoLukkariTiedosto(App(), ymp);
+    const bool luettu = tuoLukkariTiedosto(muokattavaApp(), ymp);
     if (luettu) {
         ilmoita(MuutosLaji::osut, nullptr, -1, true);
         kerroAineettomista();
@@ -181,7 +183,7 @@ bool Projektidokumentti::tuoLukkari(TiedostoYmparisto& ymp)
 
 bool Projektidokumentti::avaaLukkariPolusta(const std::string& polku, TiedostoYmparisto& ymp)
 {
-    const bool luettu = ::avaaLukkariPolusta(App(), polku, ymp);
+    const bool luettu = ::avaaLukkariPolusta(muokattavaApp(), polku, ymp);
     if (luettu) {
         ilmoita(MuutosLaji::osut, nullptr, -1, true);
         kerroAineettomista();
@@ -191,18 +193,18 @@ bool Projektidokumentti::avaaLukkariPolusta(const std::string& polku, TiedostoYm
 
 void Projektidokumentti::uusiProjekti()
 {
-    aloitaUusiProjekti(App());
+    aloitaUusiProjekti(muokattavaApp());
     projektiVaihtui();
 }
 
 bool Projektidokumentti::kysyTallennus(bool vainLukkari, TiedostoYmparisto& ymp)
 {
-    return tallennusvaroituscheckaus(App(), vainLukkari, ymp);
+    return tallennusvaroituscheckaus(muokattavaApp(), vainLukkari, ymp);
 }
 
 TallennusTulos Projektidokumentti::tallenna(bool nimeten, bool lukkari, TiedostoYmparisto& ymp)
 {
     // Saving changes no record; the file and changed flags are the file
     // layer's, and the windows that show the file name follow the menus.
-    return tallennaTiedosto(App(), nimeten, lukkari, ymp);
+    return tallennaTiedosto(muokattavaApp(), nimeten, lukkari, ymp);
 }

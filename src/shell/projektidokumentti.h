@@ -1,7 +1,8 @@
 // The project document: every change a window makes to the project goes
 // through here. It applies the change through the core function that does it,
 // sets the changed flags, and tells every window with one typed signal what
-// changed and who sent it. Windows read App() freely but never write it.
+// changed and who sent it. Windows read the const App() freely; only the
+// document reaches the mutable data (model/appdata_omistaja.h).
 #pragma once
 
 #include "model/appdata.h"
@@ -29,10 +30,18 @@ enum class MuutosLaji {
     lukitus,   // a build started or ended (App().laadintaOnMenossa)
 };
 
+// Which record kind tietue names: a placement (its position in osut) or a
+// resource kind of ResurssiLaji (its id).
+inline constexpr int32_t tietuelajiOsuma = -1;
+
 struct Muutos {
     MuutosLaji laji = MuutosLaji::osut;
-    // The one record that changed (a placement's position in osut, a
-    // resource's or course's id); -1 when several or all did.
+    // The kind of the records that changed: tietuelajiOsuma for placements,
+    // else lajiOpettaja, lajiRyhma, lajiTuntiaika, lajiTila or lajiAine. A
+    // change of settings, the lock or the whole project names none (-1).
+    int32_t tietuelaji = tietuelajiOsuma;
+    // The one record of that kind that changed (a placement's position in
+    // osut, a record's id); -1 when several or all did.
     int32_t tietue = -1;
     // osut was replaced: positions remembered from before no longer hold.
     bool korvattu = false;
@@ -181,7 +190,7 @@ class Projektidokumentti : public QObject
   private:
     Projektidokumentti() = default;
     void ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue = -1,
-                 bool korvattu = false, bool heti = true);
+                 bool korvattu = false, bool heti = true, int32_t tietuelaji = tietuelajiOsuma);
     void projektiVaihtui();
 
     bool ilmoitetaan_ = false;

@@ -2,20 +2,22 @@
 #include "shell/projektidokumentti.h"
 
 #include "exchange/listatuonti.h"
+#include "model/appdata_omistaja.h"
 
 bool Projektidokumentti::tuoListasta(Tuontiera era, const QObject* lahettaja)
 {
     const int32_t tuotu = era.laji;
-    const Sijoitus s = sijoitaTuodut(App(), std::move(era)); // no second copy of a large list
+    const Sijoitus s =
+        sijoitaTuodut(muokattavaApp(), std::move(era)); // no second copy of a large list
     if (!s.muuttui)
         return false;
-    App().tietojamuutettuPR = true;
+    muokattavaApp().tietojamuutettuPR = true;
     // The placements named records of the list that was replaced.
     if (s.osutTyhjennetty)
-        App().tietojamuutettuLJ = true;
+        muokattavaApp().tietojamuutettuLJ = true;
     const MuutosLaji laji = tuotu == lajiAine        ? MuutosLaji::aineet
                             : tuotu == lajiTuntiaika ? MuutosLaji::tuntiajat
                                                      : MuutosLaji::resurssit;
-    ilmoita(laji, lahettaja, -1, s.osutTyhjennetty);
+    ilmoita(laji, lahettaja, -1, s.osutTyhjennetty, true, tuotu);
     return true;
 }

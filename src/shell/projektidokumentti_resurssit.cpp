@@ -2,16 +2,17 @@
 #include "shell/projektidokumentti.h"
 
 #include "editors/resurssimuokkaus.h"
+#include "model/appdata_omistaja.h"
 
 int32_t Projektidokumentti::lisaaResurssi(int32_t laji, const std::string& nimi,
                                           const std::string& apunimi, int32_t maara,
                                           const QObject* lahettaja)
 {
-    const int32_t id = ::lisaaResurssi(App(), laji, nimi, apunimi, maara);
+    const int32_t id = ::lisaaResurssi(muokattavaApp(), laji, nimi, apunimi, maara);
     if (id == 0)
         return 0;
-    App().tietojamuutettuPR = true;
-    ilmoita(MuutosLaji::resurssit, lahettaja, id, false, false);
+    muokattavaApp().tietojamuutettuPR = true;
+    ilmoita(MuutosLaji::resurssit, lahettaja, id, false, false, laji);
     return id;
 }
 
@@ -19,43 +20,43 @@ bool Projektidokumentti::paivitaResurssi(int32_t laji, int32_t id, int32_t vihje
                                          const std::string& nimi, const std::string& apunimi,
                                          int32_t maara, const QObject* lahettaja)
 {
-    if (!::paivitaResurssi(App(), laji, id, vihje, nimi, apunimi, maara))
+    if (!::paivitaResurssi(muokattavaApp(), laji, id, vihje, nimi, apunimi, maara))
         return false;
-    App().tietojamuutettuPR = true;
-    ilmoita(MuutosLaji::resurssit, lahettaja, id, false, false);
+    muokattavaApp().tietojamuutettuPR = true;
+    ilmoita(MuutosLaji::resurssit, lahettaja, id, false, false, laji);
     return true;
 }
 
 bool Projektidokumentti::asetaVaratutAjat(int32_t laji, int32_t id, int32_t vihje,
                                           std::vector<int32_t> ajat, const QObject* lahettaja)
 {
-    if (!::asetaVaratutAjat(App(), laji, id, vihje, std::move(ajat)))
+    if (!::asetaVaratutAjat(muokattavaApp(), laji, id, vihje, std::move(ajat)))
         return false;
-    App().tietojamuutettuPR = true;
-    ilmoita(MuutosLaji::resurssit, lahettaja, id, false, false);
+    muokattavaApp().tietojamuutettuPR = true;
+    ilmoita(MuutosLaji::resurssit, lahettaja, id, false, false, laji);
     return true;
 }
 
 bool Projektidokumentti::poistaResurssi(int32_t laji, int32_t id, int32_t vihje,
                                         const QObject* lahettaja)
 {
-    if (!::poistaResurssi(App(), laji, id, vihje))
+    if (!::poistaResurssi(muokattavaApp(), laji, id, vihje))
         return false;
-    App().tietojamuutettuPR = true;
+    muokattavaApp().tietojamuutettuPR = true;
     // Builder windows reset themselves on the emptied placements, ending a
     // run and its editing lock through their own call.
-    ilmoita(MuutosLaji::resurssit, lahettaja, id, true, false);
+    ilmoita(MuutosLaji::resurssit, lahettaja, id, true, false, laji);
     return true;
 }
 
 void Projektidokumentti::muistaIkkunanKoko(size_t rivi, int32_t leveys, int32_t korkeus)
 {
-    if (rivi < App().ikkunoidenkoot.size())
-        App().ikkunoidenkoot[rivi] = {leveys, korkeus};
+    if (rivi < muokattavaApp().ikkunoidenkoot.size())
+        muokattavaApp().ikkunoidenkoot[rivi] = {leveys, korkeus};
 }
 
 void Projektidokumentti::muistaResurssiJakaja(size_t indeksi, int32_t paikka)
 {
-    if (indeksi < App().resurssijakajat.size())
-        App().resurssijakajat[indeksi] = paikka;
+    if (indeksi < muokattavaApp().resurssijakajat.size())
+        muokattavaApp().resurssijakajat[indeksi] = paikka;
 }

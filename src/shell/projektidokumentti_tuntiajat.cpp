@@ -2,12 +2,13 @@
 #include "shell/projektidokumentti.h"
 
 #include "editors/aikageneraattori.h"
+#include "model/appdata_omistaja.h"
 
 bool Projektidokumentti::korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja)
 {
-    if (!::korvaaTuntiajat(App(), std::move(jaksot)))
+    if (!::korvaaTuntiajat(muokattavaApp(), std::move(jaksot)))
         return false;
-    App().tietojamuutettuPR = true;
-    ilmoita(MuutosLaji::tuntiajat, lahettaja);
+    muokattavaApp().tietojamuutettuPR = true;
+    ilmoita(MuutosLaji::tuntiajat, lahettaja, -1, false, true, lajiTuntiaika);
     return true;
 }

@@ -3,6 +3,7 @@
 // morning.
 #include "shell/projektidokumentti.h"
 
+#include "model/appdata_omistaja.h"
 #include "tools/aamuun.h"
 #include "tools/tiloitus.h"
 
@@ -13,8 +14,8 @@ namespace
 // a builder window.
 void merkitseMuutetuksi()
 {
-    App().tietojamuutettuLJ = true;
-    App().lasketerveysluvutOnJonossa = true;
+    muokattavaApp().tietojamuutettuLJ = true;
+    muokattavaApp().lasketerveysluvutOnJonossa = true;
 }
 
 } // namespace
@@ -32,7 +33,7 @@ int32_t Projektidokumentti::varaaTilat(const std::vector<std::pair<int32_t, int3
         v.vainVapaat = vainVapaat;
         v.ohitaKonfliktit = ohitaKonfliktit;
         v.paiva = paiva;
-        varattu += asetaTilatieto(App(), v);
+        varattu += asetaTilatieto(muokattavaApp(), v);
     }
     if (varattu > 0) {
         merkitseMuutetuksi();
@@ -44,7 +45,7 @@ int32_t Projektidokumentti::varaaTilat(const std::vector<std::pair<int32_t, int3
 int32_t Projektidokumentti::tiivistaAamuun(int32_t laji, int32_t id, int32_t paiva,
                                            unsigned& esteet, const QObject* lahettaja)
 {
-    const AamuunTulos tulos = siirraAamuun(App(), laji, id, paiva);
+    const AamuunTulos tulos = siirraAamuun(muokattavaApp(), laji, id, paiva);
     esteet = tulos.esteet;
     if (tulos.siirretyt > 0) {
         merkitseMuutetuksi();

@@ -35,7 +35,7 @@ TEST(Muutospino, UndoesNewestFirstAndMarksTheTimetableChanged)
     EXPECT_EQ(app.osut[0].aikatauluID, 1);
     EXPECT_EQ(app.osut[0].paikanID, 2); // a move takes back only the period
     EXPECT_TRUE(app.osut[0].manualSiirto);
-    EXPECT_TRUE(app.tietojamuutettuLJ);
+    EXPECT_FALSE(app.tietojamuutettuLJ); // the project document alone sets it
 
     ASSERT_TRUE(pino.peruViimeisin(app));
     EXPECT_EQ(app.osut[0].paikanID, 1);

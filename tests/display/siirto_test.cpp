@@ -66,7 +66,6 @@ TEST(Siirto, ClashesFollowTheOptionsAndIgnoreIdsOfZero)
         EXPECT_EQ(esteet, t.esteet);
         EXPECT_EQ(app.osut[0].aikatauluID, siirtyi ? 5 : 1);
         EXPECT_EQ(app.osut[0].manualSiirto, siirtyi);
-        EXPECT_EQ(app.tietojamuutettuLJ, siirtyi);
     }
 }
 

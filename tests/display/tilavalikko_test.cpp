@@ -57,5 +57,4 @@ TEST(Tilavalikko, SettingARoomChecksThePlacement)
     EXPECT_FALSE(app.tietojamuutettuLJ);
     ASSERT_TRUE(asetaOsumanTila(app, 0, 0));
     EXPECT_EQ(app.osut[0].paikanID, 0);
-    EXPECT_TRUE(app.tietojamuutettuLJ);
 }

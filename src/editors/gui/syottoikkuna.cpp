@@ -247,7 +247,8 @@ void syottoIkkuna::projektiMuuttui(const Muutos& m)
         listaaResurssi(p);
         unohdaPoistuneet();
         // Another window changed the record shown here: show it as it is now.
-        if (m.lahettaja != this && m.tietue > 0 && sivut_[size_t(p)].lahde.id == m.tietue)
+        if (m.lahettaja != this && m.tietuelaji == p && m.tietue > 0 &&
+            sivut_[size_t(p)].lahde.id == m.tietue)
             taytaKentat(p);
         if (m.korvattu && sivut_[size_t(p)].lahde.id > 0)
             taytaAineet(); // the courses lost the deleted resource

@@ -16,6 +16,7 @@
 #include "exchange/gui/tuonti.h"
 #include "html/gui/muokkaahtmlfontteja.h"
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
@@ -454,7 +455,7 @@ class KuvatekstitTest : public ::testing::Test
         dialogit::poistaKoukut();
         tallevaroitus::asetaVastausKoukku(nullptr);
         tekstihaku::kaytaYmparistonKielta();
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
     void suljeKaikki()
     {
@@ -479,7 +480,7 @@ TEST_F(CaptionsTest, EveryCaptionFitsItsControlInEveryLanguage)
     QStringList ylitykset;
     for (const char* kieli : {"C", "fi"}) {
         tekstihaku::kaytaKielta(kieli);
-        App() = AppData{};
+        muokattavaApp() = AppData{};
         sovellus = std::make_unique<Sovellus>();
         sovellus->Event_Open();
         sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/../../examples/medium-school.ljpr");

@@ -2,6 +2,7 @@
 // for the timer, the best timetable a run keeps, and the reasons a school
 // cannot be finished.
 #include "lukkarinluonti_kiinnike.h"
+#include "model/appdata_omistaja.h"
 
 #include "model/tiedostot.h"
 
@@ -20,15 +21,18 @@ namespace
 TEST_F(LukkarinLuonti, GenerationsFollowEachOtherWithoutWaitingForATick)
 {
     sulje();
-    App() = AppData();
+    muokattavaApp() = AppData();
     std::string virhe;
-    ASSERT_TRUE(lataaProjektiTiedosto(
-        std::string(TK_TEST_DATA_DIR) + "/../../examples/medium-school.ljpr", App(), virhe))
+    ASSERT_TRUE(
+        lataaProjektiTiedosto(std::string(TK_TEST_DATA_DIR) + "/../../examples/medium-school.ljpr",
+                              muokattavaApp(), virhe))
         << virhe;
     // The builder's options as a new installation has them.
-    App().optimoiRyhHyppytunnit = App().optimoiRyhPaivanPituudet = App().painota_aamua = true;
-    App().tutkiOpeVaraukset = App().tutkiRyhmaVaraukset = App().tutkiTilaVaraukset = true;
-    App().vainPerakkaisTunnit = true;
+    muokattavaApp().optimoiRyhHyppytunnit = muokattavaApp().optimoiRyhPaivanPituudet =
+        muokattavaApp().painota_aamua = true;
+    muokattavaApp().tutkiOpeVaraukset = muokattavaApp().tutkiRyhmaVaraukset =
+        muokattavaApp().tutkiTilaVaraukset = true;
+    muokattavaApp().vainPerakkaisTunnit = true;
     ikkuna = new lukkarinLuonti;
     ikkuna->show();
     ASSERT_DOUBLE_EQ(ikkuna->terveysraja(), 10.0);
@@ -39,7 +43,7 @@ TEST_F(LukkarinLuonti, GenerationsFollowEachOtherWithoutWaitingForATick)
     ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }, 120000, false))
         << "generations so far: " << ikkuna->laskurikierros();
     EXPECT_TRUE(paattynyt()) << tila().toStdString();
-    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     EXPECT_TRUE(ikkuna->BevBut(1)->isEnabled());
     EXPECT_GE(keskiarvo(), 10.0);
     tarkistaEhea();
@@ -81,7 +85,7 @@ TEST_F(LukkarinLuonti, ObstaclesToFinishingAreShown)
 {
     auto kaikkiJaksot = [] {
         std::vector<int32_t> ajat;
-        for (const resurssi& r : App().tuntiajat)
+        for (const resurssi& r : muokattavaApp().tuntiajat)
             ajat.push_back(r.idnro);
         return ajat;
     };
@@ -97,18 +101,18 @@ TEST_F(LukkarinLuonti, ObstaclesToFinishingAreShown)
     // A course of the first course's teacher and class, with `tunnit` periods
     // in `kerrat` lesson blocks a week.
     auto lisaaKurssi = [](int32_t tunnit, int32_t kerrat) {
-        opetusaine a = App().aineet.front();
+        opetusaine a = muokattavaApp().aineet.front();
         a.nimi = "Ylimaarainen";
-        a.idnro = opetusaine::suurinID(App()) + 1;
+        a.idnro = opetusaine::suurinID(muokattavaApp()) + 1;
         a.erityistilaID = 0;
         a.kokoTuntimaara = tunnit;
         a.kerratKokoJaksoaKohti = kerrat;
         a.kurssinViikkomaara = 1;
-        App().aineet.push_back(a);
+        muokattavaApp().aineet.push_back(a);
         return a.nimi;
     };
     auto erityistila = [] {
-        for (const opetusaine& a : App().aineet)
+        for (const opetusaine& a : muokattavaApp().aineet)
             if (a.erityistilaID > 0)
                 return a.erityistilaID;
         return 0;
@@ -119,11 +123,19 @@ TEST_F(LukkarinLuonti, ObstaclesToFinishingAreShown)
         std::string (*syy)();
     };
     const Tapaus tapaukset[] = {
-        {"opettaja", [&] { return varaaKokoViikko(App().opet, App().aineet.front().opettajanID); },
+        {"opettaja",
+         [&] {
+             return varaaKokoViikko(muokattavaApp().opet,
+                                    muokattavaApp().aineet.front().opettajanID);
+         },
          tk_kielet::laadinta_este_opettaja},
-        {"ryhma", [&] { return varaaKokoViikko(App().ryh, App().aineet.front().ryhmanID.at(0)); },
+        {"ryhma",
+         [&] {
+             return varaaKokoViikko(muokattavaApp().ryh,
+                                    muokattavaApp().aineet.front().ryhmanID.at(0));
+         },
          tk_kielet::laadinta_este_ryhma},
-        {"tila", [&] { return varaaKokoViikko(App().tilat, erityistila()); },
+        {"tila", [&] { return varaaKokoViikko(muokattavaApp().tilat, erityistila()); },
          tk_kielet::laadinta_este_tila},
         {"kerrat", [&] { return lisaaKurssi(6, 6); }, tk_kielet::laadinta_este_kerrat},
         {"jakso", [&] { return lisaaKurssi(10, 1); }, tk_kielet::laadinta_este_jakso},
@@ -133,8 +145,8 @@ TEST_F(LukkarinLuonti, ObstaclesToFinishingAreShown)
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         sulje();
-        App() = AppData();
-        teeKoulu(App(), KoulunKoko::pieni, 11);
+        muokattavaApp() = AppData();
+        teeKoulu(muokattavaApp(), KoulunKoko::pieni, 11);
         const QString odotettu = QString::fromStdString(t.valmistele() + ": " + t.syy());
         ikkuna = new lukkarinLuonti;
         ikkuna->show();

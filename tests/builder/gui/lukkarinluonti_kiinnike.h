@@ -6,6 +6,7 @@
 #include "builder/gui/osumalistamalli.h"
 
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "support/koulugeneraattori.h"
@@ -30,8 +31,8 @@ class LukkarinLuonti : public testing::Test
   protected:
     void SetUp() override
     {
-        App() = AppData();
-        teeKoulu(App(), KoulunKoko::pieni, 11);
+        muokattavaApp() = AppData();
+        teeKoulu(muokattavaApp(), KoulunKoko::pieni, 11);
         lukkarinluonti_ajatosumillevalmis = false;
         lukkarinluonti_listausvalmis = false;
         lukkarinluonti_terveysraja = 0.0;
@@ -42,7 +43,7 @@ class LukkarinLuonti : public testing::Test
     {
         if (ikkuna)
             sulje();
-        App().laadintaOnMenossa = false;
+        muokattavaApp().laadintaOnMenossa = false;
     }
     void sulje()
     {
@@ -81,15 +82,15 @@ class LukkarinLuonti : public testing::Test
     static std::vector<int32_t> ajat()
     {
         std::vector<int32_t> t;
-        for (const osuma& o : App().osut)
+        for (const osuma& o : muokattavaApp().osut)
             t.push_back(o.aikatauluID);
         return t;
     }
     static void tarkistaEhea()
     {
-        const int32_t jaksoja = int32_t(App().tuntiajat.size());
-        for (size_t i = 0; i < App().osut.size(); ++i) {
-            const osuma& o = App().osut[i];
+        const int32_t jaksoja = int32_t(muokattavaApp().tuntiajat.size());
+        for (size_t i = 0; i < muokattavaApp().osut.size(); ++i) {
+            const osuma& o = muokattavaApp().osut[i];
             ASSERT_EQ(o.osumaID, int32_t(i));
             ASSERT_GE(o.aikatauluID, 0);
             ASSERT_LE(o.aikatauluID, jaksoja);
@@ -103,15 +104,18 @@ class LukkarinLuonti : public testing::Test
     }
     // A run that ended well shows "Done!", or says it put its best back.
     bool paattynyt() const { return tila() == valmis() || tila() == paras(); }
-    double keskiarvo() const { return laskeListaus(App().osut, ikkuna->terveysraja()).keskiarvo; }
-    // The list and the mean field show App().osut as they are.
+    double keskiarvo() const
+    {
+        return laskeListaus(muokattavaApp().osut, ikkuna->terveysraja()).keskiarvo;
+    }
+    // The list and the mean field show muokattavaApp().osut as they are.
     void tarkistaNakyma() const
     {
         const OsumaListaMalli* malli = ikkuna->listaMalli();
-        ASSERT_EQ(malli->rowCount(), int(App().osut.size()));
+        ASSERT_EQ(malli->rowCount(), int(muokattavaApp().osut.size()));
         for (int r = 0; r < malli->rowCount(); ++r) {
             const ListaRivi& rivi = malli->rivi(r);
-            const osuma& o = App().osut.at(size_t(rivi.osumaID()));
+            const osuma& o = muokattavaApp().osut.at(size_t(rivi.osumaID()));
             ASSERT_EQ(int32_t(rivi.arvot[1]), o.aikatauluID) << "row " << r;
             ASSERT_EQ(int32_t(rivi.arvot[10]), o.terveys) << "row " << r;
         }
@@ -119,7 +123,7 @@ class LukkarinLuonti : public testing::Test
     }
     static void tarkistaAjoitettu()
     {
-        for (const osuma& o : App().osut)
+        for (const osuma& o : muokattavaApp().osut)
             ASSERT_GE(o.aikatauluID, 1) << "placement " << o.osumaID;
     }
 

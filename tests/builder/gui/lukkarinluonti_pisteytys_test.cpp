@@ -6,6 +6,7 @@
 #include "builder/gui/osumalistamalli.h"
 
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
@@ -28,12 +29,12 @@ class Pisteytys : public ::testing::Test
   protected:
     void SetUp() override
     {
-        App() = AppData{};
+        muokattavaApp() = AppData{};
         kuultu.clear();
         lukkarinluonti_ajatosumillevalmis = false;
         lukkarinluonti_listausvalmis = false;
         lukkarinluonti_terveysraja = 0.0;
-        App().g_paivalista_taysi = "Monday,Tuesday,Wednesday,Thursday,Friday";
+        muokattavaApp().g_paivalista_taysi = "Monday,Tuesday,Wednesday,Thursday,Friday";
         int32_t id = 1;
         for (const char* paiva : {"Mo", "Tu"})
             for (int t = 1; t <= 4; ++t, ++id) {
@@ -42,9 +43,9 @@ class Pisteytys : public ::testing::Test
                 r.resurssiID = lajiTuntiaika;
                 r.nimi = std::string(paiva) + "0" + std::to_string(t);
                 r.apunimi = std::string(paiva) + " " + std::to_string(7 + t) + ":00";
-                App().tuntiajat.push_back(r);
+                muokattavaApp().tuntiajat.push_back(r);
             }
-        App().tutkiOpeVaraukset = App().tutkiRyhmaVaraukset = true;
+        muokattavaApp().tutkiOpeVaraukset = muokattavaApp().tutkiRyhmaVaraukset = true;
         lisaa(1, 1, 1);
         lisaa(3, 2, 2); // class 2 is free at Mo 9:00: a compression moves it up
         lisaa(6, 1, 1);
@@ -58,19 +59,19 @@ class Pisteytys : public ::testing::Test
                 w->close();
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
     static void lisaa(int32_t aika, int32_t ope, int32_t ryhma)
     {
         osuma o;
-        o.osumaID = int32_t(App().osut.size());
+        o.osumaID = int32_t(muokattavaApp().osut.size());
         o.aikatauluID = aika;
         o.aineenID = 1;
         o.opettajanID = ope;
         o.ryhmanID = {ryhma};
         o.kertaaViikossa = 1.0;
         o.tuntiaKerrallaan = 1.0;
-        App().osut.push_back(o);
+        muokattavaApp().osut.push_back(o);
     }
     static lukkarinLuonti* avaa()
     {
@@ -93,7 +94,7 @@ class Pisteytys : public ::testing::Test
     }
     static void unohdaPisteet()
     {
-        for (osuma& o : App().osut)
+        for (osuma& o : muokattavaApp().osut)
             o.terveys = eiPisteita;
     }
 
@@ -138,23 +139,24 @@ TEST_F(Pisteytys, OpenBuildersRescoreOnceAfterTheChangeIsHeard)
         avaa();
         kuuntele();
         unohdaPisteet();
-        App().osut[size_t(tapa.siirretty)].manualSiirto = true;
+        muokattavaApp().osut[size_t(tapa.siirretty)].manualSiirto = true;
 
         ASSERT_TRUE(tapa.tee(&naytto));
         // The change first, then one rescore, which clears what was pending.
         ASSERT_EQ(kuultu.size(), 2u);
         EXPECT_EQ(kuultu[0], &naytto);
         EXPECT_EQ(pisteytyksia(), 1);
-        EXPECT_FALSE(App().lasketerveysluvutOnJonossa);
-        for (const osuma& o : App().osut)
+        EXPECT_FALSE(muokattavaApp().lasketerveysluvutOnJonossa);
+        for (const osuma& o : muokattavaApp().osut)
             EXPECT_NE(o.terveys, eiPisteita) << o.osumaID;
-        EXPECT_FALSE(App().osut[size_t(tapa.siirretty)].manualSiirto);
+        EXPECT_FALSE(muokattavaApp().osut[size_t(tapa.siirretty)].manualSiirto);
 
         // The lists show the new scores.
         const OsumaListaMalli* malli = eka->listaMalli();
         const int rivi = malli->riviTunnukselle(tapa.siirretty);
         ASSERT_GE(rivi, 0);
-        EXPECT_EQ(malli->rivi(rivi).arvot[10], double(App().osut[size_t(tapa.siirretty)].terveys));
+        EXPECT_EQ(malli->rivi(rivi).arvot[10],
+                  double(muokattavaApp().osut[size_t(tapa.siirretty)].terveys));
         TearDown();
     }
 }
@@ -165,20 +167,20 @@ TEST_F(Pisteytys, WithNoBuilderOpenTheNextOneToOpenRescores)
     unohdaPisteet();
     unsigned esteet = 0;
     ASSERT_TRUE(Projektidokumentti::instanssi().siirraOsuma(0, 4, esteet, &naytto));
-    EXPECT_TRUE(App().lasketerveysluvutOnJonossa);
+    EXPECT_TRUE(muokattavaApp().lasketerveysluvutOnJonossa);
     EXPECT_EQ(kuultu, std::vector<const QObject*>{&naytto});
-    EXPECT_EQ(App().osut[0].terveys, eiPisteita);
-    EXPECT_TRUE(App().osut[0].manualSiirto);
+    EXPECT_EQ(muokattavaApp().osut[0].terveys, eiPisteita);
+    EXPECT_TRUE(muokattavaApp().osut[0].manualSiirto);
 
     avaa();
-    EXPECT_FALSE(App().lasketerveysluvutOnJonossa);
+    EXPECT_FALSE(muokattavaApp().lasketerveysluvutOnJonossa);
     EXPECT_EQ(pisteytyksia(), 1);
-    EXPECT_NE(App().osut[0].terveys, eiPisteita);
-    EXPECT_FALSE(App().osut[0].manualSiirto);
+    EXPECT_NE(muokattavaApp().osut[0].terveys, eiPisteita);
+    EXPECT_FALSE(muokattavaApp().osut[0].manualSiirto);
 
     // Taken up once: a second window opening leaves the scores alone.
     unohdaPisteet();
     avaa();
     EXPECT_EQ(pisteytyksia(), 1);
-    EXPECT_EQ(App().osut[0].terveys, eiPisteita);
+    EXPECT_EQ(muokattavaApp().osut[0].terveys, eiPisteita);
 }

@@ -1,5 +1,6 @@
 // The builder window driving real builds of a small generated school.
 #include "lukkarinluonti_kiinnike.h"
+#include "model/appdata_omistaja.h"
 
 #include "shell/projektidokumentti.h"
 
@@ -18,7 +19,7 @@ namespace
 // A few placements of the first course, so the list has rows without a build.
 void lisaaOsumia(int maara)
 {
-    AppData& app = App();
+    AppData& app = muokattavaApp();
     for (int i = 0; i < maara; ++i) {
         osuma o;
         o.osumaID = int32_t(app.osut.size());
@@ -37,23 +38,23 @@ TEST_F(LukkarinLuonti, NewTimetableReadyWithTheLock)
     QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, ikkuna,
                      [&](const Muutos& m) {
                          if (m.laji == MuutosLaji::lukitus)
-                             lukot.push_back(App().laadintaOnMenossa);
+                             lukot.push_back(muokattavaApp().laadintaOnMenossa);
                      });
     kirjoitaRaja(QStringLiteral("5"));
     ASSERT_DOUBLE_EQ(ikkuna->terveysraja(), 5.0);
     ikkuna->BevBut_Action(1);
-    EXPECT_TRUE(App().laadintaOnMenossa);
+    EXPECT_TRUE(muokattavaApp().laadintaOnMenossa);
     EXPECT_FALSE(ikkuna->BevBut(1)->isEnabled());
 
     ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
     EXPECT_TRUE(paattynyt()) << tila().toStdString();
-    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     EXPECT_EQ(lukot, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(App().tietojamuutettuLJ);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
     EXPECT_TRUE(ikkuna->BevBut(1)->isEnabled());
     EXPECT_EQ(ikkuna->BevBut(0)->toolTip(),
               QString::fromStdString(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption_b()));
-    ASSERT_FALSE(App().osut.empty());
+    ASSERT_FALSE(muokattavaApp().osut.empty());
     tarkistaEhea();
     tarkistaAjoitettu();
     tarkistaNakyma();
@@ -63,21 +64,21 @@ TEST_F(LukkarinLuonti, NewTimetableReadyWithTheLock)
     // Start on the finished timetable runs again to "Done!" and keeps every
     // placement timed.
     ikkuna->BevBut_Action(0);
-    EXPECT_TRUE(App().laadintaOnMenossa);
+    EXPECT_TRUE(muokattavaApp().laadintaOnMenossa);
     ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
     EXPECT_TRUE(paattynyt()) << tila().toStdString();
-    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     tarkistaAjoitettu();
 }
 
 TEST_F(LukkarinLuonti, AnEmptyProjectEndsAndDoesNotKeepRunning)
 {
-    App() = AppData();
+    muokattavaApp() = AppData();
     ikkuna->BevBut_Action(1);
     ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }, 120000));
     EXPECT_EQ(tila(), valmis());
-    EXPECT_FALSE(App().laadintaOnMenossa);
-    EXPECT_TRUE(App().osut.empty());
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
+    EXPECT_TRUE(muokattavaApp().osut.empty());
 }
 
 TEST_F(LukkarinLuonti, StoppingLeavesASoundTimetable)
@@ -89,7 +90,7 @@ TEST_F(LukkarinLuonti, StoppingLeavesASoundTimetable)
 
     // How fast a stop answers is measured by tuntikaari-bench responsiveness.
     ikkuna->BevBut_Action(0);
-    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     EXPECT_FALSE(ikkuna->tyoKaynnissa());
     EXPECT_TRUE(ikkuna->lopeta());
     EXPECT_TRUE(ikkuna->BevBut(1)->isEnabled());
@@ -120,10 +121,10 @@ TEST_F(LukkarinLuonti, StartingAfterAPendingStopEndsFirst)
     ikkuna->BevBut_Action(0);
     EXPECT_FALSE(ikkuna->lopeta());
     EXPECT_TRUE(ikkuna->lukkarilooppikaynnissa());
-    EXPECT_TRUE(App().laadintaOnMenossa);
+    EXPECT_TRUE(muokattavaApp().laadintaOnMenossa);
     EXPECT_EQ(ikkuna->laskurikierros(), 0);
     ikkuna->BevBut_Action(0);
-    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
 }
 
 TEST_F(LukkarinLuonti, ClosingDuringARunReleasesTheLock)
@@ -131,10 +132,10 @@ TEST_F(LukkarinLuonti, ClosingDuringARunReleasesTheLock)
     kirjoitaRaja(QStringLiteral("400"));
     ikkuna->BevBut_Action(1);
     ASSERT_TRUE(odota([&] { return ikkuna->laskurikierros() >= 1 && ikkuna->tyoKaynnissa(); }));
-    ASSERT_TRUE(App().laadintaOnMenossa);
+    ASSERT_TRUE(muokattavaApp().laadintaOnMenossa);
     sulje();
     EXPECT_TRUE(ikkuna.isNull());
-    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     EXPECT_DOUBLE_EQ(lukkarinluonti_terveysraja, 400.0);
     const auto ennen = ajat();
     QThread::msleep(300);
@@ -146,8 +147,8 @@ TEST_F(LukkarinLuonti, ClosingDuringARunReleasesTheLock)
 TEST_F(LukkarinLuonti, TheWindowAnswersDuringAMediumSchoolsRun)
 {
     sulje();
-    App() = AppData();
-    teeKoulu(App(), KoulunKoko::keski, 5);
+    muokattavaApp() = AppData();
+    teeKoulu(muokattavaApp(), KoulunKoko::keski, 5);
     ikkuna = new lukkarinLuonti;
     ikkuna->show();
     kirjoitaRaja(QStringLiteral("400"));
@@ -166,7 +167,7 @@ TEST_F(LukkarinLuonti, TheWindowAnswersDuringAMediumSchoolsRun)
     luotain.stop();
 
     ikkuna->BevBut_Action(0);
-    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 120000, false));
     tarkistaEhea();
 }
@@ -214,7 +215,7 @@ TEST_F(LukkarinLuonti, AHandChosenTimeIsWrittenToTheSelectedRow)
     kirjoitaRaja(QStringLiteral("0"));
     ikkuna->BevBut_Action(1);
     ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
-    App().tietojamuutettuLJ = false;
+    muokattavaApp().tietojamuutettuLJ = false;
 
     // Sorted by goodness, so the row's position says nothing of the placement.
     ikkuna->listaMalli()->sort(10, Qt::DescendingOrder);
@@ -223,10 +224,10 @@ TEST_F(LukkarinLuonti, AHandChosenTimeIsWrittenToTheSelectedRow)
     const QStringList ehdokkaat = ikkuna->ehdokasAjat();
     ASSERT_FALSE(ehdokkaat.isEmpty());
     const int32_t aika = int32_t(alkuarvo(ehdokkaat.back()));
-    const int32_t terveys = App().osut[size_t(id)].terveys;
+    const int32_t terveys = muokattavaApp().osut[size_t(id)].terveys;
     ikkuna->ContextualMenu1_Action(ehdokkaat.back());
-    EXPECT_EQ(App().osut[size_t(id)].aikatauluID, aika);
-    EXPECT_TRUE(App().tietojamuutettuLJ);
+    EXPECT_EQ(muokattavaApp().osut[size_t(id)].aikatauluID, aika);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
     const ListaRivi& r = ikkuna->listaMalli()->rivi(3);
     EXPECT_EQ(r.osumaID(), id);
     EXPECT_EQ(int32_t(r.arvot[1]), aika);
@@ -243,12 +244,12 @@ TEST_F(LukkarinLuonti, LongValuesShowFromTheirStart)
             t.apunimi = t.nimi;
         }
     };
-    pidenna(App().tuntiajat);
-    pidenna(App().ryh);
-    pidenna(App().opet);
-    pidenna(App().aineet);
-    pidenna(App().tilat);
-    for (osuma& o : App().osut)
+    pidenna(muokattavaApp().tuntiajat);
+    pidenna(muokattavaApp().ryh);
+    pidenna(muokattavaApp().opet);
+    pidenna(muokattavaApp().aineet);
+    pidenna(muokattavaApp().tilat);
+    for (osuma& o : muokattavaApp().osut)
         o.terveys = -104040;
     ikkuna->aktivointilistaus();
     ikkuna->kokokolmio()->click();
@@ -302,7 +303,7 @@ TEST_F(LukkarinLuonti, ColumnsAreAsWideAsTheirHeadingsAndContents)
 
     // A lesson of many classes needs more than the window: the list scrolls.
     for (int32_t r = 100; r < 160; ++r)
-        App().osut[1].ryhmanID.push_back(r);
+        muokattavaApp().osut[1].ryhmanID.push_back(r);
     ikkuna->aktivointilistaus();
     EXPECT_GT(tarkista(), lista->viewport()->width());
     EXPECT_GT(lista->horizontalScrollBar()->maximum(), 0);

@@ -1,6 +1,7 @@
 // The builder window as the planner types into its limit field, and as it
 // looks after its timetable was emptied elsewhere.
 #include "lukkarinluonti_kiinnike.h"
+#include "model/appdata_omistaja.h"
 
 #include "shell/projektidokumentti.h"
 
@@ -110,9 +111,9 @@ TEST_F(LukkarinLuonti, TyhjennettyLukujarjestysNollaaIkkunan)
     ASSERT_FALSE(ikkuna->sukupolvi()->text().isEmpty());
     ASSERT_NE(nakyma(), alussa);
 
-    const opetusaine& aine = App().aineet.front();
+    const opetusaine& aine = muokattavaApp().aineet.front();
     ASSERT_TRUE(Projektidokumentti::instanssi().poistaAine(aine.idnro, 0, nullptr));
-    ASSERT_TRUE(App().osut.empty());
+    ASSERT_TRUE(muokattavaApp().osut.empty());
     EXPECT_EQ(nakyma(), alussa);
     EXPECT_EQ(ikkuna->laskurikierros(), 0);
     EXPECT_EQ(ikkuna->listaMalli()->rowCount(), 0);

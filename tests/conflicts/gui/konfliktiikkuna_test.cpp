@@ -1,10 +1,11 @@
 #include "../konfliktifixture.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "conflicts/gui/konfliktisaadot.h"
-#include "shell/ruudulle.h"
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/projektidokumentti.h"
+#include "shell/ruudulle.h"
 #include "shell/tkikkuna.h"
 
 #include <QApplication>
@@ -55,13 +56,13 @@ struct KonfliktiIkkuna : testing::Test {
         koulu.lisaa(1, 1, 1, {1}, 2);
         koulu.lisaa(0, 2, 2, {2});
         koulu.app.konfliktisaatokruksit = {true, true, true, true};
-        App() = koulu.app;
+        muokattavaApp() = koulu.app;
     }
     void TearDown() override
     {
         for (konfliktiikkuna* w : konfliktiikkuna::avoimet())
             delete w;
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
 };
 
@@ -69,11 +70,11 @@ using ConflictWindow = KonfliktiIkkuna;
 
 TEST_F(ConflictWindow, OpensFromTheStoredKindsAndFillsTheList)
 {
-    App().konfliktisaatokruksit = {true, false, true, true};
+    muokattavaApp().konfliktisaatokruksit = {true, false, true, true};
     auto* w = new konfliktiikkuna;
     EXPECT_EQ(w->windowTitle(), "Conflicts");
     EXPECT_FALSE(w->CBsaato(1)->isChecked());
-    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
     EXPECT_EQ(sarake(w->ListBox1(), 2), (QStringList{"Classrooms", "Classes"}));
     EXPECT_EQ(sarake(w->ListBox1(), 1), (QStringList{"Lab", "7A"}));
     EXPECT_EQ(w->StaticText1()->text(), "2");
@@ -96,8 +97,8 @@ TEST_F(ConflictWindow, AKindBoxStoresTheSettingAndRefreshesOnlyItsWindow)
     auto* a = new konfliktiikkuna;
     auto* b = new konfliktiikkuna;
     a->CBsaato(0)->setChecked(false);
-    EXPECT_FALSE(App().konfliktisaatokruksit[0]);
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_FALSE(muokattavaApp().konfliktisaatokruksit[0]);
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
     EXPECT_EQ(a->StaticText1()->text(), "2");
     EXPECT_EQ(b->StaticText1()->text(), "3");
     EXPECT_TRUE(b->CBsaato(0)->isChecked());
@@ -109,7 +110,7 @@ TEST_F(ConflictWindow, LargeTimetablesRefreshInTheBackground)
 {
     for (int i = 0; i < 300; ++i)
         koulu.lisaa(0, 0, 0, {});
-    App() = koulu.app;
+    muokattavaApp() = koulu.app;
     delete new konfliktiikkuna; // its result arrives for nobody
     auto* w = new konfliktiikkuna;
     EXPECT_EQ(w->StaticText1()->text(), ""); // nothing yet: the worker runs
@@ -123,7 +124,7 @@ TEST_F(ConflictWindow, AnOutOfDateListIsRebuiltByTheTimer)
     auto* w = new konfliktiikkuna;
     // A third lesson dropped onto the busy period: a change not asked for at
     // once leaves the list to its timer.
-    App().osut[2].aikatauluID = 1;
+    muokattavaApp().osut[2].aikatauluID = 1;
     Muutos pudotus;
     pudotus.heti = false;
     emit Projektidokumentti::instanssi().muuttui(pudotus);
@@ -132,7 +133,7 @@ TEST_F(ConflictWindow, AnOutOfDateListIsRebuiltByTheTimer)
     EXPECT_TRUE(w->EditField1()->isHidden());
 
     // Placements replaced (a build step, a file) refresh the list at once.
-    std::vector<osuma> osut = App().osut;
+    std::vector<osuma> osut = muokattavaApp().osut;
     osut.pop_back();
     Projektidokumentti::instanssi().korvaaOsut(std::move(osut), nullptr);
     EXPECT_EQ(w->StaticText1()->text(), "3");
@@ -141,8 +142,8 @@ TEST_F(ConflictWindow, AnOutOfDateListIsRebuiltByTheTimer)
 TEST_F(ConflictWindow, NothingChangesWhileABuildRuns)
 {
     auto* w = new konfliktiikkuna;
-    App().laadintaOnMenossa = true;
-    App().osut.clear();
+    muokattavaApp().laadintaOnMenossa = true;
+    muokattavaApp().osut.clear();
     w->paivitakonfliktit();
     EXPECT_EQ(w->StaticText1()->text(), "3");
 }
@@ -180,8 +181,8 @@ TEST_F(ConflictWindow, ClosingRemembersThePlaceForTheNextWindow)
         OhjelmanSulku sulku; // the last window closing would otherwise quit
         EXPECT_TRUE(w->kasitteleKomento("FileClose"));
     }
-    EXPECT_EQ(App().ikkunoidenpaikat[7][0], 70);
-    EXPECT_EQ(App().ikkunoidenpaikat[7][1], 60);
+    EXPECT_EQ(muokattavaApp().ikkunoidenpaikat[7][0], 70);
+    EXPECT_EQ(muokattavaApp().ikkunoidenpaikat[7][1], 60);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(konfliktiikkuna::avoimet().isEmpty());
     auto* uusi = new konfliktiikkuna;
@@ -201,7 +202,7 @@ TEST(Ruudulle, APlaceOffEveryScreenMovesOntoTheNearestOne)
 
 TEST_F(ConflictWindow, TheDrawerCopiesTheTicksAndPassesChangesOn)
 {
-    App().konfliktisaatokruksit = {true, false, true, true};
+    muokattavaApp().konfliktisaatokruksit = {true, false, true, true};
     auto* w = new konfliktiikkuna;
     w->show();
     w->activateWindow();
@@ -210,12 +211,12 @@ TEST_F(ConflictWindow, TheDrawerCopiesTheTicksAndPassesChangesOn)
     konfliktisaadot* d = konfliktisaadot::instanssi();
     EXPECT_FALSE(d->CBsaato(1)->isChecked());
     EXPECT_TRUE(d->CBsaato(2)->isChecked());
-    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
 
     d->CBsaato(2)->setChecked(false);
     EXPECT_FALSE(w->CBsaato(2)->isChecked());
-    EXPECT_FALSE(App().konfliktisaatokruksit[2]);
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_FALSE(muokattavaApp().konfliktisaatokruksit[2]);
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
     EXPECT_EQ(w->StaticText1()->text(), "1");
     w->BevelButton1_Action();
     EXPECT_FALSE(w->saadotNakyvat());
@@ -226,10 +227,10 @@ TEST_F(ConflictWindow, ABackgroundResultNeverReplacesANewerDirectOne)
 {
     for (int i = 0; i < 300; ++i)
         koulu.lisaa(0, 0, 0, {});
-    App() = koulu.app;
+    muokattavaApp() = koulu.app;
     auto* w = new konfliktiikkuna; // its first rebuild runs in the background
     ASSERT_TRUE(w->paivitysthreadiOnKaynnissa());
-    App().osut[1].aikatauluID = 5; // the double booking is gone
+    muokattavaApp().osut[1].aikatauluID = 5; // the double booking is gone
     w->paivitakonfliktitsuoraan();
     EXPECT_EQ(w->StaticText1()->text(), "0");
     ASSERT_TRUE(odota([&] { return !w->paivitysthreadiOnKaynnissa(); }));
@@ -239,7 +240,7 @@ TEST_F(ConflictWindow, ABackgroundResultNeverReplacesANewerDirectOne)
 
 TEST_F(ConflictWindow, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
 {
-    App().osut[1].aineenID = 1; // the same course twice on one day as well
+    muokattavaApp().osut[1].aineenID = 1; // the same course twice on one day as well
     auto* w = new konfliktiikkuna;
     w->show();
     const QTreeView* lista = w->ListBox1();
@@ -267,9 +268,9 @@ TEST_F(ConflictWindow, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
 
     // Names that need more than the window has: the list scrolls, and the
     // note stays above the scroll bar.
-    App().opet[0].nimi = "Aalto-Virtanen, Anna-Maija (vs. lehtori)";
-    App().tilat[0].nimi = "Fysiikan ja kemian luokka 2. kerros";
-    App().aineet[0].nimi = "Matematiikka, pitkä oppimäärä 7A yht.";
+    muokattavaApp().opet[0].nimi = "Aalto-Virtanen, Anna-Maija (vs. lehtori)";
+    muokattavaApp().tilat[0].nimi = "Fysiikan ja kemian luokka 2. kerros";
+    muokattavaApp().aineet[0].nimi = "Matematiikka, pitkä oppimäärä 7A yht.";
     w->paivitakonfliktit();
     EXPECT_GT(tarkista(), lista->viewport()->width());
     EXPECT_GT(lista->horizontalScrollBar()->maximum(), 0);
@@ -289,7 +290,7 @@ TEST_F(KonfliktiIkkuna, AListCutShortEndsWithTheNumberLeftOut)
     koulu.app.osut.clear();
     for (int i = 0; i < 500; ++i)
         koulu.lisaa(1, 1, 0, {});
-    App() = koulu.app;
+    muokattavaApp() = koulu.app;
     auto* w = new konfliktiikkuna;
     w->show();
     ASSERT_TRUE(odota([&] { return !w->paivitysthreadiOnKaynnissa(); }, 60000));

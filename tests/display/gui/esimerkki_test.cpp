@@ -7,6 +7,7 @@
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/siirto.h"
+#include "model/appdata_omistaja.h"
 #include "support/koulugeneraattori.h"
 
 #include <QAction>
@@ -28,18 +29,19 @@ class Esimerkki : public ::testing::Test
   protected:
     void SetUp() override
     {
-        tallessa = App();
-        App() = AppData{};
-        teeKoulu(App(), KoulunKoko::pieni, 7);
+        tallessa = muokattavaApp();
+        muokattavaApp() = AppData{};
+        teeKoulu(muokattavaApp(), KoulunKoko::pieni, 7);
         LaadinnanTila tila;
-        Laadinta(App(), tila).osumanluontiLooppi();
-        App().tutkiTilaVaraukset = App().tutkiOpeVaraukset = App().tutkiRyhmaVaraukset = true;
+        Laadinta(muokattavaApp(), tila).osumanluontiLooppi();
+        muokattavaApp().tutkiTilaVaraukset = muokattavaApp().tutkiOpeVaraukset =
+            muokattavaApp().tutkiRyhmaVaraukset = true;
     }
     void TearDown() override
     {
         ikkuna.reset();
         konfliktit.reset();
-        App() = tallessa;
+        muokattavaApp() = tallessa;
     }
     // Middle of the cell of period k on the grid last drawn.
     QPoint solu(int32_t k) const
@@ -74,7 +76,7 @@ using ExampleSchool = Esimerkki;
 
 TEST_F(ExampleSchool, MoveRefuseSetClassroomAndUndo)
 {
-    AppData& app = App();
+    AppData& app = muokattavaApp();
     ASSERT_FALSE(app.osut.empty());
     const size_t varauksia = etsiKaksoisvaraukset(app, true, true, true).size();
     const int32_t jaksoja = static_cast<int32_t>(app.tuntiajat.size());

@@ -2,6 +2,7 @@
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/tulostus.h"
+#include "model/appdata_omistaja.h"
 #include "shell/projektidokumentti.h"
 #include "texts/tekstihaku.h"
 
@@ -27,15 +28,15 @@ class Naytto : public ::testing::Test
   protected:
     void SetUp() override
     {
-        tallessa = App();
-        App() = nayttoKoulu();
+        tallessa = muokattavaApp();
+        muokattavaApp() = nayttoKoulu();
     }
     void TearDown() override
     {
         ikkuna.reset();
         tulostus::asetaTulostinKoukku({});
         Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
-        App() = tallessa;
+        muokattavaApp() = tallessa;
     }
     lukkarinaytto& avaa()
     {
@@ -92,14 +93,14 @@ TEST_F(DisplayWindow, ListsTheResourcesOfEachKind)
         EXPECT_EQ(n.naytarivi(1)->text(), t.rivi3);
     }
     // The lists are those of the moment the window opened.
-    App().opet.push_back(resurssiRec(9, "Uusi", lajiOpettaja));
+    muokattavaApp().opet.push_back(resurssiRec(9, "Uusi", lajiOpettaja));
     n.PopupHaku0()->setCurrentIndex(0);
     EXPECT_EQ(n.PopupHaku1()->count(), 2);
 }
 
 TEST_F(DisplayWindow, KindWithoutRecordsShowsAnEmptyDisabledMenu)
 {
-    App().tilat.clear();
+    muokattavaApp().tilat.clear();
     lukkarinaytto& n = avaa();
     nayta(0, 1);
     nayta(2, -1);
@@ -152,7 +153,7 @@ TEST_F(DisplayWindow, CourseViewKeepsItsOwnCellMap)
 
 TEST_F(DisplayWindow, DrawsAnEmptyProjectAndVanishedPeriods)
 {
-    App() = AppData{};
+    muokattavaApp() = AppData{};
     {
         lukkarinaytto& n = avaa();
         n.Canvas1()->grab();
@@ -164,8 +165,8 @@ TEST_F(DisplayWindow, DrawsAnEmptyProjectAndVanishedPeriods)
         EXPECT_EQ(n.Canvas1()->aikaIDgridista(100, 45), -1);
     }
     SetUp();
-    lisaaOsuma(App(), 39, 1, 1, {1}, 1);
-    App().tuntiajat.resize(12); // the week shrank under the timetable
+    lisaaOsuma(muokattavaApp(), 39, 1, 1, {1}, 1);
+    muokattavaApp().tuntiajat.resize(12); // the week shrank under the timetable
     lukkarinaytto& n = avaa();
     for (int rivi = 0; rivi < 4; ++rivi) {
         nayta(rivi, 0);
@@ -178,7 +179,7 @@ TEST_F(DisplayWindow, LineSwitchesChangeRowHeight)
     lukkarinaytto& n = avaa();
     nayta(0, 0);
     n.naytarivi(1)->setChecked(false);
-    EXPECT_FALSE(App().lukkari_kolmasrivi);
+    EXPECT_FALSE(muokattavaApp().lukkari_kolmasrivi);
     n.Canvas1()->grab();
     EXPECT_EQ(n.Canvas1()->laatikonkoko[1], 30);
     EXPECT_EQ(n.Canvas1()->piirrosKorkeus(), 45 + 8 * 30 + 10);
@@ -188,14 +189,14 @@ TEST_F(DisplayWindow, EditingLockDisablesTheChoices)
 {
     lukkarinaytto& n = avaa();
     n.PopupHaku0()->setCurrentIndex(0);
-    App().laadintaOnMenossa = true;
+    muokattavaApp().laadintaOnMenossa = true;
     n.paivitaKayttoRajoitus();
     EXPECT_FALSE(n.Canvas1()->isEnabled());
     EXPECT_FALSE(n.PopupHaku0()->isEnabled());
     EXPECT_FALSE(n.PopupHaku1()->isEnabled());
     EXPECT_FALSE(n.GroupBox1()->isEnabled());
     EXPECT_FALSE(n.fonttimaarittely(1)->isEnabled());
-    App().laadintaOnMenossa = false;
+    muokattavaApp().laadintaOnMenossa = false;
     n.paivitaKayttoRajoitus();
     EXPECT_TRUE(n.PopupHaku1()->isEnabled());
 }
@@ -223,14 +224,14 @@ TEST_F(DisplayWindow, AWindowOpenedDuringABuildIsLockedBeforeAnyChoice)
 TEST_F(DisplayWindow, FontChoiceReachesCanvasAndSettings)
 {
     lukkarinaytto& n = avaa();
-    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
     n.kokomenu(1)->setCurrentIndex(8);
     EXPECT_EQ(n.Canvas1()->kerrofonttikoko(false), 14);
     EXPECT_EQ(n.Canvas1()->kerrofonttikoko(true), 12);
-    EXPECT_EQ(App().nayttokirjasinkoko[1], 14);
+    EXPECT_EQ(muokattavaApp().nayttokirjasinkoko[1], 14);
     n.CheckBoxBold(0)->setChecked(false);
-    EXPECT_FALSE(App().nayttokirjasinbold[0]);
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_FALSE(muokattavaApp().nayttokirjasinbold[0]);
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
 }
 
 TEST_F(DisplayWindow, PrintShowsTimetableIncludingCourses)

@@ -4,6 +4,7 @@
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/mallikangasluokka.h"
+#include "model/appdata_omistaja.h"
 #include "shell/komennot.h"
 #include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
@@ -41,15 +42,16 @@ class Muokkaus : public ::testing::Test
   protected:
     void SetUp() override
     {
-        tallessa = App();
-        App() = nayttoKoulu();
-        App().tutkiTilaVaraukset = App().tutkiOpeVaraukset = App().tutkiRyhmaVaraukset = true;
+        tallessa = muokattavaApp();
+        muokattavaApp() = nayttoKoulu();
+        muokattavaApp().tutkiTilaVaraukset = muokattavaApp().tutkiOpeVaraukset =
+            muokattavaApp().tutkiRyhmaVaraukset = true;
         ikkuna = avaa();
     }
     void TearDown() override
     {
         ikkunat.clear();
-        App() = tallessa;
+        muokattavaApp() = tallessa;
     }
     // A display window showing the teacher Virtanen.
     lukkarinaytto* avaa()
@@ -99,11 +101,11 @@ TEST_F(DisplayEditing, DragMovesTheLessonAndUndoPutsItBack)
     EXPECT_EQ(ikkuna->mallikangas()->rivit().value(0), "7A & 7B");
     hiiri(QEvent::MouseButtonRelease, solu(3) + QPoint(20, 5));
 
-    const osuma& o = App().osut[0];
+    const osuma& o = muokattavaApp().osut[0];
     EXPECT_EQ(o.aikatauluID, 3);
     EXPECT_TRUE(o.manualSiirto);
-    EXPECT_TRUE(App().tietojamuutettuLJ);
-    EXPECT_TRUE(App().lasketerveysluvutOnJonossa);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
+    EXPECT_TRUE(muokattavaApp().lasketerveysluvutOnJonossa);
     EXPECT_EQ(ikkuna->mallikangas()->x(), -200);
     EXPECT_EQ(ikkuna->poistettu().koko(), 1u);
     EXPECT_TRUE(undoSallittu());
@@ -111,10 +113,10 @@ TEST_F(DisplayEditing, DragMovesTheLessonAndUndoPutsItBack)
     toinen->Canvas1()->grab();
     EXPECT_EQ(toinen->Canvas1()->paikkojenOsumaIDt[3], 0);
 
-    App().tietojamuutettuLJ = false;
+    muokattavaApp().tietojamuutettuLJ = false;
     ASSERT_TRUE(ikkuna->kasitteleKomento("EditUndo"));
-    EXPECT_EQ(App().osut[0].aikatauluID, 1);
-    EXPECT_TRUE(App().tietojamuutettuLJ);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 1);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
     EXPECT_TRUE(ikkuna->poistettu().tyhja());
     EXPECT_FALSE(undoSallittu());
 }
@@ -125,9 +127,9 @@ TEST_F(DisplayEditing, ReleaseOffTheCellsOrOnItsOwnPeriodChangesNothing)
     for (QPoint kohta : kohdat) {
         SCOPED_TRACE(kohta.x() * 1000 + kohta.y());
         raahaa(solu(1), kohta);
-        EXPECT_EQ(App().osut[0].aikatauluID, 1);
-        EXPECT_FALSE(App().osut[0].manualSiirto);
-        EXPECT_FALSE(App().tietojamuutettuLJ);
+        EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 1);
+        EXPECT_FALSE(muokattavaApp().osut[0].manualSiirto);
+        EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
         EXPECT_TRUE(ikkuna->syyteksti()->isHidden());
         EXPECT_TRUE(ikkuna->poistettu().tyhja());
     }
@@ -136,9 +138,9 @@ TEST_F(DisplayEditing, ReleaseOffTheCellsOrOnItsOwnPeriodChangesNothing)
 TEST_F(DisplayEditing, RefusedMoveShowsWhyAndKeepsTheLesson)
 {
     // Period 10 holds Laine's Music in Sali: only the teacher test is free.
-    App().osut[1].paikanID = 1;
+    muokattavaApp().osut[1].paikanID = 1;
     raahaa(solu(1), solu(10));
-    EXPECT_EQ(App().osut[0].aikatauluID, 1);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 1);
     EXPECT_FALSE(ikkuna->syyteksti()->isHidden());
     EXPECT_EQ(ikkuna->syyteksti()->toPlainText(), "Room is occupied. ");
     EXPECT_TRUE(ikkuna->poistettu().tyhja());
@@ -152,13 +154,13 @@ TEST_F(DisplayEditing, ARefusalOfTheToolsShowsInTheDisplay)
 {
     rekisteroiAlueidenIkkunat();
     // 7A at Tuesday 9:00: Virtanen's Tuesday lesson cannot rise.
-    App().osut[1].ryhmanID = {1};
+    muokattavaApp().osut[1].ryhmanID = {1};
     ikkuna->show(); // a display counts for the tools once it was shown
     auto* tyokalut = new optitools;
     tyokalut->show();
     tyokalut->CBtiloitus(0)->click(); // the whole week
     tyokalut->PBsiirraAamuun()->click();
-    EXPECT_EQ(App().osut[2].aikatauluID, 11);
+    EXPECT_EQ(muokattavaApp().osut[2].aikatauluID, 11);
     EXPECT_FALSE(ikkuna->syyteksti()->isHidden());
     EXPECT_EQ(ikkuna->syyteksti()->toPlainText(), "Class is occupied. ");
     {
@@ -170,7 +172,7 @@ TEST_F(DisplayEditing, ARefusalOfTheToolsShowsInTheDisplay)
 
 TEST_F(DisplayEditing, ALongReasonShowsFromItsStart)
 {
-    osuma& este = App().osut[1]; // room, teacher and class all taken
+    osuma& este = muokattavaApp().osut[1]; // room, teacher and class all taken
     este.paikanID = 1;
     este.opettajanID = 1;
     este.ryhmanID = {1};
@@ -192,14 +194,14 @@ TEST_F(DisplayEditing, UndoAfterThePlacementsWereReplacedDoesNothing)
     raahaa(solu(1), solu(3));
     ASSERT_EQ(ikkuna->poistettu().koko(), 1u);
     // A timetable read from a file: other lessons at the same positions.
-    AppData uusi = App();
+    AppData uusi = muokattavaApp();
     uusi.osut.clear();
     lisaaOsuma(uusi, 20, 2, 2, {3}, 2);
     Projektidokumentti::instanssi().korvaaOsut(std::move(uusi.osut), nullptr);
     EXPECT_TRUE(ikkuna->poistettu().tyhja());
     EXPECT_FALSE(undoSallittu());
     ikkuna->kasitteleKomento("EditUndo");
-    EXPECT_EQ(App().osut[0].aikatauluID, 20);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 20);
     // The classroom menu forgets its lesson too.
     EXPECT_EQ(ikkuna->tilavalikko().sopivatTilatOsumaIDt, -1);
 }
@@ -208,7 +210,7 @@ TEST_F(DisplayEditing, ReplacedPlacementsAreNotPickedUpFromTheOldCells)
 {
     // Another timetable arrives before the canvas is drawn again: the cell
     // of period 1 held placement 0, which is now a lesson at period 20.
-    AppData uusi = App();
+    AppData uusi = muokattavaApp();
     uusi.osut.clear();
     lisaaOsuma(uusi, 20, 2, 2, {3}, 2);
     Projektidokumentti::instanssi().korvaaOsut(std::move(uusi.osut), nullptr);
@@ -218,25 +220,25 @@ TEST_F(DisplayEditing, ReplacedPlacementsAreNotPickedUpFromTheOldCells)
     EXPECT_EQ(ikkuna->siirrettavaOsuma, -1);
     hiiri(QEvent::MouseMove, solu(3));
     hiiri(QEvent::MouseButtonRelease, solu(3));
-    EXPECT_EQ(App().osut[0].aikatauluID, 20);
-    EXPECT_FALSE(App().osut[0].manualSiirto);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 20);
+    EXPECT_FALSE(muokattavaApp().osut[0].manualSiirto);
 }
 
 TEST_F(DisplayEditing, UndoIsOffWhileABuildRuns)
 {
     raahaa(solu(1), solu(3));
-    App().laadintaOnMenossa = true;
+    muokattavaApp().laadintaOnMenossa = true;
     EXPECT_FALSE(undoSallittu());
     ikkuna->kasitteleKomento("EditUndo");
-    EXPECT_EQ(App().osut[0].aikatauluID, 3);
-    App().laadintaOnMenossa = false;
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 3);
+    muokattavaApp().laadintaOnMenossa = false;
 }
 
 TEST_F(DisplayEditing, ClassroomMenuRowsActByWhatTheyStandFor)
 {
     // A teacher and a second classroom named like the free classroom.
-    App().opet.push_back(resurssiRec(3, "Sali", lajiOpettaja));
-    App().tilat.push_back(resurssiRec(3, "Sali", lajiTila, 10));
+    muokattavaApp().opet.push_back(resurssiRec(3, "Sali", lajiOpettaja));
+    muokattavaApp().tilat.push_back(resurssiRec(3, "Sali", lajiTila, 10));
     hiiri(QEvent::MouseButtonPress, solu(1), Qt::RightButton);
     hiiri(QEvent::MouseButtonRelease, solu(1), Qt::RightButton);
     QMenu* valikko = ikkuna->ContextualMenu1();
@@ -249,14 +251,14 @@ TEST_F(DisplayEditing, ClassroomMenuRowsActByWhatTheyStandFor)
     ASSERT_EQ(salit.size(), 2);
 
     salit.last()->trigger(); // the teacher
-    EXPECT_EQ(App().osut[0].paikanID, 1);
-    EXPECT_FALSE(App().tietojamuutettuLJ);
+    EXPECT_EQ(muokattavaApp().osut[0].paikanID, 1);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
     EXPECT_TRUE(ikkuna->poistettu().tyhja());
 
     salit.first()->trigger(); // the classroom of 60 seats
-    EXPECT_EQ(App().osut[0].paikanID, 2);
-    EXPECT_TRUE(App().tietojamuutettuLJ);
-    EXPECT_EQ(App().osut[0].terveys, 0);
+    EXPECT_EQ(muokattavaApp().osut[0].paikanID, 2);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
+    EXPECT_EQ(muokattavaApp().osut[0].terveys, 0);
 
     QAction* tyhjenna = nullptr;
     for (QAction* a : valikko->actions())
@@ -264,16 +266,16 @@ TEST_F(DisplayEditing, ClassroomMenuRowsActByWhatTheyStandFor)
             tyhjenna = a;
     ASSERT_NE(tyhjenna, nullptr);
     tyhjenna->trigger();
-    EXPECT_EQ(App().osut[0].paikanID, 0);
+    EXPECT_EQ(muokattavaApp().osut[0].paikanID, 0);
 
     ikkuna->kasitteleKomento("EditUndo");
-    EXPECT_EQ(App().osut[0].paikanID, 2);
+    EXPECT_EQ(muokattavaApp().osut[0].paikanID, 2);
     ikkuna->kasitteleKomento("EditUndo");
-    EXPECT_EQ(App().osut[0].paikanID, 1);
+    EXPECT_EQ(muokattavaApp().osut[0].paikanID, 1);
 
     // A drag right after the menu is a drop again.
     raahaa(solu(1), solu(3));
-    EXPECT_EQ(App().osut[0].aikatauluID, 3);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 3);
 }
 
 TEST_F(DisplayEditing, ScrolledGridLooksUpThePeriodUnderThePointer)
@@ -286,30 +288,30 @@ TEST_F(DisplayEditing, ScrolledGridLooksUpThePeriodUnderThePointer)
     hiiri(QEvent::MouseMove, solu(4) + ylos);
     EXPECT_EQ(ikkuna->mallikangas()->pos(), QPoint(101, 126));
     hiiri(QEvent::MouseButtonRelease, solu(4) + ylos);
-    EXPECT_EQ(App().osut[0].aikatauluID, 4);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 4);
     // Above the first row line nothing is dropped.
     ikkuna->Canvas1()->grab();
     raahaa(solu(4) + ylos, QPoint(150, 2));
-    EXPECT_EQ(App().osut[0].aikatauluID, 4);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 4);
 }
 
 TEST_F(DisplayEditing, MoveRescoresAtOnceInAnOpenBuilderWindow)
 {
     rekisteroiAlueidenIkkunat();
-    for (osuma& o : App().osut)
+    for (osuma& o : muokattavaApp().osut)
         o.terveys = -999;
     {
         lukkarinLuonti rakentaja;
         rakentaja.show();
-        App().lasketerveysluvutOnJonossa = false;
+        muokattavaApp().lasketerveysluvutOnJonossa = false;
         ASSERT_TRUE(ikkuna->voikoSiirtaa(0, 3, false));
-        EXPECT_FALSE(App().lasketerveysluvutOnJonossa);
-        for (const osuma& o : App().osut)
+        EXPECT_FALSE(muokattavaApp().lasketerveysluvutOnJonossa);
+        for (const osuma& o : muokattavaApp().osut)
             EXPECT_NE(o.terveys, -999) << o.osumaID;
         OhjelmanSulku sulku;
         rakentaja.close();
     }
     // With no builder window open the rescoring waits for the next one.
     ASSERT_TRUE(ikkuna->voikoSiirtaa(0, 4, false));
-    EXPECT_TRUE(App().lasketerveysluvutOnJonossa);
+    EXPECT_TRUE(muokattavaApp().lasketerveysluvutOnJonossa);
 }

@@ -2,6 +2,7 @@
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/ryhmaprinttiwindow.h"
 #include "display/gui/tulostus.h"
+#include "model/appdata_omistaja.h"
 
 #include <QCheckBox>
 #include <QPageLayout>
@@ -30,19 +31,19 @@ class Tulostus : public ::testing::Test
             p.setOutputFileName(pdf);
             return vastaus;
         });
-        tallessa = App();
-        App() = koulu();
-        App().lukkari_toinenrivi = App().lukkari_kolmasrivi = true;
-        App().nayttokirjasin = {"Helvetica", "Helvetica"};
-        App().nayttokirjasinkoko = {12, 10};
-        lisaaOsuma(App(), 1, 1, 1, {1, 2}, 1);
-        lisaaOsuma(App(), 10, 2, 2, {3}, 2);
-        kangas.avaa(App());
+        tallessa = muokattavaApp();
+        muokattavaApp() = koulu();
+        muokattavaApp().lukkari_toinenrivi = muokattavaApp().lukkari_kolmasrivi = true;
+        muokattavaApp().nayttokirjasin = {"Helvetica", "Helvetica"};
+        muokattavaApp().nayttokirjasinkoko = {12, 10};
+        lisaaOsuma(muokattavaApp(), 1, 1, 1, {1, 2}, 1);
+        lisaaOsuma(muokattavaApp(), 10, 2, 2, {3}, 2);
+        kangas.avaa(muokattavaApp());
     }
     void TearDown() override
     {
         tulostus::asetaTulostinKoukku({});
-        App() = tallessa;
+        muokattavaApp() = tallessa;
     }
 
     // The text of each page of the PDF.
@@ -102,7 +103,7 @@ TEST_F(Printing, PrintingLeavesTheScreenResultsAlone)
     kangas.kenenlukkari = "Screen";
     kangas.gridix = {100, 200};
     kangas.paikkojenOsumaIDt = {-1, 5};
-    EXPECT_EQ(kangas.tulostalukkari(App(), lajiRyhma, 3), 1);
+    EXPECT_EQ(kangas.tulostalukkari(muokattavaApp(), lajiRyhma, 3), 1);
     EXPECT_EQ(kangas.kenenlukkari, "Screen");
     EXPECT_EQ(kangas.gridix, (std::vector<int32_t>{100, 200}));
     EXPECT_EQ(kangas.paikkojenOsumaIDt, (std::vector<int32_t>{-1, 5}));
@@ -131,12 +132,12 @@ TEST_F(Printing, CancelledOrEmptyJobPrintsNothing)
 
 TEST_F(Printing, PrintButtonFollowsTheBuildLock)
 {
-    App().laadintaOnMenossa = true;
+    muokattavaApp().laadintaOnMenossa = true;
     ryhmaprinttiwindow d([this] { return &kangas; });
     EXPECT_FALSE(d.Painike(0)->isEnabled());
     EXPECT_TRUE(d.Painike(1)->isEnabled());
     EXPECT_TRUE(d.ChBoxValinta(3)->isEnabled());
-    App().laadintaOnMenossa = false;
+    muokattavaApp().laadintaOnMenossa = false;
     d.paivitaKayttoRajoitus();
     EXPECT_TRUE(d.Painike(0)->isEnabled());
 }
@@ -148,7 +149,7 @@ TEST_F(Printing, StoredPageSetupReachesThePrinter)
         suunta = p.pageLayout().orientation();
         return false;
     });
-    App().sivuasetukset = "tkpage1;w=210;h=297;o=1;m=20,20,20,20";
+    muokattavaApp().sivuasetukset = "tkpage1;w=210;h=297;o=1;m=20,20,20,20";
     EXPECT_EQ(tulostaKaikki({true, false, false, false}), 0);
     EXPECT_EQ(suunta, QPageLayout::Landscape);
 }

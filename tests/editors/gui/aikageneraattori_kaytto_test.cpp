@@ -5,6 +5,7 @@
 
 #include "app/ikkunarekisteri.h"
 #include "builder/gui/lukkarinluonti.h"
+#include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komentonimet.h"
@@ -26,9 +27,10 @@ class AikaKaytto : public AikaTesti
     void SetUp() override
     {
         AikaTesti::SetUp();
-        teeKoulu(App(), KoulunKoko::pieni, 11);
-        App().tuntiajat.clear();
-        App().g_paivalista_taysi = "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday";
+        teeKoulu(muokattavaApp(), KoulunKoko::pieni, 11);
+        muokattavaApp().tuntiajat.clear();
+        muokattavaApp().g_paivalista_taysi =
+            "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday";
         lukkarinluonti_ajatosumillevalmis = false;
         lukkarinluonti_listausvalmis = false;
         lukkarinluonti_terveysraja = 0.0;
@@ -42,7 +44,7 @@ class AikaKaytto : public AikaTesti
                 w->close();
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        App().laadintaOnMenossa = false;
+        muokattavaApp().laadintaOnMenossa = false;
         AikaTesti::TearDown();
     }
     // Runs the event loop until the build has ended, helping the builder's
@@ -83,7 +85,7 @@ TEST_F(TimeGeneratorUse, AGeneratedWeekIsListedInTheEditorAndTheBuilderFillsIt)
     paina(g);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(aikageneraattori::avoimet().isEmpty());
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
 
     QStringList nimet;
     for (const char* paiva : {"Mo", "Tu", "We", "Th", "Fr"})
@@ -105,19 +107,19 @@ TEST_F(TimeGeneratorUse, AGeneratedWeekIsListedInTheEditorAndTheBuilderFillsIt)
     ASSERT_EQ(lukkarinLuonti::avoimet().size(), 1);
     lukkarinLuonti* luonti = lukkarinLuonti::avoimet().front();
     luonti->BevBut_Action(1); // New Timetable
-    EXPECT_TRUE(App().laadintaOnMenossa);
+    EXPECT_TRUE(muokattavaApp().laadintaOnMenossa);
     ASSERT_TRUE(odotaLaadintaa(luonti));
     // A run ends on "Done!" or says it put its best timetable back.
     const QString tila = luonti->menossa()->text();
     EXPECT_TRUE(tila == QString::fromStdString(tk_kielet::yleinen_valmis_done()) ||
                 tila == QString::fromStdString(tk_kielet::lukkarinLuonti_tiedote_paras()))
         << tila.toStdString();
-    EXPECT_FALSE(App().laadintaOnMenossa);
-    ASSERT_FALSE(App().osut.empty());
-    for (const osuma& o : App().osut) {
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
+    ASSERT_FALSE(muokattavaApp().osut.empty());
+    for (const osuma& o : muokattavaApp().osut) {
         ASSERT_GE(o.aikatauluID, 1) << o.osumaID;
         ASSERT_LE(o.aikatauluID, 45) << o.osumaID;
     }
-    EXPECT_EQ(App().tuntiajat.size(), 45u);
+    EXPECT_EQ(muokattavaApp().tuntiajat.size(), 45u);
     EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
 }

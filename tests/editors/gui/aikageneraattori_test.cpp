@@ -3,6 +3,7 @@
 #include "aikakiinnike.h"
 #include "tests/support/muutoskuuntelija.h"
 
+#include "model/appdata_omistaja.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
 #include "shell/komentonimet.h"
@@ -58,7 +59,7 @@ TEST_F(TimeGeneratorWindow, OpensWithItsFormTickedForTheWeekdaysOnTheTwentyFourH
     for (int d = 0; d < 7; ++d) {
         EXPECT_EQ(w->CBoxPaiva(d)->isChecked(), d < 5) << d;
         EXPECT_EQ(w->CBoxPaiva(d)->text(),
-                  QString::fromStdString(App().g_paivalista_taysi).split(',')[d]);
+                  QString::fromStdString(muokattavaApp().g_paivalista_taysi).split(',')[d]);
     }
     EXPECT_EQ(w->CBoxPaiva(6)->text(), "Sunday");
     EXPECT_FALSE(w->GBox(1)->isEnabled());
@@ -186,7 +187,7 @@ TEST_F(TimeGeneratorWindow, TheFirstTickedDaysTimesGoToTheOtherDaysAndTheVisible
 
 TEST_F(TimeGeneratorWindow, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly)
 {
-    App().osut[0].aikatauluID = 7;
+    muokattavaApp().osut[0].aikatauluID = 7;
     aikageneraattori* muu = avaaGeneraattori();
     aikageneraattori* w = avaaGeneraattori();
     kirjoitaKoulupaiva(w);
@@ -195,13 +196,13 @@ TEST_F(TimeGeneratorWindow, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly
     w->Painike(0)->click();
     QApplication::processEvents();
 
-    ASSERT_EQ(App().tuntiajat.size(), 35u);
-    EXPECT_EQ(App().tuntiajat[6].nimi, "Mo07");
-    EXPECT_EQ(App().tuntiajat[6].apunimi, "Mo 14:15—15:00");
-    EXPECT_EQ(App().tuntiajat[34].idnro, 35);
-    EXPECT_EQ(App().tuntiajat[0].kuvaus, std::string("04-05\x0b"));
-    EXPECT_EQ(App().osut[0].aikatauluID, 7);
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    ASSERT_EQ(muokattavaApp().tuntiajat.size(), 35u);
+    EXPECT_EQ(muokattavaApp().tuntiajat[6].nimi, "Mo07");
+    EXPECT_EQ(muokattavaApp().tuntiajat[6].apunimi, "Mo 14:15—15:00");
+    EXPECT_EQ(muokattavaApp().tuntiajat[34].idnro, 35);
+    EXPECT_EQ(muokattavaApp().tuntiajat[0].kuvaus, std::string("04-05\x0b"));
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 7);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
     ASSERT_EQ(k.kuultu.size(), 1u);
     EXPECT_EQ(k.kuultu[0].laji, MuutosLaji::tuntiajat);
     EXPECT_FALSE(k.kuultu[0].korvattu);
@@ -212,7 +213,7 @@ TEST_F(TimeGeneratorWindow, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly
 
 TEST_F(TimeGeneratorWindow, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
 {
-    const auto ennen = App().tuntiajat;
+    const auto ennen = muokattavaApp().tuntiajat;
     aikageneraattori* w = avaaGeneraattori();
     struct {
         const char* nimi;
@@ -228,8 +229,8 @@ TEST_F(TimeGeneratorWindow, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
         kirjoitaPaiva(w, t.alku, "15", t.kestot);
         Muutoskuuntelija k;
         paina(w);
-        EXPECT_EQ(App().tuntiajat, ennen) << t.nimi;
-        EXPECT_FALSE(App().tietojamuutettuPR) << t.nimi;
+        EXPECT_EQ(muokattavaApp().tuntiajat, ennen) << t.nimi;
+        EXPECT_FALSE(muokattavaApp().tietojamuutettuPR) << t.nimi;
         EXPECT_TRUE(k.kuultu.empty()) << t.nimi;
         EXPECT_EQ(viestit,
                   QStringList{QString::fromStdString(tk_kielet::aikageneraattori_ei_jaksoja())})
@@ -244,7 +245,7 @@ TEST_F(TimeGeneratorWindow, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
     kirjoitaPaiva(w, "8", "15", {"45", "15"});
     viestit.clear();
     paina(w);
-    EXPECT_EQ(App().tuntiajat, ennen);
+    EXPECT_EQ(muokattavaApp().tuntiajat, ennen);
     EXPECT_EQ(viestit.size(), 1);
 
     // A failure on the way (an end set from code, never tidied, would make
@@ -255,7 +256,7 @@ TEST_F(TimeGeneratorWindow, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)
     viestit.clear();
     Muutoskuuntelija k;
     w->Painike(0)->click();
-    EXPECT_EQ(App().tuntiajat, ennen);
+    EXPECT_EQ(muokattavaApp().tuntiajat, ennen);
     EXPECT_TRUE(k.kuultu.empty());
     EXPECT_EQ(viestit.size(), 1);
     EXPECT_EQ(aikageneraattori::avoimet(), QList<aikageneraattori*>{w});
@@ -267,7 +268,7 @@ TEST_F(TimeGeneratorWindow, TwelveHourTimesAreReadWithTheirAmAndPm)
     w->CBajoitus(2)->setChecked(false);
     kirjoitaPaiva(w, "8", "3", {"45", "15", "30", "11"}); // lunch from 11:00, 24-hour
     paina(w);
-    ASSERT_EQ(App().tuntiajat.size(), 35u);
+    ASSERT_EQ(muokattavaApp().tuntiajat.size(), 35u);
     EXPECT_EQ(kokonimet().mid(0, 7),
               (QStringList{"Mo 8:00—8:45", "Mo 9:00—9:45", "Mo 10:00—10:45", "Mo 11:00—11:45",
                            "Mo 12:15—1:00", "Mo 1:15—2:00", "Mo 2:15—3:00"}));
@@ -305,10 +306,10 @@ TEST_F(TimeGeneratorWindow, OpensBesideThePaletteThenWhereTheLastOneClosed)
     EXPECT_TRUE(w->kasitteleKomento(komento::FileClose));
     QApplication::processEvents();
     EXPECT_EQ(aikageneraattori::avoimet().size(), 1);
-    EXPECT_EQ(App().ikkunoidenpaikat[1], (std::array<int32_t, 2>{60, 40}));
+    EXPECT_EQ(muokattavaApp().ikkunoidenpaikat[1], (std::array<int32_t, 2>{60, 40}));
     EXPECT_EQ(avaaGeneraattori()->pos(), QPoint(40, 60));
 
-    App().ikkunoidenpaikat[1] = {0, 300}; // no top: the left alone counts for nothing
+    muokattavaApp().ikkunoidenpaikat[1] = {0, 300}; // no top: the left alone counts for nothing
     aikageneraattori* oletus = avaaGeneraattori();
     EXPECT_EQ(oletus->pos(), avausPaikka({0, 0}, oletus->size()));
 }
@@ -324,6 +325,6 @@ TEST_F(TimeGeneratorWindow, DayNamesFollowTheOptions)
     // The period names keep the localized prefixes.
     kirjoitaKoulupaiva(w);
     paina(w);
-    ASSERT_FALSE(App().tuntiajat.empty());
-    EXPECT_EQ(App().tuntiajat.front().nimi, "Mo01");
+    ASSERT_FALSE(muokattavaApp().tuntiajat.empty());
+    EXPECT_EQ(muokattavaApp().tuntiajat.front().nimi, "Mo01");
 }

@@ -5,6 +5,7 @@
 #include "syottokiinnike.h"
 
 #include "editors/gui/aikageneraattori.h"
+#include "model/appdata_omistaja.h"
 #include "texts/tekstihaku.h"
 
 #include <QPushButton>
@@ -16,7 +17,8 @@ class AikaTesti : public SyottoTesti
     {
         SyottoTesti::SetUp();
         tekstihaku::kaytaKielta("C");
-        App().g_paivalista_taysi = "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday";
+        muokattavaApp().g_paivalista_taysi =
+            "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday";
     }
     void TearDown() override
     {
@@ -60,7 +62,7 @@ class AikaTesti : public SyottoTesti
     static QStringList kokonimet()
     {
         QStringList n;
-        for (const resurssi& r : App().tuntiajat)
+        for (const resurssi& r : muokattavaApp().tuntiajat)
             n << QString::fromStdString(r.apunimi);
         return n;
     }

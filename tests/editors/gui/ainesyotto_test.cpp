@@ -2,6 +2,7 @@
 // the icon buttons, the undo, the editing lock, the splitter and the size.
 #include "ainesyottokiinnike.h"
 
+#include "model/appdata_omistaja.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
 #include "shell/komentonimet.h"
@@ -21,14 +22,14 @@ class Kurssit : public AineTesti
     void SetUp() override
     {
         AineTesti::SetUp();
-        opetusaine& m = App().aineet[0];
+        opetusaine& m = muokattavaApp().aineet[0];
         m.ryhmanID = {1, 2};
         m.kokoTuntimaara = 6;
         m.kurssinViikkomaara = 1;
         m.kerratKokoJaksoaKohti = 3;
         m.tuntiaKerrallaan = 2;
-        App().aineet[1].apunimi = "Art history";
-        App().aineet[2].idnro = 7;
+        muokattavaApp().aineet[1].apunimi = "Art history";
+        muokattavaApp().aineet[2].idnro = 7;
     }
     static QStringList kentat(const ainesyotto* w)
     {
@@ -45,7 +46,7 @@ using CourseEditorWindow = Kurssit;
 
 TEST_F(CourseEditorWindow, OpensEmptyWithTheCoursesListedAndThePickersFilled)
 {
-    App().opet[1].nimi = "R&D";
+    muokattavaApp().opet[1].nimi = "R&D";
     ainesyotto* w = avaaKurssit();
     EXPECT_EQ(w->windowTitle(), "Edit Courses");
     EXPECT_EQ(w->GBox(0)->title(), "Course Information");
@@ -87,7 +88,7 @@ TEST_F(CourseEditorWindow, OpensEmptyWithTheCoursesListedAndThePickersFilled)
     EXPECT_FALSE(laskeKomentotila(w).onSallittu(komento::EditUndo));
 
     // No classroom in the project: its picker offers nothing at all.
-    App().tilat.clear();
+    muokattavaApp().tilat.clear();
     ainesyotto* toinen = avaaKurssit();
     EXPECT_TRUE(valikko(toinen, 5).isEmpty());
     EXPECT_TRUE(toinen->pop5idVarasto().empty());
@@ -114,24 +115,24 @@ TEST_F(CourseEditorWindow, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt
     EXPECT_TRUE(w->BevBut(1)->isEnabled());
 
     // Passing through the fields changes nothing.
-    App().tietojamuutettuPR = false;
+    muokattavaApp().tietojamuutettuPR = false;
     fokus(w->askentta(1));
     fokus(w->askentta(6));
     fokus(w->kirjatut(0));
-    EXPECT_FALSE(App().tietojamuutettuPR);
-    EXPECT_EQ(App().aineet[0].tuntiaKerrallaan, 2);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
+    EXPECT_EQ(muokattavaApp().aineet[0].tuntiaKerrallaan, 2);
 
     kirjoita(w->askentta(1), "Mathematics");
     fokus(w->kirjatut(0));
-    EXPECT_EQ(App().aineet[0].apunimi, "Mathematics");
-    EXPECT_EQ(App().aineet[0].tuntiaKerrallaan, 0); // a store rebuilds the whole record
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_EQ(muokattavaApp().aineet[0].apunimi, "Mathematics");
+    EXPECT_EQ(muokattavaApp().aineet[0].tuntiaKerrallaan, 0); // a store rebuilds the whole record
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
 
     kirjoita(w->askentta(6), "4x");
     EXPECT_EQ(valikko(w, 9), (QStringList{"4x", "1", tyhjenna()}));
     kirjoita(w->askentta(0), "Algebra");
     fokus(w->askenttaA());
-    EXPECT_EQ(App().aineet[0].kokoTuntimaara, 4);
+    EXPECT_EQ(muokattavaApp().aineet[0].kokoTuntimaara, 4);
     EXPECT_EQ(rivit(w->kirjatut(0)), (QStringList{"Algebra", "Art", "Music"}));
     EXPECT_EQ(valittu(w->kirjatut(0)), 0);
     EXPECT_EQ(w->askentta(6)->text(), "4");
@@ -141,8 +142,8 @@ TEST_F(CourseEditorWindow, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt
     // typed for.
     kirjoita(w->askenttaA(), "MA1");
     valitseKurssi(w, 2);
-    EXPECT_EQ(App().aineet[0].opsTieto, "MA1");
-    EXPECT_EQ(App().aineet[2].opsTieto, "");
+    EXPECT_EQ(muokattavaApp().aineet[0].opsTieto, "MA1");
+    EXPECT_EQ(muokattavaApp().aineet[2].opsTieto, "");
     EXPECT_EQ(w->askentta(0)->text(), "Music");
     EXPECT_TRUE(w->askenttaA()->toPlainText().isEmpty());
     EXPECT_EQ(w->idnumerot(0)->text(), "7");
@@ -150,38 +151,38 @@ TEST_F(CourseEditorWindow, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt
 
 TEST_F(CourseEditorWindow, PicksAreStoredAtOnceAndTheLastRowClearsByItsPlace)
 {
-    App().opet[2].nimi = "Clear the Field"; // Cy, id 5
-    App().tilat.push_back(tee(lajiTila, 4, "Hall"));
-    App().tilat.back().maaraResurssi = 60;
+    muokattavaApp().opet[2].nimi = "Clear the Field"; // Cy, id 5
+    muokattavaApp().tilat.push_back(tee(lajiTila, 4, "Hall"));
+    muokattavaApp().tilat.back().maaraResurssi = 60;
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 1); // Art: 7B, Ann, no classroom
     EXPECT_EQ(vari(w->StaticTeksti(5)), QColor(0, 0, 190));
     poimi(w, 2, 0);
     EXPECT_EQ(w->askentta(2)->text(), "7B, 7A");
     EXPECT_EQ(w->idnumerot(2)->text(), "2|1");
-    EXPECT_EQ(App().aineet[1].ryhmanID, (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(muokattavaApp().aineet[1].ryhmanID, (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(w->maaratieto()->text(), "38/0");
     poimi(w, 5, 1);
-    EXPECT_EQ(App().aineet[1].erityistilaID, 4);
+    EXPECT_EQ(muokattavaApp().aineet[1].erityistilaID, 4);
     EXPECT_EQ(w->maaratieto()->text(), "38/60");
     EXPECT_EQ(vari(w->maaratieto()), QColor(0, 0, 0));
 
     poimi(w, 3, 2); // the teacher named like the last row is a teacher
-    EXPECT_EQ(App().aineet[1].opettajanID, 5);
+    EXPECT_EQ(muokattavaApp().aineet[1].opettajanID, 5);
     EXPECT_EQ(w->askentta(3)->text(), "Clear the Field");
     poimi(w, 3, 4);
-    EXPECT_EQ(App().aineet[1].opettajanID, 0);
+    EXPECT_EQ(muokattavaApp().aineet[1].opettajanID, 0);
     EXPECT_EQ(w->idnumerot(3)->text(), "[3]");
     EXPECT_EQ(vari(w->StaticTeksti(3)), QColor(190, 0, 0));
     poimi(w, 2, 3);
-    EXPECT_TRUE(App().aineet[1].ryhmanID.empty());
+    EXPECT_TRUE(muokattavaApp().aineet[1].ryhmanID.empty());
     EXPECT_TRUE(w->askentta(2)->text().isEmpty());
 
     kirjoita(w->askentta(6), "4");
     EXPECT_EQ(valikko(w, 9), (QStringList{"4", "2", tyhjenna()}));
     poimi(w, 9, 1); // as many blocks as weeks: double periods
-    EXPECT_EQ(App().aineet[1].kokoTuntimaara, 4);
-    EXPECT_EQ(App().aineet[1].kerratKokoJaksoaKohti, 2);
+    EXPECT_EQ(muokattavaApp().aineet[1].kokoTuntimaara, 4);
+    EXPECT_EQ(muokattavaApp().aineet[1].kerratKokoJaksoaKohti, 2);
     EXPECT_EQ(w->askentta(9)->text(), "2");
     EXPECT_EQ(w->pituustieto(0)->text(), "2");
     EXPECT_EQ(w->pituustieto(1)->text(), "1");
@@ -189,11 +190,11 @@ TEST_F(CourseEditorWindow, PicksAreStoredAtOnceAndTheLastRowClearsByItsPlace)
 
     // With no course shown a pick only fills the fields.
     w->BevBut(2)->click();
-    const std::vector<opetusaine> ennen = App().aineet;
+    const std::vector<opetusaine> ennen = muokattavaApp().aineet;
     poimi(w, 3, 0);
     EXPECT_EQ(w->askentta(3)->text(), "Ann");
     EXPECT_EQ(w->idnumerot(3)->text(), "1");
-    EXPECT_EQ(App().aineet, ennen);
+    EXPECT_EQ(muokattavaApp().aineet, ennen);
 }
 
 TEST_F(CourseEditorWindow, AddDeleteAndEmptyTheFields)
@@ -204,17 +205,17 @@ TEST_F(CourseEditorWindow, AddDeleteAndEmptyTheFields)
     EXPECT_EQ(vari(w->StaticTeksti(0)), QColor(0, 0, 0));
     poimi(w, 2, 0);
     kirjoita(w->askentta(6), "2");
-    App().tietojamuutettuPR = false;
+    muokattavaApp().tietojamuutettuPR = false;
     w->BevBut(0)->click();
-    ASSERT_EQ(App().aineet.size(), 4u);
-    const opetusaine& uusi = App().aineet.back();
+    ASSERT_EQ(muokattavaApp().aineet.size(), 4u);
+    const opetusaine& uusi = muokattavaApp().aineet.back();
     EXPECT_EQ(uusi.nimi, "Drama");
     EXPECT_EQ(uusi.idnro, 8);
     EXPECT_EQ(uusi.ryhmanID, (std::vector<int32_t>{1}));
     EXPECT_EQ(uusi.kokoTuntimaara, 2);
     EXPECT_EQ(uusi.kurssinViikkomaara, 1);
-    EXPECT_TRUE(App().tietojamuutettuPR);
-    EXPECT_EQ(App().osut.size(), 3u);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
+    EXPECT_EQ(muokattavaApp().osut.size(), 3u);
     // Empty for the next course.
     EXPECT_EQ(valittu(w->kirjatut(0)), -1);
     EXPECT_EQ(w->askentta(0)->text(), "");
@@ -233,7 +234,7 @@ TEST_F(CourseEditorWindow, AddDeleteAndEmptyTheFields)
     valitseKurssi(w, 1);
     w->BevBut(1)->click();
     EXPECT_EQ(rivit(w->kirjatut(0)), (QStringList{"Maths", "Music", "Drama", "Drama"}));
-    EXPECT_TRUE(App().osut.empty());
+    EXPECT_TRUE(muokattavaApp().osut.empty());
     EXPECT_EQ(valittu(w->kirjatut(0)), -1);
     EXPECT_EQ(w->askentta(0)->text(), "");
     EXPECT_FALSE(w->BevBut(1)->isEnabled());
@@ -245,8 +246,8 @@ TEST_F(CourseEditorWindow, AddDeleteAndEmptyTheFields)
     w->BevBut(2)->click();
     EXPECT_EQ(valittu(w->kirjatut(0)), -1);
     EXPECT_EQ(w->askentta(0)->text(), "");
-    EXPECT_EQ(App().aineet[0].nimi, "Maths");
-    EXPECT_EQ(App().aineet[0].apunimi, "Algebra I");
+    EXPECT_EQ(muokattavaApp().aineet[0].nimi, "Maths");
+    EXPECT_EQ(muokattavaApp().aineet[0].apunimi, "Algebra I");
 }
 
 TEST_F(CourseEditorWindow, UndoTakesBackTheLastFieldEditAndBringsItAgain)
@@ -255,21 +256,21 @@ TEST_F(CourseEditorWindow, UndoTakesBackTheLastFieldEditAndBringsItAgain)
     valitseKurssi(w, 0);
     kirjoita(w->askentta(0), "Algebra");
     fokus(w->kirjatut(0));
-    ASSERT_EQ(App().aineet[0].nimi, "Algebra");
+    ASSERT_EQ(muokattavaApp().aineet[0].nimi, "Algebra");
     EXPECT_TRUE(laskeKomentotila(w).onSallittu(komento::EditUndo));
     for (const char* nimi : {"Maths", "Algebra"}) {
         EXPECT_TRUE(suoritaKomento(komento::EditUndo, w));
-        EXPECT_EQ(App().aineet[0].nimi, nimi);
+        EXPECT_EQ(muokattavaApp().aineet[0].nimi, nimi);
         EXPECT_EQ(w->askentta(0)->text(), nimi);
         EXPECT_EQ(rivit(w->kirjatut(0)).front(), nimi);
     }
 
     // A teacher chosen, taken back and chosen again.
     poimi(w, 3, 1);
-    ASSERT_EQ(App().aineet[0].opettajanID, 2);
+    ASSERT_EQ(muokattavaApp().aineet[0].opettajanID, 2);
     for (int32_t id : {1, 2}) {
         w->_EditUndo_Action();
-        EXPECT_EQ(App().aineet[0].opettajanID, id);
+        EXPECT_EQ(muokattavaApp().aineet[0].opettajanID, id);
         EXPECT_EQ(w->askentta(3)->text(), id == 1 ? "Ann" : "Bo");
     }
 
@@ -278,8 +279,8 @@ TEST_F(CourseEditorWindow, UndoTakesBackTheLastFieldEditAndBringsItAgain)
     kirjoita(w->askentta(6), "9");
     fokus(w->kirjatut(0));
     w->_EditUndo_Action();
-    EXPECT_EQ(App().aineet[0].kokoTuntimaara, 6);
-    EXPECT_EQ(App().aineet[0].apunimi, "x");
+    EXPECT_EQ(muokattavaApp().aineet[0].kokoTuntimaara, 6);
+    EXPECT_EQ(muokattavaApp().aineet[0].apunimi, "x");
     EXPECT_EQ(valikko(w, 9), (QStringList{"6", "1", tyhjenna()}));
 
     // The record names its course, not its row: a delete elsewhere moves
@@ -289,9 +290,9 @@ TEST_F(CourseEditorWindow, UndoTakesBackTheLastFieldEditAndBringsItAgain)
     fokus(w->kirjatut(0));
     ASSERT_TRUE(Projektidokumentti::instanssi().poistaAine(1, 0, nullptr));
     w->_EditUndo_Action();
-    EXPECT_EQ(App().aineet[1].nimi, "Music");
-    EXPECT_EQ(App().aineet[1].apunimi, "");
-    EXPECT_EQ(App().aineet[0].apunimi, "Art history");
+    EXPECT_EQ(muokattavaApp().aineet[1].nimi, "Music");
+    EXPECT_EQ(muokattavaApp().aineet[1].apunimi, "");
+    EXPECT_EQ(muokattavaApp().aineet[0].apunimi, "Art history");
     EXPECT_EQ(valittu(w->kirjatut(0)), 1);
 }
 
@@ -306,11 +307,11 @@ TEST_F(CourseEditorWindow, WhileABuildRunsTheFieldsListAddAndDeleteWait)
     EXPECT_FALSE(w->BevBut(0)->isEnabled());
     EXPECT_FALSE(w->BevBut(1)->isEnabled());
     EXPECT_TRUE(w->BevBut(2)->isEnabled());
-    const std::vector<opetusaine> ennen = App().aineet;
+    const std::vector<opetusaine> ennen = muokattavaApp().aineet;
     w->BevBut_Action(w->BevBut(0));
     w->BevBut_Action(w->BevBut(1));
-    EXPECT_EQ(App().aineet, ennen);
-    EXPECT_EQ(App().osut.size(), 3u);
+    EXPECT_EQ(muokattavaApp().aineet, ennen);
+    EXPECT_EQ(muokattavaApp().osut.size(), 3u);
 
     d.asetaLaadinta(false, nullptr);
     EXPECT_TRUE(w->GBox(0)->isEnabled());
@@ -345,8 +346,8 @@ TEST_F(CourseEditorWindow, PickersAndFieldsFollowTheResources)
     EXPECT_EQ(w->askentta(0)->text(), "Drama");
     EXPECT_EQ(w->askentta(2)->text(), "7B");
     w->BevBut(0)->click();
-    EXPECT_EQ(App().aineet.back().erityistilaID, 0);
-    EXPECT_EQ(App().aineet.back().ryhmanID, (std::vector<int32_t>{2}));
+    EXPECT_EQ(muokattavaApp().aineet.back().erityistilaID, 0);
+    EXPECT_EQ(muokattavaApp().aineet.back().ryhmanID, (std::vector<int32_t>{2}));
 }
 
 TEST_F(CourseEditorWindow, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
@@ -373,7 +374,7 @@ TEST_F(CourseEditorWindow, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
     EXPECT_EQ(w->GBox(0)->geometry(), QRect(246, 53, 386, 390));
     EXPECT_EQ(w->askentta(0)->width(), 133);
     EXPECT_EQ(w->PopVali(2)->mapTo(w->centralWidget(), QPoint()).x(), 607);
-    EXPECT_EQ(App().ainejakaja, 232);
+    EXPECT_EQ(muokattavaApp().ainejakaja, 232);
     veda(-300);
     EXPECT_EQ(w->jakaja()->x(), 130);
     EXPECT_EQ(w->kirjatut(0)->width(), 108);
@@ -382,7 +383,7 @@ TEST_F(CourseEditorWindow, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
 
     w->resize(800, w->height() + 140);
     QApplication::processEvents();
-    EXPECT_EQ(App().ikkunoidenkoot[1], (std::array<int32_t, 2>{800, 600}));
+    EXPECT_EQ(muokattavaApp().ikkunoidenkoot[1], (std::array<int32_t, 2>{800, 600}));
     EXPECT_EQ(w->GBox(0)->geometry(), QRect(260, 53, 522, 530));
     EXPECT_EQ(w->PopVali(2)->mapTo(w->centralWidget(), QPoint()).x(), 757);
     veda(54);
@@ -394,7 +395,7 @@ TEST_F(CourseEditorWindow, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
     w->move(150, 120);
     const std::array<int32_t, 2> paikka = {w->y(), w->x()};
     EXPECT_TRUE(suoritaKomento(komento::FileClose, w));
-    EXPECT_EQ(App().ikkunoidenpaikat[2], paikka);
+    EXPECT_EQ(muokattavaApp().ikkunoidenpaikat[2], paikka);
     EXPECT_EQ(ainesyotto::avoimet().size(), 1);
 
     ainesyotto* seuraava = avaaKurssit();
@@ -409,7 +410,7 @@ TEST_F(CourseEditorWindow, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
     QApplication::processEvents();
     EXPECT_EQ(seuraava->jakaja()->x(), 222);
     EXPECT_EQ(seuraava->kirjatut(0)->width(), 200);
-    EXPECT_EQ(App().ainejakaja, 222);
+    EXPECT_EQ(muokattavaApp().ainejakaja, 222);
 }
 
 // Periods that do not divide into the lesson blocks are marked as they are
@@ -417,8 +418,8 @@ TEST_F(CourseEditorWindow, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
 TEST_F(Kurssit, PeriodsThatDoNotDivideIntoTheBlocksAreMarkedAtOnce)
 {
     const QString syy = QString::fromStdString(tk_kielet::ainesyotto_jako_ei_tasan());
-    App().aineet[2].kokoTuntimaara = 4;
-    App().aineet[2].kerratKokoJaksoaKohti = 3;
+    muokattavaApp().aineet[2].kokoTuntimaara = 4;
+    muokattavaApp().aineet[2].kerratKokoJaksoaKohti = 3;
     ainesyotto* w = avaaKurssit();
     EXPECT_TRUE(w->jakotieto()->text().isEmpty());
 
@@ -435,6 +436,6 @@ TEST_F(Kurssit, PeriodsThatDoNotDivideIntoTheBlocksAreMarkedAtOnce)
     EXPECT_TRUE(w->jakotieto()->text().isEmpty());
     kirjoita(w->askentta(6), "8");
     w->BevBut(2)->click(); // the next course starts unmarked
-    EXPECT_EQ(App().aineet[0].kokoTuntimaara, 8);
+    EXPECT_EQ(muokattavaApp().aineet[0].kokoTuntimaara, 8);
     EXPECT_TRUE(w->jakotieto()->text().isEmpty());
 }

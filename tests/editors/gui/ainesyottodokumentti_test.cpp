@@ -6,6 +6,7 @@
 #include "builder/gui/lukkarinluonti.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
+#include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "support/koulugeneraattori.h"
 
@@ -35,7 +36,7 @@ TEST_F(CourseEditorDocument, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceBy
     auto& d = Projektidokumentti::instanssi();
     opetusaine uusi;
     uusi.nimi = "Drama";
-    opetusaine muutettu = App().aineet[1];
+    opetusaine muutettu = muokattavaApp().aineet[1];
     muutettu.nimi = "Painting";
     struct T {
         const char* nimi;
@@ -48,28 +49,30 @@ TEST_F(CourseEditorDocument, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceBy
         {"delete", [&] { return d.poistaAine(1, 3, nullptr); }, 1, true},
     };
     for (const T& t : tapaukset) {
-        App().tietojamuutettuPR = false;
-        App().tietojamuutettuLJ = false;
+        muokattavaApp().tietojamuutettuPR = false;
+        muokattavaApp().tietojamuutettuLJ = false;
         Muutoskuuntelija k;
         ASSERT_TRUE(t.tee()) << t.nimi;
-        EXPECT_TRUE(App().tietojamuutettuPR) << t.nimi;
-        EXPECT_FALSE(App().tietojamuutettuLJ) << t.nimi;
+        EXPECT_TRUE(muokattavaApp().tietojamuutettuPR) << t.nimi;
+        EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ) << t.nimi;
         ASSERT_EQ(k.kuultu.size(), 1u) << t.nimi;
         EXPECT_EQ(k.kuultu[0].laji, MuutosLaji::aineet) << t.nimi;
+        EXPECT_EQ(k.kuultu[0].tietuelaji, lajiAine) << t.nimi;
         EXPECT_EQ(k.kuultu[0].tietue, t.tietue) << t.nimi;
         EXPECT_EQ(k.kuultu[0].korvattu, t.korvattu) << t.nimi;
     }
-    EXPECT_EQ(kurssinimet(App().aineet), (std::vector<std::string>{"Painting", "Music", "Drama"}));
-    EXPECT_TRUE(App().osut.empty());
+    EXPECT_EQ(kurssinimet(muokattavaApp().aineet),
+              (std::vector<std::string>{"Painting", "Music", "Drama"}));
+    EXPECT_TRUE(muokattavaApp().osut.empty());
 
     // Gone, or stored as it already is: nothing written, nothing announced.
-    App().tietojamuutettuPR = false;
+    muokattavaApp().tietojamuutettuPR = false;
     Muutoskuuntelija k;
     EXPECT_FALSE(d.paivitaAine(1, 0, muutettu, nullptr));
     EXPECT_FALSE(d.poistaAine(1, 0, nullptr));
-    EXPECT_TRUE(d.paivitaAine(2, 0, App().aineet[0], nullptr));
+    EXPECT_TRUE(d.paivitaAine(2, 0, muokattavaApp().aineet[0], nullptr));
     EXPECT_TRUE(k.kuultu.empty());
-    EXPECT_FALSE(App().tietojamuutettuPR);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
 }
 
 TEST_F(CourseEditorDocument, TwoEditorsWriteEveryChangeToItsOwnCourse)
@@ -87,11 +90,11 @@ TEST_F(CourseEditorDocument, TwoEditorsWriteEveryChangeToItsOwnCourse)
     kirjoita(b->askentta(1), "Piano");
     poimi(b, 5, 0);
     fokus(b->kirjatut(0));
-    EXPECT_EQ(App().aineet[1].nimi, "Music");
-    EXPECT_EQ(App().aineet[1].apunimi, "Piano");
-    EXPECT_EQ(App().aineet[1].erityistilaID, 1);
-    EXPECT_EQ(App().aineet[0].apunimi, "");
-    EXPECT_EQ(App().aineet[0].erityistilaID, 0);
+    EXPECT_EQ(muokattavaApp().aineet[1].nimi, "Music");
+    EXPECT_EQ(muokattavaApp().aineet[1].apunimi, "Piano");
+    EXPECT_EQ(muokattavaApp().aineet[1].erityistilaID, 1);
+    EXPECT_EQ(muokattavaApp().aineet[0].apunimi, "");
+    EXPECT_EQ(muokattavaApp().aineet[0].erityistilaID, 0);
 
     // An add in A appears in B without moving B's course.
     a->BevBut(2)->click();
@@ -113,8 +116,8 @@ TEST_F(CourseEditorDocument, TwoEditorsWriteEveryChangeToItsOwnCourse)
     EXPECT_EQ(b->askentta(0)->text(), "");
     kirjoita(b->askentta(1), "Lost");
     fokus(b->kirjatut(0));
-    EXPECT_EQ(kurssinimet(App().aineet), (std::vector<std::string>{"Art", "Drama"}));
-    for (const opetusaine& k : App().aineet)
+    EXPECT_EQ(kurssinimet(muokattavaApp().aineet), (std::vector<std::string>{"Art", "Drama"}));
+    for (const opetusaine& k : muokattavaApp().aineet)
         EXPECT_NE(k.apunimi, "Lost");
 }
 
@@ -137,8 +140,8 @@ TEST_F(CourseEditorDocument, TheResourceEditorListsTheCoursesOfItsResourceAsThey
 
 TEST_F(CourseEditorDocument, DeletingACourseResetsTheBuilderAndEmptiesTheTimetable)
 {
-    App() = AppData();
-    teeKoulu(App(), KoulunKoko::pieni, 11);
+    muokattavaApp() = AppData();
+    teeKoulu(muokattavaApp(), KoulunKoko::pieni, 11);
     lukkarinluonti_ajatosumillevalmis = false;
     lukkarinluonti_listausvalmis = false;
     lukkarinluonti_terveysraja = 0.0;
@@ -146,7 +149,7 @@ TEST_F(CourseEditorDocument, DeletingACourseResetsTheBuilderAndEmptiesTheTimetab
     rakentaja->show();
     ainesyotto* w = avaaKurssit();
     rakentaja->BevBut_Action(1); // New Timetable
-    ASSERT_TRUE(App().laadintaOnMenossa);
+    ASSERT_TRUE(muokattavaApp().laadintaOnMenossa);
     EXPECT_FALSE(w->BevBut(1)->isEnabled());
     EXPECT_FALSE(w->kirjatut(0)->isEnabled());
     QElapsedTimer kello;
@@ -156,8 +159,8 @@ TEST_F(CourseEditorDocument, DeletingACourseResetsTheBuilderAndEmptiesTheTimetab
         if (!rakentaja->tyoKaynnissa())
             rakentaja->lukkarilooppi_Action();
     }
-    ASSERT_FALSE(App().laadintaOnMenossa);
-    ASSERT_FALSE(App().osut.empty());
+    ASSERT_FALSE(muokattavaApp().laadintaOnMenossa);
+    ASSERT_FALSE(muokattavaApp().osut.empty());
     auto* naytto = new lukkarinaytto;
     naytto->show();
     naytto->PopupHaku0()->setCurrentIndex(1); // the first class's week
@@ -167,11 +170,11 @@ TEST_F(CourseEditorDocument, DeletingACourseResetsTheBuilderAndEmptiesTheTimetab
                             naytto->Canvas1()->paikkojenOsumaIDt.end(),
                             [](int32_t o) { return o >= 0; }));
 
-    const size_t ennen = App().aineet.size();
+    const size_t ennen = muokattavaApp().aineet.size();
     valitseKurssi(w, 0);
     w->BevBut(1)->click();
-    EXPECT_EQ(App().aineet.size(), ennen - 1);
-    EXPECT_TRUE(App().osut.empty());
+    EXPECT_EQ(muokattavaApp().aineet.size(), ennen - 1);
+    EXPECT_TRUE(muokattavaApp().osut.empty());
     EXPECT_EQ(rakentaja->listaMalli()->rowCount(), 0);
     naytto->Canvas1()->grab(); // the display draws the week without lessons
     EXPECT_TRUE(naytto->poistettu().tyhja());

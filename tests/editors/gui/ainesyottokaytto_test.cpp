@@ -13,6 +13,7 @@
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "editors/gui/aikageneraattori.h"
+#include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/komentonimet.h"
@@ -39,7 +40,7 @@ class AineKaytto : public AineTesti
         AineTesti::SetUp();
         ASSERT_TRUE(kansio.isValid());
         qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
-        App() = AppData{};
+        muokattavaApp() = AppData{};
         lukkarinluonti_ajatosumillevalmis = false;
         lukkarinluonti_listausvalmis = false;
         lukkarinluonti_terveysraja = 0.0;
@@ -61,7 +62,7 @@ class AineKaytto : public AineTesti
                 delete w;
         }
         tallevaroitus::asetaVastausKoukku(nullptr);
-        App().laadintaOnMenossa = false;
+        muokattavaApp().laadintaOnMenossa = false;
         AineTesti::TearDown();
     }
     static void lisaaResurssi(syottoIkkuna* r, const QString& nimi, const QString& koko)
@@ -127,9 +128,9 @@ TEST_F(CourseEditorUse, ASchoolFromNothingIsBuiltShownSavedAndOpenedAgain)
     lisaaResurssi(r, "7B", "22");
     valitseLaji(r, lajiTila);
     lisaaResurssi(r, "Lab", "45");
-    ASSERT_EQ(App().opet.size(), 3u);
-    ASSERT_EQ(App().ryh.size(), 2u);
-    ASSERT_EQ(App().tilat.size(), 1u);
+    ASSERT_EQ(muokattavaApp().opet.size(), 3u);
+    ASSERT_EQ(muokattavaApp().ryh.size(), 2u);
+    ASSERT_EQ(muokattavaApp().tilat.size(), 1u);
 
     // Monday to Friday, 8 to 15, periods of 45, breaks of 15, lunch of 30 from 11.
     ASSERT_TRUE(suoritaKomento(komento::ToolsAikaGene));
@@ -142,7 +143,7 @@ TEST_F(CourseEditorUse, ASchoolFromNothingIsBuiltShownSavedAndOpenedAgain)
         kirjoita(g->kestoAika(i), kestot[i]);
     napsauta(g->Painike(0), g->Painike(0)->rect().center());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const size_t jaksoja = App().tuntiajat.size();
+    const size_t jaksoja = muokattavaApp().tuntiajat.size();
     ASSERT_GE(jaksoja, 25u);
     ASSERT_EQ(jaksoja % 5, 0u);
 
@@ -155,8 +156,8 @@ TEST_F(CourseEditorUse, ASchoolFromNothingIsBuiltShownSavedAndOpenedAgain)
     lisaaKurssi(w, "English 7B", {1}, 1, false);
     lisaaKurssi(w, "Science", {0, 1}, 2, true);
     lisaaKurssi(w, "Art 7B", {1}, 2, false);
-    ASSERT_EQ(App().aineet.size(), 6u);
-    for (const opetusaine& a : App().aineet) {
+    ASSERT_EQ(muokattavaApp().aineet.size(), 6u);
+    for (const opetusaine& a : muokattavaApp().aineet) {
         EXPECT_EQ(a.kokoTuntimaara, 2) << a.nimi;
         EXPECT_EQ(a.kerratKokoJaksoaKohti, 1) << a.nimi;
         EXPECT_EQ(a.montaTuntiaKerralla(), 2.0) << a.nimi;
@@ -173,18 +174,19 @@ TEST_F(CourseEditorUse, ASchoolFromNothingIsBuiltShownSavedAndOpenedAgain)
     luonti->BevBut(1)->click(); // New Timetable
     EXPECT_FALSE(w->GBox(0)->isEnabled());
     ASSERT_TRUE(odotaLaadintaa(luonti));
-    ASSERT_FALSE(App().laadintaOnMenossa);
+    ASSERT_FALSE(muokattavaApp().laadintaOnMenossa);
     EXPECT_TRUE(w->GBox(0)->isEnabled());
-    ASSERT_EQ(App().osut.size(), 12u);
-    for (const osuma& o : App().osut) {
+    ASSERT_EQ(muokattavaApp().osut.size(), 12u);
+    for (const osuma& o : muokattavaApp().osut) {
         ASSERT_GE(o.aikatauluID, 1) << o.osumaID;
         if (o.yhteistunnitSeuraava > 0) { // the second half of the double period
-            const osuma& toinen = App().osut.at(size_t(o.yhteistunnitSeuraava));
+            const osuma& toinen = muokattavaApp().osut.at(size_t(o.yhteistunnitSeuraava));
             EXPECT_EQ(toinen.aikatauluID, o.aikatauluID + 1) << o.osumaID;
-            EXPECT_TRUE(g_onkoSamapaiva(App(), o.aikatauluID, toinen.aikatauluID)) << o.osumaID;
+            EXPECT_TRUE(g_onkoSamapaiva(muokattavaApp(), o.aikatauluID, toinen.aikatauluID))
+                << o.osumaID;
         }
     }
-    EXPECT_TRUE(etsiKaksoisvaraukset(App(), true, true, true).empty());
+    EXPECT_TRUE(etsiKaksoisvaraukset(muokattavaApp(), true, true, true).empty());
 
     paletti->BBpainike(5)->click();
     ASSERT_FALSE(lukkarinaytto::avoimet().isEmpty());
@@ -197,22 +199,22 @@ TEST_F(CourseEditorUse, ASchoolFromNothingIsBuiltShownSavedAndOpenedAgain)
 
     ASSERT_TRUE(suoritaKomento(komento::FileSaveAs));
     ASSERT_TRUE(suoritaKomento(komento::FileExportAs));
-    EXPECT_FALSE(App().tietojamuutettuPR);
-    EXPECT_FALSE(App().tietojamuutettuLJ);
-    const AppData tallessa = App();
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
+    const AppData tallessa = muokattavaApp();
 
     ASSERT_TRUE(suoritaKomento(komento::FileUusiProje));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(App().aineet.empty());
+    EXPECT_TRUE(muokattavaApp().aineet.empty());
     EXPECT_TRUE(ainesyotto::avoimet().isEmpty());
     ASSERT_TRUE(suoritaKomento(komento::FileOpen));
     ASSERT_TRUE(suoritaKomento(komento::FileImport));
-    EXPECT_EQ(App().opet, tallessa.opet);
-    EXPECT_EQ(App().ryh, tallessa.ryh);
-    EXPECT_EQ(App().tilat, tallessa.tilat);
-    EXPECT_EQ(App().tuntiajat, tallessa.tuntiajat);
-    EXPECT_EQ(App().aineet, tallessa.aineet);
-    EXPECT_EQ(App().osut, tallessa.osut);
+    EXPECT_EQ(muokattavaApp().opet, tallessa.opet);
+    EXPECT_EQ(muokattavaApp().ryh, tallessa.ryh);
+    EXPECT_EQ(muokattavaApp().tilat, tallessa.tilat);
+    EXPECT_EQ(muokattavaApp().tuntiajat, tallessa.tuntiajat);
+    EXPECT_EQ(muokattavaApp().aineet, tallessa.aineet);
+    EXPECT_EQ(muokattavaApp().osut, tallessa.osut);
 
     paletti->BBpainike(9)->click();
     ASSERT_EQ(ainesyotto::avoimet().size(), 1);

@@ -5,6 +5,7 @@
 #include "syottokiinnike.h"
 
 #include "editors/gui/ainesyotto.h"
+#include "model/appdata_omistaja.h"
 #include "texts/tekstihaku.h"
 
 #include <QMenu>
@@ -17,8 +18,8 @@ class AineTesti : public SyottoTesti
         SyottoTesti::SetUp();
         tekstihaku::kaytaKielta("C");
         // 7A 20 and 7B 18 students; Lab 30 seats.
-        App().ryh[1].maaraResurssi = 18;
-        App().tilat[0].maaraResurssi = 30;
+        muokattavaApp().ryh[1].maaraResurssi = 18;
+        muokattavaApp().tilat[0].maaraResurssi = 30;
     }
     void TearDown() override
     {

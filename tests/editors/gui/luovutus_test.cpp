@@ -6,6 +6,7 @@
 #include "app/painikeikkuna.h"
 #include "app/sovellus.h"
 #include "builder/gui/lukkarinluonti.h"
+#include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/tallevaroitus.h"
@@ -31,9 +32,9 @@ class Luovutus : public AineTesti
         });
         sovellus = std::make_unique<Sovellus>();
         sovellus->asetaPreffienTallennus([](QString&) { return true; });
-        App().osut.clear();
-        App().tiedostonimi = polku();
-        alussa = App();
+        muokattavaApp().osut.clear();
+        muokattavaApp().tiedostonimi = polku();
+        alussa = muokattavaApp();
     }
     void TearDown() override
     {
@@ -118,7 +119,7 @@ TEST_F(Luovutus, CtrlSSavesTheTypedNameAndTheToggledCell)
 {
     for (const bool nimiViimeksi : {true, false}) {
         SCOPED_TRACE(nimiViimeksi ? "name typed last" : "cell toggled last");
-        App() = alussa;
+        muokattavaApp() = alussa;
         syottoIkkuna* w = avaa();
         valitse(w, 0, 1);
         if (nimiViimeksi) {
@@ -130,7 +131,7 @@ TEST_F(Luovutus, CtrlSSavesTheTypedNameAndTheToggledCell)
         }
         paina(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
 
-        EXPECT_FALSE(App().tietojamuutettuPR);
+        EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
         vertaaTiedostoon([](AppData& a) {
             a.opet[1].nimi = "Bob";
             a.opet[1].varatutAjat = {1, 2, 6, 50};
@@ -149,7 +150,7 @@ TEST_F(Luovutus, CtrlQAsksAboutAPendingEditAndSavesIt)
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0);
     kirjoita(w->apunimi(0), "Ann Archer");
-    ASSERT_FALSE(App().tietojamuutettuPR);
+    ASSERT_FALSE(muokattavaApp().tietojamuutettuPR);
     paina(w->apunimi(0), Qt::Key_Q, Qt::ControlModifier);
 
     EXPECT_EQ(kysymyksia, 1);
@@ -167,7 +168,7 @@ TEST_F(Luovutus, CtrlSSavesTheEditOfAWindowBehindToo)
     valitseKurssi(kurssit, 1);
     kirjoita(kurssit->askentta(1), "Art and design");
     kirjoitaTaustalla(resurssit->nimiketta(0), "Cyril");
-    EXPECT_EQ(App().opet[2].nimi, "Cy");
+    EXPECT_EQ(muokattavaApp().opet[2].nimi, "Cy");
 
     paina(kurssit->askentta(1), Qt::Key_S, Qt::ControlModifier);
     vertaaTiedostoon([](AppData& a) {
@@ -195,26 +196,26 @@ TEST_F(Luovutus, ClosingThePaletteAndStartTakeThePendingEdit)
              auto* rakentaja = new lukkarinLuonti;
              rakentaja->show();
              QTest::mouseClick(rakentaja->BevBut(0), Qt::LeftButton);
-             EXPECT_TRUE(App().laadintaOnMenossa);
+             EXPECT_TRUE(muokattavaApp().laadintaOnMenossa);
          }},
     };
     for (const Tapa& t : tavat) {
         SCOPED_TRACE(t.nimi);
-        App() = alussa;
+        muokattavaApp() = alussa;
         QPointer<syottoIkkuna> w = avaa();
         valitse(w, 0, 1);
         kirjoita(w->nimiketta(0), "Bob");
         t.toimi(w);
         QApplication::processEvents();
-        EXPECT_EQ(App().opet[1].nimi, "Bob");
-        EXPECT_EQ(App().opet[0].nimi, "Ann");
+        EXPECT_EQ(muokattavaApp().opet[1].nimi, "Bob");
+        EXPECT_EQ(muokattavaApp().opet[0].nimi, "Ann");
         OhjelmanSulku sulku;
         for (QWidget* ikkuna : IkkunaJarjestys::instanssi().ikkunat())
             if (ikkuna != paletti)
                 ikkuna->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     vertaaTiedostoon([](AppData& a) { a.opet[1].nimi = "Bob"; });
 }
 
@@ -232,7 +233,7 @@ TEST_F(Luovutus, PressInAnEditorBehindFillsTheFieldsFromTheRowPressed)
     painaTaustalla(w->kirjatut(0), 1);
     EXPECT_EQ(valittu(w->kirjatut(0)), 1);
     EXPECT_EQ(w->nimiketta(0)->text(), QStringLiteral("Bo"));
-    EXPECT_EQ(App().opet[0].nimi, "Anna");
+    EXPECT_EQ(muokattavaApp().opet[0].nimi, "Anna");
     kirjoitaTaustalla(w->nimiketta(0), "Bob");
     painaTaustalla(w->kirjatut(0), 2);
     tarkistaYhtenevat(w, 0);
@@ -268,9 +269,9 @@ TEST_F(Luovutus, FieldsAndTheChosenRowAgree)
     tarkistaYhtenevat(w, 0);
     kirjoita(w->apunimi(0), "Di Dale");
     fokus(w->kirjatut(0));
-    EXPECT_EQ(nimet(App().opet), (std::vector<std::string>{"Ann", "Cy", "Di"}));
-    EXPECT_EQ(App().opet[1].apunimi, "");
-    EXPECT_EQ(App().opet[2].apunimi, "Di Dale");
+    EXPECT_EQ(nimet(muokattavaApp().opet), (std::vector<std::string>{"Ann", "Cy", "Di"}));
+    EXPECT_EQ(muokattavaApp().opet[1].apunimi, "");
+    EXPECT_EQ(muokattavaApp().opet[2].apunimi, "Di Dale");
 }
 
 // The course editor keeps to the same rule: a press on another course in a

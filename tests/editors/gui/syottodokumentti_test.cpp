@@ -5,6 +5,7 @@
 
 #include "builder/gui/lukkarinluonti.h"
 #include "conflicts/gui/konfliktiikkuna.h"
+#include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "support/koulugeneraattori.h"
 
@@ -21,42 +22,46 @@ TEST_F(ResourceEditorWindow, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     struct T {
         const char* nimi;
         std::function<bool()> tee;
+        int32_t laji;
         int32_t tietue;
         bool korvattu;
     } tapaukset[] = {
-        {"add", [&] { return d.lisaaResurssi(lajiRyhma, "8C", "", 25, nullptr) == 3; }, 3, false},
-        {"fields", [&] { return d.paivitaResurssi(lajiOpettaja, 5, 2, "Cyd", "", 1, nullptr); }, 5,
-         false},
+        {"add", [&] { return d.lisaaResurssi(lajiRyhma, "8C", "", 25, nullptr) == 3; }, lajiRyhma,
+         3, false},
+        {"fields", [&] { return d.paivitaResurssi(lajiOpettaja, 5, 2, "Cyd", "", 1, nullptr); },
+         lajiOpettaja, 5, false},
         {"marks",
          [&] {
              return d.asetaVaratutAjat(lajiTila, 1, 0, {1, 2}, nullptr);
          },
-         1, false},
-        {"delete", [&] { return d.poistaResurssi(lajiOpettaja, 2, 1, nullptr); }, 2, true},
+         lajiTila, 1, false},
+        {"delete", [&] { return d.poistaResurssi(lajiOpettaja, 2, 1, nullptr); }, lajiOpettaja, 2,
+         true},
     };
     for (const T& t : tapaukset) {
-        App().tietojamuutettuPR = false;
-        App().tietojamuutettuLJ = false;
+        muokattavaApp().tietojamuutettuPR = false;
+        muokattavaApp().tietojamuutettuLJ = false;
         Muutoskuuntelija k;
         ASSERT_TRUE(t.tee()) << t.nimi;
-        EXPECT_TRUE(App().tietojamuutettuPR) << t.nimi;
-        EXPECT_FALSE(App().tietojamuutettuLJ) << t.nimi;
+        EXPECT_TRUE(muokattavaApp().tietojamuutettuPR) << t.nimi;
+        EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ) << t.nimi;
         ASSERT_EQ(k.kuultu.size(), 1u) << t.nimi;
         EXPECT_EQ(k.kuultu[0].laji, MuutosLaji::resurssit) << t.nimi;
+        EXPECT_EQ(k.kuultu[0].tietuelaji, t.laji) << t.nimi;
         EXPECT_EQ(k.kuultu[0].tietue, t.tietue) << t.nimi;
         EXPECT_EQ(k.kuultu[0].korvattu, t.korvattu) << t.nimi;
         EXPECT_FALSE(k.kuultu[0].heti) << t.nimi;
     }
 
     // A record that is gone: nothing written, nothing announced.
-    App().tietojamuutettuPR = false;
+    muokattavaApp().tietojamuutettuPR = false;
     Muutoskuuntelija k;
     EXPECT_FALSE(d.paivitaResurssi(lajiOpettaja, 2, 1, "Bo", "", 0, nullptr));
     EXPECT_FALSE(d.asetaVaratutAjat(lajiOpettaja, 2, 1, {}, nullptr));
     EXPECT_FALSE(d.poistaResurssi(lajiOpettaja, 2, 1, nullptr));
     EXPECT_EQ(d.lisaaResurssi(lajiOpettaja, "", "", 0, nullptr), 0);
     EXPECT_TRUE(k.kuultu.empty());
-    EXPECT_FALSE(App().tietojamuutettuPR);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
 }
 
 TEST_F(ResourceEditorWindow, EveryOpenEditorListsAgainAndWritesOnlyToItsOwnRecord)
@@ -73,11 +78,11 @@ TEST_F(ResourceEditorWindow, EveryOpenEditorListsAgainAndWritesOnlyToItsOwnRecor
     kirjoita(b->maarakentta(0), "7");
     napsautaSolu(b, 0, 1);
     fokus(b->kirjatut(0));
-    EXPECT_EQ(App().opet[1].nimi, "Cy");
-    EXPECT_EQ(App().opet[1].maaraResurssi, 7);
-    EXPECT_EQ(App().opet[1].varatutAjat, (std::vector<int32_t>{1}));
-    EXPECT_EQ(App().opet[0].maaraResurssi, 0);
-    EXPECT_EQ(App().opet[0].varatutAjat, (std::vector<int32_t>{2, 6, 50}));
+    EXPECT_EQ(muokattavaApp().opet[1].nimi, "Cy");
+    EXPECT_EQ(muokattavaApp().opet[1].maaraResurssi, 7);
+    EXPECT_EQ(muokattavaApp().opet[1].varatutAjat, (std::vector<int32_t>{1}));
+    EXPECT_EQ(muokattavaApp().opet[0].maaraResurssi, 0);
+    EXPECT_EQ(muokattavaApp().opet[0].varatutAjat, (std::vector<int32_t>{2, 6, 50}));
 
     // A changes the record B shows: B shows it as it now is.
     valitse(a, 0, 1);
@@ -96,10 +101,26 @@ TEST_F(ResourceEditorWindow, EveryOpenEditorListsAgainAndWritesOnlyToItsOwnRecor
     EXPECT_EQ(valittu(b->kirjatut(0)), 1);
 }
 
+TEST_F(ResourceEditorWindow, AChangeOfAnotherKindWithTheSameIdLeavesTheShownFieldsAlone)
+{
+    syottoIkkuna* w = avaa();
+    valitseLaji(w, lajiRyhma);
+    valitse(w, lajiRyhma, 0); // 7A, id 1
+    kirjoita(w->nimiketta(lajiRyhma), "7A-b");
+    // Teacher 1 changes elsewhere: the class page keeps what was typed.
+    ASSERT_TRUE(Projektidokumentti::instanssi().paivitaResurssi(lajiOpettaja, 1, 0, "Anna", "", 0,
+                                                                nullptr));
+    EXPECT_EQ(w->nimiketta(lajiRyhma)->text(), "7A-b");
+    // Class 1 itself changes elsewhere: the page shows it as it now is.
+    ASSERT_TRUE(
+        Projektidokumentti::instanssi().paivitaResurssi(lajiRyhma, 1, 0, "7C", "", 20, nullptr));
+    EXPECT_EQ(w->nimiketta(lajiRyhma)->text(), "7C");
+}
+
 TEST_F(ResourceEditorWindow, ADeleteDuringABuildEndsItAndLiftsTheLock)
 {
-    App() = AppData();
-    teeKoulu(App(), KoulunKoko::pieni, 11);
+    muokattavaApp() = AppData();
+    teeKoulu(muokattavaApp(), KoulunKoko::pieni, 11);
     lukkarinluonti_ajatosumillevalmis = false;
     lukkarinluonti_listausvalmis = false;
     // A limit no timetable reaches: the build is still running when the
@@ -115,20 +136,20 @@ TEST_F(ResourceEditorWindow, ADeleteDuringABuildEndsItAndLiftsTheLock)
     syottoIkkuna* w = avaa();
 
     rakentaja->BevBut_Action(1); // New Timetable
-    ASSERT_TRUE(App().laadintaOnMenossa);
+    ASSERT_TRUE(muokattavaApp().laadintaOnMenossa);
     EXPECT_FALSE(w->BevBut(1)->isEnabled());
     QElapsedTimer kello;
     kello.start();
-    while (App().osut.empty() && kello.elapsed() < 120000)
+    while (muokattavaApp().osut.empty() && kello.elapsed() < 120000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(App().osut.empty());
+    ASSERT_FALSE(muokattavaApp().osut.empty());
     ASSERT_TRUE(rakentaja->lukkarilooppikaynnissa());
 
-    const int32_t id = App().opet.front().idnro;
+    const int32_t id = muokattavaApp().opet.front().idnro;
     ASSERT_TRUE(Projektidokumentti::instanssi().poistaResurssi(lajiOpettaja, id, 0, w));
     EXPECT_FALSE(rakentaja->lukkarilooppikaynnissa());
     EXPECT_FALSE(rakentaja->tyoKaynnissa());
-    EXPECT_FALSE(App().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     EXPECT_TRUE(w->PagePanel1()->isEnabled());
     EXPECT_TRUE(konfliktit->onPaivitysTarve());
     // No generation follows on the empty timetable.
@@ -137,9 +158,9 @@ TEST_F(ResourceEditorWindow, ADeleteDuringABuildEndsItAndLiftsTheLock)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
-    EXPECT_TRUE(App().osut.empty());
-    EXPECT_FALSE(App().laadintaOnMenossa);
-    for (const opetusaine& a : App().aineet)
+    EXPECT_TRUE(muokattavaApp().osut.empty());
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
+    for (const opetusaine& a : muokattavaApp().aineet)
         EXPECT_NE(a.opettajanID, id);
 
     OhjelmanSulku sulku;

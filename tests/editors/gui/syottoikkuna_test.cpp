@@ -3,6 +3,7 @@
 #include "syottokiinnike.h"
 
 #include "exchange/listatuonti.h"
+#include "model/appdata_omistaja.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
 
@@ -107,12 +108,12 @@ TEST_F(ResourceEditorWindow, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
     valitse(w, 0, 0);
     kirjoita(w->nimiketta(0), "Anna");
     kirjoita(w->maarakentta(0), "24.5 h");
-    App().tietojamuutettuPR = false;
+    muokattavaApp().tietojamuutettuPR = false;
     valitse(w, 0, 2); // the size field loses the focus first
-    EXPECT_EQ(App().opet[0].nimi, "Anna");
-    EXPECT_EQ(App().opet[0].maaraResurssi, 24);
-    EXPECT_EQ(App().opet[0].apunimi, "Ann Ash");
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_EQ(muokattavaApp().opet[0].nimi, "Anna");
+    EXPECT_EQ(muokattavaApp().opet[0].maaraResurssi, 24);
+    EXPECT_EQ(muokattavaApp().opet[0].apunimi, "Ann Ash");
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
     EXPECT_EQ(rivit(w->kirjatut(0)), (QStringList{"Anna", "Bo", "Cy"}));
     EXPECT_EQ(valittu(w->kirjatut(0)), 2);
     EXPECT_EQ(w->nimiketta(0)->text(), "Cy");
@@ -121,17 +122,17 @@ TEST_F(ResourceEditorWindow, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
     kirjoita(w->apunimi(0), "Cy Cole");
     w->kirjatut(0)->setCurrentItem(w->kirjatut(0)->topLevelItem(1));
     fokus(w->kirjatut(0));
-    EXPECT_EQ(App().opet[2].apunimi, "Cy Cole");
-    EXPECT_EQ(App().opet[1].apunimi, "");
-    EXPECT_EQ(App().opet[1].nimi, "Bo");
+    EXPECT_EQ(muokattavaApp().opet[2].apunimi, "Cy Cole");
+    EXPECT_EQ(muokattavaApp().opet[1].apunimi, "");
+    EXPECT_EQ(muokattavaApp().opet[1].nimi, "Bo");
 
     // The periods' fields are read-only and write nothing.
     valitseLaji(w, lajiTuntiaika);
     valitse(w, lajiTuntiaika, 0);
-    const auto jaksot = App().tuntiajat;
+    const auto jaksot = muokattavaApp().tuntiajat;
     fokus(w->nimiketta(2));
     fokus(w->kirjatut(2));
-    EXPECT_EQ(App().tuntiajat, jaksot);
+    EXPECT_EQ(muokattavaApp().tuntiajat, jaksot);
 }
 
 TEST_F(ResourceEditorWindow, RequiredFieldCaptionsTurnDarkRedWhileEmpty)
@@ -164,10 +165,10 @@ TEST_F(ResourceEditorWindow, TheGridWritesItsMarksBackOnlyWhenOneWasToggled)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1); // Bo: 2, 6 and 50
-    App().tietojamuutettuPR = false;
+    muokattavaApp().tietojamuutettuPR = false;
     fokus(w->aikaTaulukko());
     fokus(w->kirjatut(0));
-    EXPECT_FALSE(App().tietojamuutettuPR) << "nothing toggled, nothing written";
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuPR) << "nothing toggled, nothing written";
 
     napsautaSolu(w, 0, 1); // cell 1 on
     napsautaSolu(w, 1, 1); // cell 2 off
@@ -175,11 +176,11 @@ TEST_F(ResourceEditorWindow, TheGridWritesItsMarksBackOnlyWhenOneWasToggled)
     napsautaSolu(w, 2, 2);
     napsautaSolu(w, 2, 2); // twice: as it was
     EXPECT_EQ(merkit(w), (std::vector<int32_t>{1, 6}));
-    EXPECT_EQ(App().opet[1].varatutAjat, (std::vector<int32_t>{2, 6, 50}));
+    EXPECT_EQ(muokattavaApp().opet[1].varatutAjat, (std::vector<int32_t>{2, 6, 50}));
     valitse(w, 0, 2); // the grid loses the focus before Cy is shown
-    EXPECT_EQ(App().opet[1].varatutAjat, (std::vector<int32_t>{1, 6, 50}));
-    EXPECT_TRUE(App().opet[2].varatutAjat.empty());
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_EQ(muokattavaApp().opet[1].varatutAjat, (std::vector<int32_t>{1, 6, 50}));
+    EXPECT_TRUE(muokattavaApp().opet[2].varatutAjat.empty());
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
     EXPECT_TRUE(merkit(w).empty());
     EXPECT_TRUE(w->aikaTaulukko()->selectedItems().isEmpty());
 }
@@ -189,47 +190,47 @@ TEST_F(ResourceEditorWindow, AddingTakesTheNextIdAndChoosesTheNewRecord)
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
     w->BevBut(2)->click(); // empty the fields first
-    App().tietojamuutettuPR = false;
+    muokattavaApp().tietojamuutettuPR = false;
     w->BevBut(0)->click(); // no name: nothing
-    EXPECT_EQ(App().opet.size(), 3u);
-    EXPECT_FALSE(App().tietojamuutettuPR);
+    EXPECT_EQ(muokattavaApp().opet.size(), 3u);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
 
     valitse(w, 0, 0);
     kirjoita(w->nimiketta(0), "Dee");
     w->BevBut(0)->click();
-    ASSERT_EQ(App().opet.size(), 4u);
-    EXPECT_EQ(App().opet.back().nimi, "Dee");
-    EXPECT_EQ(App().opet.back().idnro, 6);
-    EXPECT_EQ(App().opet.back().apunimi, "Ann Ash");
+    ASSERT_EQ(muokattavaApp().opet.size(), 4u);
+    EXPECT_EQ(muokattavaApp().opet.back().nimi, "Dee");
+    EXPECT_EQ(muokattavaApp().opet.back().idnro, 6);
+    EXPECT_EQ(muokattavaApp().opet.back().apunimi, "Ann Ash");
     EXPECT_EQ(rivit(w->kirjatut(0)).last(), "Dee");
     // The fields typed over Ann made Dee: they now show Dee, and leaving
     // them leaves Ann as she was.
     EXPECT_EQ(valittu(w->kirjatut(0)), 3);
     EXPECT_EQ(w->idnumero(0)->text(), "6");
     fokus(w->kirjatut(0));
-    EXPECT_EQ(App().opet[0].nimi, "Ann");
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_EQ(muokattavaApp().opet[0].nimi, "Ann");
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
 
     // Periods are the lesson time generator's: no copy is added.
     valitseLaji(w, lajiTuntiaika);
     valitse(w, lajiTuntiaika, 0);
     w->BevBut(0)->click();
-    EXPECT_EQ(App().tuntiajat.size(), 6u);
+    EXPECT_EQ(muokattavaApp().tuntiajat.size(), 6u);
 }
 
 TEST_F(ResourceEditorWindow, DeletingTakesTheResourceOutOfTheCoursesAndEmptiesThePage)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0); // Ann teaches Maths and Art
-    App().tietojamuutettuLJ = false;
+    muokattavaApp().tietojamuutettuLJ = false;
     w->BevBut(1)->click();
-    EXPECT_EQ(nimet(App().opet), (std::vector<std::string>{"Bo", "Cy"}));
-    EXPECT_EQ(App().aineet[0].opettajanID, 0);
-    EXPECT_EQ(App().aineet[1].opettajanID, 0);
-    EXPECT_EQ(App().aineet[2].opettajanID, 2);
-    EXPECT_TRUE(App().osut.empty());
-    EXPECT_TRUE(App().tietojamuutettuPR);
-    EXPECT_FALSE(App().tietojamuutettuLJ);
+    EXPECT_EQ(nimet(muokattavaApp().opet), (std::vector<std::string>{"Bo", "Cy"}));
+    EXPECT_EQ(muokattavaApp().aineet[0].opettajanID, 0);
+    EXPECT_EQ(muokattavaApp().aineet[1].opettajanID, 0);
+    EXPECT_EQ(muokattavaApp().aineet[2].opettajanID, 2);
+    EXPECT_TRUE(muokattavaApp().osut.empty());
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
     EXPECT_EQ(rivit(w->kirjatut(0)), (QStringList{"Bo", "Cy"}));
     EXPECT_EQ(w->kirjatut(0)->topLevelItem(1)->text(2), "1");
     EXPECT_EQ(valittu(w->kirjatut(0)), -1);
@@ -241,9 +242,9 @@ TEST_F(ResourceEditorWindow, DeletingTakesTheResourceOutOfTheCoursesAndEmptiesTh
     valitseLaji(w, lajiRyhma);
     valitse(w, lajiRyhma, 0); // 7A stands twice in Maths
     w->BevBut(1)->click();
-    EXPECT_TRUE(App().aineet[0].ryhmanID.empty());
-    EXPECT_TRUE(App().aineet[2].ryhmanID.empty());
-    EXPECT_EQ(App().aineet[1].ryhmanID, (std::vector<int32_t>{2}));
+    EXPECT_TRUE(muokattavaApp().aineet[0].ryhmanID.empty());
+    EXPECT_TRUE(muokattavaApp().aineet[2].ryhmanID.empty());
+    EXPECT_EQ(muokattavaApp().aineet[1].ryhmanID, (std::vector<int32_t>{2}));
 }
 
 TEST_F(ResourceEditorWindow, EmptyingTheFieldsWritesTheEditInProgressFirst)
@@ -253,8 +254,8 @@ TEST_F(ResourceEditorWindow, EmptyingTheFieldsWritesTheEditInProgressFirst)
     napsautaSolu(w, 0, 2);
     kirjoita(w->nimiketta(0), "Bob");
     w->BevBut(2)->click();
-    EXPECT_EQ(App().opet[1].nimi, "Bob");
-    EXPECT_EQ(App().opet[1].varatutAjat, (std::vector<int32_t>{2, 4, 6, 50}));
+    EXPECT_EQ(muokattavaApp().opet[1].nimi, "Bob");
+    EXPECT_EQ(muokattavaApp().opet[1].varatutAjat, (std::vector<int32_t>{2, 4, 6, 50}));
     EXPECT_EQ(valittu(w->kirjatut(0)), -1);
     EXPECT_TRUE(w->nimiketta(0)->text().isEmpty());
     EXPECT_TRUE(merkit(w).empty());
@@ -263,7 +264,7 @@ TEST_F(ResourceEditorWindow, EmptyingTheFieldsWritesTheEditInProgressFirst)
     // The fields belong to no record now: typing and leaving writes nothing.
     kirjoita(w->nimiketta(0), "Zed");
     fokus(w->kirjatut(0));
-    EXPECT_EQ(nimet(App().opet), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+    EXPECT_EQ(nimet(muokattavaApp().opet), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
 }
 
 TEST_F(ResourceEditorWindow, WhileABuildRunsThePagesAndIconButtonsWait)
@@ -279,7 +280,7 @@ TEST_F(ResourceEditorWindow, WhileABuildRunsThePagesAndIconButtonsWait)
     EXPECT_TRUE(w->aikaTaulukko()->isEnabled());
     w->BevBut_Action(w->BevBut(1)); // even reached from code
     w->PBclear_Action();
-    EXPECT_EQ(App().opet.size(), 3u);
+    EXPECT_EQ(muokattavaApp().opet.size(), 3u);
     EXPECT_EQ(valittu(w->kirjatut(0)), 1);
 
     dokumentti.asetaLaadinta(false, nullptr);
@@ -294,11 +295,11 @@ TEST_F(ResourceEditorWindow, NewPeriodsRebuildTheGridOfEveryEditor)
     syottoIkkuna* b = avaa();
     valitse(a, 0, 1);
     // The lesson time generator's work: three days of two periods.
-    App().tuntiajat.clear();
+    muokattavaApp().tuntiajat.clear();
     for (int i = 0; i < 6; ++i) {
         resurssi r = tee(lajiTuntiaika, i + 1, "P" + std::to_string(i + 1));
         r.apunimi = std::string(i < 2 ? "Mo" : i < 4 ? "Tu" : "We") + " " + std::to_string(i);
-        App().tuntiajat.push_back(r);
+        muokattavaApp().tuntiajat.push_back(r);
     }
     Muutos m;
     m.laji = MuutosLaji::tuntiajat;
@@ -317,20 +318,20 @@ TEST_F(ResourceEditorWindow, SplittersMoveTheirNeighboursAndAreRememberedForTheN
     syottoIkkuna* w = avaa();
     // The list splitter of page 1 dragged from 136 to 200.
     w->saadaJakaja1(1, 64, true);
-    EXPECT_EQ(App().resurssijakajat[1], 200);
+    EXPECT_EQ(muokattavaApp().resurssijakajat[1], 200);
     EXPECT_EQ(w->kirjatut(1)->width(), 114 + 64);
     EXPECT_EQ(w->nimiketta(1)->width(), 246 - 64);
     EXPECT_EQ(w->maarakentta(1)->width(), 80);
     EXPECT_EQ(w->kirjatut(0)->width(), 114);
 
     w->saadaJakaja2(50, true);
-    EXPECT_EQ(App().resurssijakajat[5], 453);
+    EXPECT_EQ(muokattavaApp().resurssijakajat[5], 453);
     EXPECT_EQ(w->PagePanel1()->width(), 443);
     EXPECT_EQ(w->nimiketta(3)->width(), 296);
     EXPECT_EQ(w->aikaTaulukko()->width(), 429);
     EXPECT_EQ(w->jakaja1(0)->maxX, 443 - 100 - 8);
     w->saadaJakaja3(30, true);
-    EXPECT_EQ(App().resurssijakajat[6], 266);
+    EXPECT_EQ(muokattavaApp().resurssijakajat[6], 266);
     EXPECT_EQ(w->kirjatut(2)->height(), 206);
     EXPECT_EQ(w->aikaTaulukko()->y(), 302);
 
@@ -361,9 +362,9 @@ TEST_F(ResourceEditorWindow, ASmallWindowHidesTheGridAndTheCourseList)
     sisalto(410, 334);
     EXPECT_TRUE(w->aikaTaulukko()->isHidden());
     EXPECT_TRUE(w->TauluOtsi()->isHidden());
-    EXPECT_EQ(App().ikkunoidenkoot[0], (std::array<int32_t, 2>{410, 334}));
+    EXPECT_EQ(muokattavaApp().ikkunoidenkoot[0], (std::array<int32_t, 2>{410, 334}));
     EXPECT_EQ(w->jakaja2()->x(), 410 - 12) << "kept inside the window";
-    EXPECT_EQ(App().resurssijakajat[5], 398);
+    EXPECT_EQ(muokattavaApp().resurssijakajat[5], 398);
     // The course list went below zero width on the way and comes back exactly,
     // its right edge on the window's.
     sisalto(700, 500);
@@ -379,9 +380,9 @@ TEST_F(ResourceEditorWindow, AHandlerTellsItsArrayFromAnyOtherControl)
     EXPECT_THROW(w->kirjatut_Change(w->nimiketta(0)), NilObjectException);
     EXPECT_THROW(w->BevBut_Action(w->PBlisaa(0)), NilObjectException);
     EXPECT_THROW(w->PBPaivita_Action(w->BevBut(0)), NilObjectException);
-    EXPECT_EQ(App().opet.size(), 3u);
+    EXPECT_EQ(muokattavaApp().opet.size(), 3u);
     w->PBlisaa_Action(w->PBlisaa(0)); // the add twin: an empty name adds nothing
-    EXPECT_EQ(App().opet.size(), 3u);
+    EXPECT_EQ(muokattavaApp().opet.size(), 3u);
 }
 
 TEST_F(ResourceEditorWindow, UndoSwapsAFieldsTextOnlyWhileItsRowHoldsTheSameRecord)
@@ -390,18 +391,18 @@ TEST_F(ResourceEditorWindow, UndoSwapsAFieldsTextOnlyWhileItsRowHoldsTheSameReco
     valitse(w, 0, 1);
     kirjoita(w->apunimi(0), "abc", false);
     fokus(w->kirjatut(0));
-    ASSERT_EQ(App().opet[1].apunimi, "abc");
+    ASSERT_EQ(muokattavaApp().opet[1].apunimi, "abc");
     w->_EditUndo_Action();
-    EXPECT_EQ(App().opet[1].apunimi, "");
+    EXPECT_EQ(muokattavaApp().opet[1].apunimi, "");
     EXPECT_EQ(w->apunimi(0)->text(), "");
     w->_EditUndo_Action();
-    EXPECT_EQ(App().opet[1].apunimi, "abc");
+    EXPECT_EQ(muokattavaApp().opet[1].apunimi, "abc");
 
     // After a delete moved Bo up a row, the record is dropped, not misapplied.
     valitse(w, 0, 0);
     Projektidokumentti::instanssi().poistaResurssi(lajiOpettaja, 1, 0, nullptr);
     w->_EditUndo_Action();
-    EXPECT_EQ(App().opet[0].apunimi, "abc");
+    EXPECT_EQ(muokattavaApp().opet[0].apunimi, "abc");
     EXPECT_TRUE(w->poistettu().empty());
 }
 
@@ -416,13 +417,13 @@ TEST_F(ResourceEditorWindow, AListReplacedWholesaleLeavesNoPageShowingAnOldRecor
     era.uudeksi = true;
     era.resurssit = {tee(0, 0, "Dee"), tee(0, 0, "Eve")};
     ASSERT_TRUE(Projektidokumentti::instanssi().tuoListasta(era, nullptr));
-    ASSERT_EQ(App().opet.at(1).idnro, 2);
+    ASSERT_EQ(muokattavaApp().opet.at(1).idnro, 2);
     EXPECT_TRUE(w->nimiketta(0)->text().isEmpty());
     EXPECT_TRUE(w->idnumero(0)->text().isEmpty());
     EXPECT_FALSE(w->aikaTaulukko()->isEnabled());
     // Leaving the emptied field writes nothing into Eve.
     fokus(w->nimiketta(0));
     fokus(w->PopupMenu1());
-    EXPECT_EQ(App().opet.at(1).nimi, "Eve");
+    EXPECT_EQ(muokattavaApp().opet.at(1).nimi, "Eve");
     EXPECT_TRUE(viestit.isEmpty());
 }

@@ -1,5 +1,6 @@
 // The resource editor driven as a planner would, with a second editor open
 // on the same page, and the project file written afterwards.
+#include "model/appdata_omistaja.h"
 #include "syottokiinnike.h"
 
 #include "model/tiedostot.h"
@@ -12,11 +13,11 @@ class SyottoKaytto : public SyottoTesti
     void SetUp() override
     {
         SyottoTesti::SetUp();
-        App().opet.clear();
-        App().ryh.clear();
-        App().tilat.clear();
-        App().aineet.clear();
-        App().osut.clear();
+        muokattavaApp().opet.clear();
+        muokattavaApp().ryh.clear();
+        muokattavaApp().tilat.clear();
+        muokattavaApp().aineet.clear();
+        muokattavaApp().osut.clear();
     }
     static void lisaa(syottoIkkuna* w, const QString& nimi, const QString& apunimi,
                       const QString& koko)
@@ -91,19 +92,19 @@ TEST_F(ResourceEditorUse, TwoEditorsOnOnePageWriteEveryChangeToItsOwnRecord)
     a->BevBut(2)->click();
     fokus(a->kirjatut(0)); // B's last edit leaves with its window
 
-    EXPECT_EQ(nimet(App().opet), (std::vector<std::string>{"Bo", "Cy"}));
-    EXPECT_EQ(App().opet[0].apunimi, "Bo Berg");
-    EXPECT_EQ(App().opet[0].maaraResurssi, 3);
-    EXPECT_EQ(App().opet[0].varatutAjat, (std::vector<int32_t>{1, 6}));
-    EXPECT_EQ(App().opet[1].apunimi, "Cy Cole");
-    EXPECT_EQ(App().opet[1].varatutAjat, (std::vector<int32_t>{2, 3}));
-    EXPECT_EQ(App().opet[1].idnro, 3);
+    EXPECT_EQ(nimet(muokattavaApp().opet), (std::vector<std::string>{"Bo", "Cy"}));
+    EXPECT_EQ(muokattavaApp().opet[0].apunimi, "Bo Berg");
+    EXPECT_EQ(muokattavaApp().opet[0].maaraResurssi, 3);
+    EXPECT_EQ(muokattavaApp().opet[0].varatutAjat, (std::vector<int32_t>{1, 6}));
+    EXPECT_EQ(muokattavaApp().opet[1].apunimi, "Cy Cole");
+    EXPECT_EQ(muokattavaApp().opet[1].varatutAjat, (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(muokattavaApp().opet[1].idnro, 3);
 
     QTemporaryDir kansio;
     ASSERT_TRUE(kansio.isValid());
     const std::string polku = kansio.filePath("koulu.ljpr").toStdString();
     std::string virhe;
-    ASSERT_TRUE(tallennaProjektiTiedostoon(polku, App(), virhe)) << virhe;
+    ASSERT_TRUE(tallennaProjektiTiedostoon(polku, muokattavaApp(), virhe)) << virhe;
     AppData tiedosto;
     ASSERT_TRUE(lataaProjektiTiedosto(polku, tiedosto, virhe)) << virhe;
 
@@ -112,7 +113,7 @@ TEST_F(ResourceEditorUse, TwoEditorsOnOnePageWriteEveryChangeToItsOwnRecord)
         vertaa(naytetyt(w, lajiRyhma), tiedosto.ryh);
         vertaa(naytetyt(w, lajiTila), tiedosto.tilat);
     }
-    EXPECT_EQ(tiedosto.tuntiajat, App().tuntiajat);
-    EXPECT_EQ(tiedosto.opet, App().opet);
+    EXPECT_EQ(tiedosto.tuntiajat, muokattavaApp().tuntiajat);
+    EXPECT_EQ(tiedosto.opet, muokattavaApp().opet);
     EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include "editors/gui/syottoikkuna.h"
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "tests/support/testiviikko.h"
@@ -26,28 +27,28 @@ class SyottoTesti : public testing::Test
   protected:
     void SetUp() override
     {
-        App() = AppData{};
+        muokattavaApp() = AppData{};
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
         // Two days of three periods: ids 1 to 6.
         testiviikko::lisaa(
-            App(), {"Ma", "Ti"}, testiviikko::tasan(2, 3),
+            muokattavaApp(), {"Ma", "Ti"}, testiviikko::tasan(2, 3),
             [](resurssi& r, const testiviikko::Jakso& j) {
                 static const char* const ajat[] = {"8:00—8:45", "9:00—9:45", "10:00—10:45"};
                 r.nimi = j.etuliite + std::to_string(j.id);
                 r.apunimi = j.etuliite + " " + ajat[j.tunti - 1];
             });
-        App().opet = {tee(0, 1, "Ann"), tee(0, 2, "Bo"), tee(0, 5, "Cy")};
-        App().opet[0].apunimi = "Ann Ash";
-        App().opet[0].kuvaus = "part time";
-        App().opet[1].varatutAjat = {2, 6, 50};
-        App().ryh = {tee(1, 1, "7A"), tee(1, 2, "7B")};
-        App().ryh[0].maaraResurssi = 20;
-        App().tilat = {tee(3, 1, "Lab")};
-        App().aineet = {kurssi("Maths", 1, {1, 1}, 1, 3, 2), kurssi("Art", 1, {2}, 0, 3, 2),
-                        kurssi("Music", 2, {1}, 1, 4, 1)};
-        for (size_t i = 0; i < App().aineet.size(); ++i)
-            App().aineet[i].idnro = int32_t(i) + 1;
-        App().osut.resize(3);
+        muokattavaApp().opet = {tee(0, 1, "Ann"), tee(0, 2, "Bo"), tee(0, 5, "Cy")};
+        muokattavaApp().opet[0].apunimi = "Ann Ash";
+        muokattavaApp().opet[0].kuvaus = "part time";
+        muokattavaApp().opet[1].varatutAjat = {2, 6, 50};
+        muokattavaApp().ryh = {tee(1, 1, "7A"), tee(1, 2, "7B")};
+        muokattavaApp().ryh[0].maaraResurssi = 20;
+        muokattavaApp().tilat = {tee(3, 1, "Lab")};
+        muokattavaApp().aineet = {kurssi("Maths", 1, {1, 1}, 1, 3, 2),
+                                  kurssi("Art", 1, {2}, 0, 3, 2), kurssi("Music", 2, {1}, 1, 4, 1)};
+        for (size_t i = 0; i < muokattavaApp().aineet.size(); ++i)
+            muokattavaApp().aineet[i].idnro = int32_t(i) + 1;
+        muokattavaApp().osut.resize(3);
     }
     void TearDown() override
     {
@@ -58,7 +59,7 @@ class SyottoTesti : public testing::Test
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialogit::poistaKoukut();
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
 
     static resurssi tee(int32_t laji, int32_t id, const std::string& nimi)

@@ -2,6 +2,7 @@
 // target menus, the export rows, the icon buttons, files and the lock.
 #include "tuontikiinnike.h"
 
+#include "model/appdata_omistaja.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
 
@@ -59,7 +60,7 @@ TEST_F(ImportWindow, ToolsImportAndExportOpenNewWindowsOnTheirPagesAtTheLastPlac
     const QPoint paikka = vienti->pos();
     vienti->close();
     QApplication::processEvents();
-    EXPECT_EQ(App().ikkunoidenpaikat[5][0], paikka.y());
+    EXPECT_EQ(muokattavaApp().ikkunoidenpaikat[5][0], paikka.y());
     ASSERT_TRUE(avaaIkkunatehtaalla("ToolsTuonti"));
     EXPECT_EQ(tuonti::avoimet().back()->pos(), paikka);
 }
@@ -138,7 +139,7 @@ TEST_F(ImportWindow, TargetMenusHoldTheKindsListAndARepeatedTargetGivesWay)
 
 TEST_F(ImportWindow, ExportPageShowsEachObjectWithItsCaptionsAndStepsRound)
 {
-    App().tuntiajat.clear();
+    muokattavaApp().tuntiajat.clear();
     tuonti* w = avaa(1);
     valitse(w->resurssivalinta(1), 4);
     EXPECT_EQ(nakyvat(w).size(), 9);

@@ -4,6 +4,7 @@
 #include "tuontikiinnike.h"
 
 #include "editors/gui/syottoikkuna.h"
+#include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
 #include "shell/ikkunatehtaat.h"
 
@@ -17,7 +18,7 @@ class TuontiKaytto : public TuontiTesti
         TuontiTesti::SetUp();
         std::string virhe;
         ASSERT_TRUE(lataaProjektiTiedosto(TK_TEST_DATA_DIR "/../../examples/small-school.ljpr",
-                                          App(), virhe))
+                                          muokattavaApp(), virhe))
             << virhe;
         rekisteroiTuontiIkkuna();
     }
@@ -33,7 +34,7 @@ using ImportUse = TuontiKaytto;
 
 TEST_F(ImportUse, EveryListWrittenOutAndReadIntoANewProjectComesBackTheSame)
 {
-    const AppData alku = App();
+    const AppData alku = muokattavaApp();
     ASSERT_FALSE(alku.aineet.empty());
     const char* nimet[5] = {"opet.txt", "ryhmat.txt", "ajat.txt", "tilat.txt", "aineet.txt"};
 
@@ -67,12 +68,13 @@ TEST_F(ImportUse, EveryListWrittenOutAndReadIntoANewProjectComesBackTheSame)
                   "Done! Records added: " + QString::number(tietueita(alku, laji)))
             << laji;
     }
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
     for (int32_t laji = 0; laji < 5; ++laji) {
-        ASSERT_EQ(tietueita(App(), laji), tietueita(alku, laji)) << laji;
+        ASSERT_EQ(tietueita(muokattavaApp(), laji), tietueita(alku, laji)) << laji;
         for (size_t i = 0; i < tietueita(alku, laji); ++i)
             for (const Kenttavalinta& k : vientiKentat(laji))
-                EXPECT_EQ(kentanArvo(App(), laji, i, k.kohde), kentanArvo(alku, laji, i, k.kohde))
+                EXPECT_EQ(kentanArvo(muokattavaApp(), laji, i, k.kohde),
+                          kentanArvo(alku, laji, i, k.kohde))
                     << laji << " " << i;
     }
     EXPECT_TRUE(viestit.isEmpty());
@@ -80,11 +82,11 @@ TEST_F(ImportUse, EveryListWrittenOutAndReadIntoANewProjectComesBackTheSame)
 
 TEST_F(ImportUse, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
 {
-    App().osut.resize(5);
-    App().tietojamuutettuLJ = false;
+    muokattavaApp().osut.resize(5);
+    muokattavaApp().tietojamuutettuLJ = false;
     auto* editori = new syottoIkkuna;
     editori->show();
-    const size_t ryhmia = App().ryh.size();
+    const size_t ryhmia = muokattavaApp().ryh.size();
     kirjoitaTiedosto(polku("uudet.txt"), "Ann\rBo\rCy");
     std::vector<Muutos> muutokset;
     QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, editori,
@@ -95,18 +97,18 @@ TEST_F(ImportUse, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
     valitse(w->resurssivalinta(0), 0);
     w->BevBut(1)->click(); // nothing loaded: nothing changes
     EXPECT_TRUE(muutokset.empty());
-    EXPECT_EQ(App().osut.size(), 5u);
+    EXPECT_EQ(muokattavaApp().osut.size(), 5u);
     EXPECT_EQ(w->helppi()->text(), "No records to import.");
 
     avattava = polku("uudet.txt");
     w->BevBut(0)->click();
     valitse(w->valintapop(0), 0);
     w->BevBut(1)->click();
-    ASSERT_EQ(App().opet.size(), 3u);
-    EXPECT_EQ(App().opet[2].idnro, 3);
-    EXPECT_TRUE(App().osut.empty());
-    EXPECT_TRUE(App().tietojamuutettuLJ);
-    EXPECT_EQ(App().ryh.size(), ryhmia);
+    ASSERT_EQ(muokattavaApp().opet.size(), 3u);
+    EXPECT_EQ(muokattavaApp().opet[2].idnro, 3);
+    EXPECT_TRUE(muokattavaApp().osut.empty());
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
+    EXPECT_EQ(muokattavaApp().ryh.size(), ryhmia);
     ASSERT_EQ(muutokset.size(), 1u);
     EXPECT_EQ(muutokset[0].laji, MuutosLaji::resurssit);
     EXPECT_TRUE(muutokset[0].korvattu);
@@ -118,7 +120,7 @@ TEST_F(ImportUse, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
     // Pressed again without "New": the same records once more, next ids.
     w->uudeksi()->setChecked(false);
     w->BevBut(1)->click();
-    ASSERT_EQ(App().opet.size(), 6u);
-    EXPECT_EQ(App().opet[5].idnro, 6);
+    ASSERT_EQ(muokattavaApp().opet.size(), 6u);
+    EXPECT_EQ(muokattavaApp().opet[5].idnro, 6);
     EXPECT_FALSE(muutokset.back().korvattu);
 }

@@ -1,10 +1,11 @@
-// The import and export window's tests: the small list school in App(),
+// The import and export window's tests: the small list school in muokattavaApp(),
 // message and file dialogs answered by hooks, and helpers that act as the
 // user does.
 #pragma once
 
 #include "../listafixture.h"
 #include "exchange/gui/tuonti.h"
+#include "model/appdata_omistaja.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/projektidokumentti.h"
@@ -28,7 +29,7 @@ class TuontiTesti : public testing::Test
   protected:
     void SetUp() override
     {
-        App() = listaKoulu();
+        muokattavaApp() = listaKoulu();
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
         dialogit::asetaTiedostoKoukku([this](bool tallennus, const QString&) {
             ++dialogeja;
@@ -46,7 +47,7 @@ class TuontiTesti : public testing::Test
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialogit::poistaKoukut();
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
 
     static tuonti* avaa(int sivu = 0)

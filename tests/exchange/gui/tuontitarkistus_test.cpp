@@ -6,6 +6,7 @@
 
 #include "exchange/listateksti.h"
 #include "exchange/listatuonti.h"
+#include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
 
 #include <filesystem>
@@ -18,7 +19,7 @@ class TuontiTarkistus : public TuontiTesti
     {
         const std::string p = polku("koulu.ljpr").toStdString();
         std::string virhe;
-        EXPECT_TRUE(tallennaProjektiTiedostoon(p, App(), virhe)) << virhe;
+        EXPECT_TRUE(tallennaProjektiTiedostoon(p, muokattavaApp(), virhe)) << virhe;
         AppData luettu;
         EXPECT_TRUE(lataaProjektiTiedosto(p, luettu, virhe)) << virhe;
         return luettu;
@@ -109,14 +110,14 @@ TEST_F(TuontiTarkistus, BadValuesAreListedAndCancellingStoresNothing)
                                                "\n"
                                                "Import the records without these values?"));
     EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
-    EXPECT_FALSE(App().tietojamuutettuPR);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
     EXPECT_EQ(tallennettuna().aineet, alku.aineet);
 
     vastaus = true;
     w->BevBut(1)->click();
     EXPECT_EQ(kysymykset.size(), 2);
     EXPECT_EQ(w->helppi()->text(), "Done! Records added: 3");
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
     const AppData luettu = tallennettuna();
     ASSERT_EQ(luettu.aineet.size(), alku.aineet.size() + 3);
     EXPECT_TRUE(std::equal(alku.aineet.begin(), alku.aineet.end(), luettu.aineet.begin()));
@@ -138,7 +139,7 @@ TEST_F(TuontiTarkistus, BadValuesAreListedAndCancellingStoresNothing)
 
 TEST_F(TuontiTarkistus, IdsThatNameNoRecordAreListedAndNewStillAsks)
 {
-    App().osut.resize(3);
+    muokattavaApp().osut.resize(3);
     const AppData alku = tallennettuna();
     QStringList kysymykset;
     dialogit::asetaKysymysKoukku([&](const QString& t) {
@@ -159,7 +160,7 @@ TEST_F(TuontiTarkistus, IdsThatNameNoRecordAreListedAndNewStillAsks)
     // Cancelled: "New" emptied neither the list nor the timetable.
     const AppData luettu = tallennettuna();
     EXPECT_EQ(luettu.aineet, alku.aineet);
-    EXPECT_EQ(App().osut.size(), 3u);
+    EXPECT_EQ(muokattavaApp().osut.size(), 3u);
     EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
 }
 
@@ -204,7 +205,7 @@ TEST_F(TuontiTarkistus, ALargeFileShowsItsProgressWhileItIsReadAndImported)
         EXPECT_LE(prosentit.back(), 100) << vaihe;
     }
     EXPECT_EQ(w->helppi()->text(), "Done! Records added: 200000");
-    EXPECT_EQ(App().opet.size(), 200003u);
+    EXPECT_EQ(muokattavaApp().opet.size(), 200003u);
 }
 
 TEST_F(TuontiTarkistus, ATextOfTooManyRecordsIsNotImported)
@@ -222,6 +223,6 @@ TEST_F(TuontiTarkistus, ATextOfTooManyRecordsIsNotImported)
     EXPECT_EQ(viestit[0], "The text holds more than 4000000 records, more than any school's "
                           "list. Nothing was imported.");
     EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
-    EXPECT_EQ(App().opet.size(), 3u);
-    EXPECT_FALSE(App().tietojamuutettuPR);
+    EXPECT_EQ(muokattavaApp().opet.size(), 3u);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
 }

@@ -9,6 +9,7 @@
 #include "app/painikeikkuna.h"
 #include "app/sovellus.h"
 #include "display/gui/lukkarinaytto.h"
+#include "model/appdata_omistaja.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/komentonimet.h"
 #include "shell/tallevaroitus.h"
@@ -35,7 +36,7 @@ class HtmlKaytto : public HtmlTekoTesti
         ASSERT_TRUE(kohde.isValid());
         qputenv("XDG_CONFIG_HOME", asetukset.path().toLocal8Bit());
         HtmlTekoTesti::SetUp();
-        App() = AppData{};
+        muokattavaApp() = AppData{};
         tallevaroitus::asetaVastausKoukku([](TiedostoLaji) { return TallennusVastaus::peruuta; });
         sovellus = std::make_unique<Sovellus>();
         rekisteroiAlueidenIkkunat();
@@ -67,7 +68,7 @@ TEST_F(HtmlUse, ExportTheExampleSchoolWithChosenColoursAndFonts)
 {
     sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
     sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));
-    ASSERT_FALSE(App().osut.empty());
+    ASSERT_FALSE(muokattavaApp().osut.empty());
     painikeikkuna::avoin()->BBpainike(5)->click();
     ASSERT_EQ(lukkarinaytto::avoimet().size(), 1);
     lukkarinaytto* naytto = lukkarinaytto::avoimet().front();
@@ -126,17 +127,18 @@ TEST_F(HtmlUse, ExportTheExampleSchoolWithChosenColoursAndFonts)
           "font: small Courier New, Courier, monospace", "border-top: 2px"})
         EXPECT_TRUE(tyyli.contains(QLatin1String(osa))) << osa << "\n" << tyyli.toStdString();
     const QStringList sivut = QDir(uusi).entryList({"*.html"}, QDir::Files);
-    EXPECT_EQ(sivut.size(), qsizetype(App().opet.size() + App().ryh.size() + 1));
+    EXPECT_EQ(sivut.size(),
+              qsizetype(muokattavaApp().opet.size() + muokattavaApp().ryh.size() + 1));
     EXPECT_TRUE(sivut.contains("index.html"));
 
     // Kept for the next run (and the preferences file at quit).
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
-    EXPECT_EQ(App().htmltaustavari, "FFCC00");
-    EXPECT_EQ(App().htmltaustaviikonpaiva, "336699");
-    EXPECT_EQ(App().htmltaustaopptunnit, "CCFFCC");
-    EXPECT_EQ(App().htmlfonttikentta[2], "Courier New, Courier, monospace");
-    EXPECT_EQ(App().htmlfonttikokokentta[0], "x-large");
-    EXPECT_EQ(App().htmlkehys, (std::array<int32_t, 2>{0, 2}));
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
+    EXPECT_EQ(muokattavaApp().htmltaustavari, "FFCC00");
+    EXPECT_EQ(muokattavaApp().htmltaustaviikonpaiva, "336699");
+    EXPECT_EQ(muokattavaApp().htmltaustaopptunnit, "CCFFCC");
+    EXPECT_EQ(muokattavaApp().htmlfonttikentta[2], "Courier New, Courier, monospace");
+    EXPECT_EQ(muokattavaApp().htmlfonttikokokentta[0], "x-large");
+    EXPECT_EQ(muokattavaApp().htmlkehys, (std::array<int32_t, 2>{0, 2}));
     w = htmlteko::avaa();
     EXPECT_EQ(w->varikentta(4)->text(), "CCFFCC");
     EXPECT_EQ(w->teksikokokentta(2)->text(), "small");

@@ -5,6 +5,7 @@
 #include "html/gui/htmlkentat.h"
 #include "html/gui/htmlteko.h"
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 
@@ -24,8 +25,8 @@ class HtmlTekoTesti : public testing::Test
   protected:
     void SetUp() override
     {
-        App() = AppData{};
-        oletukset(App());
+        muokattavaApp() = AppData{};
+        oletukset(muokattavaApp());
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
     }
     void TearDown() override
@@ -42,7 +43,7 @@ class HtmlTekoTesti : public testing::Test
         htmlteko::asetaKansioKoukku(nullptr);
         htmlteko::asetaVetoKoukku(nullptr);
         dialogit::poistaKoukut();
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
     // The web-page settings the program starts with.
     static void oletukset(AppData& a)

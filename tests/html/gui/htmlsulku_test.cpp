@@ -5,6 +5,7 @@
 #include "htmlkiinnike.h"
 
 #include "display/gui/lukkarinaytto.h"
+#include "model/appdata_omistaja.h"
 #include "shell/tkikkuna.h"
 
 #include <QPushButton>
@@ -63,7 +64,7 @@ TEST_F(HtmlTekoTesti, SheetFontListAndTimetableWindowCloseInTurn)
         EXPECT_TRUE(naytto.isNull());
         EXPECT_TRUE(w.isNull());
         EXPECT_EQ(htmlteko::avoin(), nullptr);
-        EXPECT_FALSE(App().htmltekoikkunaOnAuki);
+        EXPECT_FALSE(muokattavaApp().htmltekoikkunaOnAuki);
         // The command opens a fresh, visible sheet again.
         QPointer<htmlteko> uusi = htmlteko::avaa();
         EXPECT_TRUE(uusi->isVisible());

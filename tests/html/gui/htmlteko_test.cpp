@@ -2,6 +2,7 @@
 // what the user leaves in it, the popups that fill the focused row, the lock
 // and the colour mixer.
 #include "htmlkiinnike.h"
+#include "model/appdata_omistaja.h"
 
 #include "texts/tk_kielet.h"
 
@@ -25,7 +26,7 @@ using HtmlSettingsWindow = HtmlTekoTesti;
 TEST_F(HtmlSettingsWindow, OpensFromTheStoredSettingsWithoutSaving)
 {
     htmlteko* w = avaa();
-    EXPECT_TRUE(App().htmltekoikkunaOnAuki);
+    EXPECT_TRUE(muokattavaApp().htmltekoikkunaOnAuki);
     EXPECT_EQ(htmlteko::avoin(), w);
     EXPECT_EQ(htmlteko::avaa(), w); // one sheet at a time
     EXPECT_EQ(w->solurajapop()->currentIndex(), -1);
@@ -45,10 +46,10 @@ TEST_F(HtmlSettingsWindow, OpensFromTheStoredSettingsWithoutSaving)
     EXPECT_TRUE(w->ChBoxValinta(4)->isChecked());
     EXPECT_TRUE(w->Painike(2)->isHidden());
     EXPECT_FALSE(w->Steksti(8)->isEnabled());
-    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
 
     w->close();
-    EXPECT_FALSE(App().htmltekoikkunaOnAuki);
+    EXPECT_FALSE(muokattavaApp().htmltekoikkunaOnAuki);
     EXPECT_EQ(htmlteko::avoin(), nullptr);
 }
 
@@ -61,17 +62,17 @@ TEST_F(HtmlSettingsWindow, StoredBorderAndFontsShow)
     };
     for (const Tapaus& t : {Tapaus{1, 3, 1, "3"}, Tapaus{0, 15, 0, "15"}, Tapaus{-1, 5, -1, ""},
                             Tapaus{7, 5, -1, ""}}) {
-        App().htmlkehys = {t.tapa, t.leveys};
-        App().htmlfonttikokokentta[1] = "x-small";
-        App().htmlformatkentta[2] = "h3";
-        App().htmlfonttikentta[0] = "Georgia, serif";
+        muokattavaApp().htmlkehys = {t.tapa, t.leveys};
+        muokattavaApp().htmlfonttikokokentta[1] = "x-small";
+        muokattavaApp().htmlformatkentta[2] = "h3";
+        muokattavaApp().htmlfonttikentta[0] = "Georgia, serif";
         htmlteko* w = avaa();
         EXPECT_EQ(w->solurajapop()->currentIndex(), t.rivi) << t.tapa;
         EXPECT_EQ(w->kehyspaksuus()->text(), t.kentta) << t.tapa;
         EXPECT_EQ(w->teksikokokentta(1)->text(), "x-small");
         EXPECT_EQ(w->formaattikentta(2)->text(), "h3");
         EXPECT_EQ(w->fonttikentta(0)->text(), "Georgia, serif");
-        EXPECT_FALSE(App().preferenssejaOnMuutettu);
+        EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
         delete w;
     }
 }
@@ -85,31 +86,31 @@ TEST_F(HtmlSettingsWindow, ColourIsCompletedAndStoredOnLeavingTheField)
     EXPECT_EQ(ruutu(w, 3).red(), 204); // the swatch follows while typing
     fokus(w->varikentta(4));
     EXPECT_EQ(w->varikentta(3)->text(), "CC0000");
-    EXPECT_EQ(App().htmltaustaaikaotsikot, "CC0000");
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_EQ(muokattavaApp().htmltaustaaikaotsikot, "CC0000");
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
 
     // Emptied: the page colours get white and black back, a cell colour
     // stays empty and the swatch shows nothing.
     w->varikentta(0)->clear();
     w->varikentta_LostFocus(0);
-    EXPECT_EQ(App().htmltaustavari, "FFFFFF");
+    EXPECT_EQ(muokattavaApp().htmltaustavari, "FFFFFF");
     w->varikentta(1)->clear();
     w->varikentta_LostFocus(1);
     EXPECT_EQ(w->varikentta(1)->text(), "000000");
     w->varikentta(3)->clear();
     w->varikentta_LostFocus(3);
-    EXPECT_EQ(App().htmltaustaaikaotsikot, "");
+    EXPECT_EQ(muokattavaApp().htmltaustaaikaotsikot, "");
     EXPECT_EQ(ruutu(w, 3).alpha(), 0);
 
     // Text that did not pass the filter is corrected when left.
     w->varikentta(2)->setText("F33F");
     w->varikentta_LostFocus(2);
-    EXPECT_EQ(App().htmltaustaviikonpaiva, "FF3300");
+    EXPECT_EQ(muokattavaApp().htmltaustaviikonpaiva, "FF3300");
 
     // A drop recolours the swatch only.
     w->varikangas_DropObject(4, true, "51,102,153");
     EXPECT_EQ(ruutu(w, 4), QColor(51, 102, 153));
-    EXPECT_EQ(App().htmltaustaopptunnit, "");
+    EXPECT_EQ(muokattavaApp().htmltaustaopptunnit, "");
     w->varikangas_DropObject(4, false, "");
     EXPECT_EQ(ruutu(w, 4), QColor(51, 102, 153));
 }
@@ -144,8 +145,8 @@ TEST_F(HtmlSettingsWindow, ColourFieldKeysDeletePairs)
 
 TEST_F(HtmlSettingsWindow, PresetColoursAreReadWithinChannelLimits)
 {
-    App().htmltaustavari = "ZZ00ff"; // a hand-edited preferences file
-    App().htmltaustaopptunnit = "C";
+    muokattavaApp().htmltaustavari = "ZZ00ff"; // a hand-edited preferences file
+    muokattavaApp().htmltaustaopptunnit = "C";
     htmlteko* w = avaa();
     EXPECT_EQ(ruutu(w, 0), QColor(0, 0, 255));
     EXPECT_EQ(ruutu(w, 4), QColor(204, 0, 0));
@@ -156,25 +157,25 @@ TEST_F(HtmlSettingsWindow, BorderAndWidthStayTogether)
     htmlteko* w = avaa();
     w->kehyspaksuus()->setText("15");
     valitse(w->solurajapop(), "Cell Pad");
-    EXPECT_EQ(App().htmlkehys, (std::array<int32_t, 2>{1, 15}));
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_EQ(muokattavaApp().htmlkehys, (std::array<int32_t, 2>{1, 15}));
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
 
     valitse(w->solurajapop(), "Neither");
     EXPECT_EQ(w->solurajapop()->currentIndex(), -1);
     EXPECT_EQ(w->kehyspaksuus()->text(), "");
-    EXPECT_EQ(App().htmlkehys, (std::array<int32_t, 2>{-1, 15}));
+    EXPECT_EQ(muokattavaApp().htmlkehys, (std::array<int32_t, 2>{-1, 15}));
 
     // Digits without a mode are dropped when the field is left.
     w->kehyspaksuus()->setText("4");
     w->kehyspaksuus_LostFocus();
     EXPECT_EQ(w->kehyspaksuus()->text(), "");
-    EXPECT_EQ(App().htmlkehys[0], -1);
+    EXPECT_EQ(muokattavaApp().htmlkehys[0], -1);
 
     valitse(w->solurajapop(), "Cell Border");
-    EXPECT_EQ(App().htmlkehys, (std::array<int32_t, 2>{0, 0}));
+    EXPECT_EQ(muokattavaApp().htmlkehys, (std::array<int32_t, 2>{0, 0}));
     w->kehyspaksuus()->setText("007");
     w->kehyspaksuus_LostFocus();
-    EXPECT_EQ(App().htmlkehys, (std::array<int32_t, 2>{0, 7}));
+    EXPECT_EQ(muokattavaApp().htmlkehys, (std::array<int32_t, 2>{0, 7}));
     EXPECT_EQ(w->lueAsetukset().kehystapa, 0);
     EXPECT_EQ(w->lueAsetukset().kehysleveys, 7);
 }
@@ -198,13 +199,13 @@ TEST_F(HtmlSettingsWindow, PopupsFillTheFocusedRow)
     EXPECT_EQ(w->teksikokokentta(0)->text(), "large");
     EXPECT_TRUE(viestit.isEmpty());
     // Kept at once, also the size field that never had the focus.
-    EXPECT_EQ(App().htmlfonttikentta[0], "Times New Roman, Times, serif");
-    EXPECT_EQ(App().htmlfonttikokokentta[0], "large");
+    EXPECT_EQ(muokattavaApp().htmlfonttikentta[0], "Times New Roman, Times, serif");
+    EXPECT_EQ(muokattavaApp().htmlfonttikokokentta[0], "large");
 
     w->fonttikentta(0)->setText("Georgia, serif"); // typed: stored when left
     fokus(w->teksikokokentta(1));
     EXPECT_FALSE(w->fonttikentallaonfocus(0));
-    EXPECT_EQ(App().htmlfonttikentta[0], "Georgia, serif");
+    EXPECT_EQ(muokattavaApp().htmlfonttikentta[0], "Georgia, serif");
     valitse(w->PopupMenu2(), "None");
     EXPECT_EQ(w->teksikokokentta(1)->text(), "");
     w->PopupMenu1()->setCurrentIndex(3);
@@ -242,7 +243,7 @@ TEST_F(HtmlSettingsWindow, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        App().htmlfonttikokokentta[0] = "small";
+        muokattavaApp().htmlfonttikokokentta[0] = "small";
         htmlteko* w = avaa();
         QLineEdit* kentta = (w->*t.kentta)(t.rivi);
         QComboBox* valikko = (w->*t.valikko)();
@@ -258,7 +259,7 @@ TEST_F(HtmlSettingsWindow, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
         EXPECT_FALSE(valikko->view()->isVisible());
         const QString odotettu = t.valinta == "None" ? QString() : t.valinta;
         EXPECT_EQ(kentta->text(), odotettu);
-        EXPECT_EQ((App().*t.asetus)[size_t(t.rivi)], odotettu.toStdString());
+        EXPECT_EQ((muokattavaApp().*t.asetus)[size_t(t.rivi)], odotettu.toStdString());
         EXPECT_EQ(valikko->currentIndex(), -1);
         EXPECT_TRUE(viestit.isEmpty()) << viestit.join('|').toStdString();
         // The field has the focus back and its row the popups.
@@ -290,8 +291,8 @@ TEST_F(HtmlSettingsWindow, YhdenFontinListaTarjoaaSen)
              {"Georgia, serif", {"Georgia, serif", "Edit Font List"}},
              {"", {"Edit Font List"}},
              {"a\rb\r", {"a", "b", "", "Edit Font List"}}}) {
-        App().htmlfonttilista = lista;
-        App().htmlfonttikentta[2].clear();
+        muokattavaApp().htmlfonttilista = lista;
+        muokattavaApp().htmlfonttikentta[2].clear();
         htmlteko* w = avaa();
         EXPECT_EQ(rivit(w->fonttilista()), odotettu);
         fokus(w->fonttikentta(2));
@@ -349,7 +350,8 @@ TEST_F(HtmlSettingsWindow, MixerDragsAColourOntoARow)
     EXPECT_EQ(vedot, QStringList{"51,204,255"});
     emit s->MouseUp(kentta.x(), kentta.y());
     EXPECT_EQ(w->varikentta(1)->text(), "33CCFF");
-    EXPECT_EQ(App().htmltekstivari, "33CCFF"); // kept without the field ever having the focus
+    EXPECT_EQ(muokattavaApp().htmltekstivari,
+              "33CCFF"); // kept without the field ever having the focus
 
     // Window points around row 0's field (393, 104, 55 x 20): its left
     // column and top row do not count, its right column and bottom row do.

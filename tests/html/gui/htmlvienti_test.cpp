@@ -2,6 +2,7 @@
 // answers, the folder is remembered, a stop is clean and the sheet object
 // outlives the run it started.
 #include "htmlkiinnike.h"
+#include "model/appdata_omistaja.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,7 +34,7 @@ class HtmlVientiTesti : public HtmlTekoTesti
             r.resurssiID = 0;
             r.idnro = i;
             r.nimi = "T" + std::to_string(i);
-            App().opet.push_back(r);
+            muokattavaApp().opet.push_back(r);
         }
     }
     int sivuja() const
@@ -56,7 +57,7 @@ using HtmlExportWindow = HtmlVientiTesti;
 TEST_F(HtmlExportWindow, MakeWritesTheSiteAndClosesTheSheet)
 {
     opettajat(3);
-    App().htmlkehys = {1, 4};
+    muokattavaApp().htmlkehys = {1, 4};
     QPointer<htmlteko> w = avaa();
     w->ChBoxValinta(0)->click();
     w->varikentta(2)->setText("336699"); // read from the field, not the setting
@@ -67,9 +68,10 @@ TEST_F(HtmlExportWindow, MakeWritesTheSiteAndClosesTheSheet)
 
     EXPECT_EQ(alut,
               QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
-    EXPECT_EQ(App().htmlKansio, QDir::toNativeSeparators(kansio.path()).toStdString());
-    EXPECT_FALSE(App().preferenssejaOnMuutettu); // the folder alone is no preference change
-    EXPECT_FALSE(App().htmltekoikkunaOnAuki);
+    EXPECT_EQ(muokattavaApp().htmlKansio, QDir::toNativeSeparators(kansio.path()).toStdString());
+    EXPECT_FALSE(
+        muokattavaApp().preferenssejaOnMuutettu); // the folder alone is no preference change
+    EXPECT_FALSE(muokattavaApp().htmltekoikkunaOnAuki);
     EXPECT_EQ(sivuja(), 3);
     const QString tyyli = lue("tkstyle.css");
     EXPECT_TRUE(tyyli.contains("background-color: #336699")) << tyyli.toStdString();
@@ -90,14 +92,14 @@ TEST_F(HtmlExportWindow, MakeWritesTheSiteAndClosesTheSheet)
 TEST_F(HtmlExportWindow, CancellingTheFolderClosesWithoutWriting)
 {
     opettajat(2);
-    App().htmlKansio = "/muistettu";
+    muokattavaApp().htmlKansio = "/muistettu";
     vastaus.clear();
     QPointer<htmlteko> w = avaa();
     w->ChBoxValinta(0)->click();
     w->Painike(0)->click();
     EXPECT_EQ(htmlteko::avoin(), nullptr);
     ASSERT_TRUE(odotaLoppua(w));
-    EXPECT_EQ(App().htmlKansio, "/muistettu");
+    EXPECT_EQ(muokattavaApp().htmlKansio, "/muistettu");
     EXPECT_TRUE(QDir(kansio.path()).isEmpty());
 }
 
@@ -111,7 +113,7 @@ TEST_F(HtmlExportWindow, InterruptingStopsThePagesButWritesTheIndex)
     w->Painike(2)->click();
     // Gone for the user at once; the object waits for its worker.
     EXPECT_EQ(htmlteko::avoin(), nullptr);
-    EXPECT_FALSE(App().htmltekoikkunaOnAuki);
+    EXPECT_FALSE(muokattavaApp().htmltekoikkunaOnAuki);
     EXPECT_FALSE(w->isVisible());
     ASSERT_TRUE(w);
     ASSERT_TRUE(odotaLoppua(w));

@@ -1,6 +1,7 @@
 // The Edit Font List dialog: opened from the sheet's popup, edited with its
 // buttons, stored by OK into the settings and every open sheet's popup.
 #include "htmlkiinnike.h"
+#include "model/appdata_omistaja.h"
 
 #include "html/gui/muokkaahtmlfontteja.h"
 
@@ -60,8 +61,9 @@ TEST_F(HtmlSettingsWindow, FontListIsEditedAndStoredWithOk)
 
     d->Painike(0)->click();
     QApplication::processEvents();
-    EXPECT_EQ(App().htmlfonttilista, "Arial, sans-serif, serif\rTimes New Roman, Times, serif");
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_EQ(muokattavaApp().htmlfonttilista,
+              "Arial, sans-serif, serif\rTimes New Roman, Times, serif");
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
     EXPECT_EQ(rivit(w->fonttilista()),
               (QStringList{"Arial, sans-serif, serif", "Times New Roman, Times, serif",
                            "Edit Font List"}));
@@ -81,8 +83,8 @@ TEST_F(HtmlSettingsWindow, AnEmptyFontListIsNotStoredNorACancelledChange)
         }
         d->Painike(painike)->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(App().htmlfonttilista.substr(0, 5), "Arial") << painike;
-        EXPECT_FALSE(App().preferenssejaOnMuutettu) << painike;
+        EXPECT_EQ(muokattavaApp().htmlfonttilista.substr(0, 5), "Arial") << painike;
+        EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu) << painike;
     }
 }
 

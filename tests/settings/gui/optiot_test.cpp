@@ -2,6 +2,7 @@
 #include "settings/gui/preffipolku.h"
 
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "settings/preferenssit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/projektidokumentti.h"
@@ -33,7 +34,7 @@ class Optiot : public testing::Test
   protected:
     void SetUp() override
     {
-        AppData& app = App();
+        AppData& app = muokattavaApp();
         app = AppData();
         asetaPreffienOletukset(app);
         app.g_paivalista_taysi = tk_kielet::Viikonpaivalista();
@@ -42,7 +43,7 @@ class Optiot : public testing::Test
     {
         for (optiot* o : auki())
             sulje(o);
-        App().laadintaOnMenossa = false;
+        muokattavaApp().laadintaOnMenossa = false;
     }
     static void sulje(optiot* o)
     {
@@ -92,7 +93,7 @@ TEST_F(OptionsWindow, OpensOnTheDefaultsWithoutMarkingAChange)
     for (int i = 0; i < 7; ++i)
         EXPECT_TRUE(o->viikonpaivannimi(i)->text().isEmpty());
     EXPECT_EQ(o->windowTitle(), "Preferences");
-    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
 }
 
 TEST_F(OptionsWindow, CheckBoxRulesFollowTheirTable)
@@ -128,7 +129,7 @@ TEST_F(OptionsWindow, CheckBoxRulesFollowTheirTable)
             o->CBoptio(a.ruutu)->setChecked(a.paalle);
         EXPECT_EQ(ruudut(o), t.odotettu);
         EXPECT_EQ(o->PoPoptimointitunti()->isEnabled(), t.pudotusValikko);
-        const AppData& app = App();
+        const AppData& app = muokattavaApp();
         EXPECT_EQ(app.optimoiRyhHyppytunnit, t.hyppytunnit);
         EXPECT_EQ(app.painota_aamua, t.aamu);
         EXPECT_EQ(app.tutkiTilaVaraukset, o->CBoptio(0)->isChecked());
@@ -141,7 +142,7 @@ TEST_F(OptionsWindow, CheckBoxRulesFollowTheirTable)
 
 TEST_F(OptionsWindow, LoadedStatesGiveTheRulesEnabling)
 {
-    AppData& app = App();
+    AppData& app = muokattavaApp();
     app.tutkiRyhmaVaraukset = false;
     app.optimoiRyhHyppytunnit = false;
     app.painota_aamua = false;
@@ -166,52 +167,52 @@ TEST_F(OptionsWindow, PaletteRuleKeepsTheRadioSelection)
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.tallennettu);
         SetUp();
-        App().avaaPainikPaletti = t.tallennettu;
+        muokattavaApp().avaaPainikPaletti = t.tallennettu;
         optiot* o = avaa();
         EXPECT_EQ(o->CBoptio(6)->isChecked(), t.ruutu6);
         EXPECT_EQ(o->RButton(0)->isChecked(), t.vaaka);
         EXPECT_EQ(o->RButton(1)->isChecked(), t.pysty);
         EXPECT_EQ(o->RButton(0)->isEnabled(), t.napitKaytossa);
-        EXPECT_FALSE(App().preferenssejaOnMuutettu);
+        EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
         o->CBoptio(6)->setChecked(false);
-        EXPECT_EQ(App().avaaPainikPaletti, t.ruksinPoistonJalkeen);
+        EXPECT_EQ(muokattavaApp().avaaPainikPaletti, t.ruksinPoistonJalkeen);
         EXPECT_FALSE(o->RButton(0)->isEnabled());
         EXPECT_FALSE(o->RButton(1)->isEnabled());
         EXPECT_EQ(o->RButton(1)->isChecked(), t.pysty);
         o->CBoptio(6)->setChecked(true);
-        EXPECT_EQ(App().avaaPainikPaletti, t.uudelleenRuksattuna);
+        EXPECT_EQ(muokattavaApp().avaaPainikPaletti, t.uudelleenRuksattuna);
         EXPECT_TRUE(o->RButton(1)->isEnabled());
-        EXPECT_TRUE(App().preferenssejaOnMuutettu);
+        EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
         sulje(o);
     }
     optiot* o = avaa();
     o->RButton(1)->setChecked(true);
-    EXPECT_EQ(App().avaaPainikPaletti, 2);
+    EXPECT_EQ(muokattavaApp().avaaPainikPaletti, 2);
     o->RButton(0)->setChecked(true);
-    EXPECT_EQ(App().avaaPainikPaletti, 1);
+    EXPECT_EQ(muokattavaApp().avaaPainikPaletti, 1);
 }
 
 TEST_F(OptionsWindow, EarlyStartPopupShowsAndStoresTheHourIndex)
 {
-    App().painota_aamua_tunti = 2;
+    muokattavaApp().painota_aamua_tunti = 2;
     optiot* o = avaa();
     EXPECT_EQ(o->PoPoptimointitunti()->currentText(), "3");
     o->PoPoptimointitunti()->setCurrentIndex(1);
-    EXPECT_EQ(App().painota_aamua_tunti, 1);
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_EQ(muokattavaApp().painota_aamua_tunti, 1);
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
     sulje(o);
 
     SetUp();
-    App().painota_aamua_tunti = 9;
+    muokattavaApp().painota_aamua_tunti = 9;
     o = avaa();
     EXPECT_EQ(o->PoPoptimointitunti()->currentText(), "1");
-    EXPECT_EQ(App().painota_aamua_tunti, 9); // shown as row 1, kept until picked
-    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_EQ(muokattavaApp().painota_aamua_tunti, 9); // shown as row 1, kept until picked
+    EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
 }
 
 TEST_F(OptionsWindow, DayTitlesReachAppWhenTheWindowCloses)
 {
-    AppData& app = App();
+    AppData& app = muokattavaApp();
     const std::string paikallinen = tk_kielet::Viikonpaivalista();
 
     optiot* o = avaa();
@@ -304,14 +305,14 @@ TEST_F(OptionsWindow, ChangesSurviveQuitAndTheNextStart)
     QFile::remove(polku);
 
     QString virhe;
-    EXPECT_TRUE(tallennaPreffitLopetuksessa(App(), virhe));
+    EXPECT_TRUE(tallennaPreffitLopetuksessa(muokattavaApp(), virhe));
     EXPECT_FALSE(QFile::exists(polku)); // nothing changed: nothing written
 
     optiot* o = avaa();
     o->viikonpaivannimi(6)->setText(QString::fromUtf8("S\xC3\xB6ndag"));
     o->CBoptio(3)->setChecked(false);
     o->RButton(1)->setChecked(true);
-    ASSERT_TRUE(tallennaPreffitLopetuksessa(App(), virhe)) << virhe.toStdString();
+    ASSERT_TRUE(tallennaPreffitLopetuksessa(muokattavaApp(), virhe)) << virhe.toStdString();
 
     // The next start: defaults, then the file.
     AppData luettu;

@@ -1,13 +1,14 @@
 // The shell's own windows and pieces: the save-changes dialog, the about
 // box, the Window menu, the splitter's bounds, page setup, help documents
 // and the pictures.
-#include "model/appdata.h"
 #include "app/aboutikkuna.h"
+#include "app/ohjeet.h"
+#include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunavalikko.h"
 #include "shell/kuvat.h"
-#include "app/ohjeet.h"
 #include "shell/sivuasetukset.h"
 #include "shell/tallevaroitus.h"
 #include "shell/windowsplitter.h"
@@ -158,22 +159,22 @@ TEST(SivuasetuksetTest, RoundTripUnreadableTextAndConfirmation)
           "tkpage1;w=.0021;h=298.00;o=0;m=20,20,20,20"})
         EXPECT_FALSE(lueSivuasetukset(huono).has_value()) << huono;
 
-    App() = AppData{};
+    muokattavaApp() = AppData{};
     asetaSivuasetusKoukku([](const QPageLayout&) { return std::nullopt; });
     pagesetuppi();
-    EXPECT_TRUE(App().sivuasetukset.empty());
-    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_TRUE(muokattavaApp().sivuasetukset.empty());
+    EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
     QPageLayout alussa;
     asetaSivuasetusKoukku([&](const QPageLayout& alku) {
         alussa = alku;
         return a4;
     });
     pagesetuppi();
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
     pagesetuppi(); // the second dialog starts from the first one's setup
     EXPECT_EQ(alussa.orientation(), QPageLayout::Landscape);
     asetaSivuasetusKoukku(nullptr);
-    App() = AppData{};
+    muokattavaApp() = AppData{};
 }
 
 TEST(OhjeetTest, MissingDocumentsAreReportedByStep)

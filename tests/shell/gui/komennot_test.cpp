@@ -1,5 +1,6 @@
 // Command routing, enabling, the editing lock and the exception reports.
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/komennot.h"
@@ -66,13 +67,13 @@ class KomennotTest : public ::testing::Test
     {
         asetaSovelluksenKomennot(&sovellus);
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
-        App().laadintaOnMenossa = false;
+        muokattavaApp().laadintaOnMenossa = false;
     }
     void TearDown() override
     {
         asetaSovelluksenKomennot(nullptr);
         dialogit::poistaKoukut();
-        App().laadintaOnMenossa = false;
+        muokattavaApp().laadintaOnMenossa = false;
     }
     TestiSovellus sovellus;
     QStringList viestit;
@@ -134,7 +135,7 @@ TEST_F(CommandsTest, BuildLockDisablesDataChangingCommands)
 {
     auto* w = new TestiIkkuna;
     Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
-    EXPECT_TRUE(App().laadintaOnMenossa);
+    EXPECT_TRUE(muokattavaApp().laadintaOnMenossa);
     const KomentoTila tila = laskeKomentotila(w);
     for (const char* k : {"FileOpen", "FileUusiProje", "EditUndo"})
         EXPECT_FALSE(tila.onSallittu(k)) << k;

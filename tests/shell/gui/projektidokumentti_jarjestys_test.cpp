@@ -2,6 +2,7 @@
 // hears of another reaches every listener after that one, and the changes
 // that leave the scores stale mark them pending.
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "shell/projektidokumentti.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,15 @@ class Ilmoitukset : public ::testing::Test
   protected:
     void SetUp() override
     {
-        App() = AppData{};
-        App().g_paivalista_taysi = "Monday,Tuesday";
+        muokattavaApp() = AppData{};
+        muokattavaApp().g_paivalista_taysi = "Monday,Tuesday";
         for (int32_t t = 1; t <= 8; ++t) {
             resurssi r;
             r.idnro = t;
             r.resurssiID = lajiTuntiaika;
             r.apunimi = (t <= 4 ? "Mo " : "Tu ") + std::to_string(7 + (t - 1) % 4) + ":00";
             r.nimi = r.apunimi.substr(0, 2) + "0" + std::to_string((t - 1) % 4 + 1);
-            App().tuntiajat.push_back(r);
+            muokattavaApp().tuntiajat.push_back(r);
         }
         // Teacher i + 1 and class i + 1 at period i + 1 on Monday.
         for (int32_t i = 0; i < 3; ++i) {
@@ -38,14 +39,14 @@ class Ilmoitukset : public ::testing::Test
             o.ryhmanID = {i + 1};
             o.aineenID = 1;
             o.kertaaViikossa = o.tuntiaKerrallaan = 1.0;
-            App().osut.push_back(o);
+            muokattavaApp().osut.push_back(o);
         }
     }
     void TearDown() override
     {
         for (const auto& y : yhteydet_)
             QObject::disconnect(y);
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
     void kuuntele(std::function<void(const Muutos&)> kuulija)
     {
@@ -76,7 +77,7 @@ TEST_F(Ilmoitukset, AListenersOwnChangeIsHeardAfterTheOneItAnswers)
         kuulijat[2].push_back(m.lahettaja);
         // The answer's data is there already when the first change is heard.
         if (m.lahettaja == &naytto) {
-            EXPECT_EQ(App().osut[1].terveys, 7);
+            EXPECT_EQ(muokattavaApp().osut[1].terveys, 7);
         }
     });
 
@@ -105,7 +106,7 @@ TEST_F(Ilmoitukset, AThrowingListenerLeavesLaterChangesHeard)
 TEST_F(Ilmoitukset, MovesAndToolChangesLeaveTheScoresPending)
 {
     auto& d = Projektidokumentti::instanssi();
-    App().tutkiOpeVaraukset = App().tutkiRyhmaVaraukset = true;
+    muokattavaApp().tutkiOpeVaraukset = muokattavaApp().tutkiRyhmaVaraukset = true;
     const struct {
         const char* nimi;
         std::function<bool()> tee;
@@ -135,8 +136,8 @@ TEST_F(Ilmoitukset, MovesAndToolChangesLeaveTheScoresPending)
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         SetUp();
-        App().tutkiOpeVaraukset = App().tutkiRyhmaVaraukset = true;
+        muokattavaApp().tutkiOpeVaraukset = muokattavaApp().tutkiRyhmaVaraukset = true;
         ASSERT_TRUE(t.tee());
-        EXPECT_EQ(App().lasketerveysluvutOnJonossa, t.odottaa);
+        EXPECT_EQ(muokattavaApp().lasketerveysluvutOnJonossa, t.odottaa);
     }
 }

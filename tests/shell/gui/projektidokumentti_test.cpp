@@ -2,6 +2,7 @@
 // once, typed, with its sender.
 #include "display/muutospino.h"
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
@@ -23,16 +24,16 @@ class Dokumentti : public ::testing::Test
   protected:
     void SetUp() override
     {
-        App() = AppData{};
+        muokattavaApp() = AppData{};
         for (int i = 0; i < 3; ++i) {
             osuma o;
             o.osumaID = i;
             o.aikatauluID = i + 1;
             o.aineenID = 1;
             o.ryhmanID = {i + 1};
-            App().osut.push_back(o);
+            muokattavaApp().osut.push_back(o);
         }
-        testiviikko::lisaa(App(), testiviikko::suomeksi, {5},
+        testiviikko::lisaa(muokattavaApp(), testiviikko::suomeksi, {5},
                            [](resurssi& r, const testiviikko::Jakso&) { r.apunimi = r.nimi; });
         yhteys_ = QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui,
                                    [this](const Muutos& m) { kuultu.push_back(m); });
@@ -40,7 +41,7 @@ class Dokumentti : public ::testing::Test
     void TearDown() override
     {
         QObject::disconnect(yhteys_);
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
 
     std::vector<Muutos> kuultu;
@@ -65,7 +66,7 @@ TEST_F(ProjectDocument, PlacementChangesAreMarkedAndAnnounced)
     } tapaukset[] = {
         {"korvaus",
          [&] {
-             d.korvaaOsut(App().osut, &lahettaja, false);
+             d.korvaaOsut(muokattavaApp().osut, &lahettaja, false);
              return true;
          },
          -1, true, false},
@@ -86,10 +87,10 @@ TEST_F(ProjectDocument, PlacementChangesAreMarkedAndAnnounced)
     };
     for (const T& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        App().tietojamuutettuLJ = false;
+        muokattavaApp().tietojamuutettuLJ = false;
         kuultu.clear();
         ASSERT_TRUE(t.tee());
-        EXPECT_TRUE(App().tietojamuutettuLJ);
+        EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
         ASSERT_EQ(kuultu.size(), 1u);
         EXPECT_EQ(kuultu[0].laji, MuutosLaji::osut);
         EXPECT_EQ(kuultu[0].tietue, t.tietue);
@@ -97,14 +98,14 @@ TEST_F(ProjectDocument, PlacementChangesAreMarkedAndAnnounced)
         EXPECT_EQ(kuultu[0].heti, t.heti);
         EXPECT_EQ(kuultu[0].lahettaja, &lahettaja);
     }
-    EXPECT_EQ(App().osut[1].aikatauluID, 5);
-    EXPECT_EQ(App().osut[2].aikatauluID, 4);
+    EXPECT_EQ(muokattavaApp().osut[1].aikatauluID, 5);
+    EXPECT_EQ(muokattavaApp().osut[2].aikatauluID, 4);
 
     // A placement that is not there changes nothing and is not announced.
-    App().tietojamuutettuLJ = false;
+    muokattavaApp().tietojamuutettuLJ = false;
     kuultu.clear();
     EXPECT_FALSE(d.asetaOsumanAika(99, 2, &lahettaja));
-    EXPECT_FALSE(App().tietojamuutettuLJ);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
     EXPECT_TRUE(kuultu.empty());
 }
 
@@ -113,11 +114,11 @@ TEST_F(ProjectDocument, UndoRestoresAndAnnouncesAtOnce)
     auto& d = Projektidokumentti::instanssi();
     Muutospino pino;
     unsigned esteet = 0;
-    pino.lisaaAikamuutos(App(), 0, 1);
+    pino.lisaaAikamuutos(muokattavaApp(), 0, 1);
     ASSERT_TRUE(d.siirraOsuma(0, 5, esteet, &lahettaja));
     kuultu.clear();
     EXPECT_TRUE(d.peru(pino, &lahettaja));
-    EXPECT_EQ(App().osut[0].aikatauluID, 1);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 1);
     ASSERT_EQ(kuultu.size(), 1u);
     EXPECT_TRUE(kuultu[0].heti);
     EXPECT_FALSE(kuultu[0].korvattu);
@@ -127,12 +128,12 @@ TEST_F(ProjectDocument, SettingsAndTheLock)
 {
     auto& d = Projektidokumentti::instanssi();
     d.muutaAsetuksia([](AppData& a) { a.painota_aamua_tunti = 3; }, &lahettaja);
-    EXPECT_EQ(App().painota_aamua_tunti, 3);
-    EXPECT_TRUE(App().preferenssejaOnMuutettu);
+    EXPECT_EQ(muokattavaApp().painota_aamua_tunti, 3);
+    EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
     // A setting that lasts for the run only leaves the preferences unchanged.
-    App().preferenssejaOnMuutettu = false;
+    muokattavaApp().preferenssejaOnMuutettu = false;
     d.muutaAsetuksia([](AppData& a) { a.lukkari_toinenrivi = false; }, &lahettaja, false);
-    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
     ASSERT_EQ(kuultu.size(), 2u);
     EXPECT_EQ(kuultu[1].laji, MuutosLaji::asetukset);
 
@@ -142,16 +143,16 @@ TEST_F(ProjectDocument, SettingsAndTheLock)
     d.asetaLaadinta(false, &lahettaja);
     ASSERT_EQ(kuultu.size(), 2u);
     EXPECT_EQ(kuultu[0].laji, MuutosLaji::lukitus);
-    EXPECT_FALSE(App().laadintaOnMenossa);
-    EXPECT_FALSE(App().tietojamuutettuLJ);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
 }
 
 TEST_F(ProjectDocument, NewProjectReplacesEverything)
 {
-    App().tiedostonimi = "koulu.ljpr";
+    muokattavaApp().tiedostonimi = "koulu.ljpr";
     Projektidokumentti::instanssi().uusiProjekti();
-    EXPECT_TRUE(App().osut.empty());
-    EXPECT_TRUE(App().tiedostonimi.empty());
+    EXPECT_TRUE(muokattavaApp().osut.empty());
+    EXPECT_TRUE(muokattavaApp().tiedostonimi.empty());
     ASSERT_EQ(kuultu.size(), 1u);
     EXPECT_EQ(kuultu[0].laji, MuutosLaji::projekti);
     EXPECT_TRUE(kuultu[0].korvattu);
@@ -162,12 +163,12 @@ TEST_F(ProjectDocument, ATimetableWithLessonsOfMissingCoursesIsAnnounced)
     // A timetable saved before course 9 was deleted.
     QTemporaryDir kansio;
     const std::string polku = QDir(kansio.path()).filePath("vanha.ljlj").toStdString();
-    App().projektiID = "123";
-    App().aineet.resize(1);
-    App().aineet[0].idnro = 1;
-    App().osut[2].aineenID = 9;
+    muokattavaApp().projektiID = "123";
+    muokattavaApp().aineet.resize(1);
+    muokattavaApp().aineet[0].idnro = 1;
+    muokattavaApp().osut[2].aineenID = 9;
     std::string virhe;
-    ASSERT_TRUE(tallennaLukkariTiedostoon(polku, App(), virhe)) << virhe;
+    ASSERT_TRUE(tallennaLukkariTiedostoon(polku, muokattavaApp(), virhe)) << virhe;
     QStringList viestit;
     dialogit::asetaViestiKoukku([&](const QString& t) { viestit << t; });
     QtTiedostoYmparisto ymp;

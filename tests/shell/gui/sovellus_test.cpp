@@ -1,6 +1,9 @@
 // Start-up, the palette, menu enabling, desktop documents and quit, with
 // every dialog answered by a hook.
+#include "app/painikeikkuna.h"
+#include "app/sovellus.h"
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "model/tiedostot.h"
 #include "settings/preferenssit.h"
@@ -8,8 +11,6 @@
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/ikkunavalikko.h"
-#include "app/painikeikkuna.h"
-#include "app/sovellus.h"
 #include "shell/tallevaroitus.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ class SovellusTest : public ::testing::Test
     {
         ASSERT_TRUE(kansio.isValid());
         qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
-        App() = AppData{};
+        muokattavaApp() = AppData{};
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
         tallevaroitus::asetaVastausKoukku([this](TiedostoLaji laji) {
             kysymykset << (laji == TiedostoLaji::projekti ? "projekti" : "lukkari");
@@ -49,7 +50,7 @@ class SovellusTest : public ::testing::Test
             delete w;
         dialogit::poistaKoukut();
         tallevaroitus::asetaVastausKoukku(nullptr);
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
     QString preffiPolku() const { return QDir(kansio.path()).filePath("TuntikaariPref"); }
     void kirjoitaPreffit(int32_t paletti)
@@ -71,7 +72,7 @@ class SovellusTest : public ::testing::Test
 TEST_F(SovellusTest, FirstStartGivesDefaultsAndAHorizontalPalette)
 {
     sovellus->Event_Open();
-    const AppData& app = App();
+    const AppData& app = muokattavaApp();
     EXPECT_TRUE(app.optimoiRyhHyppytunnit && app.tutkiTilaVaraukset && app.painota_aamua &&
                 app.lukkari_kolmasrivi);
     EXPECT_EQ(app.nayttokirjasin[0], "Helvetica");
@@ -110,9 +111,9 @@ TEST_F(SovellusTest, StoredPaletteSettingDecidesOrientationButThePaletteAlwaysOp
     delete paletti;
 
     kirjoitaPreffit(0);
-    App() = AppData{};
+    muokattavaApp() = AppData{};
     sovellus->Event_Open();
-    EXPECT_EQ(App().avaaPainikPaletti, 0); // kept and written back as it was
+    EXPECT_EQ(muokattavaApp().avaaPainikPaletti, 0); // kept and written back as it was
     ASSERT_NE(painikeikkuna::avoin(), nullptr);
     EXPECT_TRUE(painikeikkuna::avoin()->isVisible());
 }
@@ -220,13 +221,13 @@ TEST_F(SovellusTest, PaletteButtonsFollowTheProject)
     EXPECT_TRUE(paletti->BBpainike(3)->isEnabled()); // Open Timetable even with no courses
     EXPECT_TRUE(paletti->BBpainike(2)->isEnabled());
 
-    App().osut.resize(2);
-    App().aineet.resize(1);
+    muokattavaApp().osut.resize(2);
+    muokattavaApp().aineet.resize(1);
     paletti->eneblaapainikkeet();
     EXPECT_FALSE(paletti->BBpainike(4)->isEnabled()); // no project id yet
     for (int i : {5, 6, 7})
         EXPECT_TRUE(paletti->BBpainike(i)->isEnabled()) << i;
-    App().projektiID = "1700000000";
+    muokattavaApp().projektiID = "1700000000";
     paletti->eneblaapainikkeet();
     EXPECT_TRUE(paletti->BBpainike(4)->isEnabled());
 }
@@ -277,8 +278,8 @@ TEST_F(SovellusTest, MenuEnablingFollowsTheProjectState)
           {"FileSaveAs", true}}},
     };
     for (const auto& t : tapaukset) {
-        App() = AppData{};
-        t.aseta(App());
+        muokattavaApp() = AppData{};
+        t.aseta(muokattavaApp());
         const KomentoTila tila = laskeKomentotila(nullptr);
         for (const auto& [k, odotus] : t.odotettu)
             EXPECT_EQ(tila.onSallittu(k), odotus) << t.nimi << ": " << k.toStdString();
@@ -300,13 +301,13 @@ TEST_F(SovellusTest, DesktopDocumentsAreRoutedByExtension)
 {
     QString tekstiPolku;
     rekisteroiTekstiDokumentinAvaaja([&](const QString& p) { tekstiPolku = p; });
-    App().tietojamuutettuPR = true;
+    muokattavaApp().tietojamuutettuPR = true;
 
     sovellus->Event_OpenDocument("/nowhere/notes.TXT");
     EXPECT_EQ(tekstiPolku, "/nowhere/notes.TXT");
     sovellus->Event_OpenDocument("/nowhere/picture.png");
     EXPECT_TRUE(kysymykset.isEmpty()); // text and unknown types ask nothing
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
     // A file that is neither, by its first line, is reported in words.
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_TRUE(viestit[0].startsWith("/nowhere/picture.png is not a Tuntikaari project"))
@@ -316,19 +317,19 @@ TEST_F(SovellusTest, DesktopDocumentsAreRoutedByExtension)
     vastaus = TallennusVastaus::peruuta;
     sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
     EXPECT_EQ(kysymykset, QStringList{"projekti"});
-    EXPECT_TRUE(App().aineet.empty());
-    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_TRUE(muokattavaApp().aineet.empty());
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
 
     vastaus = TallennusVastaus::alaTallenna;
     sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
-    EXPECT_FALSE(App().aineet.empty());
-    EXPECT_FALSE(App().tietojamuutettuPR);
-    EXPECT_EQ(QString::fromStdString(App().nauttonimi), "example");
+    EXPECT_FALSE(muokattavaApp().aineet.empty());
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
+    EXPECT_EQ(QString::fromStdString(muokattavaApp().nauttonimi), "example");
     EXPECT_TRUE(viestit.isEmpty()) << viestit.join("|").toStdString();
 
     dialogit::asetaKysymysKoukku([](const QString&) { return true; });
     sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljlj");
-    EXPECT_FALSE(App().osut.empty());
+    EXPECT_FALSE(muokattavaApp().osut.empty());
     rekisteroiTekstiDokumentinAvaaja(nullptr);
 }
 
@@ -356,20 +357,21 @@ TEST_F(SovellusTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
 
 TEST_F(SovellusTest, NewProjectEmptiesEverythingUnlessCancelled)
 {
-    App().aineet.resize(2);
-    App().tiedostonimi = "/tmp/koulu.ljpr";
-    App().projektiID = "42";
-    App().nauttonimi = "koulu";
-    App().tietojamuutettuPR = true;
+    muokattavaApp().aineet.resize(2);
+    muokattavaApp().tiedostonimi = "/tmp/koulu.ljpr";
+    muokattavaApp().projektiID = "42";
+    muokattavaApp().nauttonimi = "koulu";
+    muokattavaApp().tietojamuutettuPR = true;
     vastaus = TallennusVastaus::peruuta;
     EXPECT_TRUE(suoritaKomento("FileUusiProje"));
-    EXPECT_EQ(App().aineet.size(), 2u);
-    EXPECT_EQ(App().projektiID, "42");
+    EXPECT_EQ(muokattavaApp().aineet.size(), 2u);
+    EXPECT_EQ(muokattavaApp().projektiID, "42");
 
     vastaus = TallennusVastaus::alaTallenna;
     EXPECT_TRUE(suoritaKomento("FileUusiProje"));
-    EXPECT_TRUE(App().aineet.empty());
-    EXPECT_TRUE(App().tiedostonimi.empty() && App().projektiID.empty() && App().nauttonimi.empty());
+    EXPECT_TRUE(muokattavaApp().aineet.empty());
+    EXPECT_TRUE(muokattavaApp().tiedostonimi.empty() && muokattavaApp().projektiID.empty() &&
+                muokattavaApp().nauttonimi.empty());
 }
 
 TEST_F(SovellusTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
@@ -379,7 +381,7 @@ TEST_F(SovellusTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
         ++kirjoituksia;
         return true;
     });
-    App().tietojamuutettuPR = true;
+    muokattavaApp().tietojamuutettuPR = true;
     vastaus = TallennusVastaus::peruuta;
     EXPECT_TRUE(sovellus->_FileQuit_Action());
     EXPECT_FALSE(sovellus->lopetettu());
@@ -387,7 +389,7 @@ TEST_F(SovellusTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
     EXPECT_EQ(kysymykset, QStringList{"projekti"});
 
     kysymykset.clear();
-    App().tietojamuutettuPR = false;
+    muokattavaApp().tietojamuutettuPR = false;
     EXPECT_FALSE(sovellus->_FileQuit_Action());
     EXPECT_TRUE(kysymykset.isEmpty());
     EXPECT_TRUE(sovellus->lopetettu());
@@ -399,8 +401,8 @@ TEST_F(SovellusTest, QuitWritesThePreferencesOnlyWhenASettingChanged)
     EXPECT_FALSE(sovellus->_FileQuit_Action());
     EXPECT_FALSE(QFile::exists(preffiPolku()));
 
-    App().preferenssejaOnMuutettu = true;
-    App().avaaPainikPaletti = 2;
+    muokattavaApp().preferenssejaOnMuutettu = true;
+    muokattavaApp().avaaPainikPaletti = 2;
     EXPECT_FALSE(sovellus->_FileQuit_Action());
     ASSERT_TRUE(QFile::exists(preffiPolku()));
     AppData luettu;
@@ -412,7 +414,7 @@ TEST_F(SovellusTest, ClosingTheLastWindowRunsQuitAndCancelKeepsIt)
 {
     auto* w = new Ikkuna;
     w->show();
-    App().tietojamuutettuPR = true;
+    muokattavaApp().tietojamuutettuPR = true;
     vastaus = TallennusVastaus::peruuta;
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
@@ -431,7 +433,7 @@ TEST_F(SovellusTest, ProjectWithoutExtensionIsKnownByItsFirstLine)
     const QString polku = QDir(kansio.path()).filePath("Koulu");
     ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/example.ljpr", polku));
     sovellus->Event_OpenDocument(polku);
-    EXPECT_FALSE(App().aineet.empty());
+    EXPECT_FALSE(muokattavaApp().aineet.empty());
     EXPECT_TRUE(viestit.isEmpty()) << viestit.join("|").toStdString();
     EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/example.ljlj"), DokumentinLaji::lukkari);
     EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/../../README.md"), DokumentinLaji::tuntematon);

@@ -3,6 +3,7 @@
 // Morning through the project document, and its life beside the others.
 #include "../tyokaluapu.h"
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/projektidokumentti.h"
@@ -26,24 +27,26 @@ class Optitools : public testing::Test
   protected:
     void SetUp() override
     {
-        App() = tyokaluViikko(2, 4);
-        App().opet = {resurssi{}, resurssi{}};
-        App().opet[0].idnro = 1;
-        App().opet[0].nimi = "Ann";
-        App().opet[1].idnro = 2;
-        App().opet[1].nimi = "Bo";
-        App().ryh = {App().opet[0], App().opet[1]};
-        App().ryh[0].nimi = "7A";
-        App().ryh[1].nimi = "7B";
-        App().tilat = {App().opet[0], App().opet[1]};
-        App().tilat[0].nimi = "Lab";
-        App().tilat[1].nimi = "Gym";
-        for (auto* lista : {&App().opet, &App().ryh, &App().tilat})
+        muokattavaApp() = tyokaluViikko(2, 4);
+        muokattavaApp().opet = {resurssi{}, resurssi{}};
+        muokattavaApp().opet[0].idnro = 1;
+        muokattavaApp().opet[0].nimi = "Ann";
+        muokattavaApp().opet[1].idnro = 2;
+        muokattavaApp().opet[1].nimi = "Bo";
+        muokattavaApp().ryh = {muokattavaApp().opet[0], muokattavaApp().opet[1]};
+        muokattavaApp().ryh[0].nimi = "7A";
+        muokattavaApp().ryh[1].nimi = "7B";
+        muokattavaApp().tilat = {muokattavaApp().opet[0], muokattavaApp().opet[1]};
+        muokattavaApp().tilat[0].nimi = "Lab";
+        muokattavaApp().tilat[1].nimi = "Gym";
+        for (auto* lista : {&muokattavaApp().opet, &muokattavaApp().ryh, &muokattavaApp().tilat})
             for (size_t i = 0; i < lista->size(); ++i)
-                (*lista)[i].resurssiID = lista == &App().opet ? 0 : lista == &App().ryh ? 1 : 3;
-        App().painota_aamua_tunti = 2;
-        lisaaLohko(App(), 2, 1, {1}, 0, 2); // Ann and 7A: Monday 2-3
-        lisaaLohko(App(), 7, 2, {2}, 0, 1); // Bo and 7B: Tuesday 3
+                (*lista)[i].resurssiID = lista == &muokattavaApp().opet  ? 0
+                                         : lista == &muokattavaApp().ryh ? 1
+                                                                         : 3;
+        muokattavaApp().painota_aamua_tunti = 2;
+        lisaaLohko(muokattavaApp(), 2, 1, {1}, 0, 2); // Ann and 7A: Monday 2-3
+        lisaaLohko(muokattavaApp(), 7, 2, {2}, 0, 1); // Bo and 7B: Tuesday 3
 
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
         optitools::asetaNaytot([this] { return naytot; });
@@ -61,7 +64,7 @@ class Optitools : public testing::Test
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialogit::poistaKoukut();
         optitools::asetaNaytot(nullptr);
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
     static optitools* avaa()
     {
@@ -131,7 +134,7 @@ TEST_F(Optitools, OpensWhereTheLastOneClosed)
         a->close();
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(App().ikkunoidenpaikat[6], (std::array<int32_t, 2>{70, 40}));
+    EXPECT_EQ(muokattavaApp().ikkunoidenpaikat[6], (std::array<int32_t, 2>{70, 40}));
     optitools* b = avaa();
     EXPECT_EQ(b->pos(), QPoint(40, 70));
 }
@@ -184,14 +187,14 @@ TEST_F(Optitools, BookRoomsNeedsAClassroomADisplayAndADay)
         {1, -1, true, {{3, 1}, {1, 2}}, {0, 0, 2}, 0},
     };
     for (const auto& c : tapaukset) {
-        for (osuma& o : App().osut)
+        for (osuma& o : muokattavaApp().osut)
             o.paikanID = 0;
-        App().tietojamuutettuLJ = false;
+        muokattavaApp().tietojamuutettuLJ = false;
         naytot.clear();
         for (const auto& [laji, id] : c.naytot)
             naytot.push_back(naytto(laji, id));
         viestit.clear();
-        App().lasketerveysluvutOnJonossa = false;
+        muokattavaApp().lasketerveysluvutOnJonossa = false;
         optitools* w = avaa();
         w->Poppi(4)->setCurrentIndex(c.tila);
         if (c.viikko)
@@ -199,7 +202,7 @@ TEST_F(Optitools, BookRoomsNeedsAClassroomADisplayAndADay)
         w->Poppi(1)->setCurrentIndex(c.paiva);
         w->PushButton1()->click();
         std::vector<int32_t> tilat;
-        for (const osuma& o : App().osut)
+        for (const osuma& o : muokattavaApp().osut)
             tilat.push_back(o.paikanID);
         EXPECT_EQ(tilat, c.tilat) << c.tila << " " << c.naytot.size();
         EXPECT_EQ(viestit.size(), c.viesteja);
@@ -207,8 +210,8 @@ TEST_F(Optitools, BookRoomsNeedsAClassroomADisplayAndADay)
             EXPECT_EQ(viestit.front(), "Choose the day first!");
         }
         const bool varattu = tilat != std::vector<int32_t>{0, 0, 0};
-        EXPECT_EQ(App().tietojamuutettuLJ, varattu);
-        EXPECT_EQ(App().lasketerveysluvutOnJonossa, varattu);
+        EXPECT_EQ(muokattavaApp().tietojamuutettuLJ, varattu);
+        EXPECT_EQ(muokattavaApp().lasketerveysluvutOnJonossa, varattu);
         OhjelmanSulku sulku;
         w->close();
     }
@@ -221,33 +224,33 @@ TEST_F(Optitools, CompressesTheFrontDisplayAndTellsWhyNot)
     w->CBtiloitus(0)->click();
     muutokset.clear();
     w->PBsiirraAamuun()->click();
-    EXPECT_EQ(App().osut[0].aikatauluID, 1);
-    EXPECT_EQ(App().osut[1].aikatauluID, 2);
-    EXPECT_EQ(App().osut[2].aikatauluID, 7) << "only the front display is compressed";
-    EXPECT_TRUE(App().tietojamuutettuLJ);
-    EXPECT_TRUE(App().lasketerveysluvutOnJonossa);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 1);
+    EXPECT_EQ(muokattavaApp().osut[1].aikatauluID, 2);
+    EXPECT_EQ(muokattavaApp().osut[2].aikatauluID, 7) << "only the front display is compressed";
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
+    EXPECT_TRUE(muokattavaApp().lasketerveysluvutOnJonossa);
     EXPECT_EQ(muutokset, std::vector<MuutosLaji>{MuutosLaji::osut});
     EXPECT_FALSE(w->StaticText1()->text().isEmpty());
 
     // Bo at Tuesday 2 with another class: 7B's lesson cannot rise.
-    lisaaLohko(App(), 6, 2, {1}, 0, 1, 2);
+    lisaaLohko(muokattavaApp(), 6, 2, {1}, 0, 1, 2);
     naytot = {naytto(lajiRyhma, 2)};
     w->CBtiloitus(0)->click();
     w->Poppi(1)->setCurrentIndex(1);
     w->PBsiirraAamuun()->click();
-    EXPECT_EQ(App().osut[2].aikatauluID, 7);
+    EXPECT_EQ(muokattavaApp().osut[2].aikatauluID, 7);
     EXPECT_EQ(syyt, QStringList{"Teacher is occupied. "});
 
     // No day chosen, or no display: nothing.
     w->Poppi(1)->setCurrentIndex(-1);
     naytot = {naytto(lajiOpettaja, 2)};
-    App().osut[3].aikatauluID = 8;
+    muokattavaApp().osut[3].aikatauluID = 8;
     w->PBsiirraAamuun()->click();
     naytot.clear();
     w->CBtiloitus(0)->click();
     w->PBsiirraAamuun()->click();
-    EXPECT_EQ(App().osut[2].aikatauluID, 7);
-    EXPECT_EQ(App().osut[3].aikatauluID, 8);
+    EXPECT_EQ(muokattavaApp().osut[2].aikatauluID, 7);
+    EXPECT_EQ(muokattavaApp().osut[3].aikatauluID, 8);
 }
 
 TEST_F(Optitools, ListsFollowDeletedRecordsAndCloseWithTheProject)
@@ -265,18 +268,18 @@ TEST_F(Optitools, ListsFollowDeletedRecordsAndCloseWithTheProject)
 TEST_F(Optitools, BuilderPassesOnDemand)
 {
     optitools* w = avaa();
-    App().tutkiRyhmaVaraukset = true;
-    App().osut[0].aikatauluID = 3;
-    App().osut[1].aikatauluID = 4;
+    muokattavaApp().tutkiRyhmaVaraukset = true;
+    muokattavaApp().osut[0].aikatauluID = 3;
+    muokattavaApp().osut[1].aikatauluID = 4;
     w->BOptimoi(2)->click();
-    EXPECT_TRUE(App().tietojamuutettuLJ);
+    EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
 
-    App().tietojamuutettuLJ = false;
+    muokattavaApp().tietojamuutettuLJ = false;
     w->Poppi(0)->setCurrentIndex(0);
     w->Poppi(2)->setCurrentIndex(0);
     w->BOptimoi(3)->click();
     EXPECT_EQ(viestit, QStringList{"Error oob bop"});
-    EXPECT_FALSE(App().tietojamuutettuLJ);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
 
     w->PopupHaku0()->setCurrentIndex(0);
     w->PopupHaku0_Change();

@@ -10,6 +10,7 @@
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "model/appdata.h"
+#include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
@@ -42,7 +43,7 @@ class TyokaluKaytto : public testing::Test
     {
         ASSERT_TRUE(kansio.isValid());
         qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
-        App() = AppData{};
+        muokattavaApp() = AppData{};
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
         tallevaroitus::asetaVastausKoukku([this](TiedostoLaji) {
             ++kysymyksia;
@@ -62,7 +63,7 @@ class TyokaluKaytto : public testing::Test
         }
         tallevaroitus::asetaVastausKoukku(nullptr);
         dialogit::poistaKoukut();
-        App() = AppData{};
+        muokattavaApp() = AppData{};
     }
     static QString esimerkki(const char* nimi)
     {
@@ -101,7 +102,7 @@ TEST_F(ToolsUse, BookRoomsAndCompressADayOnTheExampleSchool)
 {
     sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
     sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));
-    AppData& app = App();
+    AppData& app = muokattavaApp();
     ASSERT_EQ(app.osut.size(), 272u);
     ASSERT_FALSE(app.tietojamuutettuLJ);
     app.tutkiTilaVaraukset = app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = true;
