@@ -33,8 +33,9 @@ QString naytonNimi()
     // a file name goes into the socket's name.
     QString nimi;
     for (char c : naytto.left(64))
-        nimi += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') ? QChar(c)
-                                                                                      : QChar('_');
+        nimi += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')
+                    ? QLatin1Char(c)
+                    : QLatin1Char('_');
     return nimi;
 }
 
@@ -95,7 +96,7 @@ Siirtoviesti lueSiirtoviesti(const QByteArray& tavut, QStringList& polut)
         const QByteArray tavutPolku =
             QByteArray::fromPercentEncoding(tavut.mid(alku, loppu - alku));
         const QString polku = QString::fromUtf8(tavutPolku);
-        if (!polku.startsWith('/') || tavutPolku.contains('\0'))
+        if (!polku.startsWith(QLatin1Char('/')) || tavutPolku.contains('\0'))
             return Siirtoviesti::virheellinen;
         polut << polku;
         alku = loppu + 1;

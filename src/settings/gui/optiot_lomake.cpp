@@ -39,10 +39,10 @@ const int monirivinenRuutu = 4;
 QString rivitetty(const QString& teksti, const QFontMetrics& mitat, int tila)
 {
     QString tulos, rivi;
-    for (const QString& sana : teksti.split(' ', Qt::SkipEmptyParts)) {
-        const QString koe = rivi.isEmpty() ? sana : rivi + ' ' + sana;
+    for (const QString& sana : teksti.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString koe = rivi.isEmpty() ? sana : rivi + QLatin1Char(' ') + sana;
         if (!rivi.isEmpty() && mitat.horizontalAdvance(koe) > tila) {
-            tulos += rivi + '\n';
+            tulos += rivi + QLatin1Char('\n');
             rivi = sana;
         } else {
             rivi = koe;
