@@ -15,6 +15,7 @@ QString Valikko::kuvateksti() const
     return teksti ? QString::fromStdString(teksti()) : QString::fromUtf8(kiinteaTeksti);
 }
 
+// NOLINTNEXTLINE(readability-function-size): the menu table itself
 const std::vector<Valikko>& valikkoMaaritys()
 {
     // Ctrl stands for the Command key; Open stays on the digit zero.

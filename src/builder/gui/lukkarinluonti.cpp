@@ -92,6 +92,7 @@ lukkarinLuonti* lukkarinLuonti::instanssi()
     return uusi;
 }
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void lukkarinLuonti::CreateControls()
 {
     auto* pohja = new QWidget(this);

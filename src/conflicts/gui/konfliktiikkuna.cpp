@@ -66,6 +66,7 @@ konfliktiikkuna::konfliktiikkuna(QWidget* parent) : tkIkkuna(parent)
 
 konfliktiikkuna::~konfliktiikkuna() = default;
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void konfliktiikkuna::rakennaLomake()
 {
     resize(584, 318);

@@ -33,6 +33,7 @@ constexpr int sivupalkki = 162;
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void lukkarinaytto::rakennaLomake()
 {
     auto* keskus = new QWidget(this);

@@ -28,6 +28,7 @@ QString kaannetty(std::string (*avain)())
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void aikageneraattori::CreateControls()
 {
     auto* pohja = new QWidget(this);

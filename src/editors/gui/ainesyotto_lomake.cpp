@@ -54,6 +54,7 @@ std::string (*const otsikot[11])() = {
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void ainesyotto::CreateControls()
 {
     auto* pohja = new QWidget(this);

@@ -55,6 +55,7 @@ QTreeWidget* valmisteleLista(QTreeWidget* lista, int sarakkeita)
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void syottoIkkuna::CreateControls()
 {
     auto* pohja = new QWidget(this);

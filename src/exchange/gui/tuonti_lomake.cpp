@@ -74,6 +74,7 @@ QPushButton* piilonappi(QWidget* emo, const char* teksti, int x, int y, int l, i
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void tuonti::CreateControls()
 {
     auto* pohja = new QWidget(this);

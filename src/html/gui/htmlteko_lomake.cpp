@@ -65,6 +65,7 @@ QComboBox* komentoValikko(QWidget* vanhempi, const QStringList& rivit, int x, in
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void htmlteko::CreateControls()
 {
     setWindowTitle(QString());

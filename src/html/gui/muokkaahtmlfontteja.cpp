@@ -42,6 +42,7 @@ muokkaaHTMLfontteja* muokkaaHTMLfontteja::avaa()
     return d;
 }
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void muokkaaHTMLfontteja::CreateControls()
 {
     resize(leveys, korkeus);

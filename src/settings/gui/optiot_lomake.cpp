@@ -53,6 +53,7 @@ QString rivitetty(const QString& teksti, const QFontMetrics& mitat, int tila)
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void optiot::CreateControls()
 {
     auto* sisalto = new QWidget(this);

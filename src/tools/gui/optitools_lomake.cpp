@@ -33,6 +33,7 @@ void sijoita(QWidget* w, const QGroupBox* ryhma, int x, int y, int l, int k)
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void optitools::CreateControls()
 {
     auto* sisalto = new QWidget(this);
