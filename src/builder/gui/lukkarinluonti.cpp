@@ -10,6 +10,7 @@
 #include "shell/ikkunatehtaat.h"
 #include "shell/komentonimet.h"
 #include "shell/kuvat.h"
+#include "shell/lomakeapu.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
@@ -97,7 +98,7 @@ void lukkarinLuonti::CreateControls()
 {
     auto* pohja = new QWidget(this);
     setCentralWidget(pohja);
-    auto paikka = [](QWidget* w, int x, int y, int l, int k) { w->setGeometry(x, y, l, k); };
+    using lomake::paikka;
     auto kentta = [&](int x, int y, int l, int k, bool nakyva) {
         auto* e = new QLineEdit(pohja);
         paikka(e, x, y, l, k);
