@@ -200,6 +200,8 @@ class Laadinta
     // the placements stay the same ones.
     const TiiviitRivit& tiiviitRivit();
     void valmistelePaivat();
+    void pisteytaAikajanat();
+    void pisteytaAinePaivat();
     void ilmoitaEsteet();
     void taytaHyppyTunnit(const TiiviitRivit& rivit);
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit);
