@@ -100,8 +100,7 @@ void Laadinta::pisteytaAikajanat()
             if (pysaytetty())
                 break;
             int32_t rv = passi == 1 ? rivit.ope.loyda(id) : rivit.ryhma.loyda(id);
-            jana.tayta(osut,
-                       passi == 1 ? rivit.openOsut[size_t(rv)] : rivit.ryhmanOsut[size_t(rv)],
+            jana.tayta(osut, passi == 1 ? rivit.openOsut[size_t(rv)] : rivit.ryhmanOsut[size_t(rv)],
                        jaksot_);
             jana.pisteyta(passi, tyhjiaPaivia_);
             if (pysaytetty())
