@@ -29,6 +29,63 @@ void AamuTaulut::rakenna(const std::vector<osuma>& osut, const TiiviitRivit& r, 
     }
 }
 
+namespace
+{
+
+// The class's lessons in periods alku..loppu-1, ordered by period.
+void keraaIkkunanOsut(const std::vector<osuma>& osut, const std::vector<int32_t>& ryhmanOsut,
+                      int32_t alku, int32_t loppu, std::vector<int32_t>& ajo)
+{
+    for (int32_t i : ryhmanOsut) {
+        int32_t t = osut[size_t(i)].aikatauluID;
+        if (t >= alku && t < loppu && (ajo.empty() || ajo.back() != i))
+            ajo.push_back(i);
+    }
+    std::stable_sort(ajo.begin(), ajo.end(), [&](int32_t a, int32_t b) {
+        return osut[size_t(a)].aikatauluID < osut[size_t(b)].aikatauluID;
+    });
+}
+
+// The lessons of `ajo` into the tables (d 1) or out of them (d -1), at their
+// periods now or, with `uusi`, at the packed ones from `alku` on.
+void merkitseAjo(AamuTaulut& taulut, const TiiviitRivit& rivit, const std::vector<osuma>& osut,
+                 const std::vector<int32_t>& ajo, int32_t alku, bool uusi, int32_t d)
+{
+    for (size_t k = 0; k < ajo.size(); ++k)
+        taulut.v.merkitseOsuma(rivit, size_t(ajo[k]),
+                               uusi ? alku + int32_t(k) : osut[size_t(ajo[k])].aikatauluID, d);
+}
+
+// Whether the packed periods are free for every lesson of `ajo` (the tables
+// without them), with each block whole and not across lunch.
+bool ajoMahtuu(const AamuTaulut& taulut, const TiiviitRivit& rivit,
+               const std::vector<JaksonTiedot>& jaksot, const std::vector<osuma>& osut,
+               const std::vector<int32_t>& ajo, int32_t alku)
+{
+    auto uusiAika = [&](int32_t i) {
+        for (size_t k = 0; k < ajo.size(); ++k)
+            if (ajo[k] == i)
+                return alku + int32_t(k);
+        return osut[size_t(i)].aikatauluID;
+    };
+    bool vapaa = true;
+    for (size_t k = 0; k < ajo.size() && vapaa; ++k) {
+        const int32_t i = ajo[k];
+        const int32_t kohde = alku + int32_t(k);
+        vapaa = jaksot[size_t(kohde - 1)].kaytettava && !taulut.v.varattu(rivit, size_t(i), kohde);
+        const int32_t eka = taulut.lohkonAlku[size_t(i)], L = taulut.lohkonPituus[size_t(i)];
+        if (vapaa && L > 1 && i == eka) {
+            const int32_t t0 = uusiAika(eka);
+            for (int32_t m = 1; m < L && vapaa; ++m)
+                vapaa = uusiAika(eka + m) == t0 + m;
+            vapaa = vapaa && lohkoMahtuu(jaksot, t0, L - 1);
+        }
+    }
+    return vapaa;
+}
+
+} // namespace
+
 bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti)
 {
     if (paivat_.empty() || app_.osut.empty())
@@ -72,50 +129,19 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
     if (rivit.ryhmanOsut[size_t(rivi)].empty())
         return false;
     std::vector<int32_t> ajo;
-    for (int32_t i : rivit.ryhmanOsut[size_t(rivi)]) {
-        int32_t t = osut[size_t(i)].aikatauluID;
-        if (t >= alku && t < loppu && (ajo.empty() || ajo.back() != i))
-            ajo.push_back(i);
-    }
-    std::stable_sort(ajo.begin(), ajo.end(), [&](int32_t a, int32_t b) {
-        return osut[size_t(a)].aikatauluID < osut[size_t(b)].aikatauluID;
-    });
+    keraaIkkunanOsut(osut, rivit.ryhmanOsut[size_t(rivi)], alku, loppu, ajo);
     if (ajo.empty() || osut[size_t(ajo[0])].aikatauluID == alku)
         return true;
     // More lessons than the window has periods: two of them share one.
     if (alku + int32_t(ajo.size()) > loppu || alku < 1)
         return false;
 
-    auto uusiAika = [&](int32_t i) {
-        for (size_t k = 0; k < ajo.size(); ++k)
-            if (ajo[k] == i)
-                return alku + int32_t(k);
-        return osut[size_t(i)].aikatauluID;
-    };
-    auto merkitse = [&](bool uusi, int32_t d) {
-        for (size_t k = 0; k < ajo.size(); ++k)
-            taulut.v.merkitseOsuma(rivit, size_t(ajo[k]),
-                                   uusi ? alku + int32_t(k) : osut[size_t(ajo[k])].aikatauluID, d);
-    };
-    merkitse(false, -1);
-    bool vapaa = true;
-    for (size_t k = 0; k < ajo.size() && vapaa; ++k) {
-        const int32_t i = ajo[k];
-        const int32_t kohde = alku + int32_t(k);
-        vapaa = jaksot_[size_t(kohde - 1)].kaytettava && !taulut.v.varattu(rivit, size_t(i), kohde);
-        const int32_t eka = taulut.lohkonAlku[size_t(i)], L = taulut.lohkonPituus[size_t(i)];
-        if (vapaa && L > 1 && i == eka) {
-            const int32_t t0 = uusiAika(eka);
-            for (int32_t m = 1; m < L && vapaa; ++m)
-                vapaa = uusiAika(eka + m) == t0 + m;
-            vapaa = vapaa && lohkoMahtuu(jaksot_, t0, L - 1);
-        }
-    }
-    if (!vapaa) {
-        merkitse(false, 1);
+    merkitseAjo(taulut, rivit, osut, ajo, alku, false, -1);
+    if (!ajoMahtuu(taulut, rivit, jaksot_, osut, ajo, alku)) {
+        merkitseAjo(taulut, rivit, osut, ajo, alku, false, 1);
         return false;
     }
-    merkitse(true, 1);
+    merkitseAjo(taulut, rivit, osut, ajo, alku, true, 1);
     for (size_t k = 0; k < ajo.size(); ++k) {
         osuma& o = osut[size_t(ajo[k])];
         if (siirtoLoki_ && o.aikatauluID != alku + int32_t(k))

@@ -66,17 +66,12 @@ void Laadinta::aloitaVaihe()
     tila_.listattu = false;
 }
 
-void Laadinta::sukupolvi()
+// The draw of a generation: unplace the weak, fill the tables, draw the
+// periods. A fault puts back the timetable the generation started from.
+Arvonta Laadinta::arvoSukupolvenAjat(Arpoja& arpoja, const AikaKuva& alussa)
 {
     auto& osut = app_.osut;
-    parannus_.reset(); // the draw refills the tables the steps kept
-    aloitaVaihe();
-    tilaksi(TilaSana::tyhja, "");
-    Arpoja arpoja(sukupolvenSiemen(tila_.siemen, tila_.arvonnat++));
-    AikaKuva alussa;
-    alussa.ota(osut);
     const double raja = tila_.terveysraja;
-
     Arvonta tulos = Arvonta::onnistui;
     try {
         if (!osut.empty() && !app_.aineet.empty()) {
@@ -106,6 +101,50 @@ void Laadinta::sukupolvi()
         virheeksi(e.what());
         tila_.virheessa = true;
     }
+    return tulos;
+}
+
+// After a successful draw: the gap and morning passes, the rescore and the
+// listing. A stop during the passes gives back the start.
+void Laadinta::viimeisteleSukupolvi(const AikaKuva& alussa)
+{
+    tilaksi(TilaSana::onnistui, "");
+    tilaksi(TilaSana::optimoin, " ..");
+    if (!pysaytetty())
+        hyppyOptimointi(0);
+    if (app_.painota_aamua) {
+        tilaksi(TilaSana::optimoin, " ...");
+        if (!pysaytetty())
+            hyppyOptimointi(1);
+    }
+    tilaksi(TilaSana::optimoin, " ....");
+    if (pysaytetty()) {
+        alussa.palauta(app_.osut);
+        tila_.lukkarinLuontiEpaOnnistui = false;
+        tila_.listausvalmis = true;
+        tila_.tyoKaynnissa = false;
+        return;
+    }
+    annaTerveysLuvut();
+    if (!pysaytetty()) {
+        listaa();
+    } else {
+        tila_.listausvalmis = true;
+        tila_.tyoKaynnissa = false;
+    }
+}
+
+void Laadinta::sukupolvi()
+{
+    auto& osut = app_.osut;
+    parannus_.reset(); // the draw refills the tables the steps kept
+    aloitaVaihe();
+    tilaksi(TilaSana::tyhja, "");
+    Arpoja arpoja(sukupolvenSiemen(tila_.siemen, tila_.arvonnat++));
+    AikaKuva alussa;
+    alussa.ota(osut);
+
+    const Arvonta tulos = arvoSukupolvenAjat(arpoja, alussa);
     if (tarkkailija_)
         tarkkailija_->edistyminen(0, 0);
     tila_.ajatosumillevalmis = true;
@@ -129,28 +168,5 @@ void Laadinta::sukupolvi()
         tila_.tyoKaynnissa = false;
         return;
     }
-    tilaksi(TilaSana::onnistui, "");
-    tilaksi(TilaSana::optimoin, " ..");
-    if (!pysaytetty())
-        hyppyOptimointi(0);
-    if (app_.painota_aamua) {
-        tilaksi(TilaSana::optimoin, " ...");
-        if (!pysaytetty())
-            hyppyOptimointi(1);
-    }
-    tilaksi(TilaSana::optimoin, " ....");
-    if (pysaytetty()) {
-        alussa.palauta(osut);
-        tila_.lukkarinLuontiEpaOnnistui = false;
-        tila_.listausvalmis = true;
-        tila_.tyoKaynnissa = false;
-        return;
-    }
-    annaTerveysLuvut();
-    if (!pysaytetty()) {
-        listaa();
-    } else {
-        tila_.listausvalmis = true;
-        tila_.tyoKaynnissa = false;
-    }
+    viimeisteleSukupolvi(alussa);
 }

@@ -23,20 +23,25 @@ TikinToimi paataTikki(const TikinTiedot& t)
     return TikinToimi::eiMitaan;
 }
 
-AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::atomic<bool>* lopeta,
-                      LaadinnanTarkkailija* tarkkailija)
+namespace
 {
-    using kello = std::chrono::steady_clock;
-    const auto alku = kello::now();
-    AjonTulos tulos;
-    LaadinnanTila tila;
-    tila.siemen = asetukset.siemen;
-    tila.terveysraja = asetukset.terveysraja;
-    Laadinta l(app, tila, lopeta, tarkkailija);
-    l.ilmoitaAlussa();
 
-    auto sekunnit = [&] { return std::chrono::duration<double>(kello::now() - alku).count(); };
-    auto sukupolvi = [&](bool alusta) {
+using kello = std::chrono::steady_clock;
+
+// One run: its builder, the state that lives from one generation to the
+// next and the figures gathered so far.
+struct Ajo {
+    AppData& app;
+    const AjonAsetukset& asetukset;
+    const kello::time_point alku;
+    AjonTulos& tulos;
+    LaadinnanTila& tila;
+    Laadinta& l;
+
+    double sekunnit() const { return std::chrono::duration<double>(kello::now() - alku).count(); }
+
+    void sukupolvi(bool alusta)
+    {
         ++tulos.sukupolvet;
         // A batch of improvement steps ends at the time cap too.
         if (asetukset.sekunteja > 0)
@@ -55,7 +60,53 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
             ++tulos.epaonnistui;
         if (tulos.ensimmainenValmis < 0 && tila.paras.on)
             tulos.ensimmainenValmis = sekunnit();
-    };
+    }
+
+    // Carries out what a tick decided; false when the run ends here, with
+    // the way it ended in tulos.loppu.
+    bool teeToimi(TikinToimi toimi)
+    {
+        if (toimi == TikinToimi::lopetaPysaytettyna) {
+            tulos.loppu = tila.virheessa ? AjonTulos::virhe : AjonTulos::pysaytetty;
+            return false;
+        }
+        if (toimi == TikinToimi::lopetaValmiina) {
+            tulos.loppu = AjonTulos::valmis;
+            return false;
+        }
+        if (toimi == TikinToimi::loppurutistus) {
+            l.loppurutistusLooppi();
+            return true;
+        }
+        if (toimi == TikinToimi::eiMitaan) {
+            // Work marked as running outside a step can only be a fault.
+            tulos.loppu = AjonTulos::virhe;
+            return false;
+        }
+        if ((asetukset.sukupolviaEnintaan > 0 &&
+             tulos.sukupolvet >= asetukset.sukupolviaEnintaan) ||
+            (asetukset.sekunteja > 0 && sekunnit() >= asetukset.sekunteja)) {
+            tulos.loppu = AjonTulos::katkaistu;
+            return false;
+        }
+        sukupolvi(toimi == TikinToimi::aloitaAlusta);
+        return true;
+    }
+};
+
+} // namespace
+
+AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::atomic<bool>* lopeta,
+                      LaadinnanTarkkailija* tarkkailija)
+{
+    const auto alku = kello::now();
+    AjonTulos tulos;
+    LaadinnanTila tila;
+    tila.siemen = asetukset.siemen;
+    tila.terveysraja = asetukset.terveysraja;
+    Laadinta l(app, tila, lopeta, tarkkailija);
+    l.ilmoitaAlussa();
+    Ajo ajo{app, asetukset, alku, tulos, tila, l};
 
     // Start never leaves a worse timetable than the one it began with, and
     // goes on with improvement steps when the timetable is complete.
@@ -65,38 +116,15 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
     }
 
     if (asetukset.uusi)
-        sukupolvi(true);
+        ajo.sukupolvi(true);
     for (;;) {
         TikinTiedot t;
         t.lopeta = lopeta && lopeta->load();
         t.looppiKaynnissa = true;
         t.osujaOn = !app.osut.empty();
         t.tila = tila;
-        TikinToimi toimi = paataTikki(t);
-        if (toimi == TikinToimi::lopetaPysaytettyna) {
-            tulos.loppu = tila.virheessa ? AjonTulos::virhe : AjonTulos::pysaytetty;
+        if (!ajo.teeToimi(paataTikki(t)))
             break;
-        }
-        if (toimi == TikinToimi::lopetaValmiina) {
-            tulos.loppu = AjonTulos::valmis;
-            break;
-        }
-        if (toimi == TikinToimi::loppurutistus) {
-            l.loppurutistusLooppi();
-            continue;
-        }
-        if (toimi == TikinToimi::eiMitaan) {
-            // Work marked as running outside a step can only be a fault.
-            tulos.loppu = AjonTulos::virhe;
-            break;
-        }
-        if ((asetukset.sukupolviaEnintaan > 0 &&
-             tulos.sukupolvet >= asetukset.sukupolviaEnintaan) ||
-            (asetukset.sekunteja > 0 && sekunnit() >= asetukset.sekunteja)) {
-            tulos.loppu = AjonTulos::katkaistu;
-            break;
-        }
-        sukupolvi(toimi == TikinToimi::aloitaAlusta);
     }
     if (tulos.loppu != AjonTulos::valmis)
         l.listaa();
@@ -104,7 +132,7 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
     tulos.summat = laskeListaus(app.osut, tila.terveysraja);
     for (const osuma& o : app.osut)
         tulos.ajatta += o.aikatauluID < 1;
-    tulos.sekunnit = sekunnit();
+    tulos.sekunnit = ajo.sekunnit();
     tulos.vaiheet = l.vaiheAjat();
     return tulos;
 }

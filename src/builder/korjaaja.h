@@ -62,6 +62,7 @@ class Korjaaja
     size_t solu(int32_t rivi, int32_t t) const { return size_t(rivi) * size_t(P_ + 1) + size_t(t); }
     void teeRivit(const TiiviitRivit& rivit);
     void teeLohkot();
+    int64_t sijoitaPidettavat(std::vector<int32_t>& arvottavat);
     bool alkuSallittu(const Lohko& b, int32_t s) const;
     const std::vector<int32_t>& alut(int32_t b);
     // The blocks other than b that hold what b needs at start s, in `tormaavat`.

@@ -226,24 +226,12 @@ void Korjaaja::askel(int32_t b)
     sijoita(b, s);
 }
 
-Arvonta Korjaaja::aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
-                      LaadinnanTarkkailija* tarkkailija)
+// Kept blocks first, in order; a kept block that breaks a rule is drawn
+// again like the unplaced ones. The blocks to draw go to `arvottavat`;
+// returns the number of their placements.
+int64_t Korjaaja::sijoitaPidettavat(std::vector<int32_t>& arvottavat)
 {
-    arpoja_ = &arpoja;
-    std::fill(haltija_.begin(), haltija_.end(), -1);
-    std::fill(paivaHaltija_.begin(), paivaHaltija_.end(), -1);
-    for (Lohko& L : lohkot_) {
-        L.aika = 0;
-        L.paino = 0.0;
-    }
-    tabu_.clear();
-    jono_.clear();
-    askel_ = 0;
-    hyvaksy();
     const auto& osut = app_.osut;
-    // Kept blocks first, in order; a kept block that breaks a rule is drawn
-    // again like the unplaced ones.
-    std::vector<int32_t> arvottavat;
     int64_t arvottaviaOsumia = 0;
     for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b) {
         const Lohko& L = lohkot_[size_t(b)];
@@ -262,6 +250,25 @@ Arvonta Korjaaja::aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
             arvottaviaOsumia += L.pituus;
         }
     }
+    return arvottaviaOsumia;
+}
+
+Arvonta Korjaaja::aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
+                      LaadinnanTarkkailija* tarkkailija)
+{
+    arpoja_ = &arpoja;
+    std::fill(haltija_.begin(), haltija_.end(), -1);
+    std::fill(paivaHaltija_.begin(), paivaHaltija_.end(), -1);
+    for (Lohko& L : lohkot_) {
+        L.aika = 0;
+        L.paino = 0.0;
+    }
+    tabu_.clear();
+    jono_.clear();
+    askel_ = 0;
+    hyvaksy();
+    std::vector<int32_t> arvottavat;
+    const int64_t arvottaviaOsumia = sijoitaPidettavat(arvottavat);
     // Hardest first: the longest, then those whose resources are fullest.
     std::stable_sort(arvottavat.begin(), arvottavat.end(), [&](int32_t a, int32_t b) {
         const Lohko &A = lohkot_[size_t(a)], &B = lohkot_[size_t(b)];

@@ -47,6 +47,7 @@ struct Varaukset;
 struct ParannusTila;
 class Korjaaja;
 class Arpoja;
+enum class Arvonta;
 
 // Moves of the gap and morning passes: (placement, period before).
 using SiirtoLoki = std::vector<std::pair<int32_t, int32_t>>;
@@ -199,6 +200,8 @@ class Laadinta
     // the placements stay the same ones.
     const TiiviitRivit& tiiviitRivit();
     void valmistelePaivat();
+    void pisteytaAikajanat();
+    void pisteytaAinePaivat();
     void ilmoitaEsteet();
     void taytaHyppyTunnit(const TiiviitRivit& rivit);
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit);
@@ -207,7 +210,10 @@ class Laadinta
                    const TiiviitRivit& rivit);
     template <class F> void suojaa(const char* paikka, F&& f);
     void sukupolvi();
+    Arvonta arvoSukupolvenAjat(Arpoja& arpoja, const AikaKuva& alussa);
+    void viimeisteleSukupolvi(const AikaKuva& alussa);
     void aloitaVaihe();
+    bool teeSarjanTaulut(int32_t tapa, const TiiviitRivit& rivit, AamuTaulut& omat);
     void hyppySarja(int32_t tapa, const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
                     AamuTaulut* taulut, const std::vector<uint8_t>* valitut);
     void taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
@@ -223,6 +229,7 @@ class Laadinta
     bool parannusLooppi();
     bool valmisteleParannus();
     void parannusAskel(Arpoja& arpoja);
+    void ajaAskeleenHypyt();
     void valitseIrrotettavat(Arpoja& arpoja, std::vector<int32_t>& irti);
     void paivitaTaulut(bool lisaa);
     void rakennaOsaPisteet();

@@ -75,6 +75,36 @@ std::string lukuTekstiksi(double d)
     return std::string(puskuri, tulos.ptr);
 }
 
+// The placements of one course, block by block, numbered on from
+// `juokseva`; the periods of a block are linked both ways.
+void lisaaAineenOsumat(std::vector<osuma>& osut, const opetusaine& a, const AineenPalikat& p,
+                       int32_t& juokseva)
+{
+    // A course cut to the week says so in its placements' counts.
+    const bool viikkoonKatkaistu = p.ohitus == AineenOhitus::viikkoaPidempi;
+    const double kertaa = viikkoonKatkaistu ? double(p.kerrat) : a.montaKertaaViikossa();
+    for (int32_t b = 1; b <= p.kerrat; ++b) {
+        for (int32_t t = 1; t <= p.pituus; ++t) {
+            osuma o;
+            o.osumaID = juokseva;
+            o.aineenID = a.idnro;
+            o.kertaaViikossa = kertaa;
+            o.tuntiaKerrallaan = double(p.pituus);
+            o.ryhmanID = a.ryhmanID;
+            o.paikanID = a.erityistilaID;
+            o.opettajanID = aineenOpettaja(a);
+            if (p.pituus > 1) {
+                if (t > 1)
+                    o.yhteistunnitEdellinen = juokseva - 1;
+                if (t < p.pituus)
+                    o.yhteistunnitSeuraava = juokseva + 1;
+            }
+            osut.push_back(std::move(o));
+            ++juokseva;
+        }
+    }
+}
+
 } // namespace
 
 void Laadinta::osumanluontiLooppi()
@@ -111,29 +141,7 @@ void Laadinta::osumanluontiLooppi()
                 tila_.tyoKaynnissa = false;
                 return;
             }
-            // A course cut to the week says so in its placements' counts.
-            const bool viikkoonKatkaistu = p.ohitus == AineenOhitus::viikkoaPidempi;
-            const double kertaa = viikkoonKatkaistu ? double(p.kerrat) : a->montaKertaaViikossa();
-            for (int32_t b = 1; b <= p.kerrat; ++b) {
-                for (int32_t t = 1; t <= p.pituus; ++t) {
-                    osuma o;
-                    o.osumaID = juokseva;
-                    o.aineenID = a->idnro;
-                    o.kertaaViikossa = kertaa;
-                    o.tuntiaKerrallaan = double(p.pituus);
-                    o.ryhmanID = a->ryhmanID;
-                    o.paikanID = a->erityistilaID;
-                    o.opettajanID = aineenOpettaja(*a);
-                    if (p.pituus > 1) {
-                        if (t > 1)
-                            o.yhteistunnitEdellinen = juokseva - 1;
-                        if (t < p.pituus)
-                            o.yhteistunnitSeuraava = juokseva + 1;
-                    }
-                    app_.osut.push_back(std::move(o));
-                    ++juokseva;
-                }
-            }
+            lisaaAineenOsumat(app_.osut, *a, p, juokseva);
         }
         if (tarkkailija_)
             tarkkailija_->edistyminen(0, 0);

@@ -12,6 +12,51 @@
 #include <limits>
 #include <unordered_map>
 
+namespace
+{
+
+// A lesson's scored classes in the order the class passes reach them:
+// their rows by ascending id, lesson i's from p.ryhmaAlku[i].
+void jaaRyhmaRivit(OsaPisteet& p, const TiiviitRivit& rivit, const std::vector<osuma>& osut)
+{
+    const size_t n = osut.size();
+    std::vector<std::pair<int32_t, int32_t>> omat; // (id, row)
+    p.ryhmaAlku.assign(n + 1, 0);
+    p.ryhmaRivit.clear();
+    for (size_t i = 0; i < n; ++i) {
+        p.ryhmaAlku[i] = int32_t(p.ryhmaRivit.size());
+        omat.clear();
+        for (int32_t g : osut[i].ryhmanID) {
+            const int32_t rv = rivit.ryhma.loyda(g);
+            if (rv >= 0 && p.ryhmaPisteytetaan[size_t(rv)])
+                omat.emplace_back(g, rv);
+        }
+        std::sort(omat.begin(), omat.end());
+        omat.erase(std::unique(omat.begin(), omat.end()), omat.end());
+        for (const auto& [id, rv] : omat)
+            p.ryhmaRivit.push_back(rv);
+    }
+    p.ryhmaAlku[n] = int32_t(p.ryhmaRivit.size());
+}
+
+// The placements of each course id, in order, and each placement's group.
+void ryhmitaAineittain(OsaPisteet& p, const std::vector<osuma>& osut)
+{
+    const size_t n = osut.size();
+    std::unordered_map<int32_t, int32_t> ryhmat;
+    p.aineet.clear();
+    p.aine.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const auto [it, uusi] = ryhmat.try_emplace(osut[i].aineenID, int32_t(p.aineet.size()));
+        if (uusi)
+            p.aineet.emplace_back();
+        p.aine[i] = it->second;
+        p.aineet[size_t(it->second)].push_back(int32_t(i));
+    }
+}
+
+} // namespace
+
 void Laadinta::rakennaOsaPisteet()
 {
     OsaPisteet& p = parannus_->pisteet;
@@ -30,39 +75,13 @@ void Laadinta::rakennaOsaPisteet()
     for (int32_t id : rivit.ryhmaIdt)
         p.ryhmaPisteytetaan[size_t(rivit.ryhma.loyda(id))] = p.ryhmaPassi;
 
-    // A lesson's scored classes in the order the class passes reach them.
-    std::vector<std::pair<int32_t, int32_t>> omat; // (id, row)
-    p.ryhmaAlku.assign(n + 1, 0);
-    p.ryhmaRivit.clear();
-    for (size_t i = 0; i < n; ++i) {
-        p.ryhmaAlku[i] = int32_t(p.ryhmaRivit.size());
-        omat.clear();
-        for (int32_t g : osut[i].ryhmanID) {
-            const int32_t rv = rivit.ryhma.loyda(g);
-            if (rv >= 0 && p.ryhmaPisteytetaan[size_t(rv)])
-                omat.emplace_back(g, rv);
-        }
-        std::sort(omat.begin(), omat.end());
-        omat.erase(std::unique(omat.begin(), omat.end()), omat.end());
-        for (const auto& [id, rv] : omat)
-            p.ryhmaRivit.push_back(rv);
-    }
-    p.ryhmaAlku[n] = int32_t(p.ryhmaRivit.size());
+    jaaRyhmaRivit(p, rivit, osut);
     p.ryhmaTermi.assign(p.ryhmaRivit.size(), 0);
     p.muotoTermi.assign(p.ryhmaRivit.size(), 0);
     p.opeTermi.assign(n, 0);
     p.aineTermi.assign(n, 0);
 
-    std::unordered_map<int32_t, int32_t> ryhmat;
-    p.aineet.clear();
-    p.aine.assign(n, 0);
-    for (size_t i = 0; i < n; ++i) {
-        const auto [it, uusi] = ryhmat.try_emplace(osut[i].aineenID, int32_t(p.aineet.size()));
-        if (uusi)
-            p.aineet.emplace_back();
-        p.aine[i] = it->second;
-        p.aineet[size_t(it->second)].push_back(int32_t(i));
-    }
+    ryhmitaAineittain(p, osut);
     p.leima.assign(n, 0);
     p.leimaNyt = 0;
     p.leveys = int32_t(app_.tuntiajat.size()) + 1;

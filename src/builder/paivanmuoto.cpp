@@ -20,6 +20,32 @@ int32_t aamuTermi(int32_t f)
     return 5; // 1, or below 0
 }
 
+// Days much longer or shorter than a fifth of the class's week, by weekday
+// number (`maarat`), and with the morning weight the late starts (`alut`).
+void lisaaPituusTermit(Aikajana& jana, int32_t P, const std::vector<int32_t>& paivaNumero,
+                       const std::array<int32_t, 8>& maarat, const std::array<int32_t, 8>& alut,
+                       bool aamu)
+{
+    auto& s = jana.paikat;
+    int32_t summa = 0;
+    for (int32_t v : maarat)
+        summa += v;
+    const int32_t M = summa / 5;
+    std::array<int32_t, 8> arvot{};
+    for (size_t d = 0; d < 8; ++d) {
+        int32_t ero = maarat[d] - M;
+        arvot[d] = ero >= 2 ? 4 * ero : ero <= -2 ? M - maarat[d] : -5;
+    }
+    for (int32_t k = 0; k <= P + 1; ++k) {
+        int32_t d = paivaNumero[size_t(s[size_t(k)].paiva)];
+        if (s[size_t(k)].paiva == 0 || d == 0)
+            continue;
+        s[size_t(k)].terveys -= arvot[size_t(d)];
+        if (aamu)
+            s[size_t(k)].terveys += aamuTermi(alut[size_t(d)]);
+    }
+}
+
 } // namespace
 
 void Laadinta::annaTerveysPaivanTunneille()
@@ -88,23 +114,6 @@ void Laadinta::muotoilePaiva(Aikajana& jana) const
         }
     }
 
-    if (pituudet) {
-        int32_t summa = 0;
-        for (int32_t v : maarat)
-            summa += v;
-        const int32_t M = summa / 5;
-        std::array<int32_t, 8> arvot{};
-        for (size_t d = 0; d < 8; ++d) {
-            int32_t ero = maarat[d] - M;
-            arvot[d] = ero >= 2 ? 4 * ero : ero <= -2 ? M - maarat[d] : -5;
-        }
-        for (int32_t k = 0; k <= P + 1; ++k) {
-            int32_t d = paivaNumero_[size_t(s[size_t(k)].paiva)];
-            if (s[size_t(k)].paiva == 0 || d == 0)
-                continue;
-            s[size_t(k)].terveys -= arvot[size_t(d)];
-            if (aamu)
-                s[size_t(k)].terveys += aamuTermi(alut[size_t(d)]);
-        }
-    }
+    if (pituudet)
+        lisaaPituusTermit(jana, P, paivaNumero_, maarat, alut, aamu);
 }

@@ -128,81 +128,110 @@ bool Laadinta::parannusLooppi()
     return true;
 }
 
-void Laadinta::valitseIrrotettavat(Arpoja& arpoja, std::vector<int32_t>& irti)
+namespace
 {
-    ParannusTila& t = *parannus_;
-    Korjaaja& kj = *korjaaja_;
-    const TiiviitRivit& rivit = *rivit_;
-    const auto& osut = app_.osut;
-    irti.clear();
-    if (t.rajaVanha) {
-        // The highest score of the worst quarter of the lessons.
-        std::vector<int32_t>& arvot = t.uudelleen;
-        arvot.resize(osut.size());
-        for (size_t i = 0; i < osut.size(); ++i)
-            arvot[i] = osut[i].terveys;
-        const auto kohta = arvot.begin() + std::ptrdiff_t(arvot.size() / 4);
-        std::nth_element(arvot.begin(), kohta, arvot.end());
-        t.heikkoRaja = *kohta;
-        t.rajaVanha = false;
-    }
-    if (++t.leimaNyt == 0) {
-        std::fill(t.leima.begin(), t.leima.end(), 0);
-        t.leimaNyt = 1;
-    }
-    const int32_t B = kj.lohkoja();
-    auto heikko = [&](int32_t b) {
+
+// The highest score of the worst quarter of the lessons.
+void paivitaHeikkoRaja(ParannusTila& t, const std::vector<osuma>& osut)
+{
+    std::vector<int32_t>& arvot = t.uudelleen;
+    arvot.resize(osut.size());
+    for (size_t i = 0; i < osut.size(); ++i)
+        arvot[i] = osut[i].terveys;
+    const auto kohta = arvot.begin() + std::ptrdiff_t(arvot.size() / 4);
+    std::nth_element(arvot.begin(), kohta, arvot.end());
+    t.heikkoRaja = *kohta;
+    t.rajaVanha = false;
+}
+
+// The choice of one step's blocks, marked in the step's stamp.
+struct Irrotus {
+    ParannusTila& t;
+    Korjaaja& kj;
+    const TiiviitRivit& rivit;
+    const std::vector<osuma>& osut;
+    const std::vector<JaksonTiedot>& jaksot;
+    Arpoja& arpoja;
+    std::vector<int32_t>& irti;
+
+    bool heikko(int32_t b) const
+    {
         const Lohko& L = kj.lohko(b);
         for (int32_t k = 0; k < L.pituus; ++k)
             if (osut[size_t(L.alku + k)].terveys <= t.heikkoRaja)
                 return true;
         return false;
-    };
+    }
     // Blocks drawn evenly until one holds a weak lesson.
-    auto arvoHeikko = [&]() -> int32_t {
+    int32_t arvoHeikko()
+    {
+        const int32_t B = kj.lohkoja();
         for (int yritys = 0; yritys < 64; ++yritys) {
             const int32_t b = arpoja.valilta(B) - 1;
             if (t.leima[size_t(b)] != t.leimaNyt && kj.siirrettava(b) && heikko(b))
                 return b;
         }
         return -1;
-    };
-    auto ota = [&](int32_t b) {
+    }
+    void ota(int32_t b)
+    {
         t.leima[size_t(b)] = t.leimaNyt;
         irti.push_back(b);
-    };
-    if (arpoja.valilta(2) == 1) {
-        // The whole day of one class of a weak block.
-        const int32_t b = arvoHeikko();
-        if (b < 0)
-            return;
+    }
+    // Block b and the whole day of one of its classes; false when its
+    // first lesson has no class row.
+    bool otaRyhmanPaiva(int32_t b)
+    {
         const int32_t i = kj.lohko(b).alku;
         std::vector<int32_t>& ryhmat = t.uudelleen;
         ryhmat.clear();
         for (int32_t g : rivit.ryhmaRivit[size_t(i)])
             if (g >= 0)
                 ryhmat.push_back(g);
-        if (!ryhmat.empty()) {
-            const int32_t g = ryhmat[size_t(arpoja.valilta(int32_t(ryhmat.size())) - 1)];
-            const int32_t paiva = jaksot_[size_t(osut[size_t(i)].aikatauluID - 1)].paiva;
-            ota(b);
-            for (int32_t j : rivit.ryhmanOsut[size_t(g)]) {
-                const int32_t aika = osut[size_t(j)].aikatauluID;
-                const int32_t c = kj.osumanLohko(j);
-                if (aika >= 1 && jaksot_[size_t(aika - 1)].paiva == paiva &&
-                    t.leima[size_t(c)] != t.leimaNyt && kj.siirrettava(c))
-                    ota(c);
-            }
-            return;
-        }
+        if (ryhmat.empty())
+            return false;
+        const int32_t g = ryhmat[size_t(arpoja.valilta(int32_t(ryhmat.size())) - 1)];
+        const int32_t paiva = jaksot[size_t(osut[size_t(i)].aikatauluID - 1)].paiva;
         ota(b);
+        for (int32_t j : rivit.ryhmanOsut[size_t(g)]) {
+            const int32_t aika = osut[size_t(j)].aikatauluID;
+            const int32_t c = kj.osumanLohko(j);
+            if (aika >= 1 && jaksot[size_t(aika - 1)].paiva == paiva &&
+                t.leima[size_t(c)] != t.leimaNyt && kj.siirrettava(c))
+                ota(c);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void Laadinta::valitseIrrotettavat(Arpoja& arpoja, std::vector<int32_t>& irti)
+{
+    ParannusTila& t = *parannus_;
+    irti.clear();
+    if (t.rajaVanha)
+        paivitaHeikkoRaja(t, app_.osut);
+    if (++t.leimaNyt == 0) {
+        std::fill(t.leima.begin(), t.leima.end(), 0);
+        t.leimaNyt = 1;
+    }
+    Irrotus valinta{t, *korjaaja_, *rivit_, app_.osut, jaksot_, arpoja, irti};
+    if (arpoja.valilta(2) == 1) {
+        // The whole day of one class of a weak block.
+        const int32_t b = valinta.arvoHeikko();
+        if (b < 0)
+            return;
+        if (valinta.otaRyhmanPaiva(b))
+            return;
+        valinta.ota(b);
     }
     const int32_t k = std::max(1, int32_t(tila_.askelKoko));
     while (int32_t(irti.size()) < k) {
-        const int32_t b = arvoHeikko();
+        const int32_t b = valinta.arvoHeikko();
         if (b < 0)
             break;
-        ota(b);
+        valinta.ota(b);
     }
 }
 
@@ -220,30 +249,14 @@ void Laadinta::paivitaTaulut(bool lisaa)
     }
 }
 
-void Laadinta::parannusAskel(Arpoja& arpoja)
+namespace
 {
-    ParannusTila& t = *parannus_;
-    Korjaaja& kj = *korjaaja_;
-    const TiiviitRivit& rivit = *rivit_;
-    auto& osut = app_.osut;
-    ++ajat_.askeleet;
-    {
-        Ajanotto a(ajat_.valinta);
-        valitseIrrotettavat(arpoja, t.irti);
-    }
-    if (t.irti.empty())
-        return;
-    // The tables lose the chosen blocks before the draw; the draw's moves
-    // are then entered from its list of touched blocks.
-    bool onnistui;
-    {
-        Ajanotto a(ajat_.arvonta);
-        onnistui = kj.korjaa(t.irti, arpoja);
-    }
-    if (!onnistui) {
-        tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
-        return;
-    }
+
+// The draw's moves into the pass tables: each touched block out of its
+// period before and into its period now.
+void merkitseArvonnanSiirrot(ParannusTila& t, const Korjaaja& kj, const TiiviitRivit& rivit,
+                             const std::vector<osuma>& osut)
+{
     for (const auto& [b, ennen] : kj.muutokset()) {
         const Lohko& L = kj.lohko(b);
         for (int32_t k = 0; k < L.pituus; ++k) {
@@ -252,8 +265,11 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
             t.taulut.v.merkitseOsuma(rivit, i, osut[i].aikatauluID, 1);
         }
     }
+}
 
-    // The passes on the classes of the touched blocks.
+// The classes of the touched blocks, by ascending id and marked by row.
+void valitseKosketutRyhmat(ParannusTila& t, const Korjaaja& kj, const TiiviitRivit& rivit)
+{
     t.ryhmaIdt.clear();
     for (const auto& [b, ennen] : kj.muutokset()) {
         const Lohko& L = kj.lohko(b);
@@ -265,6 +281,31 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
                 }
     }
     std::sort(t.ryhmaIdt.begin(), t.ryhmaIdt.end());
+}
+
+// The touched blocks and their placements, for the rescore and the undo.
+void keraaSiirretyt(ParannusTila& t, const Korjaaja& kj)
+{
+    t.lohkot.clear();
+    t.siirretyt.clear();
+    for (const auto& [b, ennen] : kj.muutokset()) {
+        t.lohkot.push_back(b);
+        const Lohko& L = kj.lohko(b);
+        for (int32_t k = 0; k < L.pituus; ++k)
+            t.siirretyt.push_back(L.alku + k);
+    }
+}
+
+} // namespace
+
+// The gap and morning passes on the classes of the touched blocks; the
+// blocks they move join the draw's list of touched blocks.
+void Laadinta::ajaAskeleenHypyt()
+{
+    ParannusTila& t = *parannus_;
+    Korjaaja& kj = *korjaaja_;
+    const TiiviitRivit& rivit = *rivit_;
+    valitseKosketutRyhmat(t, kj, rivit);
     t.loki.clear();
     siirtoLoki_ = &t.loki;
     {
@@ -286,15 +327,34 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
         t.lohkot.erase(std::unique(t.lohkot.begin(), t.lohkot.end()), t.lohkot.end());
         kj.seuraaSiirtoja(t.lohkot);
     }
+}
 
-    t.lohkot.clear();
-    t.siirretyt.clear();
-    for (const auto& [b, ennen] : kj.muutokset()) {
-        t.lohkot.push_back(b);
-        const Lohko& L = kj.lohko(b);
-        for (int32_t k = 0; k < L.pituus; ++k)
-            t.siirretyt.push_back(L.alku + k);
+void Laadinta::parannusAskel(Arpoja& arpoja)
+{
+    ParannusTila& t = *parannus_;
+    Korjaaja& kj = *korjaaja_;
+    ++ajat_.askeleet;
+    {
+        Ajanotto a(ajat_.valinta);
+        valitseIrrotettavat(arpoja, t.irti);
     }
+    if (t.irti.empty())
+        return;
+    // The tables lose the chosen blocks before the draw; the draw's moves
+    // are then entered from its list of touched blocks.
+    bool onnistui;
+    {
+        Ajanotto a(ajat_.arvonta);
+        onnistui = kj.korjaa(t.irti, arpoja);
+    }
+    if (!onnistui) {
+        tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
+        return;
+    }
+    merkitseArvonnanSiirrot(t, kj, *rivit_, app_.osut);
+    ajaAskeleenHypyt();
+
+    keraaSiirretyt(t, kj);
     const int64_t ennen = t.summa;
     pisteytaSiirretyt(t.siirretyt);
     if (t.summa >= ennen) {

@@ -12,6 +12,25 @@ void Laadinta::hyppyOptimointi(int32_t tapa)
     hyppySarja(tapa, rivit, rivit.ryhmaIdt, nullptr, nullptr);
 }
 
+// The table of a series over the whole school: the gap table or the
+// morning tables. False when there is nothing to do or making it failed.
+bool Laadinta::teeSarjanTaulut(int32_t tapa, const TiiviitRivit& rivit, AamuTaulut& omat)
+{
+    const bool tehtavaa =
+        !app_.osut.empty() && app_.tutkiRyhmaVaraukset &&
+        (tapa == 0 ? !app_.tuntiajat.empty() : !app_.ryh.empty() && !paivat_.empty());
+    bool valmis = false;
+    if (tehtavaa)
+        suojaa(tapa == 0 ? "tht" : "htak", [&] {
+            if (tapa == 0)
+                teeAukkotaulu(rivit, omat.v);
+            else
+                omat.rakenna(app_.osut, rivit, int32_t(app_.tuntiajat.size()));
+            valmis = true;
+        });
+    return valmis;
+}
+
 // With `taulut` the passes work on those tables and only on the classes
 // given (ascending ids in `ryhmaIdt`, marked by row in `valitut`); the
 // gap count then covers those classes alone, which changes by the same
@@ -23,19 +42,7 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
     // One table serves a whole series: every pass keeps it current.
     AamuTaulut omat;
     if (!taulut) {
-        const bool tehtavaa =
-            !app_.osut.empty() && app_.tutkiRyhmaVaraukset &&
-            (tapa == 0 ? !app_.tuntiajat.empty() : !app_.ryh.empty() && !paivat_.empty());
-        bool valmis = false;
-        if (tehtavaa)
-            suojaa(tapa == 0 ? "tht" : "htak", [&] {
-                if (tapa == 0)
-                    teeAukkotaulu(rivit, omat.v);
-                else
-                    omat.rakenna(app_.osut, rivit, int32_t(app_.tuntiajat.size()));
-                valmis = true;
-            });
-        if (!valmis)
+        if (!teeSarjanTaulut(tapa, rivit, omat))
             return;
         taulut = &omat;
     }

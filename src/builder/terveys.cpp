@@ -80,12 +80,82 @@ void Aikajana::pisteyta(int32_t p, bool tyhjiaPaivia)
     }
 }
 
-void Laadinta::annaTerveysLuvut()
+// The timeline terms of every teacher (pass 1) and class (pass 2), added
+// to the cleared scores.
+void Laadinta::pisteytaAikajanat()
 {
-    Ajanotto ajanotto(ajat_.rescore);
+    auto& osut = app_.osut;
+    const int32_t P = int32_t(app_.tuntiajat.size()) - 1;
+    const bool opePassi = app_.tutkiOpeVaraukset;
+    const bool ryhmaPassi = app_.tutkiRyhmaVaraukset;
+    const TiiviitRivit& rivit = tiiviitRivit();
+    Aikajana jana;
+    for (int32_t passi = 1; passi <= 2; ++passi) {
+        if ((passi == 1 && !opePassi) || (passi == 2 && !ryhmaPassi))
+            continue;
+        if (pysaytetty())
+            break;
+        const auto& idt = passi == 1 ? rivit.opeIdt : rivit.ryhmaIdt;
+        for (int32_t id : idt) {
+            if (pysaytetty())
+                break;
+            int32_t rv = passi == 1 ? rivit.ope.loyda(id) : rivit.ryhma.loyda(id);
+            jana.tayta(osut, passi == 1 ? rivit.openOsut[size_t(rv)] : rivit.ryhmanOsut[size_t(rv)],
+                       jaksot_);
+            jana.pisteyta(passi, tyhjiaPaivia_);
+            if (pysaytetty())
+                break;
+            jana.kirjoitaTakaisin(osut, size_t(P));
+        }
+    }
+}
+
+// Same-day course penalty and the manual-move bonus.
+void Laadinta::pisteytaAinePaivat()
+{
     auto& osut = app_.osut;
     const int32_t P = int32_t(app_.tuntiajat.size()) - 1;
     const int32_t N = int32_t(osut.size()) - 1;
+    std::unordered_map<int32_t, std::vector<int32_t>> aineittain;
+    for (int32_t i = 0; i <= N; ++i)
+        aineittain[osut[size_t(i)].aineenID].push_back(i);
+    std::unordered_map<int32_t, size_t> kohta;
+    for (int32_t i = 0; i <= N; ++i) {
+        if (pysaytetty())
+            return;
+        osuma& o = osut[size_t(i)];
+        const auto& lista = aineittain[o.aineenID];
+        size_t& k = kohta[o.aineenID]; // i's place in its course's list
+        size_t oma = k++;
+        if (o.kertaaViikossa > 1.0 && o.tuntiaKerrallaan == 1.0 && i < N && o.aikatauluID >= 1) {
+            if (o.aikatauluID > P + 1)
+                throw std::out_of_range(" i=" + std::to_string(i));
+            for (size_t m = oma + 1; m < lista.size(); ++m) {
+                osuma& q = osut[size_t(lista[m])];
+                if (q.aikatauluID < 1)
+                    continue;
+                if (q.aikatauluID > P + 1)
+                    throw std::out_of_range(" j=" + std::to_string(lista[m]));
+                if (jaksot_[size_t(q.aikatauluID - 1)].paiva ==
+                    jaksot_[size_t(o.aikatauluID - 1)].paiva) {
+                    o.terveys -= 20;
+                    q.terveys -= 20;
+                    break;
+                }
+            }
+        }
+        if (o.manualSiirto) {
+            o.terveys += 10;
+            o.manualSiirto = false;
+        }
+    }
+}
+
+void Laadinta::annaTerveysLuvut()
+{
+    Ajanotto ajanotto(ajat_.rescore);
+    const int32_t P = int32_t(app_.tuntiajat.size()) - 1;
+    const int32_t N = int32_t(app_.osut.size()) - 1;
     const bool opePassi = app_.tutkiOpeVaraukset;
     const bool ryhmaPassi = app_.tutkiRyhmaVaraukset;
     if ((!opePassi && !ryhmaPassi) || P < 0 || N < 0)
@@ -93,63 +163,8 @@ void Laadinta::annaTerveysLuvut()
 
     suojaa("atl", [&] {
         nollaaKaikkiTerveysTiedot();
-        const TiiviitRivit& rivit = tiiviitRivit();
-        Aikajana jana;
-        for (int32_t passi = 1; passi <= 2; ++passi) {
-            if ((passi == 1 && !opePassi) || (passi == 2 && !ryhmaPassi))
-                continue;
-            if (pysaytetty())
-                break;
-            const auto& idt = passi == 1 ? rivit.opeIdt : rivit.ryhmaIdt;
-            for (int32_t id : idt) {
-                if (pysaytetty())
-                    break;
-                int32_t rv = passi == 1 ? rivit.ope.loyda(id) : rivit.ryhma.loyda(id);
-                jana.tayta(osut,
-                           passi == 1 ? rivit.openOsut[size_t(rv)] : rivit.ryhmanOsut[size_t(rv)],
-                           jaksot_);
-                jana.pisteyta(passi, tyhjiaPaivia_);
-                if (pysaytetty())
-                    break;
-                jana.kirjoitaTakaisin(osut, size_t(P));
-            }
-        }
-
-        // Same-day course penalty and the manual-move bonus.
-        std::unordered_map<int32_t, std::vector<int32_t>> aineittain;
-        for (int32_t i = 0; i <= N; ++i)
-            aineittain[osut[size_t(i)].aineenID].push_back(i);
-        std::unordered_map<int32_t, size_t> kohta;
-        for (int32_t i = 0; i <= N; ++i) {
-            if (pysaytetty())
-                return;
-            osuma& o = osut[size_t(i)];
-            const auto& lista = aineittain[o.aineenID];
-            size_t& k = kohta[o.aineenID]; // i's place in its course's list
-            size_t oma = k++;
-            if (o.kertaaViikossa > 1.0 && o.tuntiaKerrallaan == 1.0 && i < N &&
-                o.aikatauluID >= 1) {
-                if (o.aikatauluID > P + 1)
-                    throw std::out_of_range(" i=" + std::to_string(i));
-                for (size_t m = oma + 1; m < lista.size(); ++m) {
-                    osuma& q = osut[size_t(lista[m])];
-                    if (q.aikatauluID < 1)
-                        continue;
-                    if (q.aikatauluID > P + 1)
-                        throw std::out_of_range(" j=" + std::to_string(lista[m]));
-                    if (jaksot_[size_t(q.aikatauluID - 1)].paiva ==
-                        jaksot_[size_t(o.aikatauluID - 1)].paiva) {
-                        o.terveys -= 20;
-                        q.terveys -= 20;
-                        break;
-                    }
-                }
-            }
-            if (o.manualSiirto) {
-                o.terveys += 10;
-                o.manualSiirto = false;
-            }
-        }
+        pisteytaAikajanat();
+        pisteytaAinePaivat();
     });
 
     if ((app_.optimoiRyhHyppytunnit || app_.optimoiRyhPaivanPituudet) && !pysaytetty())
