@@ -1,42 +1,9 @@
 #include "editors/varausruudukko.h"
 
 #include "model/globaalit.h"
+#include "model/viikko.h"
 
 #include <algorithm>
-
-namespace
-{
-
-// UTF-8 text in lower case: ASCII letters and the Latin-1 capitals (U+00C0
-// to U+00DE but the multiplication sign); other characters as they are.
-std::string pieneksi(const std::string& s)
-{
-    std::string t = s;
-    for (size_t i = 0; i < t.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(t[i]);
-        if (c >= 'A' && c <= 'Z') {
-            t[i] = char(c - 'A' + 'a');
-        } else if (c == 0xC3 && i + 1 < t.size()) {
-            const unsigned char d = static_cast<unsigned char>(t[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97)
-                t[i + 1] = char(d + 0x20);
-            ++i;
-        }
-    }
-    return t;
-}
-
-std::string paivaKentta(const std::string& apunimi)
-{
-    return apunimi.substr(0, apunimi.find(' '));
-}
-
-} // namespace
-
-bool samaKirjainkoosta(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && pieneksi(a) == pieneksi(b);
-}
 
 std::string aikaTeksti(const std::string& apunimi)
 {
@@ -55,7 +22,7 @@ VarausRuudukko laskeVarausRuudukko(const std::vector<resurssi>& tuntiajat)
         const std::string e = paivaEtuliite(r.apunimi);
         if (!alkanut && r.apunimi.empty())
             continue;
-        if (!alkanut || !samaKirjainkoosta(e, etuliitteet.back()))
+        if (!alkanut || !samaPaivasana(e, etuliitteet.back()))
             etuliitteet.push_back(e);
         alkanut = true;
     }
@@ -64,7 +31,7 @@ VarausRuudukko laskeVarausRuudukko(const std::vector<resurssi>& tuntiajat)
     for (size_t d = 0; d < etuliitteet.size() && d < size_t(paivaSarakkeita); ++d)
         g.paivat.push_back(etuliitteet[d]);
     for (const resurssi& r : tuntiajat) {
-        if (etuliitteet.size() >= 2 && samaKirjainkoosta(paivaKentta(r.apunimi), etuliitteet[1]))
+        if (etuliitteet.size() >= 2 && samaPaivasana(paivasana(r), etuliitteet[1]))
             break;
         g.ajat.push_back(aikaTeksti(r.apunimi));
     }

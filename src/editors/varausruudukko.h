@@ -22,11 +22,9 @@ struct VarausRuudukko {
     int32_t soluja() const { return paivaSarakkeita * rivit(); }
 };
 
-// Texts equal but for the case of their letters (ASCII and Latin-1).
-bool samaKirjainkoosta(const std::string& a, const std::string& b);
-
 // The grid of the periods in week order. A day is a run of periods whose
-// full names begin with the same two characters (case aside); periods with
+// full names begin with the same two characters, compared as the week
+// compares day words (case aside for ASCII letters only); periods with
 // an empty full name before the first named one start no day. The rows are
 // the periods before the first one whose day field (the full name up to its
 // first blank) is the second day's prefix; every period with a single day.

@@ -41,6 +41,8 @@ TEST(VarausRuudukko, DaysAndRowsComeFromThePeriods)
         {"one day of six", viikko({"Mo"}, 6), {"Mo"}, 6},
         {"a day split by another", {"Mo 8", "Mo 9", "Tu 8", "Mo 10"}, {"Mo", "Tu", "Mo"}, 2},
         {"case does not split a day", {"Mo 8", "mo 9", "TU 8", "tu 9"}, {"Mo", "TU"}, 2},
+        // Only ASCII letters fold: "Lö" and "LÖ" are two days, as in the week.
+        {"non-ASCII case splits a day", {"Lö 8", "LÖ 9", "Lö 10"}, {"Lö", "LÖ", "Lö"}, 1},
         {"an unnamed period first", {"", "Mo 8", "Tu 8"}, {"Mo", "Tu"}, 2},
         {"day fields longer than the prefix", {"Mon 8", "Mon 9", "Tue 8"}, {"Mo", "Tu"}, 3},
         {"no periods", {}, {}, 0},
@@ -56,8 +58,6 @@ TEST(VarausRuudukko, DaysAndRowsComeFromThePeriods)
     }
     const VarausRuudukko g = laskeVarausRuudukko(jaksot(viikko({"Ma", "Ti"}, 2)));
     EXPECT_EQ(g.ajat, (std::vector<std::string>{"8:00—8:45", "9:00—9:45"}));
-    EXPECT_TRUE(samaKirjainkoosta("Lö", "LÖ"));
-    EXPECT_FALSE(samaKirjainkoosta("Lö", "Lo"));
 }
 
 TEST(VarausRuudukko, TimeTextIsTheSecondWordOfTheFullName)

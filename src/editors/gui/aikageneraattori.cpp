@@ -13,7 +13,6 @@
 #include "shell/ruudulle.h"
 #include "texts/tk_kielet.h"
 
-#include <QEvent>
 #include <QPointer>
 
 namespace
@@ -26,7 +25,7 @@ constexpr int sisaltoKorkeus = 340;
 } // namespace
 
 aikageneraattori::aikageneraattori(QWidget* parent)
-    : tkIkkuna(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : editoriIkkuna(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(teksti(tk_kielet::aikageneraattori_Title()));
     CreateControls();
@@ -79,13 +78,6 @@ bool aikageneraattori::kasitteleKomento(const QString& kohdeNimi)
 void aikageneraattori::paivitaKomennot(KomentoTila& tila)
 {
     tila.salli(QLatin1String(komento::FileClose));
-}
-
-void aikageneraattori::changeEvent(QEvent* tapahtuma)
-{
-    tkIkkuna::changeEvent(tapahtuma);
-    if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow())
-        suojaa("mmn", [&] { paivitaKayttoRajoitus(); });
 }
 
 void aikageneraattori::paivitaKayttoRajoitus()

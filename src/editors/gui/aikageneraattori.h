@@ -13,7 +13,7 @@
 
 #include "editors/aikageneraattori.h"
 #include "editors/gui/aikageneraattorijasenet.h"
-#include "shell/tkikkuna.h"
+#include "editors/gui/editoriikkuna.h"
 #include "shell/virheraportit.h"
 
 #include <array>
@@ -21,7 +21,7 @@
 class QKeyEvent;
 struct Muutos;
 
-class aikageneraattori : public tkIkkuna
+class aikageneraattori : public editoriIkkuna
 {
     Q_OBJECT
   public:
@@ -49,7 +49,7 @@ class aikageneraattori : public tkIkkuna
     // Replaces the project's periods; false when nothing was replaced (the
     // user has been told why).
     bool luoAjat();
-    void paivitaKayttoRajoitus();
+    void paivitaKayttoRajoitus() override;
 
     // --- event handlers; a shared one gets the control that raised it ------------
     void CBajoitus_Action(QObject* lahettaja);
@@ -71,8 +71,9 @@ class aikageneraattori : public tkIkkuna
     void ikkunaSuljetaan() override;
 
   protected:
-    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
-    void changeEvent(QEvent* tapahtuma) override;
+    // aikageneraattori_kentat.cpp
+    void kenttaPoistui(QObject* kohde) override;
+    bool kentanNappain(QObject* kohde, const QKeyEvent& nappain) override;
 
   private:
     // aikageneraattori_lomake.cpp
@@ -83,8 +84,6 @@ class aikageneraattori : public tkIkkuna
     void avaa();
     void nimeaPaivat();
     void projektiMuuttui(const Muutos& m);
-    // The focus leaves every control, so a typed time is tidied first.
-    void luovutaFokus();
 
     // The index of the member that raised an event; a sender that is no
     // member of that array is a missing object.
@@ -101,7 +100,6 @@ class aikageneraattori : public tkIkkuna
     // While the days share their times, a start or end typed for the first
     // ticked day goes to the stored field of every later ticked day.
     void kopioiSamatAjat(bool alku, int indeksi);
-    void fokusPoistui(QObject* kohde);
     // The first ticked day, 0 when none is.
     int ensimmainenPaiva() const;
 
@@ -115,7 +113,6 @@ class aikageneraattori : public tkIkkuna
     std::array<aika::StaticTeksti*, 6> StaticTeksti_{};
     std::array<aika::kestoAika*, 6> kestoAika_{};
     std::array<aika::Painike*, 1> Painike_{};
-    int fokusPoistumisia_ = 0;
 };
 
 // Registers Tools > Time Generator and the palette's button for it.

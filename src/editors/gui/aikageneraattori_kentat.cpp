@@ -7,25 +7,15 @@
 
 #include <QKeyEvent>
 
-bool aikageneraattori::eventFilter(QObject* kohde, QEvent* tapahtuma)
+bool aikageneraattori::kentanNappain(QObject* kohde, const QKeyEvent& n)
 {
-    if (tapahtuma->type() == QEvent::KeyPress) {
-        const auto& n = static_cast<const QKeyEvent&>(*tapahtuma);
-        bool niele = false;
-        suojaa("mmn", [&] {
-            if (dynamic_cast<aika::PaivanAlku*>(kohde))
-                niele = PaivanAlku_KeyDown(kohde, n);
-            else if (dynamic_cast<aika::PaivanLoppu*>(kohde))
-                niele = PaivanLoppu_KeyDown(kohde, n);
-            else if (dynamic_cast<aika::kestoAika*>(kohde))
-                niele = kestoAika_KeyDown(kohde, n);
-        });
-        if (niele)
-            return true;
-    } else if (tapahtuma->type() == QEvent::FocusOut) {
-        fokusPoistui(kohde);
-    }
-    return tkIkkuna::eventFilter(kohde, tapahtuma);
+    if (dynamic_cast<aika::PaivanAlku*>(kohde))
+        return PaivanAlku_KeyDown(kohde, n);
+    if (dynamic_cast<aika::PaivanLoppu*>(kohde))
+        return PaivanLoppu_KeyDown(kohde, n);
+    if (dynamic_cast<aika::kestoAika*>(kohde))
+        return kestoAika_KeyDown(kohde, n);
+    return false;
 }
 
 bool aikageneraattori::nappain(const QLineEdit* kentta, bool kellonaika, const QKeyEvent& n) const
@@ -78,17 +68,14 @@ bool aikageneraattori::kestoAika_KeyDown(QObject* lahettaja, const QKeyEvent& n)
     return nappain(kestoAika(i), i == 3 || i == 5, n);
 }
 
-void aikageneraattori::fokusPoistui(QObject* kohde)
+void aikageneraattori::kenttaPoistui(QObject* kohde)
 {
-    ++fokusPoistumisia_;
-    suojaa("mmn", [&] {
-        if (dynamic_cast<aika::PaivanAlku*>(kohde))
-            PaivanAlku_LostFocus(kohde);
-        else if (dynamic_cast<aika::PaivanLoppu*>(kohde))
-            PaivanLoppu_LostFocus(kohde);
-        else if (dynamic_cast<aika::kestoAika*>(kohde))
-            kestoAika_LostFocus(kohde);
-    });
+    if (dynamic_cast<aika::PaivanAlku*>(kohde))
+        PaivanAlku_LostFocus(kohde);
+    else if (dynamic_cast<aika::PaivanLoppu*>(kohde))
+        PaivanLoppu_LostFocus(kohde);
+    else if (dynamic_cast<aika::kestoAika*>(kohde))
+        kestoAika_LostFocus(kohde);
 }
 
 namespace
@@ -143,9 +130,4 @@ void aikageneraattori::kopioiSamatAjat(bool alku, int i)
     for (int d = eka + 1; d < 7; ++d)
         if (CBoxPaiva(d)->isChecked())
             kentta(d)->setText(t);
-}
-
-void aikageneraattori::luovutaFokus()
-{
-    ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { fokusPoistui(kentta); });
 }

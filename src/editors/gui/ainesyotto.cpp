@@ -13,7 +13,6 @@
 #include "shell/ruudulle.h"
 #include "texts/tk_kielet.h"
 
-#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -26,7 +25,7 @@ constexpr int jakajanPaikka = 202; // the splitter's first place
 
 } // namespace
 
-ainesyotto::ainesyotto(QWidget* parent) : tkIkkuna(parent)
+ainesyotto::ainesyotto(QWidget* parent) : editoriIkkuna(parent)
 {
     CreateControls();
     connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
@@ -65,7 +64,7 @@ void ainesyotto::Event_Open()
         saadaJakaja(App().ainejakaja - jakajanPaikka, true);
     listaaAineet();
     paivitaKayttoRajoitus();
-    avattu_ = true;
+    merkitseAvatuksi();
 }
 
 void ainesyotto::ikkunaSuljetaan()
@@ -89,55 +88,21 @@ void ainesyotto::paivitaKomennot(KomentoTila& tila)
     tila.salli(QLatin1String(komento::EditUndo), !poistettu_.empty());
 }
 
-void ainesyotto::changeEvent(QEvent* tapahtuma)
+void ainesyotto::kenttaPoistui(QObject* kohde)
 {
-    tkIkkuna::changeEvent(tapahtuma);
-    if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow())
-        suojaa("mmn", [&] { paivitaKayttoRajoitus(); });
-}
-
-bool ainesyotto::eventFilter(QObject* kohde, QEvent* tapahtuma)
-{
-    switch (tapahtuma->type()) {
-    case QEvent::FocusOut:
-        fokusPoistui(kohde);
-        break;
-    case QEvent::KeyPress:
-        suojaa("mmn", [&] { kentanNappain(kohde); });
-        break;
-    case QEvent::Resize:
-        if (kohde == centralWidget() && avattu_)
-            suojaa("mmn", [&] { Event_Resized(edellinenKoko_); });
-        break;
-    default:
-        break;
+    if (kohde == askenttaA_) {
+        askenttaA_LostFocus();
+        return;
     }
-    return tkIkkuna::eventFilter(kohde, tapahtuma);
-}
-
-void ainesyotto::fokusPoistui(QObject* kohde)
-{
-    ++fokusPoistumisia_;
-    suojaa("mmn", [&] {
-        if (kohde == askenttaA_) {
-            askenttaA_LostFocus();
-            return;
-        }
-        for (int i = 0; i < 10; ++i)
-            if (kohde == askentta_[size_t(i)])
-                askentta_LostFocus(i);
-    });
+    for (int i = 0; i < 10; ++i)
+        if (kohde == askentta_[size_t(i)])
+            askentta_LostFocus(i);
 }
 
 void ainesyotto::luovutaMuokkaus()
 {
     if (kenttaTiedotMuuttuneet_ && lahde_.id > 0)
         paivita();
-}
-
-void ainesyotto::luovutaFokus()
-{
-    ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { fokusPoistui(kentta); });
 }
 
 void ainesyotto::projektiMuuttui(const Muutos& m)

@@ -16,7 +16,7 @@
 #include "editors/gui/ainesyottojasenet.h"
 #include "model/records.h"
 #include "model/undoluokka.h"
-#include "shell/tkikkuna.h"
+#include "editors/gui/editoriikkuna.h"
 #include "shell/windowsplitter.h"
 
 #include <array>
@@ -27,7 +27,7 @@ class QPlainTextEdit;
 struct KurssiLomake;
 struct Muutos;
 
-class ainesyotto : public tkIkkuna
+class ainesyotto : public editoriIkkuna
 {
     Q_OBJECT
   public:
@@ -85,7 +85,7 @@ class ainesyotto : public tkIkkuna
     void BevBut_Action(QObject* lahettaja);
     void Painike_Action(QObject* lahettaja);
     void poista();
-    void paivitaKayttoRajoitus();
+    void paivitaKayttoRajoitus() override;
 
     // --- splitter and size (ainesyotto_jakaja.cpp) --------------------------------
     void saadaJakaja(int delta, bool tallenna);
@@ -98,8 +98,9 @@ class ainesyotto : public tkIkkuna
     void luovutaMuokkaus() override;
 
   protected:
-    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
-    void changeEvent(QEvent* tapahtuma) override;
+    void kenttaPoistui(QObject* kohde) override;
+    bool kentanNappain(QObject* kohde, const QKeyEvent& nappain) override;
+    void sisaltoMuuttui() override { Event_Resized(edellinenKoko_); }
 
   private:
     // The course the fields were filled from.
@@ -116,8 +117,6 @@ class ainesyotto : public tkIkkuna
     void Event_Open();
     void projektiMuuttui(const Muutos& m);
     void muutkinAineet(const Muutos& m);
-    void luovutaFokus();
-    void fokusPoistui(QObject* kohde);
 
     // ainesyotto_kentat.cpp
     int valittuRivi() const;
@@ -131,7 +130,6 @@ class ainesyotto : public tkIkkuna
     void naytaJako();
     void askentta_LostFocus(int i);
     void askenttaA_LostFocus();
-    void kentanNappain(QObject* kentta);
     void kirjatut_Change();
     void paivitaPoistoPainike();
 
@@ -168,8 +166,6 @@ class ainesyotto : public tkIkkuna
     Lahde lahde_;
     bool listataan_ = false; // the list is being refilled: its signals mean nothing
     bool taytetaan_ = false; // the fields are being filled by code
-    bool avattu_ = false;    // the open steps have run
-    int fokusPoistumisia_ = 0;
     QSize edellinenKoko_; // the content size the anchored controls follow
 };
 

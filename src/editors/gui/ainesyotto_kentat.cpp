@@ -226,19 +226,20 @@ void ainesyotto::paivitaPoistoPainike()
 }
 
 // Before a key acts on a field: keep the text the field had when this run of
-// typing began, and for the classes, teachers and classroom its ids too.
-void ainesyotto::kentanNappain(QObject* kohde)
+// typing began, and for the classes, teachers and classroom its ids too. The
+// key always goes on.
+bool ainesyotto::kentanNappain(QObject* kohde, const QKeyEvent& /*nappain*/)
 {
     int i = -1;
     for (int k = 0; k < 10; ++k)
         if (kohde == askentta_[size_t(k)])
             i = k;
     if (i < 0 && kohde != askenttaA_)
-        return;
+        return false;
     const int rivi = valittuRivi();
     if (!poistettu_.empty() && poistettu_.front().kenttatieto<QObject>() == kohde &&
         poistettu_.front().rivitieto() == rivi)
-        return;
+        return false;
     undoluokka u;
     if (i < 0) {
         u.setkenttatieto(static_cast<QObject*>(askenttaA_), askenttaA_->toPlainText().toStdString(),
@@ -256,6 +257,7 @@ void ainesyotto::kentanNappain(QObject* kohde)
         }
     }
     poistettuAine_ = lahde_.id;
+    return false;
 }
 
 bool ainesyotto::_EditUndo_Action()

@@ -14,7 +14,6 @@
 #include "texts/tk_kielet.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStackedWidget>
@@ -27,7 +26,7 @@ constexpr size_t ikkunaRivi = 0; // the editor's row of the position and size ta
 
 } // namespace
 
-syottoIkkuna::syottoIkkuna(QWidget* parent) : tkIkkuna(parent)
+syottoIkkuna::syottoIkkuna(QWidget* parent) : editoriIkkuna(parent)
 {
     CreateControls();
     connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
@@ -102,7 +101,7 @@ void syottoIkkuna::Event_Open()
             saadaJakaja1(i, v - 136, true);
     }
     paivitaKayttoRajoitus();
-    avattu_ = true;
+    merkitseAvatuksi();
 }
 
 void syottoIkkuna::ikkunaSuljetaan()
@@ -125,67 +124,37 @@ void syottoIkkuna::paivitaKomennot(KomentoTila& tila)
     tila.salli(QLatin1String(komento::EditUndo), false);
 }
 
-void syottoIkkuna::changeEvent(QEvent* tapahtuma)
-{
-    tkIkkuna::changeEvent(tapahtuma);
-    if (tapahtuma->type() == QEvent::ActivationChange && isActiveWindow())
-        suojaa("mmn", [&] { paivitaKayttoRajoitus(); });
-}
-
-bool syottoIkkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
-{
-    switch (tapahtuma->type()) {
-    case QEvent::FocusIn:
-        fokusTuli(kohde);
-        break;
-    case QEvent::FocusOut:
-        fokusPoistui(kohde);
-        break;
-    case QEvent::KeyPress:
-        suojaa("mmn", [&] { kentanNappain(kohde); });
-        break;
-    case QEvent::MouseButtonPress:
-        // In a window in the background a press moves the focus without a
-        // focus-out: the edit in progress goes to its record before the
-        // press can choose another.
-        suojaa("mmn", [&] { luovutaMuokkaus(); });
-        break;
-    case QEvent::Resize:
-        if (kohde == centralWidget() && avattu_)
-            suojaa("mmn", [&] { Event_Resized(edellinenKoko_); });
-        break;
-    default:
-        break;
-    }
-    return tkIkkuna::eventFilter(kohde, tapahtuma);
-}
-
-void syottoIkkuna::fokusTuli(QObject* kohde)
+void syottoIkkuna::kenttaTuli(QObject* kohde)
 {
     for (int k = 0; k < 5; ++k)
         if (kohde == kirjatut(k))
             listaAktiivinen_[size_t(k)] = true;
 }
 
-void syottoIkkuna::fokusPoistui(QObject* kohde)
+void syottoIkkuna::kenttaPoistui(QObject* kohde)
 {
-    ++fokusPoistumisia_;
-    suojaa("mmn", [&] {
-        if (kohde == aikaTaulukko_) {
-            paivitaVaratutTunnit();
-            return;
+    if (kohde == aikaTaulukko_) {
+        paivitaVaratutTunnit();
+        return;
+    }
+    for (int k = 0; k < 5; ++k) {
+        if (kohde == kirjatut(k)) {
+            listaAktiivinen_[size_t(k)] = false;
+        } else if (kohde == nimiketta(k)) {
+            paivitaKenttaTiedot(k);
+            listaaResurssi(k);
+        } else if (kohde == apunimi(k) || kohde == maarakentta(k) || kohde == kuvauskentta(k)) {
+            paivitaKenttaTiedot(k);
         }
-        for (int k = 0; k < 5; ++k) {
-            if (kohde == kirjatut(k)) {
-                listaAktiivinen_[size_t(k)] = false;
-            } else if (kohde == nimiketta(k)) {
-                paivitaKenttaTiedot(k);
-                listaaResurssi(k);
-            } else if (kohde == apunimi(k) || kohde == maarakentta(k) || kohde == kuvauskentta(k)) {
-                paivitaKenttaTiedot(k);
-            }
-        }
-    });
+    }
+}
+
+void syottoIkkuna::painettiin()
+{
+    // In a window in the background a press moves the focus without a
+    // focus-out: the edit in progress goes to its record before the press
+    // can choose another.
+    luovutaMuokkaus();
 }
 
 void syottoIkkuna::luovutaMuokkaus()
@@ -196,11 +165,6 @@ void syottoIkkuna::luovutaMuokkaus()
     if (paivitaKenttaTiedot(k))
         listaaResurssi(k); // a new name shows in the list
     paivitaVaratutTunnit();
-}
-
-void syottoIkkuna::luovutaFokus()
-{
-    ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { fokusPoistui(kentta); });
 }
 
 void syottoIkkuna::paivitaKayttoRajoitus()

@@ -15,7 +15,7 @@
 #include "editors/gui/syottojasenet.h"
 #include "model/records.h"
 #include "model/undoluokka.h"
-#include "shell/tkikkuna.h"
+#include "editors/gui/editoriikkuna.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +27,7 @@ class QStackedWidget;
 class QTableWidget;
 struct Muutos;
 
-class syottoIkkuna : public tkIkkuna
+class syottoIkkuna : public editoriIkkuna
 {
     Q_OBJECT
   public:
@@ -97,7 +97,7 @@ class syottoIkkuna : public tkIkkuna
     // --- commands (syottoikkuna_komennot.cpp) --------------------------------------
     void lisaaObjektiin(int32_t laji);
     void poistaObjekti(int32_t laji, int rivi);
-    void paivitaKayttoRajoitus();
+    void paivitaKayttoRajoitus() override;
     void saadaJakaja1(int k, int dx, bool tallenna);
     void saadaJakaja2(int dx, bool tallenna);
     void saadaJakaja3(int dy, bool tallenna);
@@ -125,8 +125,11 @@ class syottoIkkuna : public tkIkkuna
     void luovutaMuokkaus() override;
 
   protected:
-    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
-    void changeEvent(QEvent* tapahtuma) override;
+    void kenttaPoistui(QObject* kohde) override;
+    void kenttaTuli(QObject* kohde) override;
+    bool kentanNappain(QObject* kohde, const QKeyEvent& nappain) override;
+    void painettiin() override;
+    void sisaltoMuuttui() override { Event_Resized(edellinenKoko_); }
 
   private:
     // What the fields of a page or the grid were filled from.
@@ -162,10 +165,6 @@ class syottoIkkuna : public tkIkkuna
     void projektiMuuttui(const Muutos& m);
     void unohdaPoistuneet();
     void unohdaKorvatut(int ensin, int viimeinen);
-    // The focus leaves every control, so that a pending edit is written back.
-    void luovutaFokus();
-    void fokusPoistui(QObject* kohde);
-    void fokusTuli(QObject* kohde);
 
     // syottoikkuna_lista.cpp
     int valittuRivi(int k) const;
@@ -174,7 +173,6 @@ class syottoIkkuna : public tkIkkuna
     const resurssi* tietue(int32_t laji, Lahde lahde) const;
     void nimiketta_TextChange(int k);
     void maarakentta_TextChange(int k);
-    void kentanNappain(QObject* kentta);
     // The fields, the grid and the course list show the row chosen in the
     // list of page k, or nothing when none is.
     void naytaValittu(int k);
@@ -220,8 +218,6 @@ class syottoIkkuna : public tkIkkuna
     std::array<bool, 5> listaAktiivinen_{};
     std::vector<undoluokka> poistettu_;
     bool listataan_ = false; // a list is being refilled: its signals mean nothing
-    bool avattu_ = false;    // the open steps have run
-    int fokusPoistumisia_ = 0;
     QSize edellinenKoko_; // the content size the anchored controls follow
 };
 

@@ -252,8 +252,8 @@ void syottoIkkuna::maarakentta_TextChange(int k)
 }
 
 // Before a key changes a name, full-name or size field: keep the text the
-// field had when this run of typing began.
-void syottoIkkuna::kentanNappain(QObject* kohde)
+// field had when this run of typing began. The key always goes on.
+bool syottoIkkuna::kentanNappain(QObject* kohde, const QKeyEvent& /*nappain*/)
 {
     for (int k = 0; k < 5; ++k) {
         QLineEdit* kentta = nullptr;
@@ -268,12 +268,13 @@ void syottoIkkuna::kentanNappain(QObject* kohde)
         const int rivi = valittuRivi(k);
         if (!poistettu_.empty() && poistettu_.front().kenttatieto<QLineEdit>() == kentta &&
             poistettu_.front().rivitieto() == rivi)
-            return;
+            return false;
         undoluokka u;
         u.setkenttatieto(kentta, kentta->text().toStdString(), rivi, sivut_[size_t(k)].lahde.id);
         poistettu_ = {u};
-        return;
+        return false;
     }
+    return false;
 }
 
 bool syottoIkkuna::_EditUndo_Action()
