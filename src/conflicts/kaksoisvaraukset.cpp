@@ -89,6 +89,66 @@ void lisaaVirta(std::vector<Virta>& virrat, const Avaimet& avaimet, uint64_t a, 
         virrat.push_back(v);
 }
 
+// The kinds asked for, in the order of their key lists.
+struct Lajit {
+    bool huoneet, opettajat, ryhmat;
+};
+
+// One stream per key of placement i: its room, its teacher and each of its
+// classes once.
+void avaaVirrat(std::vector<Virta>& virrat, std::vector<int32_t>& omatRyhmat,
+                const Avaimet (&avaimet)[3], Lajit lajit, const osuma& a, uint32_t i)
+{
+    virrat.clear();
+    if (lajit.huoneet && a.paikanID > 0)
+        lisaaVirta(virrat, avaimet[0], avain(a.aikatauluID, a.paikanID), i);
+    if (lajit.opettajat && a.opettajanID > 0)
+        lisaaVirta(virrat, avaimet[1], avain(a.aikatauluID, a.opettajanID), i);
+    if (lajit.ryhmat) {
+        omatRyhmat.assign(a.ryhmanID.begin(), a.ryhmanID.end());
+        std::sort(omatRyhmat.begin(), omatRyhmat.end());
+        omatRyhmat.erase(std::unique(omatRyhmat.begin(), omatRyhmat.end()), omatRyhmat.end());
+        for (int32_t r : omatRyhmat)
+            if (r > 0)
+                lisaaVirta(virrat, avaimet[2], avain(a.aikatauluID, r), i);
+    }
+}
+
+// The lowest placement the streams stand at; every stream standing there
+// moves past it, and the streams at their end leave.
+uint32_t otaSeuraava(std::vector<Virta>& virrat)
+{
+    uint32_t j = UINT32_MAX;
+    for (const Virta& v : virrat)
+        j = std::min(j, v.indeksi());
+    for (Virta& v : virrat)
+        if (v.indeksi() == j)
+            ++v.kohta;
+    std::erase_if(virrat, [](const Virta& v) { return v.loppu(); });
+    return j;
+}
+
+// The rows of placements i and j, up to the cap.
+void lisaaParinRivit(std::vector<Konflikti>& konfliktit, size_t enintaan, Lajit lajit,
+                     const std::vector<osuma>& osut, uint32_t i, uint32_t j)
+{
+    const osuma& a = osut[i];
+    const osuma& b = osut[j];
+    auto lisaa = [&](int32_t ryhma, KonfliktiLaji laji) {
+        if (konfliktit.size() < enintaan)
+            konfliktit.push_back({i, j, ryhma, laji});
+    };
+    if (lajit.huoneet && a.paikanID > 0 && a.paikanID == b.paikanID)
+        lisaa(0, KonfliktiLaji::huoneet);
+    if (lajit.opettajat && a.opettajanID > 0 && a.opettajanID == b.opettajanID)
+        lisaa(0, KonfliktiLaji::opettajat);
+    if (lajit.ryhmat)
+        for (size_t x = 0; x < a.ryhmanID.size() && konfliktit.size() < enintaan; ++x)
+            for (int32_t rb : b.ryhmanID)
+                if (a.ryhmanID[x] > 0 && a.ryhmanID[x] == rb)
+                    lisaa(rb, KonfliktiLaji::ryhmat);
+}
+
 } // namespace
 
 KonfliktiHaku haeVarausKonfliktit(const AppData& app, bool huoneet, bool opettajat, bool ryhmat,
@@ -96,6 +156,7 @@ KonfliktiHaku haeVarausKonfliktit(const AppData& app, bool huoneet, bool opettaj
 {
     KonfliktiHaku haku;
     const auto& osut = app.osut;
+    const Lajit lajit{huoneet, opettajat, ryhmat};
     const bool paalla[] = {huoneet, opettajat, ryhmat};
     Avaimet avaimet[3];
     for (int k = 0; k < 3; ++k) {
@@ -114,46 +175,11 @@ KonfliktiHaku haeVarausKonfliktit(const AppData& app, bool huoneet, bool opettaj
     for (size_t i = 0; i < osut.size() && konfliktit.size() < enintaan; ++i) {
         if ((i & 1023) == 0 && onPysaytetty(lopeta))
             break;
-        const osuma& a = osut[i];
-        if (a.aikatauluID <= 0)
+        if (osut[i].aikatauluID <= 0)
             continue;
-        virrat.clear();
-        if (huoneet && a.paikanID > 0)
-            lisaaVirta(virrat, avaimet[0], avain(a.aikatauluID, a.paikanID), uint32_t(i));
-        if (opettajat && a.opettajanID > 0)
-            lisaaVirta(virrat, avaimet[1], avain(a.aikatauluID, a.opettajanID), uint32_t(i));
-        if (ryhmat) {
-            omatRyhmat.assign(a.ryhmanID.begin(), a.ryhmanID.end());
-            std::sort(omatRyhmat.begin(), omatRyhmat.end());
-            omatRyhmat.erase(std::unique(omatRyhmat.begin(), omatRyhmat.end()), omatRyhmat.end());
-            for (int32_t r : omatRyhmat)
-                if (r > 0)
-                    lisaaVirta(virrat, avaimet[2], avain(a.aikatauluID, r), uint32_t(i));
-        }
-        while (!virrat.empty() && konfliktit.size() < enintaan) {
-            uint32_t j = UINT32_MAX;
-            for (const Virta& v : virrat)
-                j = std::min(j, v.indeksi());
-            for (Virta& v : virrat)
-                if (v.indeksi() == j)
-                    ++v.kohta;
-            std::erase_if(virrat, [](const Virta& v) { return v.loppu(); });
-
-            const osuma& b = osut[j];
-            auto lisaa = [&](int32_t ryhma, KonfliktiLaji laji) {
-                if (konfliktit.size() < enintaan)
-                    konfliktit.push_back({uint32_t(i), j, ryhma, laji});
-            };
-            if (huoneet && a.paikanID > 0 && a.paikanID == b.paikanID)
-                lisaa(0, KonfliktiLaji::huoneet);
-            if (opettajat && a.opettajanID > 0 && a.opettajanID == b.opettajanID)
-                lisaa(0, KonfliktiLaji::opettajat);
-            if (ryhmat)
-                for (size_t x = 0; x < a.ryhmanID.size() && konfliktit.size() < enintaan; ++x)
-                    for (int32_t rb : b.ryhmanID)
-                        if (a.ryhmanID[x] > 0 && a.ryhmanID[x] == rb)
-                            lisaa(rb, KonfliktiLaji::ryhmat);
-        }
+        avaaVirrat(virrat, omatRyhmat, avaimet, lajit, osut[i], uint32_t(i));
+        while (!virrat.empty() && konfliktit.size() < enintaan)
+            lisaaParinRivit(konfliktit, enintaan, lajit, osut, uint32_t(i), otaSeuraava(virrat));
     }
     haku.keskeytetty = onPysaytetty(lopeta);
     return haku;

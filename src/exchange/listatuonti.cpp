@@ -191,6 +191,27 @@ Kohde vanhaKohde(int32_t laji, int32_t k)
     return k >= 0 && k < 6 ? taulu[k] : Kohde::ei;
 }
 
+// One record of the batch's kind from the fields of one record of the text.
+void lisaaTietue(Tuontiera& era, Tayttaja& tayttaja, const std::vector<std::string_view>& kentat,
+                 const Kartta& kartta, Kohteet kohteet, int32_t oletusViikot)
+{
+    const int32_t laji = era.laji;
+    if (laji == lajiAine) {
+        opetusaine a;
+        a.resurssiID = lajiAine;
+        a.kurssinViikkomaara = oletusViikot;
+        for (size_t j = 0; j < kentat.size(); ++j)
+            tayttaja.taytaAine(a, kohteet(laji, kartta[j]), j + 1, kentat[j]);
+        era.aineet.push_back(std::move(a));
+    } else {
+        resurssi r;
+        for (size_t j = 0; j < kentat.size(); ++j)
+            tayttaja.taytaResurssi(r, kohteet(laji, kartta[j]), j + 1, kentat[j]);
+        r.resurssiID = laji;
+        era.resurssit.push_back(std::move(r));
+    }
+}
+
 // kayLapi(f) calls f(record) for every record of the text in order.
 template <class KayLapi>
 Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uudeksi,
@@ -239,20 +260,7 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
                 return;
             }
             tayttaja.aloitaTietue(numero);
-            if (laji == lajiAine) {
-                opetusaine a;
-                a.resurssiID = lajiAine;
-                a.kurssinViikkomaara = oletusViikot;
-                for (size_t j = 0; j < kentat.size(); ++j)
-                    tayttaja.taytaAine(a, kohteet(laji, kartta[j]), j + 1, kentat[j]);
-                era.aineet.push_back(std::move(a));
-            } else {
-                resurssi r;
-                for (size_t j = 0; j < kentat.size(); ++j)
-                    tayttaja.taytaResurssi(r, kohteet(laji, kartta[j]), j + 1, kentat[j]);
-                r.resurssiID = laji;
-                era.resurssit.push_back(std::move(r));
-            }
+            lisaaTietue(era, tayttaja, kentat, kartta, kohteet, oletusViikot);
         },
         true);
     return era;

@@ -162,6 +162,14 @@ class Generaattori
     void teeYhteiset(const std::vector<int32_t>& luokat);
     void teeOmat(int32_t g);
     std::vector<int32_t> vapaatAjat(Maski varattu, int32_t maara);
+    void teeTuntiajat(AppData& app);
+    void teeLuokat(AppData& app);
+    void teeKurssit();
+    Jakaja jaaOpettajat();
+    Jakaja jaaTilat();
+    void teeOpettajat(AppData& app, const std::vector<Maski>& varaukset);
+    void teeTilat(AppData& app, const std::vector<Maski>& varaukset);
+    void kirjaaAineet(AppData& app, IstutettuLukujarjestys* istutettu);
 
     Arpoja arpa_;
     int32_t luokkia_;
@@ -384,9 +392,30 @@ void Generaattori::tee(AppData& app, IstutettuLukujarjestys* istutettu)
     app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = true;
     app.tutkiTilaVaraukset = app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = true;
     app.vainPerakkaisTunnit = app.painota_aamua = true;
+    teeTuntiajat(app);
 
-    // Periods as the lesson time generator writes them: lunch after the
-    // fourth period, a coffee break after the second.
+    // First the timetable: each class's school days, then the lessons that
+    // bind several classes, then each class's own.
+    teeLuokat(app);
+    teeKurssit();
+    const Jakaja opettajat = jaaOpettajat();
+    const Jakaja tilat = jaaTilat();
+
+    // Reserved times fall only on periods the drawn timetable leaves free.
+    teeOpettajat(app, opettajat.varaukset);
+    teeTilat(app, tilat.varaukset);
+    for (resurssi& r : app.ryh)
+        if (valilla(1, 20) == 1)
+            for (int32_t a : vapaatAjat(luokanVaraukset_[size_t(r.idnro - 1)], 1))
+                r.varatutAjat.push_back(a + 1);
+
+    kirjaaAineet(app, istutettu);
+}
+
+// Periods as the lesson time generator writes them: lunch after the fourth
+// period, a coffee break after the second.
+void Generaattori::teeTuntiajat(AppData& app)
+{
     int32_t id = 0;
     for (const char* p : paivat) {
         for (int32_t n = 1; n <= paivanTunnit; ++n) {
@@ -398,9 +427,11 @@ void Generaattori::tee(AppData& app, IstutettuLukujarjestys* istutettu)
             app.tuntiajat.push_back(std::move(r));
         }
     }
+}
 
-    // First the timetable: each class's school days, then the lessons that
-    // bind several classes, then each class's own.
+// The classes, each with the periods of its week spread over the days.
+void Generaattori::teeLuokat(AppData& app)
+{
     luokanVaraukset_.assign(size_t(luokkia_), 0);
     for (int32_t g = 1; g <= luokkia_; ++g) {
         resurssi r = uusiResurssi(lajiRyhma, g, luokanNimi(g), "Luokka " + std::to_string(g));
@@ -411,6 +442,11 @@ void Generaattori::tee(AppData& app, IstutettuLukujarjestys* istutettu)
                             : valilla(25, 35);
         paivanPituus_.push_back(arvoPaivat(tunteja));
     }
+}
+
+// The courses and the timetable around them, year by year.
+void Generaattori::teeKurssit()
+{
     std::array<std::vector<int32_t>, 3> vuodet;
     for (int32_t g = 1; g <= luokkia_; ++g)
         vuodet[size_t((g - 1) % 3)].push_back(g);
@@ -425,8 +461,11 @@ void Generaattori::tee(AppData& app, IstutettuLukujarjestys* istutettu)
     std::stable_sort(kurssit_.begin(), kurssit_.end(), [](const Kurssi& a, const Kurssi& b) {
         return a.luokat.front() < b.luokat.front();
     });
+}
 
-    // Teachers take courses of one subject until their week is full.
+// Teachers take courses of one subject until their week is full.
+Jakaja Generaattori::jaaOpettajat()
+{
     std::vector<size_t> jarjestys(kurssit_.size());
     for (size_t i = 0; i < jarjestys.size(); ++i)
         jarjestys[i] = i;
@@ -437,8 +476,12 @@ void Generaattori::tee(AppData& app, IstutettuLukujarjestys* istutettu)
     for (size_t i : jarjestys)
         kurssit_[i].opettaja = 1 + opettajat.ota(kurssit_[i].maski(), kurssit_[i].tunnit(),
                                                  [&] { return valilla(15, 25); });
+    return opettajat;
+}
 
-    // About a third of the courses need a special classroom.
+// About a third of the courses need a special classroom.
+Jakaja Generaattori::jaaTilat()
+{
     Jakaja tilat;
     std::vector<size_t> tilaa;
     for (size_t i = 0; i < kurssit_.size(); ++i)
@@ -449,32 +492,42 @@ void Generaattori::tee(AppData& app, IstutettuLukujarjestys* istutettu)
     for (size_t i : tilaa)
         kurssit_[i].tila =
             1 + tilat.ota(kurssit_[i].maski(), kurssit_[i].tunnit(), [] { return 24; });
+    return tilat;
+}
 
-    // Reserved times fall only on periods the drawn timetable leaves free.
-    for (size_t t = 0; t < opettajat.varaukset.size(); ++t) {
+// The teachers the courses were handed to, some with a few reserved times.
+void Generaattori::teeOpettajat(AppData& app, const std::vector<Maski>& varaukset)
+{
+    for (size_t t = 0; t < varaukset.size(); ++t) {
         const int32_t n = int32_t(t) + 1;
         resurssi r = uusiResurssi(lajiOpettaja, n, "Ope" + std::to_string(n),
                                   "Opettaja " + std::to_string(n));
         if (valilla(1, 10) == 1)
-            for (int32_t a : vapaatAjat(opettajat.varaukset[t], valilla(2, 3)))
+            for (int32_t a : vapaatAjat(varaukset[t], valilla(2, 3)))
                 r.varatutAjat.push_back(a + 1);
         app.opet.push_back(std::move(r));
     }
-    for (size_t t = 0; t < tilat.varaukset.size(); ++t) {
+}
+
+// The special classrooms the courses were handed to, some with a reserved time.
+void Generaattori::teeTilat(AppData& app, const std::vector<Maski>& varaukset)
+{
+    for (size_t t = 0; t < varaukset.size(); ++t) {
         const int32_t n = int32_t(t) + 1;
         resurssi r = uusiResurssi(lajiTila, n, "Tila" + std::to_string(n),
                                   "Erikoistila " + std::to_string(n));
         r.maaraResurssi = 30;
         if (valilla(1, 8) == 1)
-            for (int32_t a : vapaatAjat(tilat.varaukset[t], 1))
+            for (int32_t a : vapaatAjat(varaukset[t], 1))
                 r.varatutAjat.push_back(a + 1);
         app.tilat.push_back(std::move(r));
     }
-    for (resurssi& r : app.ryh)
-        if (valilla(1, 20) == 1)
-            for (int32_t a : vapaatAjat(luokanVaraukset_[size_t(r.idnro - 1)], 1))
-                r.varatutAjat.push_back(a + 1);
+}
 
+// The courses as the project's courses, and the timetable drawn as periods
+// (1-based) when asked for.
+void Generaattori::kirjaaAineet(AppData& app, IstutettuLukujarjestys* istutettu)
+{
     if (istutettu)
         istutettu->palikoidenAlut.clear();
     int32_t aineId = 0;

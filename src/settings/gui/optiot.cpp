@@ -38,6 +38,16 @@ void optiot::Event_Open()
 {
     const AppData& app = App();
     sijoitaKeskelle();
+    asetaTekstit();
+    lataaRuudut(app);
+    lataaPaivanimet(app);
+    lataaPaletti(app);
+    avattuKokonaan = true;
+    paivitaKayttoRajoitus();
+}
+
+void optiot::asetaTekstit()
+{
     setWindowTitle(teksti(tk_kielet::optiot_Title()));
 
     asetaRuudunTeksti(0, teksti(tk_kielet::optiot_CBoptio_0_Caption()));
@@ -53,9 +63,10 @@ void optiot::Event_Open()
     GrBox(0)->setTitle(teksti(tk_kielet::asetukset_box_nimi()));
     GrBox(1)->setTitle(teksti(tk_kielet::asetukset_box_viikonpaivanimet()));
     GrBox(2)->setTitle(teksti(tk_kielet::asetukset_box_paneeli()));
+}
 
-    const std::string paikallinen = tk_kielet::Viikonpaivalista();
-
+void optiot::lataaRuudut(const AppData& app)
+{
     // Loading runs each box's handler; avattuKokonaan is still false, so
     // nothing counts as a change.
     const bool arvot[] = {app.tutkiTilaVaraukset,    app.tutkiOpeVaraukset,
@@ -74,7 +85,13 @@ void optiot::Event_Open()
         CBoptio(5)->setEnabled(false);
     if (!CBoptio(5)->isChecked())
         PoPoptimointitunti()->setEnabled(false);
+}
 
+// The language's day names stand beside the fields; the fields show the
+// project's own titles only where they differ from those.
+void optiot::lataaPaivanimet(const AppData& app)
+{
+    const std::string paikallinen = tk_kielet::Viikonpaivalista();
     const std::vector<std::string> alkunimet = erottelePaivat(paikallinen);
     if (alkunimet.size() > 1)
         for (size_t i = 0; i < alkunimet.size() && i < size_t(paivienMaara); ++i)
@@ -86,7 +103,10 @@ void optiot::Event_Open()
                 viikonpaivannimi(int(i))->setText(teksti(omat[i]));
         viikonpaiviaOnMuutettu = false;
     }
+}
 
+void optiot::lataaPaletti(const AppData& app)
+{
     // A stored value outside 0-2 shows as a horizontal palette.
     switch (kaytettavaPalettiasento(app.avaaPainikPaletti)) {
     case 0:
@@ -103,9 +123,6 @@ void optiot::Event_Open()
         RButton(1)->setChecked(true);
         break;
     }
-
-    avattuKokonaan = true;
-    paivitaKayttoRajoitus();
 }
 
 void optiot::sijoitaKeskelle()

@@ -55,6 +55,10 @@ class optiot : public tkIkkuna
     void PoPoptimointitunti_Open();
     void asetaRuudunTeksti(int indeksi, const QString& teksti);
     void Event_Open();
+    void asetaTekstit();
+    void lataaRuudut(const AppData& app);
+    void lataaPaivanimet(const AppData& app);
+    void lataaPaletti(const AppData& app);
     void sijoitaKeskelle();
 
     void CBoptio_Action(int indeksi);
