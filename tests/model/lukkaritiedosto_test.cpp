@@ -31,8 +31,6 @@ std::string lukkariTeksti(const std::string& runko, const std::string& id)
            "\r<1.0.0.0>\r\r<1.0.0.1>\r" + id + "\r<1.0.0.1>\r";
 }
 
-const auto kylla = [] { return true; };
-
 TEST(LukkariTiedosto, WritesTheGoldenFile)
 {
     AppData app;
