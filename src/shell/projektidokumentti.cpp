@@ -118,7 +118,7 @@ void Projektidokumentti::muutaAsetuksia(const std::function<void(AppData&)>& muu
     muutos(muokattavaApp());
     if (tallennettava)
         muokattavaApp().preferenssejaOnMuutettu = true;
-    ilmoita(MuutosLaji::asetukset, lahettaja, -1, false, true, -1);
+    ilmoita(MuutosLaji::asetukset, lahettaja);
 }
 
 void Projektidokumentti::muistaIkkunanPaikka(size_t rivi, int32_t ylin, int32_t vasen)
@@ -132,12 +132,12 @@ void Projektidokumentti::asetaLaadinta(bool kaynnissa, const QObject* lahettaja)
     if (muokattavaApp().laadintaOnMenossa == kaynnissa)
         return;
     muokattavaApp().laadintaOnMenossa = kaynnissa;
-    ilmoita(MuutosLaji::lukitus, lahettaja, -1, false, true, -1);
+    ilmoita(MuutosLaji::lukitus, lahettaja);
 }
 
 void Projektidokumentti::projektiVaihtui()
 {
-    ilmoita(MuutosLaji::projekti, nullptr, -1, true, true, -1);
+    ilmoita(MuutosLaji::projekti, nullptr, -1, true);
 }
 
 bool Projektidokumentti::lueProjekti(TiedostoYmparisto& ymp)

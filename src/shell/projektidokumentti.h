@@ -37,8 +37,8 @@ inline constexpr int32_t tietuelajiOsuma = -1;
 struct Muutos {
     MuutosLaji laji = MuutosLaji::osut;
     // The kind of the records that changed: tietuelajiOsuma for placements,
-    // else lajiOpettaja, lajiRyhma, lajiTuntiaika, lajiTila or lajiAine. A
-    // change of settings, the lock or the whole project names none (-1).
+    // else lajiOpettaja, lajiRyhma, lajiTuntiaika, lajiTila or lajiAine. It
+    // means nothing for a change of settings, the lock or the whole project.
     int32_t tietuelaji = tietuelajiOsuma;
     // The one record of that kind that changed (a placement's position in
     // osut, a record's id); -1 when several or all did.
