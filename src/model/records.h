@@ -19,13 +19,13 @@ enum ResurssiLaji : int32_t {
 
 // One teacher, class, period or classroom.
 struct resurssi {
-    std::string nimi;
-    int32_t idnro = 0;
-    std::string apunimi;
-    std::string kuvaus;
-    int32_t resurssiID = 0;
-    std::vector<int32_t> varatutAjat;
-    int32_t maaraResurssi = 0;
+    std::string nimi;                 // short name shown in lists and cells ("Ope1", "Ma01")
+    int32_t idnro = 0;                // id, unique within the kind and above 0
+    std::string apunimi;              // full name; for a period "Ma 8:00-8:45" (day word, time)
+    std::string kuvaus;               // free description
+    int32_t resurssiID = 0;           // the kind, a ResurssiLaji
+    std::vector<int32_t> varatutAjat; // ids of the periods when it is unavailable
+    int32_t maaraResurssi = 0;        // size: pupils of a class, seats of a classroom
 
     // Largest id among the resources of a kind (0 to 3) in app, or 0.
     static int32_t suurinID(const AppData& app, int32_t laji);
@@ -35,20 +35,20 @@ struct resurssi {
 
 // One course.
 struct opetusaine {
-    std::vector<int32_t> ryhmanID;
-    int32_t opettajanID = 0;
-    int32_t kokoTuntimaara = 0;
-    int32_t tuntiaKerrallaan = 0;
-    int32_t kerratKokoJaksoaKohti = 0;
-    int32_t erityistilaID = 0;
-    std::string nimi;
-    int32_t idnro = 0;
-    std::string apunimi;
-    int32_t aloitusviikko = 0;
-    std::string mahdollisetOpettajat;
-    int32_t kurssinViikkomaara = 0;
-    std::string opsTieto;
-    int32_t resurssiID = lajiAine;
+    std::vector<int32_t> ryhmanID;     // ids of the classes that take it
+    int32_t opettajanID = 0;           // its teacher's id, 0 for none
+    int32_t kokoTuntimaara = 0;        // periods over all its weeks
+    int32_t tuntiaKerrallaan = 0;      // periods at a time, only carried through the file
+    int32_t kerratKokoJaksoaKohti = 0; // lesson blocks over all its weeks
+    int32_t erityistilaID = 0;         // its classroom's id, 0 for none
+    std::string nimi;                  // short name shown in cells
+    int32_t idnro = 0;                 // id, unique among courses and above 0
+    std::string apunimi;               // full name
+    int32_t aloitusviikko = 0;         // the week it starts
+    std::string mahdollisetOpettajat;  // possible teachers, comma-separated fields
+    int32_t kurssinViikkomaara = 0;    // weeks it runs
+    std::string opsTieto;              // curriculum reference
+    int32_t resurssiID = lajiAine;     // the kind, always lajiAine
 
     // Largest course id in app, or 0.
     static int32_t suurinID(const AppData& app);
@@ -62,20 +62,20 @@ struct opetusaine {
 
 // One period of one lesson block of a course: the unit the builder places.
 struct osuma {
-    int32_t terveys = 0;
-    int32_t aikatauluID = 0;
-    int32_t opettajanID = 0;
-    std::vector<int32_t> ryhmanID;
-    int32_t paikanID = 0;
-    double kertaaViikossa = 0;
-    double tuntiaKerrallaan = 0;
-    int32_t osumaID = 0;
-    int32_t yhteistunnitSeuraava = 0;
-    int32_t yhteistunnitEdellinen = 0;
-    int32_t aineenID = 0;
-    std::string viikonpaiva;
-    std::string aputieto;
-    bool manualSiirto = false;
+    int32_t terveys = 0;               // goodness score the builder gave it
+    int32_t aikatauluID = 0;           // its period's id, 0 while it has no time
+    int32_t opettajanID = 0;           // its course's teacher
+    std::vector<int32_t> ryhmanID;     // its course's classes
+    int32_t paikanID = 0;              // its classroom's id, 0 for none
+    double kertaaViikossa = 0;         // lesson blocks a week of its course
+    double tuntiaKerrallaan = 0;       // periods of its lesson block
+    int32_t osumaID = 0;               // its position in AppData::osut
+    int32_t yhteistunnitSeuraava = 0;  // next period of its block, 0 for none
+    int32_t yhteistunnitEdellinen = 0; // previous period of its block, 0 for none
+    int32_t aineenID = 0;              // its course's id
+    std::string viikonpaiva;           // weekday word of its period, for the builder's passes
+    std::string aputieto;              // spare text, never set
+    bool manualSiirto = false;         // moved by hand (not saved)
 
     bool operator==(const osuma&) const = default;
 };
