@@ -13,13 +13,13 @@
 // value LaadinnanTila, held by the caller. A window therefore runs one
 // generation on a worker thread like this:
 //
-//     AppData kopio = App();                  // main thread
+//     AppData kopio = App();                  // main thread: a copy to work on
 //     LaadinnanTila tila = ikkunanTila;
 //     // worker thread:
 //     Laadinta l(kopio, tila, &lopeta, &tarkkailija);
 //     l.ajatosumilleLooppi();
 //     // back on the main thread, when the result is still wanted:
-//     App().osut = std::move(kopio.osut);
+//     Projektidokumentti::instanssi().korvaaOsut(std::move(kopio.osut), this, false);
 //     ikkunanTila = tila;
 //
 // and decides what each 500 ms tick does with paataTikki() (ajonohjaus.h).

@@ -3,13 +3,17 @@
 //
 // How the shell uses them: it implements TiedostoYmparisto with Qt (file
 // dialogs, the save-changes dialog, the project-id question, message boxes;
-// disk and clock may stay the defaults) and calls, for example,
-//   File > Open:      if (!tallennusvaroituscheckaus(App(), false, ymp)) lueTiedosto(App(), ymp);
-//   File > Import:    if (!tallennusvaroituscheckaus(App(), true, ymp)) tuoLukkariTiedosto(App(), ymp);
-//   File > Save:      tallennaTiedosto(App(), false, false, ymp);   Save As: (true, false)
-//   File > Export:    tallennaTiedosto(App(), false, true, ymp);    Export As: (true, true)
-//   File > Quit:      cancel the quit when tallennusvaroituscheckaus(App(), false, ymp) is true
+// disk and clock may stay the defaults), and the project document, which
+// alone holds the writable project, calls them, for example:
+//   File > Open:      if (!tallennusvaroituscheckaus(app, false, ymp)) lueTiedosto(app, ymp);
+//   File > Import:    if (!tallennusvaroituscheckaus(app, true, ymp)) tuoLukkariTiedosto(app, ymp);
+//   File > Save:      tallennaTiedosto(app, false, false, ymp);   Save As: (true, false)
+//   File > Export:    tallennaTiedosto(app, false, true, ymp);    Export As: (true, true)
+//   File > Quit:      cancel the quit when tallennusvaroituscheckaus(app, false, ymp) is true
 //   desktop open:     check (vainLukkari false), then avaaProjektiPolusta / avaaLukkariPolusta
+// where app is the document's own writable AppData; windows reach these
+// through the document's file methods (lueProjekti, tuoLukkari, tallenna,
+// kysyTallennus, avaaProjektiPolusta, avaaLukkariPolusta).
 // After an opener returns true, the project document tells every window
 // through its change signal (a new project, or new placements), and the
 // windows refresh themselves from it. Everything runs on the main thread and
