@@ -156,8 +156,7 @@ void tarkistaOsumat(const AppData& app, const Idt& idt, Kirjaaja& kirjaa)
         tarkistaLinkit(app.osut, i, kuka, kirjaa);
         auto a = idt.aineet.find(o.aineenID);
         if (a == idt.aineet.end()) {
-            kirjaa(kuka + " names course " + std::to_string(o.aineenID) +
-                   ", which does not exist");
+            kirjaa(kuka + " names course " + std::to_string(o.aineenID) + ", which does not exist");
             continue;
         }
         if (o.opettajanID != aineenOpettaja(*a->second))
