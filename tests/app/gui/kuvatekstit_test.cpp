@@ -15,8 +15,10 @@
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/ryhmaprinttiwindow.h"
 #include "display/siirto.h"
+#include "editors/gui/ainesyotto.h"
 #include "editors/gui/syottoikkuna.h"
 #include "exchange/gui/tuonti.h"
+#include "exchange/tuontiviestit.h"
 #include "html/gui/muokkaahtmlfontteja.h"
 #include "model/appdata.h"
 #include "model/appdata_omistaja.h"
@@ -416,6 +418,19 @@ QStringList rakentajanTilat()
             q(tk_kielet::lukkarinLuonti_tiedote_paras())};
 }
 
+// The import window's status line: the progress of each phase at 100 %,
+// a refused import and what a large import did.
+QStringList tuonninTilat()
+{
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    return {q(taytaTeksti(tk_kielet::tuonti_luetaan(), {"100"})),
+            q(taytaTeksti(tk_kielet::tuonti_tuodaan(), {"100"})),
+            q(tk_kielet::yleinen_valmis_done()),
+            q(tk_kielet::tuonti_ei_tuotu()),
+            q(tuonninTulos(99999, false)),
+            q(tuonninTulos(99999, true))};
+}
+
 // Opens what `avaa` opens and checks every new window.
 void tarkistaAvattu(Tarkastaja& t, const std::function<void()>& avaa)
 {
@@ -483,6 +498,17 @@ void tarkistaAvattu(Tarkastaja& t, const std::function<void()>& avaa)
                 lajit->setCurrentIndex(k);
                 t.tarkista(w, lajit->currentText());
             }
+            // The status line while a list is read and imported, and after.
+            for (const QString& tila : tuonninTilat()) {
+                i->helppi()->setText(tila);
+                t.tarkista(w, tila);
+            }
+        } else if (auto* a = qobject_cast<ainesyotto*>(w)) {
+            // A course whose periods do not divide, and a large class in a
+            // large room.
+            a->jakotieto()->setText(QString::fromStdString(tk_kielet::ainesyotto_jako_ei_tasan()));
+            a->maaratieto()->setText(QStringLiteral("999/999"));
+            t.tarkista(w, QStringLiteral("notes"));
         }
     }
 }
