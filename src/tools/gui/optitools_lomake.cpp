@@ -85,10 +85,10 @@ void optitools::CreateControls()
         cbTiloitus_[size_t(i)] = c;
         connect(c, &QCheckBox::clicked, this, [this, i] { CBtiloitus_Action(i); });
     };
-    auto painike = [&](QGroupBox* g, int x, int y) {
+    auto painike = [&](QGroupBox* g, int x, int y, int l = 190) {
         auto* b = new QPushButton(g);
         b->setAutoDefault(false);
-        sijoita(b, g, x, y, 190, 20);
+        sijoita(b, g, x, y, l, 20);
         return b;
     };
     auto optimoi = [&](int i, QGroupBox* g, int y) {
@@ -105,11 +105,11 @@ void optitools::CreateControls()
     ruutu(0, g3, 84);
     ruutu(1, g3, 107);
     otsikko(4, g3, 31, 60, 70);
-    pushButton1_ = painike(g3, 31, 173);
+    pushButton1_ = painike(g3, 31, 173, 190 + lisa);
     connect(pushButton1_, &QPushButton::clicked, this,
             [this] { suojaa("mmn", [&] { PushButton1_Action(); }); });
     ruutu(2, g3, 130);
-    pbSiirraAamuun_ = painike(g3, 31, 219);
+    pbSiirraAamuun_ = painike(g3, 31, 219, 190 + lisa);
     connect(pbSiirraAamuun_, &QPushButton::clicked, this,
             [this] { suojaa("mmn", [&] { PBsiirraAamuun_Action(); }); });
 
