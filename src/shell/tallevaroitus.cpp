@@ -34,11 +34,12 @@ QLabel* teksti(QWidget* emo, const QRect& alue, int koko)
 tallevaroitus::tallevaroitus(TiedostoLaji laji, QWidget* parent) : QDialog(parent), laji_(laji)
 {
     setModal(true);
-    setFixedSize(426, 153);
-    StaticText1_ = teksti(this, QRect(92, 14, 313, 46), 13);
-    StaticText2_ = teksti(this, QRect(92, 72, 313, 31), 10);
-    const QRect paikat[3] = {QRect(308, 115, 100, 20), QRect(196, 115, 100, 20),
-                             QRect(19, 115, 130, 20)};
+    setFixedSize(426, 175);
+    // Three lines of the question: the Finnish one about a timetable needs them.
+    StaticText1_ = teksti(this, QRect(92, 14, 313, 68), 13);
+    StaticText2_ = teksti(this, QRect(92, 94, 313, 31), 10);
+    const QRect paikat[3] = {QRect(308, 137, 100, 20), QRect(196, 137, 100, 20),
+                             QRect(19, 137, 130, 20)};
     for (int i = 0; i < 3; ++i) {
         auto* p = new QPushButton(this);
         p->setGeometry(paikat[i]);

@@ -154,7 +154,9 @@ void lukkarinLuonti::CreateControls()
     naytto_[9] = kentta(68, 389, 90, 18, true);
 
     menossa_ = new QLabel(pohja);
-    paikka(menossa_, 382, 81, 180, 20);
+    // Wide enough for the longest status, "Showing the best timetable of
+    // this run" and its Finnish, beside the progress bar.
+    paikka(menossa_, 350, 81, 268, 20);
     hyvyysluku_[0] = kentta(303, 409, 70, 18, false);
     hyvyysluku_[1] = kentta(636, 46, 55, 22, true);
     // The names and sums only show; nothing typed there would go anywhere.
@@ -174,7 +176,8 @@ void lukkarinLuonti::CreateControls()
     connect(lukkarilooppi_, &QTimer::timeout, this, &lukkarinLuonti::lukkarilooppi_Action);
 
     sukupolvi_ = new QLabel(pohja);
-    paikka(sukupolvi_, 585, 81, 30, 20);
+    // The count of a run left going overnight, its right edge under the fields.
+    paikka(sukupolvi_, 621, 81, 70, 20);
     sukupolvi_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Slider1_ = new QSlider(Qt::Horizontal, pohja);

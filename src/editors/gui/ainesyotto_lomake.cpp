@@ -125,7 +125,8 @@ void ainesyotto::CreateControls()
     }
     maaratieto_ = new QLabel(QStringLiteral("0/0"), GBox_);
     kirjasin(maaratieto_, 10);
-    kehyksessa(maaratieto_, 320, 357, 40, 16);
+    // Room for three-digit counts: a course shared by many classes.
+    kehyksessa(maaratieto_, 320, 357, 80, 16);
     // In the row of the weeks, which is never shown.
     jakotieto_ = new QLabel(GBox_);
     kirjasin(jakotieto_, 10);

@@ -1,5 +1,5 @@
 // The form of the Optimizing Tools window: one untitled group inside the
-// 257 by 270 content area, and beside it, past the right edge where the
+// 257 by 270 content area (wider where the menu bar needs more), and beside it, past the right edge where the
 // window is clipped, the builder-pass groups and the hidden kind menu.
 // Positions are window coordinates, also for controls inside a group.
 #include "tools/gui/optitools.h"
@@ -10,14 +10,30 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 
 namespace
 {
 
-constexpr int leveys = 257, korkeus = 270;
-// The groups past the right edge stand this far beyond it.
-constexpr int ulko = leveys + 1;
+constexpr int perusleveys = 257, korkeus = 270;
+
+// The width the window's own menu bar needs to show every menu; 0 without
+// one. Menu titles are longer in some languages than the form is wide.
+int valikkorivinTarve(const QMainWindow* ikkuna)
+{
+    const auto* rivi = qobject_cast<const QMenuBar*>(ikkuna->menuWidget());
+    if (!rivi || rivi->isNativeMenuBar())
+        return 0;
+    int oikea = 0;
+    for (QAction* a : rivi->actions())
+        if (a->isVisible())
+            oikea = std::max(oikea, rivi->actionGeometry(a).right() + 1);
+    const QStyle* s = rivi->style();
+    return oikea + s->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, rivi) +
+           s->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, rivi);
+}
 
 // Places w at window coordinates inside its group. A control whose style
 // needs more height than the form gives it keeps its middle line.
@@ -36,6 +52,10 @@ void sijoita(QWidget* w, const QGroupBox* ryhma, int x, int y, int l, int k)
 // NOLINTNEXTLINE(readability-function-size): builds the form from its control table
 void optitools::CreateControls()
 {
+    const int leveys = std::max(perusleveys, valikkorivinTarve(this));
+    const int lisa = leveys - perusleveys; // the visible group and its pop-ups widen by it
+    // The groups past the right edge stand this far beyond it.
+    const int ulko = leveys + 1;
     auto* sisalto = new QWidget(this);
     setCentralWidget(sisalto);
     sisalto->setFixedSize(leveys, korkeus);
@@ -65,10 +85,10 @@ void optitools::CreateControls()
         cbTiloitus_[size_t(i)] = c;
         connect(c, &QCheckBox::clicked, this, [this, i] { CBtiloitus_Action(i); });
     };
-    auto painike = [&](QGroupBox* g, int x, int y) {
+    auto painike = [&](QGroupBox* g, int x, int y, int l = 190) {
         auto* b = new QPushButton(g);
         b->setAutoDefault(false);
-        sijoita(b, g, x, y, 190, 20);
+        sijoita(b, g, x, y, l, 20);
         return b;
     };
     auto optimoi = [&](int i, QGroupBox* g, int y) {
@@ -78,18 +98,18 @@ void optitools::CreateControls()
     };
 
     // The visible group, in the order of the form.
-    QGroupBox* g3 = ryhma(3, 16, 17, 223, 235);
+    QGroupBox* g3 = ryhma(3, 16, 17, 223 + lisa, 235);
     otsikko(1, g3, 31, 34, 70);
-    poppi(1, g3, 113, 34, 110);
-    poppi(4, g3, 113, 60, 110);
+    poppi(1, g3, 113, 34, 110 + lisa);
+    poppi(4, g3, 113, 60, 110 + lisa);
     ruutu(0, g3, 84);
     ruutu(1, g3, 107);
     otsikko(4, g3, 31, 60, 70);
-    pushButton1_ = painike(g3, 31, 173);
+    pushButton1_ = painike(g3, 31, 173, 190 + lisa);
     connect(pushButton1_, &QPushButton::clicked, this,
             [this] { suojaa("mmn", [&] { PushButton1_Action(); }); });
     ruutu(2, g3, 130);
-    pbSiirraAamuun_ = painike(g3, 31, 219);
+    pbSiirraAamuun_ = painike(g3, 31, 219, 190 + lisa);
     connect(pbSiirraAamuun_, &QPushButton::clicked, this,
             [this] { suojaa("mmn", [&] { PBsiirraAamuun_Action(); }); });
 

@@ -3,7 +3,10 @@
 // list header and pop-up's chosen text fits its control with the style's
 // margins, and no control runs past the edge of what holds it. The pop-ups
 // whose entries are the program's own texts fit every entry, since any of
-// them may come to be the chosen one.
+// them may come to be the chosen one. Texts that only a later state brings
+// (the builder's status words, both save questions, every reason a refused
+// move gives) are put in and checked too, and every menu of a window's own
+// menu bar shows at the width the window opens with.
 #include "app/aboutikkuna.h"
 #include "app/ikkunarekisteri.h"
 #include "app/painikeikkuna.h"
@@ -12,8 +15,10 @@
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/ryhmaprinttiwindow.h"
 #include "display/siirto.h"
+#include "editors/gui/ainesyotto.h"
 #include "editors/gui/syottoikkuna.h"
 #include "exchange/gui/tuonti.h"
+#include "exchange/tuontiviestit.h"
 #include "html/gui/muokkaahtmlfontteja.h"
 #include "model/appdata.h"
 #include "model/appdata_omistaja.h"
@@ -33,6 +38,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -131,6 +138,7 @@ class Tarkastaja
                 continue;
             reunat(w, osa);
         }
+        valikkorivi();
     }
 
     // A read-only text box shows `teksti` with no need to scroll.
@@ -157,6 +165,30 @@ class Tarkastaja
     const QStringList& ylitykset() const { return ylitykset_; }
 
   private:
+    // Every menu of the window's own menu bar shows at the window's width:
+    // none waits behind the bar's overflow arrow.
+    void valikkorivi()
+    {
+        const auto* paaikkuna = qobject_cast<QMainWindow*>(ikkuna_);
+        auto* rivi = paaikkuna ? qobject_cast<QMenuBar*>(paaikkuna->menuWidget()) : nullptr;
+        if (!rivi || !rivi->isVisibleTo(ikkuna_) || rivi->isNativeMenuBar())
+            return;
+        int loppu = rivi->width();
+        for (const QToolButton* nuoli : rivi->findChildren<QToolButton*>())
+            if (nuoli->isVisibleTo(rivi))
+                loppu = std::min(loppu, nuoli->x());
+        for (QAction* a : rivi->actions()) {
+            if (!a->isVisible())
+                continue;
+            const QRect r = rivi->actionGeometry(a);
+            if (r.isEmpty() || r.right() >= loppu)
+                ilmoita(rivi, nakyva(a->text()), r.right() + 1, loppu,
+                        QStringLiteral("is not on the menu bar: needs %1 px, has %2")
+                            .arg(r.right() + 1)
+                            .arg(loppu));
+        }
+    }
+
     // Controls inside a list or a scrolling page move with it.
     bool sisallaRullaavassa(QWidget* w) const
     {
@@ -372,6 +404,33 @@ QList<QWidget*> avoimetIkkunat()
     return ikkunat;
 }
 
+// The status line of the builder window in every phase of a run, each with
+// the longest trail of dots its phase adds, and at the run's end.
+QStringList rakentajanTilat()
+{
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    return {q(tk_kielet::lukkarinLuonti_tiedote_luon() + " ..."),
+            q(tk_kielet::lukkarinLuonti_tiedote_ajoitan() + " ....."),
+            q(tk_kielet::ohjetekstiOnnistui()),
+            q(tk_kielet::lukkarinLuonti_tiedote_optimoin() + " ..... ..... .."),
+            q(tk_kielet::yleinen_valmis_done()),
+            q(tk_kielet::ohjetekstiEpaOnnistui()),
+            q(tk_kielet::lukkarinLuonti_tiedote_paras())};
+}
+
+// The import window's status line: the progress of each phase at 100 %,
+// a refused import and what a large import did.
+QStringList tuonninTilat()
+{
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    return {q(taytaTeksti(tk_kielet::tuonti_luetaan(), {"100"})),
+            q(taytaTeksti(tk_kielet::tuonti_tuodaan(), {"100"})),
+            q(tk_kielet::yleinen_valmis_done()),
+            q(tk_kielet::tuonti_ei_tuotu()),
+            q(tuonninTulos(99999, false)),
+            q(tuonninTulos(99999, true))};
+}
+
 // Opens what `avaa` opens and checks every new window.
 void tarkistaAvattu(Tarkastaja& t, const std::function<void()>& avaa)
 {
@@ -408,6 +467,13 @@ void tarkistaAvattu(Tarkastaja& t, const std::function<void()>& avaa)
         } else if (auto* l = qobject_cast<lukkarinLuonti*>(w)) {
             l->kokokolmio()->click(); // the list of lessons opens below
             t.tarkista(w, QStringLiteral("list"));
+            // What the status line says in each phase of a run and at its
+            // end, and the generation count of a run left going overnight.
+            l->sukupolvi()->setText(QStringLiteral("99999999"));
+            for (const QString& tila : rakentajanTilat()) {
+                l->menossa()->setText(tila);
+                t.tarkista(w, tila);
+            }
         } else if (auto* n = qobject_cast<lukkarinaytto*>(w)) {
             for (int k = 0; k < n->PopupHaku0()->count(); ++k) {
                 n->PopupHaku0()->setCurrentIndex(k);
@@ -432,6 +498,17 @@ void tarkistaAvattu(Tarkastaja& t, const std::function<void()>& avaa)
                 lajit->setCurrentIndex(k);
                 t.tarkista(w, lajit->currentText());
             }
+            // The status line while a list is read and imported, and after.
+            for (const QString& tila : tuonninTilat()) {
+                i->helppi()->setText(tila);
+                t.tarkista(w, tila);
+            }
+        } else if (auto* a = qobject_cast<ainesyotto*>(w)) {
+            // A course whose periods do not divide, and a large class in a
+            // large room.
+            a->jakotieto()->setText(QString::fromStdString(tk_kielet::ainesyotto_jako_ei_tasan()));
+            a->maaratieto()->setText(QStringLiteral("999/999"));
+            t.tarkista(w, QStringLiteral("notes"));
         }
     }
 }
@@ -491,7 +568,8 @@ TEST_F(CaptionsTest, EveryCaptionFitsItsControlInEveryLanguage)
                 t, [nimi] { EXPECT_TRUE(avaaIkkunatehtaalla(QLatin1String(nimi))) << nimi; });
         tarkistaAvattu(t, [] { muokkaaHTMLfontteja::avaa(); });
         tarkistaAvattu(t, [] { (new aboutikkuna)->show(); });
-        tarkistaAvattu(t, [] { (new tallevaroitus(TiedostoLaji::projekti))->show(); });
+        for (TiedostoLaji laji : {TiedostoLaji::projekti, TiedostoLaji::lukkari})
+            tarkistaAvattu(t, [laji] { (new tallevaroitus(laji))->show(); });
         tarkistaAvattu(t, [] { (new ryhmaprinttiwindow([] { return nullptr; }))->show(); });
         ylitykset += t.ylitykset();
         suljeKaikki();

@@ -40,7 +40,7 @@ TEST(SaveWarningTest, QuestionButtonsAndClosingWithoutAnswer)
         EXPECT_FALSE(projekti.painike(i)->autoDefault()) << i;
         EXPECT_FALSE(projekti.painike(i)->isDefault()) << i;
     }
-    EXPECT_EQ(projekti.size(), QSize(426, 153));
+    EXPECT_EQ(projekti.size(), QSize(426, 175));
 
     // Closed without a button: Cancel.
     QTimer::singleShot(0, [] {
