@@ -329,9 +329,12 @@ TEST_F(DisplayEditing, UndoRescoresAsAMoveDoesAndTakesTheReasonAway)
         SetUp();
         pisteytaKaikki(muokattavaApp());
         ikkuna->show();
-        auto* rakentaja = new lukkarinLuonti;
-        if (aukiKoko)
+        // A builder window counts as open from when it is made.
+        lukkarinLuonti* rakentaja = nullptr;
+        if (aukiKoko) {
+            rakentaja = new lukkarinLuonti;
             rakentaja->show();
+        }
 
         raahaa(solu(1), solu(3));
         ASSERT_EQ(muokattavaApp().osut[0].aikatauluID, 3);
@@ -346,8 +349,11 @@ TEST_F(DisplayEditing, UndoRescoresAsAMoveDoesAndTakesTheReasonAway)
         peru->trigger();
         EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 1);
         EXPECT_TRUE(ikkuna->syyteksti()->isHidden());
-        if (!aukiKoko)
+        if (!aukiKoko) {
+            EXPECT_TRUE(muokattavaApp().lasketerveysluvutOnJonossa);
+            rakentaja = new lukkarinLuonti;
             rakentaja->show();
+        }
         EXPECT_FALSE(muokattavaApp().lasketerveysluvutOnJonossa);
         // The builder's list shows the scores it holds now.
         const OsumaListaMalli* malli = rakentaja->listaMalli();
