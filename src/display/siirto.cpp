@@ -26,8 +26,8 @@ void lisaaEstynyt(const std::vector<resurssi>& lista, int32_t id, int32_t aika,
 {
     if (id <= 0)
         return;
-    const auto r = std::find_if(lista.begin(), lista.end(),
-                                [id](const resurssi& x) { return x.idnro == id; });
+    const auto r =
+        std::find_if(lista.begin(), lista.end(), [id](const resurssi& x) { return x.idnro == id; });
     if (r != lista.end() &&
         std::find(r->varatutAjat.begin(), r->varatutAjat.end(), aika) != r->varatutAjat.end())
         nimet.push_back(r->nimi);

@@ -1,9 +1,9 @@
 #include "../naytto_fixture.h"
-#include "nayttoapu.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/tulostus.h"
 #include "model/appdata_omistaja.h"
+#include "nayttoapu.h"
 #include "shell/projektidokumentti.h"
 #include "texts/tekstihaku.h"
 

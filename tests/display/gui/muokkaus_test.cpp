@@ -1,5 +1,4 @@
 #include "../naytto_fixture.h"
-#include "nayttoapu.h"
 #include "app/ikkunarekisteri.h"
 #include "builder/gui/lukkarinluonti.h"
 #include "builder/gui/osumalistamalli.h"
@@ -7,6 +6,7 @@
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/mallikangasluokka.h"
 #include "model/appdata_omistaja.h"
+#include "nayttoapu.h"
 #include "shell/komennot.h"
 #include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"

@@ -94,10 +94,7 @@ class TallennusYmparisto : public TiedostoYmparisto
     {
         return laji == TiedostoLaji::projekti ? projekti : lukkari;
     }
-    TallennusVastaus kysyTallennetaanko(TiedostoLaji) override
-    {
-        return TallennusVastaus::peruuta;
-    }
+    TallennusVastaus kysyTallennetaanko(TiedostoLaji) override { return TallennusVastaus::peruuta; }
     bool kysyAvataankoSilti() override { return false; }
     void naytaViesti(TiedostoViesti, const std::string& tiedosto, const std::string& syy) override
     {
