@@ -17,11 +17,12 @@ osuma* osumaPaikalla(AppData& app, int32_t indeksi)
 
 } // namespace
 
-void Muutospino::lisaaAikamuutos(const AppData& app, int32_t indeksi, int32_t vanhaAika)
+void Muutospino::lisaaAikamuutos(const AppData& app, int32_t indeksi, int32_t vanhaAika,
+                                 bool kasinSiirretty)
 {
     undoluokka u;
     u.setaikamuutos(indeksi, vanhaAika);
-    lisaa(app, u);
+    lisaa(app, u, kasinSiirretty);
 }
 
 void Muutospino::lisaaTilamuutos(const AppData& app, int32_t indeksi, int32_t vanhaTila)
@@ -31,10 +32,10 @@ void Muutospino::lisaaTilamuutos(const AppData& app, int32_t indeksi, int32_t va
     lisaa(app, u);
 }
 
-void Muutospino::lisaa(const AppData& app, undoluokka tieto)
+void Muutospino::lisaa(const AppData& app, undoluokka tieto, bool kasinSiirretty)
 {
     if (const osuma* o = osumaIdlla(app.osut, tieto.osumannumero()))
-        poistettu.push_back({tieto, o->aineenID});
+        poistettu.push_back({tieto, o->aineenID, kasinSiirretty});
 }
 
 bool Muutospino::peruViimeisin(AppData& app)
@@ -51,7 +52,10 @@ bool Muutospino::peruViimeisin(AppData& app)
         o->paikanID = m.tieto.numerotieto();
         break;
     case aikamuutos:
+        // The mark goes back with the period: a lesson put back where it
+        // stood earns no bonus for the move taken back.
         o->aikatauluID = m.tieto.numerotieto();
+        o->manualSiirto = m.kasinSiirretty;
         break;
     default:
         return false;

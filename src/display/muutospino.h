@@ -15,13 +15,16 @@ struct AppData;
 class Muutospino
 {
   public:
-    // The placement at indeksi had period vanhaAika before a move.
-    void lisaaAikamuutos(const AppData& app, int32_t indeksi, int32_t vanhaAika);
+    // The placement at indeksi had period vanhaAika, and the moved-by-hand
+    // mark kasinSiirretty, before a move.
+    void lisaaAikamuutos(const AppData& app, int32_t indeksi, int32_t vanhaAika,
+                         bool kasinSiirretty);
     // The placement at indeksi had classroom vanhaTila before a change.
     void lisaaTilamuutos(const AppData& app, int32_t indeksi, int32_t vanhaTila);
 
-    // Takes back the newest record: a move gets its period back, a classroom
-    // change its classroom (the caller marks the timetable changed). A record
+    // Takes back the newest record: a move gets its period and its
+    // moved-by-hand mark back, a classroom change its classroom (the caller
+    // marks the timetable changed and its scores pending). A record
     // whose placement is no longer there is dropped without touching osut.
     // True when something was restored.
     bool peruViimeisin(AppData& app);
@@ -34,8 +37,9 @@ class Muutospino
     struct Merkinta {
         undoluokka tieto;
         int32_t aineenID = 0; // the course of the placement, to recognise it
+        bool kasinSiirretty = false; // the mark before a move
     };
-    void lisaa(const AppData& app, undoluokka tieto);
+    void lisaa(const AppData& app, undoluokka tieto, bool kasinSiirretty = false);
 
     std::vector<Merkinta> poistettu;
 };

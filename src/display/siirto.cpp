@@ -20,6 +20,19 @@ bool yhteinenRyhma(const std::vector<int32_t>& a, const std::vector<int32_t>& b)
     });
 }
 
+// The resource of id `id` in the list when it is unavailable at aika.
+void lisaaEstynyt(const std::vector<resurssi>& lista, int32_t id, int32_t aika,
+                  std::vector<std::string>& nimet)
+{
+    if (id <= 0)
+        return;
+    const auto r =
+        std::find_if(lista.begin(), lista.end(), [id](const resurssi& x) { return x.idnro == id; });
+    if (r != lista.end() &&
+        std::find(r->varatutAjat.begin(), r->varatutAjat.end(), aika) != r->varatutAjat.end())
+        nimet.push_back(r->nimi);
+}
+
 } // namespace
 
 unsigned siirronEsteet(const AppData& app, int32_t indeksi, int32_t kohde)
@@ -70,4 +83,27 @@ bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet)
     p.aikatauluID = kohde;
     p.manualSiirto = true;
     return true;
+}
+
+std::vector<std::string> estyneetAjalla(const AppData& app, int32_t indeksi, int32_t aika)
+{
+    std::vector<std::string> nimet;
+    if (!onOsuma(app, indeksi) || aika <= 0)
+        return nimet;
+    const osuma& p = app.osut[static_cast<size_t>(indeksi)];
+    lisaaEstynyt(app.opet, p.opettajanID, aika, nimet);
+    for (int32_t ryhma : p.ryhmanID)
+        lisaaEstynyt(app.ryh, ryhma, aika, nimet);
+    lisaaEstynyt(app.tilat, p.paikanID, aika, nimet);
+    return nimet;
+}
+
+std::string estyneidenHuomautus(const std::vector<std::string>& nimet)
+{
+    if (nimet.empty())
+        return {};
+    std::string huomautus = tk_kielet::siirto_estyneet();
+    for (size_t i = 0; i < nimet.size(); ++i)
+        huomautus += (i == 0 ? "" : ", ") + nimet[i];
+    return huomautus + ".";
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct AppData;
 
@@ -28,3 +29,11 @@ std::string esteidenSyy(unsigned esteet);
 // marks the timetable changed). False, with nothing changed, for an index
 // outside osut or a clash; esteet then gets the clashes.
 bool siirraOsuma(AppData& app, int32_t indeksi, int32_t kohde, unsigned& esteet);
+
+// The names of the lesson's teacher, classes and classroom, in that order,
+// that are marked unavailable at period aika, whatever the options ask: a
+// move there is made, and the planner is told who should not be there.
+std::vector<std::string> estyneetAjalla(const AppData& app, int32_t indeksi, int32_t aika);
+
+// The note on such a move, naming them; empty when nobody is unavailable.
+std::string estyneidenHuomautus(const std::vector<std::string>& nimet);

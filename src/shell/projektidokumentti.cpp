@@ -106,8 +106,11 @@ bool Projektidokumentti::asetaOsumanTila(int32_t osumaID, int32_t tila, const QO
 bool Projektidokumentti::peru(Muutospino& pino, const QObject* lahettaja)
 {
     const bool peruttu = pino.peruViimeisin(muokattavaApp());
-    if (peruttu)
+    // Rescored as the move or classroom change it takes back was.
+    if (peruttu) {
         muokattavaApp().tietojamuutettuLJ = true;
+        muokattavaApp().lasketerveysluvutOnJonossa = true;
+    }
     ilmoita(MuutosLaji::osut, lahettaja);
     return peruttu;
 }

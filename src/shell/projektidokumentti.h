@@ -77,7 +77,8 @@ class Projektidokumentti : public QObject
     bool siirraOsuma(int32_t indeksi, int32_t kohde, unsigned& esteet, const QObject* lahettaja);
     // A classroom set or cleared from a display window's menu.
     bool asetaOsumanTila(int32_t osumaID, int32_t tila, const QObject* lahettaja);
-    // Undo of a display window.
+    // Undo of a display window; what it puts back leaves the scores to
+    // recompute as a hand move does.
     bool peru(Muutospino& pino, const QObject* lahettaja);
 
     // --- settings --------------------------------------------------------------

@@ -26,7 +26,7 @@ TEST(Muutospino, UndoesNewestFirstAndMarksTheTimetableChanged)
     Muutospino pino;
     pino.lisaaTilamuutos(app, 0, 1);
     ASSERT_TRUE(asetaOsumanTila(app, 0, 2));
-    pino.lisaaAikamuutos(app, 0, 1);
+    pino.lisaaAikamuutos(app, 0, 1, false);
     app.osut[0].aikatauluID = 7;
     app.osut[0].manualSiirto = true;
     app.tietojamuutettuLJ = false;
@@ -34,7 +34,7 @@ TEST(Muutospino, UndoesNewestFirstAndMarksTheTimetableChanged)
     ASSERT_TRUE(pino.peruViimeisin(app));
     EXPECT_EQ(app.osut[0].aikatauluID, 1);
     EXPECT_EQ(app.osut[0].paikanID, 2); // a move takes back only the period
-    EXPECT_TRUE(app.osut[0].manualSiirto);
+    EXPECT_FALSE(app.osut[0].manualSiirto); // and its mark
     EXPECT_FALSE(app.tietojamuutettuLJ); // the project document alone sets it
 
     ASSERT_TRUE(pino.peruViimeisin(app));
@@ -64,7 +64,7 @@ TEST(Muutospino, RecordOfReplacedPlacementsTouchesNothing)
         SCOPED_TRACE(t.nimi);
         AppData app = kaksiTuntia();
         Muutospino pino;
-        pino.lisaaAikamuutos(app, 1, 10);
+        pino.lisaaAikamuutos(app, 1, 10, false);
         t.korvaa(app);
         const std::vector<osuma> ennen = app.osut;
         app.tietojamuutettuLJ = false;
@@ -75,4 +75,16 @@ TEST(Muutospino, RecordOfReplacedPlacementsTouchesNothing)
             EXPECT_EQ(app.osut[i].aikatauluID, ennen[i].aikatauluID);
         EXPECT_FALSE(app.tietojamuutettuLJ);
     }
+}
+
+TEST(Muutospino, AMoveTakenBackKeepsAMarkOfAnEarlierMove)
+{
+    AppData app = kaksiTuntia();
+    app.osut[1].manualSiirto = true; // moved by hand before, not rescored yet
+    Muutospino pino;
+    pino.lisaaAikamuutos(app, 1, 10, true);
+    app.osut[1].aikatauluID = 12;
+    ASSERT_TRUE(pino.peruViimeisin(app));
+    EXPECT_EQ(app.osut[1].aikatauluID, 10);
+    EXPECT_TRUE(app.osut[1].manualSiirto);
 }

@@ -90,11 +90,49 @@ void lukkarinaytto::Event_Open()
     naytaRyhma_->setTitle(teksti(tk_kielet::lukkarinaytto_GroupBox1_Caption()));
     fonttiryhmat_[0]->setTitle(teksti(tk_kielet::lukkarinaytto_GroupBox1_fonttimaarittely_0()));
     fonttiryhmat_[1]->setTitle(teksti(tk_kielet::lukkarinaytto_GroupBox1_fonttimaarittely_1()));
+    lueRivitaulut();
+    avattukokonaan = true;
+}
+
+void lukkarinaytto::lueRivitaulut()
+{
     v_opet = riviTaulu(App().opet);
     v_ryhmat = riviTaulu(App().ryh);
     v_tilat = riviTaulu(App().tilat);
     v_aineet = riviTaulu(App().aineet);
-    avattukokonaan = true;
+}
+
+void lukkarinaytto::taytaResurssivalikko(const RiviTaulu& taulu, int32_t valittu)
+{
+    const QSignalBlocker esto(popupResurssi_);
+    popupResurssi_->clear();
+    int rivi = -1;
+    for (const auto& [id, nimi] : taulu) {
+        if (rivi < 0 && valittu > 0 && id == valittu)
+            rivi = popupResurssi_->count();
+        popupResurssi_->addItem(nimi);
+    }
+    popupResurssi_->setCurrentIndex(rivi);
+}
+
+// Records were added, renamed, deleted or replaced: the menu offers them as
+// they are now and keeps showing the record it showed while that exists.
+void lukkarinaytto::paivitaRivitaulut()
+{
+    int32_t laji = 0, id = 0;
+    const bool oli = naytettava(laji, id);
+    lueRivitaulut();
+    const RiviTaulu* taulu = lajinTaulu(popupLaji_->currentIndex());
+    if (!taulu)
+        return;
+    taytaResurssivalikko(*taulu, oli ? id : 0);
+    if (oli && popupResurssi_->currentIndex() < 0) {
+        kangas_->kenenlukkari.clear();
+        kangas_->update();
+        valintaMuuttui();
+        setWindowTitle(teksti(tk_kielet::lukkarinaytto_Title()));
+    }
+    paivitaKayttoRajoitus();
 }
 
 const lukkarinaytto::RiviTaulu* lukkarinaytto::lajinTaulu(int rivi) const
@@ -150,11 +188,7 @@ void lukkarinaytto::PopupHaku0_Change()
             naytarivit_[i]->setText(teksti(nimi(kuvatekstit[static_cast<size_t>(k)][i])));
         // A kind without records leaves the resource menu empty, never
         // showing the names of the kind before.
-        const QSignalBlocker esto(popupResurssi_);
-        popupResurssi_->clear();
-        for (const auto& rivi : *taulu)
-            popupResurssi_->addItem(rivi.second);
-        popupResurssi_->setCurrentIndex(-1);
+        taytaResurssivalikko(*taulu, 0);
     }
     paivitaKayttoRajoitus();
     kangas_->update();

@@ -59,7 +59,7 @@ class lukkarinaytto : public tkIkkuna
     mallikangasluokka* mallikangas() const { return mallikangas_; }
     QMenu* ContextualMenu1() const { return kontekstivalikko_; }
 
-    // Rows of each kind as the window opened: id and name.
+    // Rows of each kind as the project has them now: id and name.
     using RiviTaulu = std::vector<std::pair<int32_t, QString>>;
     RiviTaulu v_opet, v_ryhmat, v_tilat, v_aineet;
     // The rows of the kind pop-up's row (0 teachers .. 3 courses).
@@ -93,9 +93,10 @@ class lukkarinaytto : public tkIkkuna
     int32_t siirrettavaOsuma = -1;
     int32_t vanhaaika = 0;
 
-    // Shows why a move was refused in the reason box, until the next press
-    // on the grid.
+    // Shows why a move was refused, or what a move went past, in the reason
+    // box until the next press on the grid or change of the placements.
     void naytaSyy(const QString& syy);
+    void piilotaSyy();
 
     bool kasitteleKomento(const QString& kohdeNimi) override;
     void paivitaKomennot(KomentoTila& tila) override;
@@ -128,6 +129,11 @@ class lukkarinaytto : public tkIkkuna
     void pysakoiMallikangas();
     void projektiMuuttui(const Muutos& muutos);
     void rakennaFonttiryhma(int i);
+    void lueRivitaulut();
+    // Fills the resource menu with the rows, choosing the row of id valittu
+    // (none when 0 or absent) without announcing a choice.
+    void taytaResurssivalikko(const RiviTaulu& taulu, int32_t valittu);
+    void paivitaRivitaulut();
     void Event_Open();
     void Event_Activate();
     void sijoitaSaatimet();

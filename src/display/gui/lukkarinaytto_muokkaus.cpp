@@ -34,6 +34,12 @@ void lukkarinaytto::naytaSyy(const QString& syy)
     syyteksti_->show();
 }
 
+void lukkarinaytto::piilotaSyy()
+{
+    syyteksti_->clear();
+    syyteksti_->hide();
+}
+
 void lukkarinaytto::rakennaMuokkaus()
 {
     mallikangas_->setGeometry(width() + 10, 447, 10, 10);
@@ -51,6 +57,8 @@ void lukkarinaytto::rakennaMuokkaus()
 // Every change redraws; one that replaced the placements also drops what
 // this window remembers by position (undo records, the classroom menu, the
 // lesson of each cell, which a press before the next drawing would read).
+// A reason in the box belongs to the attempt before: any change of the
+// placements takes it away. Changed records change the pop-up lists.
 void lukkarinaytto::projektiMuuttui(const Muutos& m)
 {
     if (m.laji == MuutosLaji::lukitus) {
@@ -59,6 +67,11 @@ void lukkarinaytto::projektiMuuttui(const Muutos& m)
     }
     if (m.korvattu || m.laji == MuutosLaji::projekti)
         unohdaOsumat();
+    if (m.korvattu || m.laji == MuutosLaji::projekti || m.laji == MuutosLaji::osut)
+        piilotaSyy();
+    if (m.laji == MuutosLaji::projekti || m.laji == MuutosLaji::resurssit ||
+        m.laji == MuutosLaji::aineet)
+        paivitaRivitaulut();
     paivita();
 }
 
@@ -100,8 +113,13 @@ bool lukkarinaytto::voikoSiirtaa(int32_t indeksi, int32_t kohde, bool naytaSyy)
     if (!naytettava(laji, id) || indeksi < 0)
         return false;
     unsigned esteet = 0;
-    if (Projektidokumentti::instanssi().siirraOsuma(indeksi, kohde, esteet, this))
+    if (Projektidokumentti::instanssi().siirraOsuma(indeksi, kohde, esteet, this)) {
+        // Shown after the change is heard, which clears the box.
+        const std::string huomautus = estyneidenHuomautus(estyneetAjalla(App(), indeksi, kohde));
+        if (naytaSyy && !huomautus.empty())
+            this->naytaSyy(QString::fromStdString(huomautus));
         return true;
+    }
     if (naytaSyy && esteet != 0)
         this->naytaSyy(QString::fromStdString(esteidenSyy(esteet)));
     return false;
@@ -126,8 +144,7 @@ void lukkarinaytto::Canvas1_MouseDown(int x, int y, bool kontekstuaalinen)
     if (!naytettava(laji, id))
         return;
     try {
-        syyteksti_->clear();
-        syyteksti_->hide();
+        piilotaSyy();
         if (kontekstuaalinen) {
             avaaTilavalikko(x, y);
             return;
@@ -181,8 +198,9 @@ void lukkarinaytto::Canvas1_MouseUp(int x, int y, bool kontekstuaalinen)
     const int32_t vanha = osut[static_cast<size_t>(siirrettavaOsuma)].aikatauluID;
     if (kohde <= 0 || kohde == vanha)
         return;
+    const bool merkitty = osut[static_cast<size_t>(siirrettavaOsuma)].manualSiirto;
     if (voikoSiirtaa(siirrettavaOsuma, kohde, true)) {
-        poistettu_.lisaaAikamuutos(App(), siirrettavaOsuma, vanha);
+        poistettu_.lisaaAikamuutos(App(), siirrettavaOsuma, vanha, merkitty);
         paivitaValikot();
     }
 }

@@ -3,6 +3,7 @@
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/tulostus.h"
 #include "model/appdata_omistaja.h"
+#include "nayttoapu.h"
 #include "shell/projektidokumentti.h"
 #include "texts/tekstihaku.h"
 
@@ -92,10 +93,64 @@ TEST_F(DisplayWindow, ListsTheResourcesOfEachKind)
         EXPECT_EQ(n.naytarivi(0)->text(), t.rivi2);
         EXPECT_EQ(n.naytarivi(1)->text(), t.rivi3);
     }
-    // The lists are those of the moment the window opened.
-    muokattavaApp().opet.push_back(resurssiRec(9, "Uusi", lajiOpettaja));
-    n.PopupHaku0()->setCurrentIndex(0);
-    EXPECT_EQ(n.PopupHaku1()->count(), 2);
+}
+
+TEST_F(DisplayWindow, MenusFollowEveryChangeOfTheRecords)
+{
+    pisteytaKaikki(muokattavaApp());
+    lukkarinaytto& n = avaa();
+    n.show();
+    QComboBox* laji = n.PopupHaku0();
+    QComboBox* resurssi = n.PopupHaku1();
+    avaaValikko(laji);
+    napsautaRivia(laji, 0); // Teachers
+    avaaValikko(resurssi);
+    valitseNappaimin(resurssi, 1);
+    ASSERT_EQ(resurssi->currentText(), "Laine");
+
+    // A rename and a new teacher leave the timetable as it was.
+    auto& d = Projektidokumentti::instanssi();
+    ASSERT_TRUE(d.paivitaResurssi(lajiOpettaja, 1, 0, "Koski", "", 0, nullptr));
+    ASSERT_EQ(d.lisaaResurssi(lajiOpettaja, "Uusi", "", 0, nullptr), 3);
+    EXPECT_EQ(valikonRivit(resurssi), (QStringList{"Koski", "Laine", "Uusi"}));
+    EXPECT_EQ(resurssi->currentText(), "Laine");
+    n.Canvas1()->grab();
+    EXPECT_EQ(n.windowTitle(), "Timetable \u2014 Laine");
+
+    avaaValikko(resurssi);
+    valitseNappaimin(resurssi, 2);
+    int32_t valittuLaji = 0, id = 0;
+    ASSERT_TRUE(n.naytettava(valittuLaji, id));
+    EXPECT_EQ(id, 3);
+    avaaValikko(resurssi);
+    napsautaRivia(resurssi, 0);
+    n.Canvas1()->grab();
+    EXPECT_EQ(n.windowTitle(), "Timetable \u2014 Koski");
+    EXPECT_EQ(n.Canvas1()->paikkojenOsumaIDt[1], 0); // Monday 8:00 Maths
+    QTemporaryDir kansio;
+    EXPECT_EQ(tallennaJaTarkista(kansio.path()), std::vector<std::string>{});
+
+    // The teacher shown is deleted: nobody is shown, and the deleted one is
+    // not offered.
+    avaaValikko(resurssi);
+    napsautaRivia(resurssi, 1);
+    ASSERT_TRUE(d.poistaResurssi(lajiOpettaja, 2, 1, nullptr));
+    EXPECT_EQ(valikonRivit(resurssi), (QStringList{"Koski", "Uusi"}));
+    EXPECT_EQ(resurssi->currentIndex(), -1);
+    EXPECT_FALSE(n.naytettava(valittuLaji, id));
+    n.Canvas1()->grab();
+    EXPECT_EQ(n.windowTitle(), "Timetable");
+
+    // Courses as well, the one shown kept by its id.
+    avaaValikko(laji);
+    napsautaRivia(laji, 3);
+    avaaValikko(resurssi);
+    valitseNappaimin(resurssi, 1);
+    ASSERT_EQ(resurssi->currentText(), "Music");
+    ASSERT_TRUE(d.poistaAine(1, 0, nullptr));
+    EXPECT_EQ(valikonRivit(resurssi), QStringList{"Music"});
+    EXPECT_EQ(resurssi->currentText(), "Music");
+    EXPECT_EQ(tallennaJaTarkista(kansio.path()), std::vector<std::string>{});
 }
 
 TEST_F(DisplayWindow, KindWithoutRecordsShowsAnEmptyDisabledMenu)

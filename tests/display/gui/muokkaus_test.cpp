@@ -1,10 +1,12 @@
 #include "../naytto_fixture.h"
 #include "app/ikkunarekisteri.h"
 #include "builder/gui/lukkarinluonti.h"
+#include "builder/gui/osumalistamalli.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/mallikangasluokka.h"
 #include "model/appdata_omistaja.h"
+#include "nayttoapu.h"
 #include "shell/komennot.h"
 #include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -314,4 +317,88 @@ TEST_F(DisplayEditing, MoveRescoresAtOnceInAnOpenBuilderWindow)
     // With no builder window open the rescoring waits for the next one.
     ASSERT_TRUE(ikkuna->voikoSiirtaa(0, 4, false));
     EXPECT_TRUE(muokattavaApp().lasketerveysluvutOnJonossa);
+}
+
+TEST_F(DisplayEditing, UndoRescoresAsAMoveDoesAndTakesTheReasonAway)
+{
+    rekisteroiAlueidenIkkunat();
+    // The builder open all along, or opened only after the undo.
+    for (const bool aukiKoko : {true, false}) {
+        SCOPED_TRACE(aukiKoko ? "builder open" : "builder opened after the undo");
+        TearDown();
+        SetUp();
+        pisteytaKaikki(muokattavaApp());
+        ikkuna->show();
+        // A builder window counts as open from when it is made.
+        lukkarinLuonti* rakentaja = nullptr;
+        if (aukiKoko) {
+            rakentaja = new lukkarinLuonti;
+            rakentaja->show();
+        }
+
+        raahaa(solu(1), solu(3));
+        ASSERT_EQ(muokattavaApp().osut[0].aikatauluID, 3);
+        ikkuna->Canvas1()->grab();
+        // Onto Virtanen's other lesson: refused, and the reason stays.
+        raahaa(solu(3), solu(11));
+        ASSERT_EQ(muokattavaApp().osut[0].aikatauluID, 3);
+        ASSERT_FALSE(ikkuna->syyteksti()->isHidden());
+
+        QAction* peru = ikkuna->valikkoKohta("EditUndo");
+        ASSERT_TRUE(peru && peru->isEnabled());
+        peru->trigger();
+        EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 1);
+        EXPECT_TRUE(ikkuna->syyteksti()->isHidden());
+        if (!aukiKoko) {
+            EXPECT_TRUE(muokattavaApp().lasketerveysluvutOnJonossa);
+            rakentaja = new lukkarinLuonti;
+            rakentaja->show();
+        }
+        EXPECT_FALSE(muokattavaApp().lasketerveysluvutOnJonossa);
+        // The builder's list shows the scores it holds now.
+        const OsumaListaMalli* malli = rakentaja->listaMalli();
+        const int rivi = malli->riviTunnukselle(0);
+        ASSERT_GE(rivi, 0);
+        EXPECT_EQ(malli->rivi(rivi).arvot[10], double(muokattavaApp().osut[0].terveys));
+
+        QTemporaryDir kansio;
+        EXPECT_EQ(tallennaJaTarkista(kansio.path()), std::vector<std::string>{});
+        {
+            OhjelmanSulku sulku;
+            rakentaja->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(DisplayEditing, AMoveOntoAnUnavailableTimeIsMadeAndSaysWhoIsUnavailable)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::vector<int32_t> ope, ryhma, tila; // unavailable times of Virtanen, 7B, B12
+        QString syy;                           // empty: the box stays hidden
+    };
+    const Tapaus tapaukset[] = {
+        {"nobody", {}, {}, {}, ""},
+        {"another time", {4}, {2, 4}, {5}, ""},
+        {"teacher", {3}, {}, {}, "Moved, though marked unavailable at this time: Virtanen."},
+        {"class and classroom",
+         {},
+         {2, 3},
+         {3},
+         "Moved, though marked unavailable at this time: 7B, B12."},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        TearDown();
+        SetUp();
+        muokattavaApp().opet[0].varatutAjat = t.ope;
+        muokattavaApp().ryh[1].varatutAjat = t.ryhma;
+        muokattavaApp().tilat[0].varatutAjat = t.tila;
+        raahaa(solu(1), solu(3));
+        EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 3);
+        EXPECT_EQ(ikkuna->poistettu().koko(), 1u);
+        EXPECT_EQ(ikkuna->syyteksti()->isHidden(), t.syy.isEmpty());
+        EXPECT_EQ(ikkuna->syyteksti()->toPlainText(), t.syy);
+    }
 }

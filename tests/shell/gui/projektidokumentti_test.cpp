@@ -114,7 +114,7 @@ TEST_F(ProjectDocument, UndoRestoresAndAnnouncesAtOnce)
     auto& d = Projektidokumentti::instanssi();
     Muutospino pino;
     unsigned esteet = 0;
-    pino.lisaaAikamuutos(muokattavaApp(), 0, 1);
+    pino.lisaaAikamuutos(muokattavaApp(), 0, 1, false);
     ASSERT_TRUE(d.siirraOsuma(0, 5, esteet, &lahettaja));
     kuultu.clear();
     EXPECT_TRUE(d.peru(pino, &lahettaja));
