@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -335,16 +336,24 @@ TEST_F(Levy, OnlyRegularFilesOfABoundedSizeAreReadOrReplaced)
     osoite.sun_family = AF_UNIX;
     pistoke.copy(osoite.sun_path, sizeof osoite.sun_path - 1);
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&osoite), sizeof osoite), 0);
+    // Only read through a link to the system's device; the writes go to a
+    // twin of /dev/null in the test's folder (where one may be made), so
+    // that a fault here can never replace a device the system needs.
     fs::create_symlink("/dev/zero", kansio / "zero.ljpr");
-    fs::create_symlink("/dev/null", kansio / "null.ljpr");
+    const std::string laite = (kansio / "null.ljpr").string();
+    const bool laiteOn = ::mknod(laite.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     const std::string eiTavallinen = tk_kielet::dialogiteksti_ei_tavallinen_tiedosto();
     for (const char* nimi : {"fifo.ljpr", "socket.ljpr", "zero.ljpr", "null.ljpr"}) {
         SCOPED_TRACE(nimi);
         const std::string p = (kansio / nimi).string();
+        if (p == laite && !laiteOn)
+            continue;
         std::string virhe, sisalto = "kept";
         EXPECT_FALSE(lueKokoTiedosto(p, sisalto, virhe));
         EXPECT_EQ(virhe, eiTavallinen);
         EXPECT_EQ(sisalto, "kept");
+        if (fs::is_symlink(fs::symlink_status(p)))
+            continue;
         virhe.clear();
         EXPECT_FALSE(kirjoitaAtomisesti(p, uusiSisalto, virhe));
         EXPECT_EQ(virhe, eiTavallinen);
@@ -352,7 +361,9 @@ TEST_F(Levy, OnlyRegularFilesOfABoundedSizeAreReadOrReplaced)
     ::close(s);
     EXPECT_EQ(fs::status(putki).type(), fs::file_type::fifo);
     EXPECT_EQ(fs::status(pistoke).type(), fs::file_type::socket);
-    EXPECT_EQ(fs::read_symlink(kansio / "null.ljpr"), "/dev/null");
+    if (laiteOn) {
+        EXPECT_EQ(fs::status(laite).type(), fs::file_type::character);
+    }
 
     // Sparse: the size costs no disk. One byte over the limit is refused
     // before anything is read.
