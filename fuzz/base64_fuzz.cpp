@@ -1,10 +1,12 @@
-// The Base64 codec: any bytes encode and decode back to themselves, and any
-// text is either decoded or refused with std::out_of_range.
+// The Base64 codec: any bytes encode and decode back to themselves, any text
+// is either decoded or refused with std::out_of_range, and a text the strict
+// decoder takes is, less its blanks and line ends, the encoding of its bytes.
 #include "model/base64.h"
 #include "vaatimus.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TK_VAADI(koodi.IsValidBase64(koodattu));
     TK_VAADI(koodi.StripIllegalCharacters(koodattu) == koodattu);
     TK_VAADI(koodi.Decode(koodattu) == tavut);
+    TK_VAADI(koodi.DecodeWhole(koodattu) == tavut);
+
+    if (const std::optional<std::string> ehja = koodi.DecodeWhole(tavut)) {
+        std::string ilmanValeja;
+        for (char c : tavut)
+            if (c != '\r' && c != '\n' && c != '\t' && c != ' ')
+                ilmanValeja += c;
+        TK_VAADI(koodi.Encode(*ehja) == ilmanValeja);
+    }
 
     const std::string siivottu = koodi.StripIllegalCharacters(tavut);
     TK_VAADI(koodi.StripIllegalCharacters(siivottu) == siivottu);

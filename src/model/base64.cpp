@@ -110,3 +110,35 @@ bool Base64::IsValidBase64(const std::string& s) const
     }
     return true;
 }
+
+static bool onAakkosto(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '/';
+}
+
+std::optional<std::string> Base64::DecodeWhole(const std::string& s) const
+{
+    std::string t;
+    t.reserve(s.size());
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (onAakkosto(u) || u == '=')
+            t += c;
+        else if (u != '\r' && u != '\n' && u != '\t' && u != ' ')
+            return std::nullopt;
+    }
+    const size_t n = t.size();
+    if (n % 4 != 0)
+        return std::nullopt;
+    const size_t pad = t.find('=');
+    if (pad != std::string::npos) {
+        // "xx==" or "xxx=", and the bits the pad cuts off are zero.
+        if (pad < n - 2 || t.back() != '=')
+            return std::nullopt;
+        const int32_t viimeinen = decodingTable[static_cast<unsigned char>(t[pad - 1])];
+        if ((pad == n - 2 ? viimeinen & 0x0F : viimeinen & 0x03) != 0)
+            return std::nullopt;
+    }
+    return Decode(t);
+}

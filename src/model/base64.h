@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class Base64
@@ -20,6 +21,12 @@ class Base64
     // "a" included); drops everything else.
     std::string StripIllegalCharacters(const std::string& s) const;
     bool IsValidBase64(const std::string& s) const;
+    // The bytes of a whole Base64 text as the writers write it, with CR, LF,
+    // TAB and blanks allowed between its characters: nothing when another
+    // byte stands in it, its length is not whole groups of four, "=" stands
+    // anywhere but as the padding of the last group, or the padded group
+    // leaves bits over.
+    std::optional<std::string> DecodeWhole(const std::string& s) const;
 
   protected:
     std::array<int32_t, 64> encodingTable{};

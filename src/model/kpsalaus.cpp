@@ -23,3 +23,10 @@ std::string KPSalaus::KPSkoodaaTeksti(const std::string& teksti, bool koodaa)
         return b64->Encode(teksti);
     return b64->Decode(b64->StripIllegalCharacters(teksti));
 }
+
+std::optional<std::string> KPSalaus::puraEhjana(const std::string& teksti)
+{
+    if (!b64)
+        rakennab64taulu();
+    return b64->DecodeWhole(teksti);
+}

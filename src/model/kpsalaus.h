@@ -2,6 +2,7 @@
 // section to its stored form and back.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class Base64;
@@ -14,4 +15,7 @@ void rakennab64taulu();
 // the bytes that cannot be Base64 and decodes the rest; throws
 // std::out_of_range when what is left is not whole groups of four.
 std::string KPSkoodaaTeksti(const std::string& teksti, bool koodaa);
+// The text a stored section content stands for when it is whole Base64
+// (Base64::DecodeWhole); nothing when it is not.
+std::optional<std::string> puraEhjana(const std::string& teksti);
 } // namespace KPSalaus

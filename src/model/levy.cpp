@@ -1,12 +1,16 @@
 #include "model/levy.h"
 
+#include "texts/tk_kielet.h"
+
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,18 +55,27 @@ bool saaKorvata(const std::string& polku, const struct stat& tila)
     return (kayttaja != tila.st_uid && kayttaja != 0) || (tila.st_mode & S_IWUSR) != 0;
 }
 
-// Opens a fresh temporary file beside kohde; O_EXCL keeps two saves apart.
-int avaaValiaikainen(const fs::path& kohde, std::string& nimi)
+// Opens a fresh temporary file beside kohde, readable by its owner alone, and
+// holds a lock on it for the whole save. O_EXCL keeps two saves apart; a file
+// another save's clean-up unlinked before the lock was had is given up.
+int avaaValiaikainen(const fs::path& kohde, std::string& nimi, const Levykutsut& kutsut)
 {
     std::random_device satunnainen;
     for (int yritys = 0; yritys < 100; ++yritys) {
         nimi = (kohde.parent_path() / ("." + kohde.filename().string() + ".tmp" +
                                        std::to_string(satunnainen() % 1000000)))
                    .string();
-        const int fd = ::open(nimi.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        const int fd = kutsut.avaa(nimi.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
             return fd;
+        struct stat tila;
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &tila) == 0 && tila.st_nlink > 0)
+            return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -74,23 +87,89 @@ bool onValiaikaisenNimi(const std::string& nimi, const std::string& alku)
     return nimi.find_first_not_of("0123456789", alku.size()) == std::string::npos;
 }
 
+// Removes one temporary file when it is a regular file of ours that no save
+// holds: the lock is taken on the file itself and the name must still be that
+// file when it is removed.
+void poistaJosJaanyt(const std::string& polku, const struct stat* vanha)
+{
+    int fd = ::open(polku.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        fd = ::open(polku.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat tila, nyt;
+    const bool oma = ::fstat(fd, &tila) == 0 && S_ISREG(tila.st_mode) &&
+                     (tila.st_uid == ::geteuid() || (vanha && tila.st_uid == vanha->st_uid));
+    if (oma && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(polku.c_str(), &nyt) == 0 &&
+        nyt.st_dev == tila.st_dev && nyt.st_ino == tila.st_ino)
+        ::unlink(polku.c_str());
+    ::close(fd);
+}
+
 // A save killed before its rename leaves its temporary file behind; the next
 // save of the same target clears them. Only our own names, only regular
 // files, only those of this user or of the target's owner (to whom a save
-// gives its temporary file).
+// gives its temporary file), and only those no running save holds locked.
 void poistaJaaneetValiaikaiset(const fs::path& kohde, const struct stat* vanha)
 {
     const std::string alku = "." + kohde.filename().string() + ".tmp";
     const fs::path kansio = kohde.has_parent_path() ? kohde.parent_path() : fs::path(".");
     std::error_code ec;
     for (fs::directory_iterator it(kansio, ec), loppu; !ec && it != loppu; it.increment(ec)) {
-        if (!onValiaikaisenNimi(it->path().filename().string(), alku))
-            continue;
-        struct stat tila;
-        if (::lstat(it->path().c_str(), &tila) != 0 || !S_ISREG(tila.st_mode))
-            continue;
-        if (tila.st_uid == ::geteuid() || (vanha && tila.st_uid == vanha->st_uid))
-            ::unlink(it->path().c_str());
+        if (onValiaikaisenNimi(it->path().filename().string(), alku))
+            poistaJosJaanyt(it->path().string(), vanha);
+    }
+}
+
+// The mode a fresh file gets: 0666 less the umask, read from the kernel where
+// it tells it, since asking umask() for it changes it for every thread.
+mode_t uudenTiedostonTila()
+{
+    std::ifstream tila("/proc/self/status");
+    for (std::string rivi; std::getline(tila, rivi);) {
+        if (rivi.starts_with("Umask:"))
+            return 0666 & ~mode_t(std::stoul(rivi.substr(6), nullptr, 8));
+    }
+    const mode_t maski = ::umask(022);
+    ::umask(maski);
+    return 0666 & ~maski;
+}
+
+// What stands at the target may be replaced: nothing, or a regular file its
+// owner may write.
+bool tarkistaKohde(const std::string& kohde, struct stat& vanha, bool& vanhaOn, std::string& virhe)
+{
+    vanhaOn = ::stat(kohde.c_str(), &vanha) == 0;
+    if (!vanhaOn && errno != ENOENT)
+        virhe = syy(errno);
+    else if (vanhaOn && S_ISDIR(vanha.st_mode))
+        virhe = syy(EISDIR);
+    else if (vanhaOn && !S_ISREG(vanha.st_mode))
+        virhe = tk_kielet::dialogiteksti_ei_tavallinen_tiedosto();
+    else if (vanhaOn && !saaKorvata(kohde, vanha))
+        virhe = syy(EACCES);
+    else
+        return true;
+    return false;
+}
+
+// The temporary file was made for its owner alone; now it gets the old file's
+// owner and mode, or a new file's mode.
+void annaTila(int fd, const struct stat* vanha)
+{
+    if (!vanha) {
+        if (::fchmod(fd, uudenTiedostonTila()) != 0) {
+            // Private is the safe side of failing.
+        }
+        return;
+    }
+    // Owner before mode: a change of owner may clear the set-id bits.
+    if ((vanha->st_uid != ::geteuid() || vanha->st_gid != ::getegid()) &&
+        ::fchown(fd, vanha->st_uid, vanha->st_gid) != 0) {
+        // Only root may give a file away; the mode is what matters.
+    }
+    if (::fchmod(fd, vanha->st_mode & 07777) != 0) {
+        // The file stays readable and writable to its owner alone.
     }
 }
 
@@ -124,44 +203,91 @@ void synkronoiKansio(const fs::path& kohde, const Levykutsut& kutsut)
     ::close(fd);
 }
 
+std::string liianSuuri()
+{
+    std::string teksti = tk_kielet::dialogiteksti_tiedosto_liian_suuri();
+    const size_t kohta = teksti.find("^0");
+    if (kohta != std::string::npos)
+        teksti.replace(kohta, 2, std::to_string(suurinLuettavaTiedosto >> 20));
+    return teksti;
+}
+
+// Only regular files are read, and only those within the size limit.
+bool sopiiLuettavaksi(const struct stat& tila, std::string& virhe)
+{
+    if (S_ISDIR(tila.st_mode))
+        virhe = syy(EISDIR);
+    else if (!S_ISREG(tila.st_mode))
+        virhe = tk_kielet::dialogiteksti_ei_tavallinen_tiedosto();
+    else if (std::size_t(tila.st_size) > suurinLuettavaTiedosto)
+        virhe = liianSuuri();
+    else
+        return true;
+    return false;
+}
+
+// Reads the open file into one buffer of its size; a file that grows past the
+// limit while it is read is refused all the same.
+bool lueKuvaajasta(int fd, const struct stat& tila, std::string& luettu, std::string& virhe)
+{
+    luettu.resize(std::size_t(tila.st_size) + 1);
+    std::size_t koko = 0;
+    for (;;) {
+        if (koko == luettu.size())
+            luettu.resize(std::min(2 * koko, suurinLuettavaTiedosto + 1));
+        const ssize_t n = ::read(fd, luettu.data() + koko, luettu.size() - koko);
+        if (n == 0)
+            break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            virhe = syy(errno);
+            return false;
+        }
+        koko += std::size_t(n);
+        if (koko > suurinLuettavaTiedosto) {
+            virhe = liianSuuri();
+            return false;
+        }
+    }
+    luettu.resize(koko);
+    return true;
+}
+
 } // namespace
 
 bool lueKokoTiedosto(const std::string& polku, std::string& sisalto, std::string& virhe)
 {
-    const int fd = ::open(polku.c_str(), O_RDONLY | O_CLOEXEC);
+    // A device or pipe is refused from its name, before an open that could
+    // wait on it or act on it; the open file is checked again below.
+    struct stat tila;
+    if (::stat(polku.c_str(), &tila) != 0) {
+        virhe = syy(errno);
+        return false;
+    }
+    if (!sopiiLuettavaksi(tila, virhe))
+        return false;
+    const int fd = ::open(polku.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         virhe = syy(errno);
         return false;
     }
-    struct stat tila;
-    int virhenumero = 0;
-    if (::fstat(fd, &tila) != 0)
-        virhenumero = errno;
-    else if (S_ISDIR(tila.st_mode))
-        virhenumero = EISDIR;
     std::string luettu;
-    char puskuri[1 << 16];
-    while (virhenumero == 0) {
-        const ssize_t n = ::read(fd, puskuri, sizeof puskuri);
-        if (n == 0)
-            break;
-        if (n > 0)
-            luettu.append(puskuri, size_t(n));
-        else if (errno != EINTR)
-            virhenumero = errno;
-    }
+    bool onnistui = false;
+    if (::fstat(fd, &tila) != 0)
+        virhe = syy(errno);
+    else
+        onnistui = sopiiLuettavaksi(tila, virhe) && lueKuvaajasta(fd, tila, luettu, virhe);
     ::close(fd);
-    if (virhenumero != 0) {
-        virhe = syy(virhenumero);
-        return false;
-    }
-    sisalto = std::move(luettu);
-    return true;
+    if (onnistui)
+        sisalto = std::move(luettu);
+    return onnistui;
 }
 
 const Levykutsut& oikeatLevykutsut()
 {
     static const Levykutsut kutsut{
+        [](const char* nimi, int liput, unsigned tila) { return ::open(nimi, liput, tila); },
         [](int fd, const char* data, std::size_t koko) { return long(::write(fd, data, koko)); },
         [](int fd) { return ::fsync(fd); },
         [](const char* vanha, const char* uusi) { return ::rename(vanha, uusi); },
@@ -181,51 +307,32 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
     if (!seuraaLinkit(polku, kohde, virhe))
         return false;
     struct stat vanha;
-    const bool vanhaOn = ::stat(kohde.c_str(), &vanha) == 0;
-    if (!vanhaOn && errno != ENOENT) {
-        virhe = syy(errno);
+    bool vanhaOn = false;
+    if (!tarkistaKohde(kohde, vanha, vanhaOn, virhe))
         return false;
-    }
-    if (vanhaOn && S_ISDIR(vanha.st_mode)) {
-        virhe = syy(EISDIR);
-        return false;
-    }
-    if (vanhaOn && !saaKorvata(kohde, vanha)) {
-        virhe = syy(EACCES);
-        return false;
-    }
 
     poistaJaaneetValiaikaiset(kohde, vanhaOn ? &vanha : nullptr);
     std::string valiaikainen;
-    const int fd = avaaValiaikainen(kohde, valiaikainen);
+    const int fd = avaaValiaikainen(kohde, valiaikainen, kutsut);
     if (fd < 0) {
         virhe = syy(errno);
         return false;
     }
-    if (vanhaOn) {
-        // Owner before mode: a change of owner may clear the set-id bits.
-        if ((vanha.st_uid != ::geteuid() || vanha.st_gid != ::getegid()) &&
-            ::fchown(fd, vanha.st_uid, vanha.st_gid) != 0) {
-            // Only root may give a file away; the mode is what matters.
-        }
-        if (::fchmod(fd, vanha.st_mode & 07777) != 0) {
-            // The umask still left the file readable and writable to its owner.
-        }
-    }
+    annaTila(fd, vanhaOn ? &vanha : nullptr);
     // The data must be on the disk before the name points at it, or a crash
     // could leave the new name on an empty file.
     bool onnistui = kirjoitaKaikki(fd, sisalto, kutsut) && kutsut.synkronoi(fd) == 0;
     int virhenumero = onnistui ? 0 : errno;
-    if (::close(fd) != 0 && onnistui) {
-        onnistui = false;
-        virhenumero = errno;
-    }
+    // The lock goes with the descriptor, so the rename comes before the close.
     if (onnistui && kutsut.nimeaUudelleen(valiaikainen.c_str(), kohde.c_str()) != 0) {
         onnistui = false;
         virhenumero = errno;
     }
-    if (!onnistui) {
+    if (!onnistui)
         ::unlink(valiaikainen.c_str());
+    // After fsync and rename a failing close loses nothing.
+    ::close(fd);
+    if (!onnistui) {
         virhe = syy(virhenumero);
         return false;
     }

@@ -7,7 +7,7 @@
 #include "model/projektitiedosto.h"
 #include "model/tekstiapu.h"
 
-#include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 namespace
@@ -82,11 +82,39 @@ void numeroiUudelleen(std::vector<osuma>& osut)
     }
 }
 
-bool katkennut(const std::string& teksti)
+// Whole, cut short or damaged, from the bytes and the tag lines alone.
+LukkariLuku tutkiLukkari(const std::string& teksti)
 {
-    if (osioKesken(teksti, projektiIDTagi) || osioKesken(teksti, lukkariOsumaTagi))
-        return true;
-    return etsiOsio(teksti, lukkariOsumaTagi, 2) && !etsiOsio(teksti, projektiIDTagi, 2);
+    if (onVieraitaTavuja(teksti))
+        return LukkariLuku::vioittunut;
+    switch (tutkiOsiot(teksti, {projektiIDTagi, lukkariOsumaTagi})) {
+    case OsioRakenne::katkennut:
+        return LukkariLuku::katkennut;
+    case OsioRakenne::vioittunut:
+        return LukkariLuku::vioittunut;
+    case OsioRakenne::ehja:
+        break;
+    }
+    return LukkariLuku::korvattu;
+}
+
+// The placements of a stored content when it is whole Base64 and every line
+// is a whole placement as the writer writes it.
+std::optional<std::vector<osuma>> puraOsumat(const std::string& sisalto)
+{
+    const std::optional<std::string> runko = KPSalaus::puraEhjana(sisalto);
+    if (!runko)
+        return std::nullopt;
+    const std::string_view r(*runko);
+    for (size_t alku = 0; !r.empty();) {
+        const size_t loppu = r.find('\r', alku);
+        if (!onEhjaTietue(r.substr(alku, loppu - alku), "iidiii|idtii"))
+            return std::nullopt;
+        if (loppu == std::string_view::npos)
+            break;
+        alku = loppu + 1;
+    }
+    return lueOsumat(*runko);
 }
 
 } // namespace
@@ -122,22 +150,19 @@ std::vector<osuma> lueOsumat(const std::string& runko)
 LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
                                  const std::function<bool()>& avaaSilti)
 {
-    if (katkennut(teksti))
-        return LukkariLuku::katkennut;
+    if (const LukkariLuku tila = tutkiLukkari(teksti); tila != LukkariLuku::korvattu)
+        return tila;
     const std::optional<std::string> id = etsiOsio(teksti, projektiIDTagi, 2);
     if (!id)
         return LukkariLuku::eiValidi;
+    const std::optional<std::string> sisalto = etsiOsio(teksti, lukkariOsumaTagi, 2);
+    std::optional<std::vector<osuma>> osut;
+    if (sisalto && !(osut = puraOsumat(*sisalto)))
+        return LukkariLuku::vioittunut;
     if (!onkoSamaProjektiID(app, *id, avaaSilti))
         return LukkariLuku::hylatty;
-    const std::optional<std::string> sisalto = etsiOsio(teksti, lukkariOsumaTagi, 2);
     if (!sisalto)
         return LukkariLuku::eiOsumaOsiota;
-    std::vector<osuma> osut;
-    try {
-        osut = lueOsumat(KPSalaus::KPSkoodaaTeksti(*sisalto, false));
-    } catch (const std::out_of_range&) {
-        return LukkariLuku::eiValidi;
-    }
-    app.osut.swap(osut);
+    app.osut.swap(*osut);
     return LukkariLuku::korvattu;
 }

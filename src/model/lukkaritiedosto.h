@@ -22,15 +22,18 @@ std::vector<osuma> lueOsumat(const std::string& runko);
 
 enum class LukkariLuku {
     korvattu,      // osut replaced by the file's placements
-    eiValidi,      // no id section, or the placements do not decode
+    eiValidi,      // no id section
     hylatty,       // another project's timetable, and the user said no
     eiOsumaOsiota, // accepted id but no placements section: nothing done
-    katkennut,     // cut short: a section opens and never closes, or the id
+    katkennut,     // cut short: the text ends inside a section, or the id
                    // section that ends the file is missing after the placements
+    vioittunut,    // damaged inside: a byte no writer writes, a tag line
+                   // changed or lost in the middle, placements that are not
+                   // whole Base64 or whose lines are not whole placements
 };
 
-// Reads a timetable text. A text cut short is refused before anything is
-// asked; then the id is compared (onkoSamaProjektiID with
+// Reads a timetable text. A text cut short or damaged is refused before
+// anything is asked; then the id is compared (onkoSamaProjektiID with
 // avaaSilti as the question); osut is replaced only when the whole section
 // decoded. Touches nothing but osut.
 LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Appends tag CR content CR tag CR. Empty lines between sections are the
 // caller's (the project file puts a CR before every section).
@@ -19,3 +21,29 @@ std::optional<std::string> etsiOsio(const std::string& teksti, const std::string
 // True when the text opens the section tagged tagi (CR tag CR) and never
 // closes it: a file that ends inside a section was cut short.
 bool osioKesken(const std::string& teksti, const std::string& tagi);
+
+// How the sections of a project or timetable text stand, for a reader that
+// must tell a whole file from one cut short or damaged inside. The first of
+// tagit names the section that ends every file.
+enum class OsioRakenne {
+    ehja,      // every section found is closed, the last one included (or
+               // no section is there at all)
+    katkennut, // the text ends inside its last section or between two: only
+               // that one is open and nothing follows but its content and
+               // part of its closing tag line, or, with the last section
+               // missing, nothing follows but part of the next opening one
+    vioittunut // anything else: a section open with others after it, a tag
+               // line where no writer puts one (a tag changed in place)
+};
+OsioRakenne tutkiOsiot(const std::string& teksti, const std::vector<std::string>& tagit);
+
+// True when the text holds a byte that no writer of these files writes: a
+// control byte other than CR, LF and TAB.
+bool onVieraitaTavuja(std::string_view teksti);
+
+// True when rivi is one record as the writers write it: exactly as many
+// TAB-separated columns as sarakkeet has letters, each of its kind:
+// 't' text, 'i' a whole number in the writers' form ("-12", "0", within
+// Int32), 'd' a decimal number ("1.5", "2"), ';' and '|' whole numbers joined
+// by that separator or nothing.
+bool onEhjaTietue(std::string_view rivi, std::string_view sarakkeet);

@@ -6,7 +6,7 @@
 #include "model/projektiid.h"
 #include "model/tekstiapu.h"
 
-#include <stdexcept>
+#include <string_view>
 
 namespace
 {
@@ -115,17 +115,51 @@ opetusaine lueAine(const std::string& rivi)
     return a;
 }
 
-bool katkennut(const std::string& teksti)
+std::vector<std::string> projektinTagit()
 {
-    if (osioKesken(teksti, projektiIDTagi))
-        return true;
-    bool tietueita = false;
-    for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji) {
-        if (osioKesken(teksti, projektiOsionTagi(laji)))
-            return true;
-        tietueita = tietueita || etsiOsio(teksti, projektiOsionTagi(laji), 2).has_value();
+    std::vector<std::string> tagit{projektiIDTagi};
+    for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji)
+        tagit.push_back(projektiOsionTagi(laji));
+    return tagit;
+}
+
+// Whole, cut short or damaged, from the bytes and the tag lines alone.
+ProjektiLuku tutkiProjekti(const std::string& teksti)
+{
+    if (onVieraitaTavuja(teksti))
+        return ProjektiLuku::virheellinen;
+    switch (tutkiOsiot(teksti, projektinTagit())) {
+    case OsioRakenne::katkennut:
+        return ProjektiLuku::katkennut;
+    case OsioRakenne::vioittunut:
+        return ProjektiLuku::virheellinen;
+    case OsioRakenne::ehja:
+        break;
     }
-    return tietueita && !etsiOsio(teksti, projektiIDTagi, 2);
+    // The writer writes all five record sections; some of them without the
+    // rest means the others were lost.
+    int osioita = 0;
+    for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji)
+        osioita += etsiOsio(teksti, projektiOsionTagi(laji), 2) ? 1 : 0;
+    return osioita == 0 || osioita == 5 ? ProjektiLuku::ok : ProjektiLuku::virheellinen;
+}
+
+// Every line of a decoded body is a whole record and the body ends with CR.
+bool tietueetEhjat(int32_t laji, const std::string& runko)
+{
+    if (runko.empty())
+        return true;
+    if (runko.back() != '\r')
+        return false;
+    const std::string_view sarakkeet = laji == lajiAine ? "titiiiiiti|it" : "titt;i";
+    const std::string_view r(runko);
+    for (size_t alku = 0; alku < r.size();) {
+        const size_t loppu = r.find('\r', alku);
+        if (!onEhjaTietue(r.substr(alku, loppu - alku), sarakkeet))
+            return false;
+        alku = loppu + 1;
+    }
+    return true;
 }
 
 } // namespace
@@ -165,8 +199,8 @@ void lisaaObjektiin(AppData& app, int32_t laji, const std::string& runko)
 
 ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
 {
-    if (katkennut(teksti))
-        return ProjektiLuku::katkennut;
+    if (const ProjektiLuku tila = tutkiProjekti(teksti); tila != ProjektiLuku::ok)
+        return tila;
     AppData uusi;
     bool osioita = false;
     if (std::optional<std::string> id = etsiOsio(teksti, projektiIDTagi, 2)) {
@@ -178,14 +212,10 @@ ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
         if (!sisalto)
             continue;
         osioita = true;
-        std::string runko;
-        try {
-            runko = KPSalaus::KPSkoodaaTeksti(*sisalto, false);
-        } catch (const std::out_of_range&) {
+        const std::optional<std::string> runko = KPSalaus::puraEhjana(*sisalto);
+        if (!runko || !tietueetEhjat(laji, *runko))
             return ProjektiLuku::virheellinen;
-        }
-        if (!runko.empty())
-            lisaaObjektiin(uusi, laji, runko);
+        lisaaObjektiin(uusi, laji, *runko);
     }
     if (!osioita)
         return ProjektiLuku::eiProjekti;

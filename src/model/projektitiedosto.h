@@ -25,14 +25,18 @@ void lisaaObjektiin(AppData& app, int32_t laji, const std::string& runko);
 enum class ProjektiLuku {
     ok,
     eiProjekti,   // none of the six tags is there
-    virheellinen, // a record section does not decode
-    katkennut,    // cut short: a section opens and never closes, or the id
+    virheellinen, // damaged inside: a byte no writer writes, a tag line
+                  // changed or lost in the middle, some record sections
+                  // without the others, a record section that is not whole
+                  // Base64 or whose lines are not whole records
+    katkennut,    // cut short: the text ends inside a section, or the id
                   // section that ends every project file is missing
 };
 
 // Reads a project text into a fresh project and, only when that worked,
 // replaces the records, osut (emptied) and projektiID of app. File state and
 // settings are untouched. The writer always ends the file with the id, so a
-// text with record sections but no id section was cut short and is refused as
-// katkennut, as is one that ends inside any section.
+// text with record sections that ends before the id section was cut short
+// and is refused as katkennut, as is one that ends inside any section. Line
+// ends and blanks between the Base64 characters of a section are read past.
 ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti);

@@ -75,13 +75,15 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
         return false;
     }
     const ProjektiLuku luku = sijoitaTuodut(app, teksti);
-    if (luku == ProjektiLuku::katkennut) {
+    if (luku == ProjektiLuku::katkennut || luku == ProjektiLuku::virheellinen) {
         ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku,
-                        tk_kielet::dialogiteksti_tiedosto_katkennut());
+                        luku == ProjektiLuku::katkennut
+                            ? tk_kielet::dialogiteksti_tiedosto_katkennut()
+                            : tk_kielet::dialogiteksti_tiedosto_vioittunut());
         return false;
     }
     if (luku != ProjektiLuku::ok) {
-        ymp.naytaViesti(TiedostoViesti::eiValidiProjekti, {}, {});
+        ymp.naytaViesti(TiedostoViesti::eiValidiProjekti, polku, {});
         return false;
     }
     app.projektiKansio = kansioOf(polku);
@@ -110,10 +112,13 @@ bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparist
         const LukkariLuku tulos =
             sijoitaLukkariTuodut(app, teksti, [&] { return ymp.kysyAvataankoSilti(); });
         if (tulos == LukkariLuku::eiValidi)
-            ymp.naytaViesti(TiedostoViesti::eiValidiLukkari, {}, {});
+            ymp.naytaViesti(TiedostoViesti::eiValidiLukkari, polku, {});
         else if (tulos == LukkariLuku::katkennut)
             ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku,
                             tk_kielet::dialogiteksti_tiedosto_katkennut());
+        else if (tulos == LukkariLuku::vioittunut)
+            ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku,
+                            tk_kielet::dialogiteksti_tiedosto_vioittunut());
         korvattu = tulos == LukkariLuku::korvattu;
     }
     if (korvattu)

@@ -32,6 +32,7 @@ enum class TiedostoLaji { projekti, lukkari };
 enum class TiedostoViesti {
     eiValidiProjekti,     // dialogiteksti_ei_validi_projekti, "Not a valid project file!"
     eiValidiLukkari,      // dialogiteksti_ei_validi_lukkari, "Not a valid timetable file!"
+                          // (both after the file's name)
     lukuEpaonnistui,      // the file could not be read: name the file and the reason
     kirjoitusEpaonnistui, // the file could not be written: name the file and the reason
 };
@@ -59,9 +60,10 @@ class TiedostoYmparisto
     // The "not a timetable for the current project" question; true only for
     // "Open after all" (the default button is "Don't open").
     virtual bool kysyAvataankoSilti() = 0;
-    // A message box; tiedosto and syy are empty for the validity messages.
-    // For a failed read or write syy is the system's reason alone, so the
-    // message names the file once: "<tiedosto>: <syy>".
+    // A message box that names the file: "<tiedosto>: <syy>", or for the
+    // validity messages (syy empty) "<tiedosto>: " and the message. For a
+    // failed read or write syy is the reason alone (the system's, or that
+    // the file was cut short or is damaged).
     virtual void naytaViesti(TiedostoViesti viesti, const std::string& tiedosto,
                              const std::string& syy) = 0;
 

@@ -51,7 +51,7 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
         virhe = polku + ": not a valid project file";
         return false;
     case ProjektiLuku::virheellinen:
-        virhe = polku + ": a section of the project file cannot be decoded";
+        virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_vioittunut();
         return false;
     case ProjektiLuku::katkennut:
         virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_katkennut();
@@ -86,6 +86,9 @@ bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& v
         return false;
     case LukkariLuku::katkennut:
         virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_katkennut();
+        return false;
+    case LukkariLuku::vioittunut:
+        virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_vioittunut();
         return false;
     case LukkariLuku::eiValidi:
     case LukkariLuku::hylatty:

@@ -92,8 +92,10 @@ void QtTiedostoYmparisto::naytaViesti(TiedostoViesti viesti, const std::string& 
         break;
     case TiedostoViesti::lukuEpaonnistui:
     case TiedostoViesti::kirjoitusEpaonnistui:
-        viestiTeksti = teksti(tiedosto) + QStringLiteral(": ") + teksti(syy);
+        viestiTeksti = teksti(syy);
         break;
     }
+    if (!tiedosto.empty())
+        viestiTeksti = teksti(tiedosto) + QStringLiteral(": ") + viestiTeksti;
     dialogit::naytaViesti(viestiTeksti);
 }

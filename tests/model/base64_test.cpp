@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace std::string_literals;
@@ -94,6 +95,33 @@ TEST(KPSalaus, CodesAndDecodesSectionContent)
     EXPECT_EQ(KPSalaus::KPSkoodaaTeksti("", true), "");
     EXPECT_EQ(KPSalaus::KPSkoodaaTeksti("", false), "");
     EXPECT_THROW(KPSalaus::KPSkoodaaTeksti("Zm9vY", false), std::out_of_range);
+}
+
+
+// What a writer wrote, broken over lines or with blanks, decodes; anything a
+// writer never writes is refused instead of being dropped or read as zeros.
+TEST(KPSalaus, TakesOnlyWholeBase64)
+{
+    const std::pair<std::string, std::optional<std::string>> tapaukset[] = {
+        {"", ""},
+        {"Zm9vYmFy", "foobar"},
+        {" Zm9v\r\nYmE=\t", "fooba"},
+        {"Zm9vYg==", "foob"},
+        {"Zm9v\0YmFy"s, std::nullopt},   // a zero byte
+        {"Zm9v\x7fYmFy", std::nullopt},  // another control byte
+        {"Zm9vY\xc3\xa4" "Fy", std::nullopt}, // beyond ASCII
+        {"Zm9v_mFy", std::nullopt},      // between "Z" and "a"
+        {"Zm9v-mFy", std::nullopt},      // punctuation
+        {"Zm9vYmF", std::nullopt},       // a group short
+        {"Zm9vY", std::nullopt},
+        {"Zm=vYmFy", std::nullopt},      // a pad inside
+        {"Zm9vYg=a", std::nullopt},      // a pad not at the end
+        {"Zm9vYh==", std::nullopt},      // bits left over after the pad
+        {"Zm9vYmH=", std::nullopt},
+        {"====", std::nullopt},
+    };
+    for (const auto& [teksti, odotettu] : tapaukset)
+        EXPECT_EQ(KPSalaus::puraEhjana(teksti), odotettu) << teksti;
 }
 
 } // namespace

@@ -192,4 +192,65 @@ TEST(KatkaistutTiedostot, OpeningACutFileSaysItIsDamagedAndResaveWritesNothing)
     fs::remove_all(kansio);
 }
 
+
+// Damage inside a file (a block overwritten with zero bytes, a piece lost from
+// the middle) must never open as a smaller project: each damaged copy of the
+// examples is refused and changes nothing, or reads exactly as the whole file.
+// A lost piece of whole Base64 groups inside one text column, or inside the
+// plain project id, leaves a file that any writer could have written; the
+// sizes here are not whole groups, so that the piece shows.
+TEST(VioittuneetTiedostot, ZeroedBlocksAndRemovedChunksAreRefusedOrReadAsWritten)
+{
+    const auto lue = [](const std::string& teksti, bool projekti, AppData& app) {
+        if (projekti)
+            return sijoitaTuodut(app, teksti) == ProjektiLuku::ok;
+        return sijoitaLukkariTuodut(app, teksti, [] { return true; }) == LukkariLuku::korvattu;
+    };
+    size_t hylatyt = 0, ehjat = 0;
+    for (const fs::path& polku : esimerkkitiedostot()) {
+        const std::string teksti = lueTavut(polku.string());
+        const bool projekti = polku.extension() == ".ljpr";
+        AppData kokonainen = aiempiProjekti();
+        ASSERT_TRUE(lue(teksti, projekti, kokonainen)) << polku;
+        for (const size_t koko : {1, 3, 7, 13, 65, 101, 4095}) {
+            for (size_t i = 0; i < 48; ++i) {
+                // Spread over the file, the start moved by 0 to 3 bytes so
+                // that every alignment to the Base64 groups comes up.
+                const size_t kohta = teksti.size() * i / 48 + i % 4;
+                if (kohta >= teksti.size())
+                    continue;
+                std::string nollattu = teksti, poistettu = teksti;
+                const size_t n = std::min(koko, teksti.size() - kohta);
+                const size_t nollat = std::min(koko + 1, teksti.size() - kohta);
+                nollattu.replace(kohta, nollat, nollat, '\0');
+                poistettu.erase(kohta, n);
+                for (const auto& [vika, vioittunut] :
+                     {std::pair{"zeroed", &nollattu}, std::pair{"removed", &poistettu}}) {
+                    const std::string kuvaus = polku.filename().string() + ": " + vika + " " +
+                                               std::to_string(n) + " at " + std::to_string(kohta);
+                    AppData app = aiempiProjekti();
+                    if (!lue(*vioittunut, projekti, app)) {
+                        odotaEnnallaan(app, kuvaus);
+                        ++hylatyt;
+                        continue;
+                    }
+                    ++ehjat;
+                    EXPECT_EQ(app.opet, kokonainen.opet) << kuvaus;
+                    EXPECT_EQ(app.ryh, kokonainen.ryh) << kuvaus;
+                    EXPECT_EQ(app.aineet, kokonainen.aineet) << kuvaus;
+                    EXPECT_EQ(app.tilat, kokonainen.tilat) << kuvaus;
+                    EXPECT_EQ(app.tuntiajat, kokonainen.tuntiajat) << kuvaus;
+                    EXPECT_EQ(app.osut, kokonainen.osut) << kuvaus;
+                    if (vioittunut == &nollattu) {
+                        EXPECT_EQ(app.projektiID, kokonainen.projektiID) << kuvaus;
+                    }
+                }
+            }
+        }
+    }
+    // Damage in the header line, which no reader examines, reads as written.
+    EXPECT_GT(ehjat, 0u);
+    EXPECT_GT(hylatyt, 0u);
+}
+
 } // namespace

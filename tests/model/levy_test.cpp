@@ -1,6 +1,7 @@
 #include "tiedostoapu.h"
 
 #include "model/levy.h"
+#include "texts/tk_kielet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,10 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,6 +261,118 @@ TEST_F(Levy, AProcessThatIgnoresTheFileSizeSignalReportsTheWriteInstead)
     EXPECT_EQ(WEXITSTATUS(tila), 0);
     EXPECT_EQ(lueTavut(polku), vanhaSisalto);
     EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+}
+
+// Another user watching the folder must never find the data of a private
+// project readable: the temporary file is made for its owner alone and gets
+// the target's mode (or a new file's) only after that.
+TEST_F(Levy, TheTemporaryFileIsPrivateFromItsCreation)
+{
+    const mode_t maski = ::umask(027);
+    struct Tapaus {
+        const char* nimi;
+        mode_t vanha; // 0: no file yet
+        mode_t odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"private project", 0600, 0600},
+        {"shared project", 0664, 0664},
+        {"new file", 0, 0640},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        fs::remove(polku);
+        if (t.vanha != 0) {
+            std::ofstream(polku) << vanhaSisalto;
+            ASSERT_EQ(::chmod(polku.c_str(), t.vanha), 0);
+        }
+        std::vector<unsigned> luontitilat;
+        Levykutsut k = oikeatLevykutsut();
+        k.avaa = [&](const char* nimi, int liput, unsigned tila) {
+            luontitilat.push_back(tila);
+            return ::open(nimi, liput, tila);
+        };
+        std::string virhe;
+        ASSERT_TRUE(kirjoitaAtomisesti(polku, uusiSisalto, virhe, k)) << virhe;
+        ASSERT_EQ(luontitilat.size(), 1u);
+        EXPECT_EQ(luontitilat[0] & 077, 0u);
+        EXPECT_EQ(tila(polku), t.odotettu);
+        EXPECT_EQ(lueTavut(polku), uusiSisalto);
+    }
+    ::umask(maski);
+}
+
+// A second save of the same target while the first is writing must leave the
+// first one's temporary file alone; the later rename wins.
+TEST_F(Levy, TwoSavesOfOneTargetAtOnceBothSucceed)
+{
+    bool sisempiTehty = false;
+    std::string sisempiVirhe;
+    bool sisempiOnnistui = false;
+    Levykutsut ulompi = oikeatLevykutsut();
+    ulompi.kirjoita = [&](int fd, const char* data, std::size_t koko) {
+        if (!sisempiTehty) {
+            sisempiTehty = true;
+            sisempiOnnistui = kirjoitaAtomisesti(polku, "inner\r", sisempiVirhe);
+        }
+        return long(::write(fd, data, koko));
+    };
+    std::string virhe;
+    EXPECT_TRUE(kirjoitaAtomisesti(polku, uusiSisalto, virhe, ulompi)) << virhe;
+    EXPECT_TRUE(sisempiOnnistui) << sisempiVirhe;
+    EXPECT_EQ(lueTavut(polku), uusiSisalto);
+    EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+}
+
+// Only regular files are read or replaced: a device, pipe or socket is
+// refused at once, the file left as it is; a huge file is refused unread.
+TEST_F(Levy, OnlyRegularFilesOfABoundedSizeAreReadOrReplaced)
+{
+    const std::string putki = (kansio / "fifo.ljpr").string();
+    ASSERT_EQ(::mkfifo(putki.c_str(), 0600), 0);
+    const std::string pistoke = (kansio / "socket.ljpr").string();
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un osoite{};
+    osoite.sun_family = AF_UNIX;
+    pistoke.copy(osoite.sun_path, sizeof osoite.sun_path - 1);
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&osoite), sizeof osoite), 0);
+    // Only read through a link to the system's device; the writes go to a
+    // twin of /dev/null in the test's folder (where one may be made), so
+    // that a fault here can never replace a device the system needs.
+    fs::create_symlink("/dev/zero", kansio / "zero.ljpr");
+    const std::string laite = (kansio / "null.ljpr").string();
+    const bool laiteOn = ::mknod(laite.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const std::string eiTavallinen = tk_kielet::dialogiteksti_ei_tavallinen_tiedosto();
+    for (const char* nimi : {"fifo.ljpr", "socket.ljpr", "zero.ljpr", "null.ljpr"}) {
+        SCOPED_TRACE(nimi);
+        const std::string p = (kansio / nimi).string();
+        if (p == laite && !laiteOn)
+            continue;
+        std::string virhe, sisalto = "kept";
+        EXPECT_FALSE(lueKokoTiedosto(p, sisalto, virhe));
+        EXPECT_EQ(virhe, eiTavallinen);
+        EXPECT_EQ(sisalto, "kept");
+        if (fs::is_symlink(fs::symlink_status(p)))
+            continue;
+        virhe.clear();
+        EXPECT_FALSE(kirjoitaAtomisesti(p, uusiSisalto, virhe));
+        EXPECT_EQ(virhe, eiTavallinen);
+    }
+    ::close(s);
+    EXPECT_EQ(fs::status(putki).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status(pistoke).type(), fs::file_type::socket);
+    if (laiteOn) {
+        EXPECT_EQ(fs::status(laite).type(), fs::file_type::character);
+    }
+
+    // Sparse: the size costs no disk. One byte over the limit is refused
+    // before anything is read.
+    ASSERT_EQ(::truncate(polku.c_str(), off_t(suurinLuettavaTiedosto + 1)), 0);
+    std::string virhe, sisalto = "kept";
+    EXPECT_FALSE(lueKokoTiedosto(polku, sisalto, virhe));
+    EXPECT_EQ(sisalto, "kept");
+    EXPECT_NE(virhe.find(std::to_string(suurinLuettavaTiedosto >> 20) + " MB"), std::string::npos)
+        << virhe;
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST(LukkariTiedosto, ReadsColumnsLeniently)
     AppData app;
     const std::string runko = "\r12x\t5\t1.5\t3\t0\t7\t4||9\t-2\tabc\tMa\t0\t0\textra\r\r"
                               "13\t5\r";
-    ASSERT_EQ(sijoitaLukkariTuodut(app, lukkariTeksti(runko, ""), nullptr), LukkariLuku::korvattu);
+    app.osut = lueOsumat(runko);
     ASSERT_EQ(app.osut.size(), 2u);
     EXPECT_EQ(app.osut[0].aikatauluID, 12);
     EXPECT_EQ(app.osut[0].kertaaViikossa, 1.5);
@@ -87,13 +87,16 @@ TEST(LukkariTiedosto, ReadsColumnsLeniently)
     EXPECT_EQ(app.osut[1].aikatauluID, 13);
     EXPECT_TRUE(app.osut[1].ryhmanID.empty());
     EXPECT_EQ(app.osut[1].osumaID, 1);
+    // No writer writes such lines: in a file they are damage.
+    EXPECT_EQ(sijoitaLukkariTuodut(app, lukkariTeksti(runko, ""), nullptr), LukkariLuku::vioittunut);
+    EXPECT_EQ(app.osut.size(), 2u);
 }
 
 TEST(LukkariTiedosto, RenumbersPlacementsToTheirPositions)
 {
     // Ids 4 and 5 in a file of two lines: become 0 and 1, links follow.
     const std::string runko = "12\t5\t1\t3\t4\t7\t1|2\t0\t2\t\t0\t5\r"
-                              "13\t5\t1\t3\t5\t7\t1|2\t0\t2\t\t4\t99\r";
+                              "13\t5\t1\t3\t5\t7\t1|2\t0\t2\t\t4\t99";
     AppData app;
     ASSERT_EQ(sijoitaLukkariTuodut(app, lukkariTeksti(runko, ""), nullptr), LukkariLuku::korvattu);
     ASSERT_EQ(app.osut.size(), 2u);
@@ -129,7 +132,7 @@ TEST(LukkariTiedosto, DecidesWhatToDoWithAFile)
         {"line feeds", lf, true, LukkariLuku::eiValidi, false},
         {"empty file", "", true, LukkariLuku::eiValidi, false},
         {"project file", lueTestiTiedosto("example.ljpr"), true, LukkariLuku::eiOsumaOsiota, true},
-        {"undecodable placements", rikki, true, LukkariLuku::eiValidi, true},
+        {"undecodable placements", rikki, true, LukkariLuku::vioittunut, false},
     };
     for (const Tapaus& t : tapaukset) {
         AppData app;

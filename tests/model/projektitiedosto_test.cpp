@@ -178,7 +178,7 @@ TEST(ProjektiTiedosto, ReadingIsAllOrNothing)
     }
 }
 
-TEST(ProjektiTiedosto, ToleratesMissingSectionsAndOtherOrder)
+TEST(ProjektiTiedosto, ToleratesOtherOrderButNotMissingSections)
 {
     const std::string hyva = lueTestiTiedosto("example.ljpr");
     // Without its last CR the id section never closes: the file was cut.
@@ -186,16 +186,24 @@ TEST(ProjektiTiedosto, ToleratesMissingSectionsAndOtherOrder)
     ASSERT_EQ(sijoitaTuodut(app, hyva.substr(0, hyva.size() - 1)), ProjektiLuku::katkennut);
     EXPECT_TRUE(app.aineet.empty());
     // Sections in another order, another header, and a repeated tag.
-    std::string muu = "whatever\r";
-    muu += hyva.substr(hyva.find("\r<1.0.0.1>"));
-    muu += hyva.substr(hyva.find("\r<1.1.1.1>"),
-                       hyva.find("\r\r<1.1.1.4>") - hyva.find("\r<1.1.1.1>") + 1);
+    const auto osio = [&](const char* tagi) {
+        const size_t alku = hyva.find(std::string("\r") + tagi + "\r");
+        return hyva.substr(alku, hyva.find(std::string("\r") + tagi + "\r", alku + 1) - alku) +
+               "\r" + tagi + "\r";
+    };
+    std::string muu = "whatever\r" + osio("<1.0.0.1>") + osio("<1.1.1.1>") + osio("<1.1.1.3>") +
+                      osio("<1.1.1.2>") + osio("<1.1.1.4>") + osio("<1.1.1.0>");
     muu += "\r<1.1.1.1>\rN0EJMQ0=\r<1.1.1.1>\r";
     AppData toinen;
     ASSERT_EQ(sijoitaTuodut(toinen, muu), ProjektiLuku::ok);
     EXPECT_EQ(toinen.projektiID, "1234567890");
     EXPECT_EQ(toinen.ryh.size(), 2u);
-    EXPECT_TRUE(toinen.opet.empty());
+    EXPECT_EQ(toinen.opet.size(), 1u);
+    // A section lost whole leaves a file no writer writes.
+    std::string ilmanOpettajia = hyva;
+    ilmanOpettajia.erase(ilmanOpettajia.find("\r<1.1.1.0>\r"), osio("<1.1.1.0>").size());
+    EXPECT_EQ(sijoitaTuodut(toinen, ilmanOpettajia), ProjektiLuku::virheellinen);
+    EXPECT_EQ(toinen.opet.size(), 1u);
 }
 
 TEST(ProjektiTiedosto, ManyRecordsAndNonAsciiRoundTrip)

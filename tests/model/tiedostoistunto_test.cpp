@@ -3,6 +3,7 @@
 #include "model/lukkaritiedosto.h"
 #include "model/tiedostoistunto.h"
 #include "model/tiedostot.h"
+#include "texts/tk_kielet.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(TiedostoIstunto, OpensAProjectOnlyWhenTheFileReads)
     ASSERT_TRUE(lueTiedosto(app, y));
     EXPECT_EQ(y.tapahtumat,
               (std::vector<std::string>{"open dialog in /docs", "open dialog in /docs",
-                                        "message 0 ", "open dialog in /docs",
+                                        "message 0 /p/bad.ljpr", "open dialog in /docs",
                                         "message 2 /p/missing.ljpr", "open dialog in /docs"}));
     EXPECT_EQ(app.opet.size(), 1u);
     EXPECT_TRUE(app.osut.empty());
@@ -149,7 +150,7 @@ TEST(TiedostoIstunto, ImportsATimetable)
     EXPECT_EQ(app.tiedostolukkarinimi, "/t/a.ljlj");
     EXPECT_EQ(app.projektiID, "other");
     EXPECT_EQ(y.tapahtumat[1], "id question");
-    EXPECT_EQ(y.tapahtumat[3], "message 1 ");
+    EXPECT_EQ(y.tapahtumat[3], "message 1 /t/bad.ljlj");
 }
 
 TEST(TiedostoIstunto, Saves)
@@ -442,6 +443,59 @@ TEST(FileMessages, NameTheFileOnceAndGiveTheSystemsReason)
         EXPECT_EQ(virhe, t.polku + ": " + t.syy);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(kansio), fs::directory_iterator()), 1);
+    fs::remove_all(kansio);
+}
+
+
+// A file that is not of its kind, or is damaged inside, is named in the
+// message; a tag line changed in the middle of a file is damage, not a cut.
+TEST(FileMessages, BadFilesAreNamedAndAChangedTagIsDamage)
+{
+    namespace fs = std::filesystem;
+    const fs::path kansio = fs::temp_directory_path() / ("tk_huonot_" + std::to_string(::getpid()));
+    fs::remove_all(kansio);
+    fs::create_directories(kansio);
+    const auto kirjoita = [&](const char* nimi, std::string sisalto, const char* vanha,
+                              const char* uusi) {
+        if (vanha)
+            sisalto.replace(sisalto.find(vanha), std::string(vanha).size(), uusi);
+        const std::string polku = (kansio / nimi).string();
+        std::ofstream(polku, std::ios::binary) << sisalto;
+        return polku;
+    };
+    const std::string projekti = lueTestiTiedosto("example.ljpr");
+    const std::string lukkari = lueTestiTiedosto("example.ljlj");
+    const std::string eiProjekti = kirjoita("text.ljpr", "hello\r", nullptr, nullptr);
+    const std::string eiLukkari = kirjoita("text.ljlj", "hello\r", nullptr, nullptr);
+    // One byte flipped in an opening tag, in a closing tag, in the last tag.
+    const std::string avaava = kirjoita("open.ljpr", projekti, "\r<1.1.1.1>\r", "\r<1.1.1.3>\r");
+    const std::string sulkeva =
+        kirjoita("close.ljpr", projekti, "\r<1.1.1.4>\r\r", "\r<1.1.1.5>\r\r");
+    const std::string viimeinen =
+        kirjoita("last.ljpr", projekti, "\r<1.0.0.1>\r1234567890", "\r<1.0.0.3>\r1234567890");
+    const std::string lukkariTagi = kirjoita("tag.ljlj", lukkari, "\r<1.0.0.0>\r\r", "\r<1.0.1.0>\r\r");
+    const std::string vioittunut = tk_kielet::dialogiteksti_tiedosto_vioittunut();
+    const std::string luku = std::to_string(int(TiedostoViesti::lukuEpaonnistui)) + " ";
+
+    AppData app = esimerkkiProjekti();
+    LevyYmparisto y;
+    for (const std::string& p : {eiProjekti, avaava, sulkeva, viimeinen})
+        EXPECT_FALSE(avaaProjektiPolusta(app, p, y)) << p;
+    for (const std::string& p : {eiLukkari, lukkariTagi})
+        EXPECT_FALSE(avaaLukkariPolusta(app, p, y)) << p;
+    EXPECT_EQ(y.viestit,
+              (std::vector<std::string>{
+                  std::to_string(int(TiedostoViesti::eiValidiProjekti)) + " " + eiProjekti + " | ",
+                  luku + avaava + " | " + vioittunut, luku + sulkeva + " | " + vioittunut,
+                  luku + viimeinen + " | " + vioittunut,
+                  std::to_string(int(TiedostoViesti::eiValidiLukkari)) + " " + eiLukkari + " | ",
+                  luku + lukkariTagi + " | " + vioittunut}));
+    std::string virhe;
+    EXPECT_FALSE(lataaProjektiTiedosto(sulkeva, app, virhe));
+    EXPECT_EQ(virhe, sulkeva + ": " + vioittunut);
+    EXPECT_FALSE(lataaLukkariTiedosto(lukkariTagi, app, virhe));
+    EXPECT_EQ(virhe, lukkariTagi + ": " + vioittunut);
+    EXPECT_EQ(app.opet, esimerkkiProjekti().opet);
     fs::remove_all(kansio);
 }
 
