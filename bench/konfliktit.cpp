@@ -2,14 +2,17 @@
 // tuntikaari-bench conflicts --synthetic PLACEMENTS [ROUNDS]
 // tuntikaari-bench conflicts --conflict-free PLACEMENTS [ROUNDS]
 // tuntikaari-bench conflicts --one-period PLACEMENTS [ROUNDS]
+// tuntikaari-bench conflicts --one-course PLACEMENTS [ROUNDS]
 // Times the conflict analysis as a conflict window runs it (snapshot, every
 // kind ticked) on a school read from files, on a generated random one, on a
-// generated one without a single conflict, or on a random one whose lessons
-// all stand in the first period; prints the peak memory and
+// generated one without a single conflict, on a random one whose lessons
+// all stand in the first period, or on one course whose double lessons stand
+// at random (the course checks' heavy case); prints the peak memory and
 // a digest of the rows' texts, so two builds can be checked for the same
 // rows.
 #include "komennot.h"
 
+#include "conflicts/konfliktianalyysi.h"
 #include "conflicts/konfliktipaivitys.h"
 #include "model/tiedostot.h"
 
@@ -22,6 +25,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -139,6 +143,57 @@ void teeRistiriidatonKoulu(AppData& app, int osumia)
         }
 }
 
+// One course of double lessons at random times of a 5 x 8 week, each lesson
+// in one of four rooms, one in twenty without a time: every pair of its
+// lessons on one day is a finding, and most blocks are split or in two rooms.
+void teeYksiAineKoulu(AppData& app, int osumia)
+{
+    std::mt19937 arpa(20261217);
+    auto luku = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(arpa); };
+    const char* paivat[] = {"Mo", "Tu", "We", "Th", "Fr"};
+    for (int d = 0; d < 5; ++d)
+        for (int p = 0; p < 8; ++p) {
+            resurssi t;
+            t.idnro = d * 8 + p + 1;
+            t.nimi = std::string(paivat[d]) + " " + std::to_string(p + 1);
+            t.apunimi = t.nimi + " 08:00-08:45";
+            app.tuntiajat.push_back(t);
+        }
+    for (auto [lista, etu, n] :
+         {std::tuple{&app.opet, "T", 1}, {&app.ryh, "C", 1}, {&app.tilat, "R", 4}})
+        for (int k = 1; k <= n; ++k) {
+            resurssi r;
+            r.idnro = k;
+            r.nimi = etu + std::to_string(k);
+            lista->push_back(r);
+        }
+    opetusaine a;
+    a.idnro = 1;
+    a.nimi = "Course 1";
+    a.opettajanID = 1;
+    a.ryhmanID = {1};
+    app.aineet.push_back(a);
+    while (static_cast<int>(app.osut.size()) < osumia) {
+        osuma o;
+        o.osumaID = static_cast<int32_t>(app.osut.size());
+        const bool toinen = o.osumaID % 2 == 1;
+        o.aineenID = 1;
+        o.opettajanID = 1;
+        o.ryhmanID = {1};
+        o.paikanID = luku(1, 4);
+        o.tuntiaKerrallaan = 2;
+        o.aikatauluID = luku(1, 20) == 1 ? 0 : luku(1, 40);
+        if (toinen) {
+            if (luku(1, 2) == 1 && app.osut.back().aikatauluID % 8 != 0 &&
+                app.osut.back().aikatauluID > 0)
+                o.aikatauluID = app.osut.back().aikatauluID + 1; // the block's next period
+            o.yhteistunnitEdellinen = o.osumaID - 1;
+            app.osut.back().yhteistunnitSeuraava = o.osumaID;
+        }
+        app.osut.push_back(o);
+    }
+}
+
 // A whole decimal number of at least 1; anything else is no count.
 bool lueMaara(const std::string& s, int& maara)
 {
@@ -153,6 +208,7 @@ int aja(const std::vector<std::string>& a)
                              "[ROUNDS]\n       tuntikaari-bench conflicts --synthetic N "
                              "[ROUNDS]\n       tuntikaari-bench conflicts --conflict-free N "
                              "[ROUNDS]\n       tuntikaari-bench conflicts --one-period N "
+                             "[ROUNDS]\n       tuntikaari-bench conflicts --one-course N "
                              "[ROUNDS]\n");
         return 1;
     };
@@ -160,12 +216,15 @@ int aja(const std::vector<std::string>& a)
     if (a.size() < 2 || (a.size() > 2 && !lueMaara(a[2], kierrokset)))
         return kaytto();
     AppData app;
-    if (a[0] == "--synthetic" || a[0] == "--conflict-free" || a[0] == "--one-period") {
+    if (a[0] == "--synthetic" || a[0] == "--conflict-free" || a[0] == "--one-period" ||
+        a[0] == "--one-course") {
         int osumia = 0;
         if (!lueMaara(a[1], osumia))
             return kaytto();
         if (a[0] == "--synthetic" || a[0] == "--one-period")
             teeSatunnainenKoulu(app, osumia, a[0] == "--one-period");
+        else if (a[0] == "--one-course")
+            teeYksiAineKoulu(app, osumia);
         else
             teeRistiriidatonKoulu(app, osumia);
     } else {
@@ -192,6 +251,15 @@ int aja(const std::vector<std::string>& a)
     std::sort(ajat.begin(), ajat.end());
     getrusage(RUSAGE_SELF, &kulutus);
     const double huippu = double(kulutus.ru_maxrss) / 1024.0;
+    // The course checks alone: the part that grows with one course's lessons.
+    std::vector<double> aineAjat;
+    uint64_t aineLoydot = 0;
+    for (int k = 0; k < kierrokset; ++k) {
+        const auto alku = Kello::now();
+        aineLoydot = haeAineKonfliktit(app).kaikkiaan;
+        aineAjat.push_back(std::chrono::duration<double, std::milli>(Kello::now() - alku).count());
+    }
+    std::sort(aineAjat.begin(), aineAjat.end());
     // Counted by kind without making the texts; then every row's texts once,
     // one row at a time, into the digest.
     std::map<KonfliktiLaji, std::pair<int, size_t>> lajeittain;
@@ -219,6 +287,8 @@ int aja(const std::vector<std::string>& a)
                 ajat[ajat.size() / 2], ajat.front(), ajat.back(), kierrokset);
     std::printf("peak memory (max RSS) before the texts: %.1f MB (the school alone %.1f MB)\n",
                 huippu, koulu);
+    std::printf("course checks alone: median %.2f ms, %llu findings\n",
+                aineAjat[aineAjat.size() / 2], static_cast<unsigned long long>(aineLoydot));
     std::printf("rows digest %016llx\n", static_cast<unsigned long long>(tiiviste));
     for (const auto& [laji, maara] : lajeittain)
         std::printf("  %s: %d\n", tulos.rivit.kentta(maara.second, 2).c_str(), maara.first);
@@ -230,5 +300,5 @@ int aja(const std::vector<std::string>& a)
 static BenchKomento
     rekisteroi("conflicts",
                "PROJECT.ljpr TIMETABLE.ljlj [ROUNDS] | --synthetic N | --conflict-free N | "
-               "--one-period N [ROUNDS]",
+               "--one-period N | --one-course N [ROUNDS]",
                aja);

@@ -3,8 +3,8 @@
 //
 //   tkdocs SOURCE.md OUT.pdf
 //
-// Pictures are looked up beside the source. A picture wider than the text
-// column is scaled down to fit; a missing one is named on standard error and
+// Pictures are looked up beside the source. A picture wider or taller than
+// the text column of a page is scaled down to fit, keeping its shape; a missing one is named on standard error and
 // the document is still written, so a build never stops on a screenshot.
 // A first-level heading other than the first starts a new page.
 #include <QFile>
@@ -14,6 +14,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,24 +23,40 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace
 {
-constexpr qreal tekstinLeveys = 640.0; // A4 less the margins, in layout pixels
-constexpr qreal kuvanMaksimiKorkeus = 820.0;
-
-// One picture's size in the layout: its own, or smaller to fit the column.
-QSizeF sovitettuKoko(const QImage& kuva)
+// The room the text column of one page gives a picture, in the units of a
+// picture's format size. QTextDocument::print lays the document out on the
+// writer's own pixels inside a body margin of 2 cm on every side, and
+// scales a picture's format size by the writer's dpi over Qt's default dpi
+// (the primary screen's).
+QSizeF kuvanTila(const QPdfWriter& kirjoitin)
 {
-    QSizeF koko = kuva.size();
-    const qreal kerroin =
-        std::min({1.0, tekstinLeveys / koko.width(), kuvanMaksimiKorkeus / koko.height()});
-    return koko * kerroin;
+    const qreal dpi = kirjoitin.logicalDpiY();
+    const int reunus = int((2 / 2.54) * dpi);
+    const QScreen* naytto = QGuiApplication::primaryScreen();
+    const qreal oletusDpi = naytto ? qRound(naytto->logicalDotsPerInchY()) : 100;
+    const qreal kerroin = oletusDpi / dpi;
+    return {(kirjoitin.width() - 2 * reunus) * kerroin,
+            (kirjoitin.height() - 2 * reunus) * kerroin};
 }
 
-int sovitaKuvat(QTextDocument& dokumentti, const QString& kansio)
+// One picture's size in the layout: its own, or smaller to fit the column,
+// in whole units rounded down (the layout rounds a format size to whole
+// units, and rounding up could overshoot the column).
+QSizeF sovitettuKoko(const QImage& kuva, const QSizeF& tila)
+{
+    const QSizeF koko = kuva.size();
+    const qreal kerroin =
+        std::min({1.0, tila.width() / koko.width(), tila.height() / koko.height()});
+    return {std::floor(koko.width() * kerroin), std::floor(koko.height() * kerroin)};
+}
+
+int sovitaKuvat(QTextDocument& dokumentti, const QString& kansio, const QSizeF& tila)
 {
     // Collected first: changing a format while walking the fragments would
     // split and merge them under the walk.
@@ -68,7 +85,7 @@ int sovitaKuvat(QTextDocument& dokumentti, const QString& kansio)
         // The picture goes in as a resource under its own name, so the
         // layout never has to find the file again.
         dokumentti.addResource(QTextDocument::ImageResource, QUrl(pala.muoto.name()), kuva);
-        const QSizeF koko = sovitettuKoko(kuva);
+        const QSizeF koko = sovitettuKoko(kuva, tila);
         pala.muoto.setWidth(koko.width());
         pala.muoto.setHeight(koko.height());
         QTextCursor kursori(&dokumentti);
@@ -128,7 +145,6 @@ int main(int argc, char** argv)
     fontti.setPointSizeF(10.5);
     dokumentti.setDefaultFont(fontti);
     dokumentti.setMarkdown(teksti, QTextDocument::MarkdownDialectGitHub);
-    sovitaKuvat(dokumentti, QFileInfo(lahde).absolutePath());
     aloitaLuvutUusiltaSivuilta(dokumentti);
 
     // Written to a temporary name first, so an interrupted build never
@@ -141,6 +157,7 @@ int main(int argc, char** argv)
         kirjoitin.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                             QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
         kirjoitin.setResolution(300);
+        sovitaKuvat(dokumentti, QFileInfo(lahde).absolutePath(), kuvanTila(kirjoitin));
         dokumentti.print(&kirjoitin);
     }
     QFile::remove(kohde);

@@ -6,7 +6,8 @@ TK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TK_BUILD="${TK_BUILD_DIR:-$TK_ROOT/build}"
 
 tk_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev
-             libgl-dev libgtest-dev libgmock-dev poppler-utils tidy)
+             libgl-dev libgtest-dev libgmock-dev poppler-utils tidy
+             qt6-translations-l10n)
 
 tk_install_missing() {
     local missing=()

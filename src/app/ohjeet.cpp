@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 
 namespace
@@ -24,18 +25,70 @@ std::function<bool(const QString&)>& avaaja()
     return a;
 }
 
+int& kesken()
+{
+    static int n = 0;
+    return n;
+}
+
+QString& ohjelmaAsetus()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    static QString ohjelma = QStringLiteral("xdg-open");
+#else
+    static QString ohjelma;
+#endif
+    return ohjelma;
+}
+
 // The desktop may have nothing to open the document with; then the user
 // learns which file it was and where to find it, to open it by hand.
-void avaa(const QString& polku)
+void kerroEiAvautunut(const QString& polku)
 {
-    const bool avattu =
-        avaaja() ? avaaja()(polku) : QDesktopServices::openUrl(QUrl::fromLocalFile(polku));
-    if (avattu)
-        return;
     const QFileInfo tiedosto(polku);
     dialogit::naytaViesti(teksti(tk_kielet::ohjeet_ei_avautunut()) + tiedosto.fileName() +
                           QStringLiteral("\n") + teksti(tk_kielet::ohjeet_kansiossa()) +
                           QDir::toNativeSeparators(tiedosto.absolutePath()));
+}
+
+// Qt's own opener on X11 and Wayland counts a started xdg-open as success,
+// so a failure inside it would go unseen: the opener runs here instead and
+// its exit status decides. It runs in the background, since it may wait for
+// the viewer, and the window must not freeze meanwhile. Not parented: the
+// program may quit with it still running, and the viewer stays open then.
+void avaaOhjelmalla(const QString& polku)
+{
+    auto* prosessi = new QProcess;
+    ++kesken();
+    auto valmis = [prosessi, polku](bool avattu) {
+        --kesken();
+        prosessi->deleteLater();
+        if (!avattu)
+            kerroEiAvautunut(polku);
+    };
+    QObject::connect(prosessi, &QProcess::finished, prosessi,
+                     [valmis](int koodi, QProcess::ExitStatus tila) {
+                         valmis(tila == QProcess::NormalExit && koodi == 0);
+                     });
+    QObject::connect(prosessi, &QProcess::errorOccurred, prosessi,
+                     [valmis](QProcess::ProcessError virhe) {
+                         // Only a failed start has no finished signal after it.
+                         if (virhe == QProcess::FailedToStart)
+                             valmis(false);
+                     });
+    prosessi->start(ohjelmaAsetus(), {polku});
+}
+
+void avaa(const QString& polku)
+{
+    if (avaaja()) {
+        if (!avaaja()(polku))
+            kerroEiAvautunut(polku);
+    } else if (!ohjelmaAsetus().isEmpty()) {
+        avaaOhjelmalla(polku);
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(polku))) {
+        kerroEiAvautunut(polku);
+    }
 }
 
 // One document: the Finnish branch (suomeksi non-empty) reports in Finnish
@@ -100,6 +153,21 @@ void asetaResurssikansio(const QString& kansio)
 void asetaDokumentinAvaaja(std::function<bool(const QString&)> a)
 {
     avaaja() = std::move(a);
+}
+
+void asetaAvausOhjelma(const QString& ohjelma)
+{
+    ohjelmaAsetus() = ohjelma;
+}
+
+QString avausOhjelma()
+{
+    return ohjelmaAsetus();
+}
+
+int avauksiaKesken()
+{
+    return kesken();
 }
 
 void avaaOhjeTiedosto()

@@ -23,3 +23,13 @@ void avaaLisenssiTiedosto();
 // opener tells whether it could open the document; when not, the user is
 // told which document and where it is.
 void asetaDokumentinAvaaja(std::function<bool(const QString& polku)> avaaja);
+
+// The program that opens a document, given its path as its one argument,
+// where the desktop's own call cannot tell a failure ("xdg-open" on Linux
+// and the BSDs; empty elsewhere: the desktop's call). It runs in the
+// background; an exit status other than 0, a crash or a failed start is
+// reported like any document that did not open. For tests.
+void asetaAvausOhjelma(const QString& ohjelma);
+QString avausOhjelma();
+// Openers started and not yet finished.
+int avauksiaKesken();

@@ -4,6 +4,7 @@
 #include "app/ikkunarekisteri.h"
 #include "app/ohjeet.h"
 #include "app/painikeikkuna.h"
+#include "app/qtkaannokset.h"
 #include "app/yksiajo.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
@@ -322,6 +323,7 @@ int ajaSovellus(int argc, char** argv, std::function<void(Sovellus&)> kunAuki)
     TkSovellus qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tuntikaari"));
     QApplication::setApplicationVersion(QStringLiteral(TK_VERSION));
+    asennaQtKaannokset();
     // The last window closed by hand runs File > Quit instead.
     QApplication::setQuitOnLastWindowClosed(false);
     QStringList dokumentit = QApplication::arguments().mid(1);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -45,7 +46,7 @@ class Lohkot
         }
     }
 
-    bool samassa(size_t a, size_t b) { return etsi(a) == etsi(b); }
+    size_t juuri(size_t i) { return etsi(i); }
 
   private:
     size_t etsi(size_t i)
@@ -101,58 +102,169 @@ std::vector<KonfliktiRivi> tekstiksi(const AppData& app, const std::vector<Konfl
     return rivit;
 }
 
+// Placements grouped by a key, each group in index order: where a member
+// stands and how many of its group come after it. The course checks walk
+// or count the later members of a lesson's group instead of comparing
+// every pair of a course's lessons.
+struct Ryhmat {
+    std::vector<uint32_t> jarjestys; // members by key, then index
+    std::vector<uint32_t> kohta;     // a member's position in jarjestys
+    std::vector<uint32_t> myohemmat; // how many of its group follow it
+};
+
+template <class Avain>
+Ryhmat ryhmittele(size_t n, const std::vector<uint32_t>& jasenet, Avain avain)
+{
+    Ryhmat r;
+    r.jarjestys = jasenet;
+    std::sort(r.jarjestys.begin(), r.jarjestys.end(), [&](uint32_t x, uint32_t y) {
+        return std::pair(avain(x), x) < std::pair(avain(y), y);
+    });
+    r.kohta.assign(n, 0);
+    r.myohemmat.assign(n, 0);
+    for (size_t p = 0; p < r.jarjestys.size();) {
+        size_t q = p + 1;
+        while (q < r.jarjestys.size() && avain(r.jarjestys[q]) == avain(r.jarjestys[p]))
+            ++q;
+        for (size_t k = p; k < q; ++k) {
+            r.kohta[r.jarjestys[k]] = uint32_t(k);
+            r.myohemmat[r.jarjestys[k]] = uint32_t(q - k - 1);
+        }
+        p = q;
+    }
+    return r;
+}
+
+// The course checks over every later lesson j of lesson i's course:
+// - i of a block (tuntiaKerrallaan over 1) and j of the same block: a bad
+//   block unless j stands beside i (as far apart in time as in osumaID, on
+//   i's day), else "in two rooms" when their rooms differ;
+// - otherwise j on i's day: two lessons on one day.
+// The later lessons of i's course on i's day and of i's block are groups
+// walked in index order, so the rows come out in pair order; how many rows
+// i gives is counted from group sizes alone.
+class AineenTunnit
+{
+  public:
+    explicit AineenTunnit(const AppData& app)
+        : osut_(app.osut), paivat_(osumienPaivat(app)), lohko_(app.osut.size())
+    {
+        const size_t n = osut_.size();
+        Lohkot lohkot(osut_);
+        std::vector<uint32_t> jasenet;
+        for (size_t i = 0; i < n; ++i) {
+            lohko_[i] = uint32_t(lohkot.juuri(i));
+            if (osut_[i].aineenID > 0)
+                jasenet.push_back(uint32_t(i));
+        }
+        paiva_ = ryhmittele(n, jasenet,
+                            [&](uint32_t i) { return std::pair(osut_[i].aineenID, paivat_[i]); });
+        lohkossa_ = ryhmittele(n, jasenet, [&](uint32_t i) { return lohko_[i]; });
+        laskeLohkonPaivat(jasenet);
+    }
+
+    uint64_t rivienMaara(uint32_t i) const
+    {
+        const bool paiva = paivat_[i] >= 0;
+        uint64_t n = paiva ? paiva_.myohemmat[i] : 0;
+        if (osut_[i].tuntiaKerrallaan > 1.0) {
+            n += lohkossa_.myohemmat[i];
+            if (paiva)
+                n -= uint64_t(lohkonPaivalla_[i]) + vierekkainSamassa_[i];
+        }
+        return n;
+    }
+
+    void luetteleRivit(uint32_t i, std::vector<Konflikti>& rivit, size_t enintaan) const
+    {
+        constexpr uint32_t ei = UINT32_MAX;
+        size_t pa = lohkossa_.kohta[i] + 1;
+        const size_t aLoppu = osut_[i].tuntiaKerrallaan > 1.0 ? pa + lohkossa_.myohemmat[i] : pa;
+        size_t pb = paiva_.kohta[i] + 1;
+        const size_t bLoppu = paivat_[i] >= 0 ? pb + paiva_.myohemmat[i] : pb;
+        while ((pa < aLoppu || pb < bLoppu) && rivit.size() < enintaan) {
+            const uint32_t ja = pa < aLoppu ? lohkossa_.jarjestys[pa] : ei;
+            const uint32_t jb = pb < bLoppu ? paiva_.jarjestys[pb] : ei;
+            if (jb < ja) {
+                // Not of i's block, or i is no block: only the day counts.
+                ++pb;
+                rivit.push_back({i, jb, 0, KonfliktiLaji::samanaPaivana});
+                continue;
+            }
+            pb += ja == jb;
+            ++pa;
+            if (!vierekkain(i, ja))
+                rivit.push_back({i, ja, 0, KonfliktiLaji::huonoKaksoistunti});
+            else if (osut_[i].paikanID != osut_[ja].paikanID)
+                rivit.push_back({i, ja, 0, KonfliktiLaji::eriTiloissa});
+        }
+    }
+
+  private:
+    bool vierekkain(uint32_t i, uint32_t j) const
+    {
+        const osuma& a = osut_[i];
+        const osuma& b = osut_[j];
+        const int64_t aikaEro = std::llabs(int64_t{a.aikatauluID} - b.aikatauluID);
+        const int64_t idEro = std::llabs(int64_t{a.osumaID} - b.osumaID);
+        return aikaEro == idEro && paivat_[i] >= 0 && paivat_[i] == paivat_[j];
+    }
+
+    // Later lessons of i's block on i's day, and those of them beside i in
+    // i's room. |dt| == |did| holds when dt == did or dt == -did, that is
+    // when the time less the id, or the time plus the id, is the same; both
+    // hold when time and id are both the same, counted once.
+    void laskeLohkonPaivat(const std::vector<uint32_t>& jasenet)
+    {
+        const size_t n = osut_.size();
+        auto perus = [&](uint32_t i) {
+            return std::tuple(lohko_[i], paivat_[i], osut_[i].paikanID);
+        };
+        auto t = [&](uint32_t i) { return int64_t{osut_[i].aikatauluID}; };
+        auto o = [&](uint32_t i) { return int64_t{osut_[i].osumaID}; };
+        lohkonPaivalla_ = ryhmittele(n, jasenet, [&](uint32_t i) {
+                              return std::pair(lohko_[i], paivat_[i]);
+                          }).myohemmat;
+        vierekkainSamassa_ = ryhmittele(n, jasenet, [&](uint32_t i) {
+                                 return std::pair(perus(i), t(i) - o(i));
+                             }).myohemmat;
+        const auto summa = ryhmittele(n, jasenet, [&](uint32_t i) {
+                               return std::pair(perus(i), t(i) + o(i));
+                           }).myohemmat;
+        const auto molemmat = ryhmittele(n, jasenet, [&](uint32_t i) {
+                                  return std::tuple(perus(i), t(i), o(i));
+                              }).myohemmat;
+        for (size_t i = 0; i < n; ++i)
+            vierekkainSamassa_[i] += summa[i] - molemmat[i];
+    }
+
+    const std::vector<osuma>& osut_;
+    std::vector<int32_t> paivat_;
+    std::vector<uint32_t> lohko_;
+    Ryhmat paiva_;    // course and day
+    Ryhmat lohkossa_; // block
+    std::vector<uint32_t> lohkonPaivalla_;
+    std::vector<uint32_t> vierekkainSamassa_;
+};
+
 } // namespace
 
 KonfliktiHaku haeAineKonfliktit(const AppData& app, size_t enintaan,
                                 const std::atomic<bool>* lopeta)
 {
     KonfliktiHaku haku;
-    auto& konfliktit = haku.konfliktit;
+    const AineenTunnit tunnit(app);
     const auto& osut = app.osut;
-    constexpr uint32_t eiRyhmaa = UINT32_MAX;
-    Avaimet aineittain;
-    aineittain.reserve(osut.size());
-    for (size_t i = 0; i < osut.size(); ++i)
-        if (osut[i].aineenID > 0)
-            aineittain.emplace_back(uint64_t(uint32_t(osut[i].aineenID)), uint32_t(i));
-    jarjesta(aineittain);
-    std::vector<uint32_t> kohta(osut.size(), eiRyhmaa);
-    for (size_t p = 0; p < aineittain.size(); ++p)
-        kohta[aineittain[p].second] = uint32_t(p);
-    const std::vector<int32_t> paivat = osumienPaivat(app);
-    auto samaPaiva = [&](size_t i, size_t j) { return paivat[i] >= 0 && paivat[i] == paivat[j]; };
-    Lohkot lohkot(osut);
-
     for (size_t i = 0; i < osut.size(); ++i) {
         if ((i & 1023) == 0 && onPysaytetty(lopeta))
             break;
         const osuma& a = osut[i];
         // Rows describe the pair from A's side and need A's time and a class.
-        if (a.aikatauluID <= 0 || a.ryhmanID.empty() || kohta[i] == eiRyhmaa)
+        if (a.aikatauluID <= 0 || a.ryhmanID.empty() || a.aineenID <= 0)
             continue;
-        const uint64_t aine = aineittain[kohta[i]].first;
-        for (size_t p = kohta[i] + 1; p < aineittain.size() && aineittain[p].first == aine; ++p) {
-            const uint32_t j = aineittain[p].second;
-            const osuma& b = osut[j];
-            auto lisaa = [&](KonfliktiLaji laji) {
-                ++haku.kaikkiaan;
-                if (konfliktit.size() < enintaan)
-                    konfliktit.push_back({uint32_t(i), j, 0, laji});
-            };
-            // Only periods of one block are tested as a block; periods of two
-            // blocks of a course are compared like single lessons.
-            if (a.tuntiaKerrallaan > 1.0 && lohkot.samassa(i, j)) {
-                const int64_t aikaEro = std::llabs(int64_t{a.aikatauluID} - b.aikatauluID);
-                const int64_t idEro = std::llabs(int64_t{a.osumaID} - b.osumaID);
-                const bool vierekkain = aikaEro == idEro && samaPaiva(i, j);
-                if (!vierekkain)
-                    lisaa(KonfliktiLaji::huonoKaksoistunti);
-                else if (a.paikanID != b.paikanID)
-                    lisaa(KonfliktiLaji::eriTiloissa);
-            } else if (samaPaiva(i, j)) {
-                lisaa(KonfliktiLaji::samanaPaivana);
-            }
-        }
+        haku.kaikkiaan += tunnit.rivienMaara(uint32_t(i));
+        if (haku.konfliktit.size() < enintaan)
+            tunnit.luetteleRivit(uint32_t(i), haku.konfliktit, enintaan);
     }
     haku.keskeytetty = onPysaytetty(lopeta);
     return haku;

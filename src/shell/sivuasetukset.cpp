@@ -1,7 +1,10 @@
 #include "shell/sivuasetukset.h"
 
 #include "model/appdata.h"
+#include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
+#include "shell/qteksti.h"
+#include "texts/tk_kielet.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -83,6 +86,10 @@ void pagesetuppi()
     std::optional<QPageLayout> uusi;
     if (koukku()) {
         uusi = koukku()(tulostin.pageLayout());
+    } else if (tulostin.outputFormat() != QPrinter::NativeFormat) {
+        // Without a printer Qt falls back to PDF, and its page setup dialog
+        // then returns at once without a word.
+        dialogit::naytaViesti(teksti(tk_kielet::sivuasetukset_ei_tulostinta()));
     } else {
         QPageSetupDialog dialogi(&tulostin);
         if (dialogi.exec() == QDialog::Accepted)

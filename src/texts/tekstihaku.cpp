@@ -107,6 +107,13 @@ std::vector<std::string> tekstihaku::taulukansiot()
             (kansio / "../share/tuntikaari/texts").lexically_normal().string()};
 }
 
+std::string tekstihaku::kaytettavaKieli()
+{
+    Hakutila& t = tila();
+    std::lock_guard vartija(t.lukko);
+    return t.testikieli ? kieliLokaalista(*t.testikieli) : kieliYmparistosta();
+}
+
 void tekstihaku::kaytaKielta(const std::string& kieli, const std::string& kansio)
 {
     Hakutila& t = tila();

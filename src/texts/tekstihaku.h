@@ -30,6 +30,9 @@ std::span<const Teksti> tunnetutTekstit();
 // The folders searched for the tables, in order.
 std::vector<std::string> taulukansiot();
 
+// The language of the texts: "fi" and the like, empty for English.
+std::string kaytettavaKieli();
+
 // For tests: from the next lookup on, use language `kieli` and read its
 // table from `kansio` (empty: the usual folders). kaytaYmparistonKielta()
 // goes back to the user's language; both drop the table read so far.

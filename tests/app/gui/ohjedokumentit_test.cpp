@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
+#include <QRectF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,135 @@ TEST(HelpDocumentsTest, ADocumentTheSystemCannotOpenIsNamedWithItsFolder)
                                          QDir::toNativeSeparators(tiedosto.absolutePath())});
     }
     tekstihaku::kaytaYmparistonKielta();
+}
+
+TEST(HelpDocumentsTest, TheOpenerProgramsOutcomeDecidesWhetherTheUserIsTold)
+{
+    QTemporaryDir kansio;
+    ASSERT_TRUE(kansio.isValid());
+    const QDir d(kansio.path());
+    // An opener that notes the document it was given, then ends as told.
+    auto avaaja = [&](const char* nimi, const char* loppu) {
+        const QString polku = d.filePath(nimi);
+        QFile f(polku);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.sai\"\n") + loppu + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return polku;
+    };
+    struct Tapaus {
+        QString ohjelma;
+        bool ilmoitus;
+    };
+    const Tapaus tapaukset[] = {
+        {avaaja("avaa", "exit 0"), false},
+        {avaaja("ei-katselijaa", "exit 3"), true},
+        {avaaja("kaatuu", "kill -KILL $$"), true},
+        {d.filePath("puuttuu"), true},
+    };
+    const QString manuaali = QDir(resurssikansio()).filePath(QStringLiteral("Manual.pdf"));
+    const QString oletus = avausOhjelma();
+    tekstihaku::kaytaKielta("C");
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.ohjelma.toStdString());
+        QStringList viestit;
+        dialogit::asetaViestiKoukku([&](const QString& v) { viestit << v; });
+        asetaAvausOhjelma(t.ohjelma);
+        avaaOhjeTiedosto();
+        // Nothing is known before the opener ends: the window goes on.
+        if (QFileInfo::exists(t.ohjelma)) {
+            EXPECT_TRUE(viestit.isEmpty());
+        }
+        EXPECT_TRUE(QTest::qWaitFor([] { return avauksiaKesken() == 0; }, 20000));
+        const QFileInfo tiedosto(manuaali);
+        const QStringList odotettu{QStringLiteral("The system could not open the document: "
+                                                  "Manual.pdf\nIt is in the folder: ") +
+                                   QDir::toNativeSeparators(tiedosto.absolutePath())};
+        EXPECT_EQ(viestit, t.ilmoitus ? odotettu : QStringList());
+        if (QFileInfo::exists(t.ohjelma)) {
+            QFile sai(t.ohjelma + ".sai");
+            ASSERT_TRUE(sai.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QDir::cleanPath(QString::fromLocal8Bit(sai.readAll())), manuaali);
+        }
+        dialogit::poistaKoukut();
+    }
+    asetaAvausOhjelma(oletus);
+    tekstihaku::kaytaYmparistonKielta();
+}
+
+// Where poppler's pdftohtml finds the words and the pictures of each page,
+// in points, and the pixel size of each picture.
+struct Sivu {
+    QSizeF koko;
+    std::vector<QRectF> sanat;
+    std::vector<std::pair<QRectF, QSize>> kuvat;
+};
+
+std::vector<Sivu> lueSivut(const QString& pdftohtml, const QString& pdf, const QDir& kansio)
+{
+    QProcess ajo;
+    ajo.start(pdftohtml, {"-xml", "-zoom", "1", "-q", "-stdout", pdf, kansio.filePath("k")});
+    EXPECT_TRUE(ajo.waitForFinished(120000));
+    EXPECT_EQ(ajo.exitCode(), 0) << ajo.readAllStandardError().toStdString();
+    std::vector<Sivu> sivut;
+    QXmlStreamReader xml(ajo.readAllStandardOutput());
+    auto luku = [&](const char* nimi) { return xml.attributes().value(nimi).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QRectF laatikko(luku("left"), luku("top"), luku("width"), luku("height"));
+        if (xml.name() == QLatin1String("page"))
+            sivut.push_back({{luku("width"), luku("height")}, {}, {}});
+        else if (xml.name() == QLatin1String("text") && !sivut.empty())
+            sivut.back().sanat.push_back(laatikko);
+        else if (xml.name() == QLatin1String("image") && !sivut.empty())
+            sivut.back().kuvat.push_back(
+                {laatikko, QImageReader(xml.attributes().value("src").toString()).size()});
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return sivut;
+}
+
+// Every picture lies inside the text frame, the pages' margins being
+// those of the text: left and top as the text's own, right and bottom the
+// same. A picture is never drawn larger than its pixels at 96 dpi and
+// keeps its shape.
+TEST(HelpDocumentsTest, EveryPictureFitsTheTextFrameOfItsPage)
+{
+    const QString pdftohtml = QStandardPaths::findExecutable(QStringLiteral("pdftohtml"));
+    if (pdftohtml.isEmpty())
+        GTEST_SKIP() << "pdftohtml (poppler-utils) is not installed";
+    const QDir juuri(resurssikansio());
+    for (const char* nimi :
+         {"Manual.pdf", "tutorial.pdf", "fi.lproj/Manual_fi.pdf", "fi.lproj/tutorial_fi.pdf"}) {
+        SCOPED_TRACE(nimi);
+        QTemporaryDir kuvat;
+        const std::vector<Sivu> sivut = lueSivut(pdftohtml, juuri.filePath(nimi), kuvat.path());
+        ASSERT_FALSE(sivut.empty());
+        double vasen = 1e9, yla = 1e9;
+        for (const Sivu& s : sivut)
+            for (const QRectF& r : s.sanat) {
+                vasen = std::min(vasen, r.left());
+                yla = std::min(yla, r.top());
+            }
+        int kuvia = 0;
+        for (size_t n = 0; n < sivut.size(); ++n)
+            for (const auto& [r, pikselit] : sivut[n].kuvat) {
+                SCOPED_TRACE("page " + std::to_string(n + 1));
+                const QSizeF sivu = sivut[n].koko;
+                ++kuvia;
+                EXPECT_GE(r.left(), vasen - 1);
+                EXPECT_LE(r.right(), sivu.width() - vasen + 1);
+                EXPECT_GE(r.top(), yla - 1);
+                EXPECT_LE(r.bottom(), sivu.height() - yla + 1);
+                ASSERT_TRUE(pikselit.isValid());
+                EXPECT_LE(r.width(), pikselit.width() * 72.0 / 96.0 + 1);
+                EXPECT_NEAR(r.width() / r.height(), double(pikselit.width()) / pikselit.height(),
+                            0.02 * r.width() / r.height());
+            }
+        EXPECT_GT(kuvia, 5);
+    }
 }
 
 TEST(HelpDocumentsTest, ShareFolderIsFoundBesideOrAboveTheProgram)
