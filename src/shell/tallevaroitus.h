@@ -29,6 +29,9 @@ class tallevaroitus : public QDialog
     static TallennusVastaus kysy(TiedostoLaji laji);
     static void asetaVastausKoukku(std::function<TallennusVastaus(TiedostoLaji)> koukku);
 
+    // Escape and closing the window answer Cancel.
+    void reject() override;
+
   protected:
     void paintEvent(QPaintEvent* tapahtuma) override;
 
