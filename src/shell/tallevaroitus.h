@@ -18,7 +18,8 @@ class tallevaroitus : public QDialog
   public:
     explicit tallevaroitus(TiedostoLaji laji, QWidget* parent = nullptr);
 
-    // 0 until a button is pressed; then 1 Save, 2 Cancel, 3 Don't Save.
+    // 0 until answered; then 1 Save (also Return), 2 Cancel (also Escape
+    // or closing the window), 3 Don't Save.
     int mitapainettu = 0;
 
     QString kysymys() const;
@@ -29,7 +30,6 @@ class tallevaroitus : public QDialog
     static TallennusVastaus kysy(TiedostoLaji laji);
     static void asetaVastausKoukku(std::function<TallennusVastaus(TiedostoLaji)> koukku);
 
-    // Escape and closing the window answer Cancel.
     void reject() override;
 
   protected:
