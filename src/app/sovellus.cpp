@@ -22,13 +22,16 @@
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -112,9 +115,22 @@ Sovellus::Sovellus()
     };
     asetaSovelluksenKomennot(this);
     qApp->installEventFilter(&vahti_);
+    qApp->installEventFilter(this);
     // Shortcuts act without opening a menu, so the items follow the project.
+    // Documents handed over during a build open once it has ended.
     connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
-            [] { paivitaKaikkiValikot(); });
+            [this](const Muutos& muutos) {
+                paivitaKaikkiValikot();
+                if (muutos.laji == MuutosLaji::lukitus)
+                    ajastaDokumentit();
+            });
+    // Whatever else held them (a drag, say), they open once the program is
+    // idle at its main loop again.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] {
+                if (!jono_.isEmpty() && !dokumentinOnOdotettava())
+                    ajastaDokumentit();
+            });
 }
 
 Sovellus::~Sovellus()
@@ -148,6 +164,95 @@ void Sovellus::Event_Open()
 
 void Sovellus::Event_OpenDocument(const QString& polku)
 {
+    avaaDokumentit({polku});
+}
+
+void Sovellus::avaaDokumentit(const QStringList& polut)
+{
+    if (polut.isEmpty()) {
+        naytaJokinIkkuna(); // a start without documents
+        return;
+    }
+    jono_ += polut;
+    avaaOdottavat();
+}
+
+bool Sovellus::dokumentinOnOdotettava() const
+{
+    // A dialog or menu runs an event loop of its own, and the window it stands
+    // on may be one that an open closes; so may a drag.
+    return avataan_ || App().laadintaOnMenossa || QApplication::activeModalWidget() ||
+           QApplication::activePopupWidget() || QThread::currentThread()->loopLevel() > perustaso_;
+}
+
+void Sovellus::ajastaDokumentit()
+{
+    if (ajastettu_ || jono_.isEmpty())
+        return;
+    ajastettu_ = true;
+    QTimer::singleShot(0, this, [this] {
+        ajastettu_ = false;
+        avaaOdottavat();
+    });
+}
+
+bool Sovellus::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    // A dialog or menu that closes may be what the documents wait for.
+    if (!jono_.isEmpty() && tapahtuma->type() == QEvent::Hide && kohde->isWidgetType() &&
+        static_cast<QWidget*>(kohde)->isWindow())
+        ajastaDokumentit();
+    return false;
+}
+
+void Sovellus::avaaOdottavat()
+{
+    if (jono_.isEmpty() || dokumentinOnOdotettava())
+        return;
+    avataan_ = true;
+    QList<std::pair<QString, QString>> viat;
+    QStringList viestit;
+    ymp_.aloitaKerays(&viestit);
+    while (!jono_.isEmpty() && !App().laadintaOnMenossa) {
+        const QString polku = jono_.takeFirst();
+        viestit.clear();
+        suojaa("mmn", [&] { avaaDokumentti(polku); });
+        for (const QString& viesti : viestit)
+            viat.append({polku, viesti});
+    }
+    ymp_.lopetaKerays();
+    kerroAvaamattomat(viat);
+    avataan_ = false;
+    naytaJokinIkkuna();
+    ajastaDokumentit(); // those handed over while the failures were shown
+}
+
+void Sovellus::kerroAvaamattomat(const QList<std::pair<QString, QString>>& viat)
+{
+    if (viat.isEmpty())
+        return;
+    if (viat.size() == 1) {
+        dialogit::naytaViesti(viat.first().second);
+        return;
+    }
+    // One window however many failed: the first few, and how many more.
+    constexpr qsizetype naytettavia = 10;
+    QString viesti = teksti(tk_kielet::dokumentit_avaamatta())
+                         .replace(QLatin1String("^0"), QString::number(viat.size()));
+    for (qsizetype i = 0; i < std::min(viat.size(), naytettavia); ++i) {
+        const auto& [polku, syy] = viat[i];
+        viesti +=
+            QLatin1Char('\n') + (syy.startsWith(polku) ? syy : polku + QStringLiteral(": ") + syy);
+    }
+    if (viat.size() > naytettavia)
+        viesti += QLatin1Char('\n') +
+                  teksti(tk_kielet::dokumentit_avaamatta_lisaa())
+                      .replace(QLatin1String("^0"), QString::number(viat.size() - naytettavia));
+    dialogit::naytaViesti(viesti);
+}
+
+void Sovellus::avaaDokumentti(const QString& polku)
+{
     const QString paate = QFileInfo(polku).suffix().toLower();
     if (paate == QLatin1String("txt") || paate == QLatin1String("text") ||
         paate == QLatin1String("htm") || paate == QLatin1String("html")) {
@@ -159,15 +264,15 @@ void Sovellus::Event_OpenDocument(const QString& polku)
         // Another extension or none: the file's first line tells its kind.
         const DokumentinLaji laji = tunnistaDokumentti(polku);
         if (laji == DokumentinLaji::tuntematon) {
-            dialogit::naytaViesti(polku + QLatin1Char(' ') +
-                                  teksti(tk_kielet::dialogiteksti_tuntematon_dokumentti()));
+            ymp_.naytaTeksti(polku + QLatin1Char(' ') +
+                             teksti(tk_kielet::dialogiteksti_tuntematon_dokumentti()));
             return;
         }
         projekti = laji == DokumentinLaji::projekti;
     }
-    if (App().laadintaOnMenossa)
-        return; // never replace data under a running build
-    if (Projektidokumentti::instanssi().kysyTallennus(false, ymp_))
+    // A timetable replaces the timetable alone, so the project's changes are
+    // not asked about: they stay, and so does their flag.
+    if (Projektidokumentti::instanssi().kysyTallennus(!projekti, ymp_))
         return;
     auto& dokumentti = Projektidokumentti::instanssi();
     if (projekti) {
@@ -176,6 +281,26 @@ void Sovellus::Event_OpenDocument(const QString& polku)
     } else {
         dokumentti.avaaLukkariPolusta(polku.toStdString(), ymp_);
     }
+}
+
+void naytaJokinIkkuna()
+{
+    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+        if (w->isVisible() && !w->isMinimized())
+            return;
+    painikeikkuna* paletti = painikeikkuna::instanssi();
+    if (paletti->isMinimized())
+        paletti->showNormal();
+    else
+        paletti->show();
+    paletti->raise();
+    paletti->activateWindow();
+}
+
+void kytkeDokumentit(Dokumenttikuuntelija& kuuntelija, Sovellus& sovellus)
+{
+    QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumentitSaapuivat, &sovellus,
+                     [&sovellus](const QStringList& polut) { sovellus.avaaDokumentit(polut); });
 }
 
 void Sovellus::suljeTyoikkunat()
@@ -195,11 +320,7 @@ void Sovellus::suljeTyoikkunat()
     lukkarinluonti_terveysraja = 0.0;
     // The palette may have been closed; with no window left the program
     // could not be reached, so the palette comes back.
-    bool nakyvia = false;
-    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-        nakyvia = nakyvia || w->isVisible();
-    if (!nakyvia)
-        painikeikkuna::instanssi()->show();
+    naytaJokinIkkuna();
 }
 
 void Sovellus::avaaProjekti()
@@ -334,15 +455,12 @@ int ajaSovellus(int argc, char** argv, std::function<void(Sovellus&)> kunAuki)
     Sovellus sovellus;
     Dokumenttikuuntelija kuuntelija;
     kuuntelija.kuuntele(ajonNimi());
-    QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumenttiSaapui, &sovellus,
-                     [&sovellus](const QString& polku) {
-                         suojaa("mmn", [&] { sovellus.Event_OpenDocument(polku); });
-                     });
+    kytkeDokumentit(kuuntelija, sovellus);
     // Documents are handled once the Open event has run.
     QTimer::singleShot(0, &sovellus, [&sovellus, dokumentit, kunAuki] {
+        sovellus.asetaPerustaso(QThread::currentThread()->loopLevel());
         suojaa("mmn", [&] { sovellus.Event_Open(); });
-        for (const QString& polku : dokumentit)
-            suojaa("mmn", [&] { sovellus.Event_OpenDocument(polku); });
+        sovellus.avaaDokumentit(dokumentit);
         // The smoke test's way out: report the open project and leave
         // through File > Quit like a user would.
         if (qEnvironmentVariableIsSet("TUNTIKAARI_SMOKE_QUIT")) {

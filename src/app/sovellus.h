@@ -30,6 +30,17 @@ class Sovellus : public QObject, public KomentoKohde
     // project, .ljlj a timetable, .txt/.text the import window; others are
     // ignored before anything is asked.
     void Event_OpenDocument(const QString& polku);
+    // Documents handed over together (a start's command line, one message
+    // of the one-program socket). They wait while a dialog, a menu or another
+    // open is running, since an open may close the window that dialog stands
+    // on, and while a build runs; then they open in turn. Failures are told
+    // in one window, and a window is always shown afterwards.
+    void avaaDokumentit(const QStringList& polut);
+    // The event loop level at which documents may open: the program's main
+    // loop. Deeper levels are dialogs and menus.
+    void asetaPerustaso(int taso) { perustaso_ = taso; }
+    // Documents still waiting.
+    const QStringList& odottavatDokumentit() const { return jono_; }
 
     bool kasitteleKomento(const QString& kohdeNimi) override;
     void paivitaKomennot(KomentoTila& tila) override;
@@ -47,14 +58,34 @@ class Sovellus : public QObject, public KomentoKohde
 
     QtTiedostoYmparisto& ymparisto() { return ymp_; }
 
+  protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+
   private:
+    bool dokumentinOnOdotettava() const;
+    void ajastaDokumentit();
+    void avaaOdottavat();
+    void avaaDokumentti(const QString& polku);
+    void kerroAvaamattomat(const QList<std::pair<QString, QString>>& viat);
     void avaaProjekti();
     void uusiProjekti();
     QtTiedostoYmparisto ymp_;
     MuokkaustenVahti vahti_;
     std::function<bool(QString&)> tallennaPreffit_;
     bool lopetettu_ = false;
+    QStringList jono_;
+    bool avataan_ = false;
+    bool ajastettu_ = false;
+    int perustaso_ = 0;
 };
+
+// Shows the palette when no window is shown (a minimised one does not
+// count), so that the program can always be reached.
+void naytaJokinIkkuna();
+
+class Dokumenttikuuntelija;
+// Documents of the one-program socket go to the application.
+void kytkeDokumentit(Dokumenttikuuntelija& kuuntelija, Sovellus& sovellus);
 
 // The QApplication of the real program: exceptions that reach Qt's event
 // delivery are reported ("Error oob mmn"/"Error noe mmn") and the program

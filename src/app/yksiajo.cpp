@@ -27,8 +27,17 @@ constexpr int viestinAikarajaMs = 5000;
 QString naytonNimi()
 {
     QByteArray naytto = qgetenv("WAYLAND_DISPLAY");
-    if (naytto.isEmpty())
+    if (naytto.isEmpty()) {
+        // An X display is [host]:number[.screen]; the screens of one number
+        // are one display, and ":0" is "unix:0".
         naytto = qgetenv("DISPLAY");
+        const qsizetype kaksoispiste = naytto.lastIndexOf(':');
+        const qsizetype piste = naytto.indexOf('.', kaksoispiste + 1);
+        if (kaksoispiste >= 0 && piste > kaksoispiste)
+            naytto.truncate(piste);
+        if (naytto.startsWith("unix:"))
+            naytto.remove(0, 4);
+    }
     // A display name may be a path (Wayland) or hold ':'; only a plain part of
     // a file name goes into the socket's name.
     QString nimi;
@@ -200,10 +209,7 @@ void Dokumenttikuuntelija::uusiYhteys()
             pistoke->disconnectFromServer();
             // Opened after the answer: opening one may first ask the user
             // something, and the sender waits only a second.
-            QTimer::singleShot(0, this, [this, polut] {
-                for (const QString& polku : polut)
-                    emit dokumenttiSaapui(polku);
-            });
+            QTimer::singleShot(0, this, [this, polut] { emit dokumentitSaapuivat(polut); });
         };
         connect(pistoke, &QLocalSocket::readyRead, this, lue);
         if (pistoke->bytesAvailable() > 0)

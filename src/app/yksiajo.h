@@ -24,8 +24,8 @@ bool onYksityinenKansio(const QString& polku, uid_t omistaja);
 QString ajonKansio();
 
 // The socket of this user's program on this display ($WAYLAND_DISPLAY, else
-// $DISPLAY, made safe as part of a file name); empty when there is no safe
-// folder for it.
+// $DISPLAY without its screen number, made safe as part of a file name);
+// empty when there is no safe folder for it.
 QString ajonNimi();
 
 // The message of a start: each absolute path percent-encoded on a line of
@@ -56,7 +56,8 @@ class Dokumenttikuuntelija : public QObject
     bool kuuntele(const QString& nimi);
 
   signals:
-    void dokumenttiSaapui(const QString& polku);
+    // The documents of one message, together; none when a start had none.
+    void dokumentitSaapuivat(const QStringList& polut);
 
   private:
     void uusiYhteys();

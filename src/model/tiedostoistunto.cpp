@@ -89,6 +89,7 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
     app.projektiKansio = kansioOf(polku);
     muistaProjektiTiedosto(app, polku);
     app.tiedostolukkarinimi.clear();
+    app.tietojamuutettuLJ = false; // the placements went with the project
     return true;
 }
 
@@ -121,9 +122,11 @@ bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparist
                             tk_kielet::dialogiteksti_tiedosto_vioittunut());
         korvattu = tulos == LukkariLuku::korvattu;
     }
-    if (korvattu)
+    // Placements kept (a refused or declined file) keep their changes.
+    if (korvattu) {
         app.tiedostolukkarinimi = polku;
-    app.tietojamuutettuLJ = false;
+        app.tietojamuutettuLJ = false;
+    }
     return korvattu;
 }
 
@@ -133,6 +136,8 @@ void aloitaUusiProjekti(AppData& app)
     app.tiedostonimi.clear();
     app.tiedostolukkarinimi.clear();
     app.nauttonimi.clear();
+    app.tietojamuutettuPR = false;
+    app.tietojamuutettuLJ = false;
 }
 
 TallennusTulos tallennaTiedosto(AppData& app, bool saveAs, bool lukkari, TiedostoYmparisto& ymp)
@@ -175,7 +180,8 @@ bool tallennusvaroituscheckaus(AppData& app, bool vainLukkari, TiedostoYmparisto
                 return true;
             break;
         case TallennusVastaus::alaTallenna:
-            app.tietojamuutettuPR = false;
+            // The changes stay in memory until something replaces them, and
+            // so does their flag: the command may not replace them at all.
             break;
         case TallennusVastaus::peruuta:
         default:
@@ -191,7 +197,6 @@ bool tallennusvaroituscheckaus(AppData& app, bool vainLukkari, TiedostoYmparisto
                 return true;
             break;
         case TallennusVastaus::alaTallenna:
-            app.tietojamuutettuLJ = false;
             break;
         case TallennusVastaus::peruuta:
         default:

@@ -80,18 +80,18 @@ class TiedostoYmparisto
 bool lueTiedosto(AppData& app, TiedostoYmparisto& ymp);
 // A chosen project file: read it whole into a fresh project; only on success
 // replace the project, remember the file and its folder, forget the timetable
-// file and count the project unchanged. Otherwise tell why and keep all.
+// file and count both unchanged. Otherwise tell why and keep all.
 bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp);
 
 // File > Import: dialog, then avaaLukkariPolusta. True when osut was replaced.
 bool tuoLukkariTiedosto(AppData& app, TiedostoYmparisto& ymp);
 // A chosen timetable file: the id question when ids differ; osut replaced only
-// when the whole file read. Only then is the file remembered. The timetable
-// counts as unchanged afterwards whatever happened.
+// when the whole file read. Only then is the file remembered and the timetable
+// counted unchanged.
 bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp);
 
 // File > New, after the check: empties the project and forgets both files,
-// the project id and the display name.
+// the project id and the display name; nothing counts as changed.
 void aloitaUusiProjekti(AppData& app);
 
 enum class TallennusTulos { tallennettu, peruttu, epaonnistui };
@@ -105,5 +105,6 @@ TallennusTulos tallennaTiedosto(AppData& app, bool saveAs, bool lukkari, Tiedost
 // Asks about unsaved project changes (unless vainLukkari) and then timetable
 // changes. True means the caller's command is cancelled: Cancel, a closed
 // dialog, or Save that saved nothing (except a timetable Save with no
-// placements, which has nothing to write and goes on).
+// placements, which has nothing to write and goes on). Don't Save clears no
+// flag: the data is still there until the command replaces it.
 bool tallennusvaroituscheckaus(AppData& app, bool vainLukkari, TiedostoYmparisto& ymp);

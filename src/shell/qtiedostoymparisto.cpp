@@ -66,7 +66,12 @@ std::optional<std::string> QtTiedostoYmparisto::valitseTallennettava(TiedostoLaj
 
 TallennusVastaus QtTiedostoYmparisto::kysyTallennetaanko(TiedostoLaji laji)
 {
-    return tallevaroitus::kysy(laji);
+    bool& alaTallenna = alaTallenna_[laji == TiedostoLaji::projekti ? 0 : 1];
+    if (keratyt_ && alaTallenna)
+        return TallennusVastaus::alaTallenna;
+    const TallennusVastaus vastaus = tallevaroitus::kysy(laji);
+    alaTallenna = keratyt_ && vastaus == TallennusVastaus::alaTallenna;
+    return vastaus;
 }
 
 bool QtTiedostoYmparisto::kysyAvataankoSilti()
@@ -97,5 +102,25 @@ void QtTiedostoYmparisto::naytaViesti(TiedostoViesti viesti, const std::string& 
     }
     if (!tiedosto.empty())
         viestiTeksti = teksti(tiedosto) + QStringLiteral(": ") + viestiTeksti;
-    dialogit::naytaViesti(viestiTeksti);
+    naytaTeksti(viestiTeksti);
+}
+
+void QtTiedostoYmparisto::naytaTeksti(const QString& viesti)
+{
+    if (keratyt_)
+        keratyt_->append(viesti);
+    else
+        dialogit::naytaViesti(viesti);
+}
+
+void QtTiedostoYmparisto::aloitaKerays(QStringList* viestit)
+{
+    keratyt_ = viestit;
+    alaTallenna_[0] = alaTallenna_[1] = false;
+}
+
+void QtTiedostoYmparisto::lopetaKerays()
+{
+    keratyt_ = nullptr;
+    alaTallenna_[0] = alaTallenna_[1] = false;
 }

@@ -6,6 +6,7 @@
 #include "model/tiedostoistunto.h"
 
 #include <QString>
+#include <QStringList>
 
 class QtTiedostoYmparisto : public TiedostoYmparisto
 {
@@ -19,6 +20,18 @@ class QtTiedostoYmparisto : public TiedostoYmparisto
     bool kysyAvataankoSilti() override;
     void naytaViesti(TiedostoViesti viesti, const std::string& tiedosto,
                      const std::string& syy) override;
+
+    // A message of its own, shown or gathered like those above.
+    void naytaTeksti(const QString& viesti);
+    // Many documents opened in a row: until lopetaKerays their messages are
+    // gathered into `viestit` for one window, and a Don't Save holds for the
+    // rest of the row instead of being asked again.
+    void aloitaKerays(QStringList* viestit);
+    void lopetaKerays();
+
+  private:
+    QStringList* keratyt_ = nullptr;
+    bool alaTallenna_[2] = {false, false};
 };
 
 // Name filters of the two document types.

@@ -43,9 +43,10 @@ tallevaroitus::tallevaroitus(TiedostoLaji laji, QWidget* parent) : QDialog(paren
     for (int i = 0; i < 3; ++i) {
         auto* p = new QPushButton(this);
         p->setGeometry(paikat[i]);
-        // Return and Escape press no button: the answer is a click.
+        // Return gives Save, whichever button has the focus; Escape cancels
+        // (reject below). Space presses the focused button.
         p->setAutoDefault(false);
-        p->setDefault(false);
+        p->setDefault(i == 0);
         connect(p, &QPushButton::clicked, this, [this, i] { Painike_Action(i); });
         painikkeet_[i] = p;
     }
@@ -74,6 +75,12 @@ void tallevaroitus::Painike_Action(int indeksi)
 {
     mitapainettu = indeksi + 1;
     accept();
+}
+
+void tallevaroitus::reject()
+{
+    mitapainettu = 2;
+    QDialog::reject();
 }
 
 void tallevaroitus::paintEvent(QPaintEvent* tapahtuma)

@@ -18,7 +18,8 @@ class tallevaroitus : public QDialog
   public:
     explicit tallevaroitus(TiedostoLaji laji, QWidget* parent = nullptr);
 
-    // 0 until a button is pressed; then 1 Save, 2 Cancel, 3 Don't Save.
+    // 0 until answered; then 1 Save (also Return), 2 Cancel (also Escape
+    // or closing the window), 3 Don't Save.
     int mitapainettu = 0;
 
     QString kysymys() const;
@@ -28,6 +29,8 @@ class tallevaroitus : public QDialog
     // button counts as Cancel. A test hook answers instead of the user.
     static TallennusVastaus kysy(TiedostoLaji laji);
     static void asetaVastausKoukku(std::function<TallennusVastaus(TiedostoLaji)> koukku);
+
+    void reject() override;
 
   protected:
     void paintEvent(QPaintEvent* tapahtuma) override;

@@ -92,6 +92,7 @@ TEST(TiedostoIstunto, OpensAProjectOnlyWhenTheFileReads)
     AppData app;
     app.tiedostolukkarinimi = "/p/old.ljlj";
     app.tietojamuutettuPR = true;
+    app.tietojamuutettuLJ = true;
     app.osut.resize(2);
 
     y.valinnat = {std::nullopt, "/p/bad.ljpr", "/p/missing.ljpr", "/p/spring.2008.ljpr"};
@@ -100,7 +101,7 @@ TEST(TiedostoIstunto, OpensAProjectOnlyWhenTheFileReads)
     EXPECT_FALSE(lueTiedosto(app, y));
     EXPECT_EQ(app.osut.size(), 2u);
     EXPECT_TRUE(app.projektiKansio.empty());
-    EXPECT_TRUE(app.tietojamuutettuPR);
+    EXPECT_TRUE(app.tietojamuutettuPR && app.tietojamuutettuLJ);
     ASSERT_TRUE(lueTiedosto(app, y));
     EXPECT_EQ(y.tapahtumat,
               (std::vector<std::string>{"open dialog in /docs", "open dialog in /docs",
@@ -113,10 +114,13 @@ TEST(TiedostoIstunto, OpensAProjectOnlyWhenTheFileReads)
     EXPECT_EQ(app.nauttonimi, "spring");
     EXPECT_EQ(app.projektiKansio, "/p");
     EXPECT_FALSE(app.tietojamuutettuPR);
+    EXPECT_FALSE(app.tietojamuutettuLJ); // the placements went with the old project
     EXPECT_TRUE(app.tiedostolukkarinimi.empty());
 
     app.tiedostolukkarinimi = "/p/t.ljlj";
+    app.tietojamuutettuPR = app.tietojamuutettuLJ = true;
     aloitaUusiProjekti(app);
+    EXPECT_FALSE(app.tietojamuutettuPR || app.tietojamuutettuLJ);
     EXPECT_TRUE(app.opet.empty());
     EXPECT_TRUE(app.projektiID.empty());
     EXPECT_TRUE(app.tiedostonimi.empty());
@@ -141,11 +145,13 @@ TEST(TiedostoIstunto, ImportsATimetable)
     app.tietojamuutettuLJ = true;
     y.valinnat = {"/t/a.ljlj", "/t/bad.ljlj", "/t/a.ljlj"};
     EXPECT_FALSE(tuoLukkariTiedosto(app, y)); // declined
-    EXPECT_FALSE(app.tietojamuutettuLJ);
+    EXPECT_TRUE(app.tietojamuutettuLJ);       // the placements kept keep their changes
     EXPECT_TRUE(app.tiedostolukkarinimi.empty());
     EXPECT_FALSE(tuoLukkariTiedosto(app, y));
+    EXPECT_TRUE(app.tietojamuutettuLJ);
     y.avaaSilti = true;
     EXPECT_TRUE(tuoLukkariTiedosto(app, y));
+    EXPECT_FALSE(app.tietojamuutettuLJ);
     EXPECT_EQ(app.osut.size(), 3u);
     EXPECT_EQ(app.tiedostolukkarinimi, "/t/a.ljlj");
     EXPECT_EQ(app.projektiID, "other");
@@ -241,6 +247,8 @@ TEST(TiedostoIstunto, UnsavedChangesSequence)
          true,
          true,
          1},
+        // Don't Save goes on but leaves the changes counted: the command
+        // may replace nothing after all.
         {"don't save both",
          true,
          true,
@@ -249,8 +257,19 @@ TEST(TiedostoIstunto, UnsavedChangesSequence)
          {V::alaTallenna, V::alaTallenna},
          {},
          false,
+         true,
+         true,
+         2},
+        {"don't save project, cancel on timetable",
+         true,
+         true,
          false,
-         false,
+         true,
+         {V::alaTallenna, V::peruuta},
+         {},
+         true,
+         true,
+         true,
          2},
         {"timetable only asked",
          true,
@@ -261,7 +280,7 @@ TEST(TiedostoIstunto, UnsavedChangesSequence)
          {},
          false,
          true,
-         false,
+         true,
          1},
         {"save project, written",
          true,

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -35,11 +36,8 @@ TEST(SaveWarningTest, QuestionButtonsAndClosingWithoutAnswer)
     tallevaroitus lukkari(TiedostoLaji::lukkari);
     EXPECT_EQ(lukkari.kysymys(), "Do you want to save changes to Timetable File before closing?");
     const char* tekstit[3] = {"Save", "Cancel", "Don't Save"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         EXPECT_EQ(projekti.painike(i)->text(), tekstit[i]);
-        EXPECT_FALSE(projekti.painike(i)->autoDefault()) << i;
-        EXPECT_FALSE(projekti.painike(i)->isDefault()) << i;
-    }
     EXPECT_EQ(projekti.size(), QSize(426, 175));
 
     // Closed without a button: Cancel.
@@ -54,6 +52,43 @@ TEST(SaveWarningTest, QuestionButtonsAndClosingWithoutAnswer)
             d->painike(2)->click();
     });
     EXPECT_EQ(tallevaroitus::kysy(TiedostoLaji::lukkari), TallennusVastaus::alaTallenna);
+}
+
+// Return gives the default answer (Save) and Escape cancels, wherever the
+// focus stands among the buttons; Space presses the focused one.
+TEST(SaveWarningTest, TheKeyboardAnswers)
+{
+    struct Tapaus {
+        const char* nimi;
+        int fokus; // the button with the focus
+        Qt::Key nappain;
+        TallennusVastaus odotus;
+    };
+    const Tapaus tapaukset[] = {
+        {"Return", 0, Qt::Key_Return, TallennusVastaus::tallenna},
+        {"Return on Don't Save", 2, Qt::Key_Return, TallennusVastaus::tallenna},
+        {"keypad Enter", 1, Qt::Key_Enter, TallennusVastaus::tallenna},
+        {"Escape", 0, Qt::Key_Escape, TallennusVastaus::peruuta},
+        {"Space on Don't Save", 2, Qt::Key_Space, TallennusVastaus::alaTallenna},
+    };
+    for (const Tapaus& t : tapaukset) {
+        bool jaiAuki = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<tallevaroitus*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            d->painike(t.fokus)->setFocus();
+            QTest::keyClick(d->focusWidget(), t.nappain);
+            // A key that answers nothing leaves the dialog up: close it so
+            // the test goes on.
+            if (d->isVisible()) {
+                jaiAuki = true;
+                d->painike(1)->click();
+            }
+        });
+        EXPECT_EQ(tallevaroitus::kysy(TiedostoLaji::projekti), t.odotus) << t.nimi;
+        EXPECT_FALSE(jaiAuki) << t.nimi;
+    }
 }
 
 TEST(AboutikkunaTest, TextsPlacementAndClose)

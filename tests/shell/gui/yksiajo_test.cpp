@@ -91,8 +91,12 @@ TEST(YksiAjo, ASecondStartHandsItsDocumentsToTheRunningOne)
     Dokumenttikuuntelija kuuntelija;
     ASSERT_TRUE(kuuntelija.kuuntele(nimi));
     QStringList saadut;
-    QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumenttiSaapui,
-                     [&](const QString& p) { saadut << p; });
+    QList<QStringList> viestit;
+    QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumentitSaapuivat,
+                     [&](const QStringList& p) {
+                         saadut << p;
+                         viestit << p;
+                     });
     std::future<bool> annettu = std::async(std::launch::async, [&] {
         return annaAjossaOlevalle(
             nimi, {QStringLiteral("koulu.ljpr"), QStringLiteral("/tmp/nimi jossa väli\n%.ljlj")});
@@ -108,10 +112,17 @@ TEST(YksiAjo, ASecondStartHandsItsDocumentsToTheRunningOne)
     EXPECT_EQ(saadut, (QStringList{QDir::current().absoluteFilePath(QStringLiteral("koulu.ljpr")),
                                    QStringLiteral("/tmp/nimi jossa väli\n%.ljlj")}));
 
-    // A start with no documents only brings the running one forward.
+    EXPECT_EQ(viestit.size(), 1); // one message, delivered whole
+
+    // A start with no documents is told too: it brings the running one forward.
     std::future<bool> tyhja =
         std::async(std::launch::async, [&] { return annaAjossaOlevalle(nimi, {}); });
     EXPECT_TRUE(odotaKasitellen(tyhja));
+    kello.restart();
+    while (viestit.size() < 2 && kello.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(viestit.size(), 2);
+    EXPECT_TRUE(viestit[1].isEmpty());
 }
 
 TEST(YksiAjo, AProgramThatDoesNotAnswerTakesNothing)
@@ -193,7 +204,12 @@ TEST(YksiAjo, TheSocketIsThisUsersOwnOnThisDisplay)
     } naytot[] = {
         {"wayland-1", ":0", "/tuntikaari-wayland-1"},
         {"", ":0", "/tuntikaari-_0"},
-        {"", ":1.0", "/tuntikaari-_1.0"},
+        // One display, whatever screen or spelling: one program.
+        {"", ":54", "/tuntikaari-_54"},
+        {"", ":54.0", "/tuntikaari-_54"},
+        {"", ":54.1", "/tuntikaari-_54"},
+        {"", "unix:54.0", "/tuntikaari-_54"},
+        {"", "host.example:1.0", "/tuntikaari-host.example_1"},
         {"/run/x/../wayland-0", "", "/tuntikaari-_run_x_.._wayland-0"},
         {"", "", "/tuntikaari"},
     };
@@ -333,8 +349,8 @@ TEST_F(ToinenKayttaja, TheListenerTakesNothingFromAnotherUser)
     ASSERT_TRUE(kuuntelija.kuuntele(nimi));
     ASSERT_EQ(::chmod(QFile::encodeName(nimi).constData(), 0777), 0);
     QStringList saadut;
-    QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumenttiSaapui,
-                     [&](const QString& p) { saadut << p; });
+    QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumentitSaapuivat,
+                     [&](const QStringList& p) { saadut << p; });
     const sockaddr_un o = osoite(nimi);
     const pid_t lapsi = ::fork();
     ASSERT_GE(lapsi, 0);

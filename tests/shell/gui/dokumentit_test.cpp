@@ -1,0 +1,319 @@
+// Documents handed to the running program over the one-program socket, as a
+// second start hands them: they wait for a dialog, a menu or a build, and
+// they never leave the program without a window.
+#include "app/painikeikkuna.h"
+#include "app/sovellus.h"
+#include "app/yksiajo.h"
+#include "model/appdata.h"
+#include "model/appdata_omistaja.h"
+#include "model/tiedostot.h"
+#include "shell/dialogit.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/projektidokumentti.h"
+#include "shell/tallevaroitus.h"
+#include "shell/tkikkuna.h"
+#include "support/eheystarkistus.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <future>
+#include <list>
+
+#include <unistd.h>
+
+namespace
+{
+
+const QString esimerkkiProjekti = QStringLiteral(TK_TEST_DATA_DIR "/example.ljpr");
+const QString esimerkkiLukkari = QStringLiteral(TK_TEST_DATA_DIR "/example.ljlj");
+
+// A window that File > Open closes, as a display window is.
+struct Tyoikkuna : tkIkkuna {
+    bool suljetaanProjektinVaihtuessa() const override { return true; }
+};
+
+class DokumentitTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kansio.isValid());
+        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
+        muokattavaApp() = AppData{};
+        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
+        dialogit::asetaKysymysKoukku([](const QString&) { return true; });
+        tallevaroitus::asetaVastausKoukku([this](TiedostoLaji laji) {
+            kysymykset << (laji == TiedostoLaji::projekti ? "projekti" : "lukkari");
+            return vastaus;
+        });
+        sovellus = std::make_unique<Sovellus>();
+        ASSERT_TRUE(kuuntelija.kuuntele(pistoke()));
+        // Counted before the program hears of them: it may open a dialog.
+        QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumentitSaapuivat,
+                         [this] { ++saapuneita; });
+        kytkeDokumentit(kuuntelija, *sovellus);
+        sovellus->Event_Open();
+    }
+    void TearDown() override
+    {
+        for (auto& f : annot)
+            f.wait();
+        sovellus.reset();
+        OhjelmanSulku sulku;
+        for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+            delete w;
+        dialogit::poistaKoukut();
+        tallevaroitus::asetaVastausKoukku(nullptr);
+        dialogit::asetaTiedostoKoukku(nullptr);
+        muokattavaApp() = AppData{};
+    }
+    QString pistoke() const { return kansio.path() + QStringLiteral("/s"); }
+    QString polku(const QString& nimi) const { return QDir(kansio.path()).filePath(nimi); }
+
+    // Hands the documents over from another thread, as a second start does;
+    // the answer comes from this thread's event loop.
+    void anna(const QStringList& polut)
+    {
+        annot.push_back(std::async(
+            std::launch::async, [n = pistoke(), polut] { return annaAjossaOlevalle(n, polut); }));
+    }
+    // Runs events until ehto holds; the bound only ends a broken run.
+    static bool odota(const std::function<bool()>& ehto)
+    {
+        QElapsedTimer kello;
+        kello.start();
+        while (!ehto() && kello.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return ehto();
+    }
+
+    QTemporaryDir kansio;
+    std::unique_ptr<Sovellus> sovellus;
+    Dokumenttikuuntelija kuuntelija;
+    std::list<std::future<bool>> annot;
+    int saapuneita = 0;
+    QStringList viestit;
+    QStringList kysymykset;
+    TallennusVastaus vastaus = TallennusVastaus::alaTallenna;
+};
+
+// A project handed over while a dialog stands on a window that opening it
+// closes: it waits until the dialog is answered, and then opens.
+TEST_F(DokumentitTest, ADocumentHandedOverDuringADialogWaitsForIt)
+{
+    const QString rikki = polku("broken.ljlj");
+    {
+        QFile f(rikki);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ljljfile 1\nnothing a timetable holds\n");
+    }
+    struct Tapaus {
+        const char* nimi;
+        QString ensin; // the document whose dialog is up
+        bool muutettu; // an unsaved timetable edit: the save question
+    };
+    const Tapaus tapaukset[] = {
+        {"the message of a damaged timetable", rikki, false},
+        {"the save question", esimerkkiProjekti, true},
+    };
+    for (const Tapaus& t : tapaukset) {
+        muokattavaApp() = AppData{};
+        muokattavaApp().tietojamuutettuLJ = t.muutettu;
+        dialogit::asetaViestiKoukku(nullptr);
+        tallevaroitus::asetaVastausKoukku(nullptr);
+        QPointer<tkIkkuna> tyo = new Tyoikkuna;
+        tyo->show();
+        QApplication::setActiveWindow(tyo);
+        saapuneita = 0;
+
+        // Answers the dialogs as a person would: the first once the project
+        // has been handed over behind it. A dialog after that one would be
+        // the project's own, opened inside the first.
+        QStringList nahdyt, tekstit;
+        bool vastattu = false;
+        int myohempia = 0;
+        QTimer vastaaja;
+        vastaaja.setInterval(10);
+        QObject::connect(&vastaaja, &QTimer::timeout, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d)
+                return;
+            if (nahdyt.isEmpty()) {
+                nahdyt << d->metaObject()->className();
+                EXPECT_EQ(d->parentWidget(), tyo.data()) << t.nimi;
+                anna({esimerkkiProjekti});
+                return;
+            }
+            if (!vastattu && saapuneita < 2)
+                return;
+            myohempia += vastattu;
+            vastattu = true;
+            if (auto* kysymys = qobject_cast<tallevaroitus*>(d)) {
+                QTest::mouseClick(kysymys->painike(2), Qt::LeftButton); // Don't Save
+            } else if (auto* laatikko = qobject_cast<QMessageBox*>(d)) {
+                tekstit << laatikko->text();
+                QTest::mouseClick(laatikko->button(QMessageBox::Ok), Qt::LeftButton);
+            } else if (auto* muu = qobject_cast<QDialog*>(d)) {
+                muu->reject();
+            }
+        });
+        vastaaja.start();
+        anna({t.ensin});
+        EXPECT_TRUE(odota([&] {
+            return saapuneita == 2 && !QApplication::activeModalWidget() &&
+                   sovellus->odottavatDokumentit().isEmpty() && !App().aineet.empty();
+        })) << t.nimi;
+        vastaaja.stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(nahdyt, QStringList{t.muutettu ? "tallevaroitus" : "QMessageBox"}) << t.nimi;
+        EXPECT_TRUE(vastattu) << t.nimi;
+        EXPECT_EQ(myohempia, 0) << t.nimi;
+        if (!t.muutettu) {
+            ASSERT_EQ(tekstit.size(), 1) << t.nimi;
+            EXPECT_EQ(tekstit[0], "Not a valid timetable file!") << t.nimi;
+        }
+        EXPECT_TRUE(tyo.isNull()) << t.nimi;
+        EXPECT_EQ(App().nauttonimi, "example") << t.nimi;
+        EXPECT_FALSE(App().tietojamuutettuPR || App().tietojamuutettuLJ) << t.nimi;
+        EXPECT_TRUE(painikeikkuna::avoin()->isVisible()) << t.nimi;
+    }
+}
+
+// Nothing is replaced under a running build: the document opens when it ends.
+TEST_F(DokumentitTest, ADocumentHandedOverDuringABuildOpensWhenItEnds)
+{
+    Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
+    anna({esimerkkiProjekti});
+    ASSERT_TRUE(odota([&] { return saapuneita == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(App().aineet.empty());
+    EXPECT_EQ(sovellus->odottavatDokumentit(), QStringList{esimerkkiProjekti});
+
+    Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
+    EXPECT_TRUE(odota([] { return !App().aineet.empty(); }));
+    EXPECT_EQ(App().nauttonimi, "example");
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('|').toStdString();
+}
+
+// A timetable replaces the placements alone: an edited project keeps its
+// changes counted, so Quit still asks, and Save writes the edit whole.
+TEST_F(DokumentitTest, OpeningATimetableKeepsTheProjectsChangesCounted)
+{
+    // A copy: Save writes the project back to its own file.
+    const QString esimerkit = QStringLiteral(TK_TEST_DATA_DIR "/../../examples/");
+    const QString tallennettu = polku("koulu.ljpr");
+    ASSERT_TRUE(QFile::copy(esimerkit + "small-school.ljpr", tallennettu));
+    sovellus->Event_OpenDocument(tallennettu);
+    ASSERT_FALSE(App().aineet.empty());
+    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(lajiOpettaja, "Uusi Opettaja",
+                                                                     "UO", 0, nullptr);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(App().tietojamuutettuPR);
+
+    anna({esimerkit + "small-school.ljlj"});
+    ASSERT_TRUE(odota([] { return !App().osut.empty(); }));
+    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join(' ').toStdString();
+    EXPECT_TRUE(App().tietojamuutettuPR);
+
+    vastaus = TallennusVastaus::tallenna;
+    EXPECT_FALSE(sovellus->_FileQuit_Action());
+    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+    AppData luettu;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(tallennettu.toStdString(), luettu, virhe)) << virhe;
+    bool loytyi = false;
+    for (const resurssi& r : luettu.opet)
+        loytyi = loytyi || (r.idnro == id && r.nimi == "Uusi Opettaja");
+    EXPECT_TRUE(loytyi);
+    const std::vector<std::string> viat = tarkistaTiedostot(tallennettu.toStdString(), "");
+    EXPECT_TRUE(viat.empty()) << viat.front();
+}
+
+// Many documents in one message: the failures are told in one window that
+// lists the first few and counts the rest, and one Don't Save holds for all.
+TEST_F(DokumentitTest, FailuresOfOneHandOverAreToldInOneWindow)
+{
+    muokattavaApp().tietojamuutettuPR = true;
+    QStringList polut;
+    for (int i = 0; i < 25; ++i)
+        polut << QStringLiteral("/nowhere/%1.ljpr").arg(i);
+    anna(polut);
+    ASSERT_TRUE(odota([&] { return saapuneita == 1 && !viestit.isEmpty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(viestit.size(), 1) << viestit.join('|').toStdString();
+    const QStringList rivit = viestit[0].split('\n');
+    ASSERT_EQ(rivit.size(), 12) << viestit[0].toStdString();
+    EXPECT_EQ(rivit[0], "25 documents could not be opened:");
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(rivit[1 + i].startsWith(QStringLiteral("/nowhere/%1.ljpr: ").arg(i)))
+            << rivit[1 + i].toStdString();
+    EXPECT_EQ(rivit[11], "... and 15 more.");
+    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+    EXPECT_TRUE(App().tietojamuutettuPR);
+
+    // One failure alone is told as it stands.
+    viestit.clear();
+    anna({QStringLiteral("/nowhere/picture.png")});
+    ASSERT_TRUE(odota([&] { return !viestit.isEmpty(); }));
+    EXPECT_EQ(viestit,
+              QStringList{"/nowhere/picture.png is not a Tuntikaari project or timetable."});
+}
+
+// Whatever arrives, a window is shown afterwards: a minimised one does not
+// count, so a program whose windows are all minimised or closed comes back.
+TEST_F(DokumentitTest, AHandOverAlwaysLeavesAWindowShown)
+{
+    struct Tapaus {
+        const char* nimi;
+        bool palettiPienena; // else closed, with another window minimised
+        QStringList polut;
+    };
+    const Tapaus tapaukset[] = {
+        {"a project, the other window minimised", false, {esimerkkiProjekti}},
+        {"no document, the other window minimised", false, {}},
+        {"a file that is no document, the palette minimised", true, {"/nowhere/picture.png"}},
+        {"a timetable, the palette minimised", true, {esimerkkiLukkari}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        QPointer<tkIkkuna> muu = new tkIkkuna;
+        muu->show();
+        painikeikkuna* paletti = painikeikkuna::instanssi();
+        paletti->show();
+        if (t.palettiPienena) {
+            muu->close();
+            paletti->showMinimized();
+        } else {
+            paletti->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(painikeikkuna::avoin(), nullptr) << t.nimi;
+            muu->showMinimized();
+        }
+        const int ennen = saapuneita;
+        anna(t.polut);
+        ASSERT_TRUE(odota([&] { return saapuneita > ennen; })) << t.nimi;
+        QCoreApplication::processEvents();
+        ASSERT_NE(painikeikkuna::avoin(), nullptr) << t.nimi;
+        EXPECT_TRUE(painikeikkuna::avoin()->isVisible()) << t.nimi;
+        EXPECT_FALSE(painikeikkuna::avoin()->isMinimized()) << t.nimi;
+        if (muu) {
+            OhjelmanSulku sulku;
+            muu->close();
+        }
+    }
+}
+
+} // namespace
