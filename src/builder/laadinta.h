@@ -276,7 +276,7 @@ class Laadinta
     std::vector<JaksonTiedot> jaksot_; // one per period, by position
     int32_t paivaAvaimia_ = 1;         // distinct day prefixes of the period names; 0 is ""
     bool tyhjiaPaivia_ = false;        // some period name gives an empty day prefix
-    std::vector<int32_t> paivaNumero_; // weekday number 1..7 of each day key, 0 when not found
+    std::vector<int32_t> paivaNumero_; // day 1..7 of each day key (ViikonJakso::paivaNro), else 0
 };
 
 // The candidate time list of the placement at `indeksi` (rows separated by
