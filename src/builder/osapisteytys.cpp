@@ -103,6 +103,7 @@ void Laadinta::rakennaOsaPisteet()
         app_.osut[i].terveys = koostaPisteet(int32_t(i));
         parannus_->summa += app_.osut[i].terveys;
     }
+    parannus_->jakauma.rakenna(app_.osut, int32_t(n / 4));
 }
 
 namespace
@@ -325,9 +326,10 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
     }
     for (int32_t j : muuttuneet) {
         osuma& o = osut[size_t(j)];
-        parannus_->summa -= o.terveys;
+        const int32_t vanha = o.terveys;
         o.terveys = koostaPisteet(j);
-        parannus_->summa += o.terveys;
+        parannus_->summa += int64_t(o.terveys) - vanha;
+        parannus_->jakauma.muuta(vanha, o.terveys);
     }
     return parannus_->summa;
 }

@@ -4,12 +4,14 @@
 #include "apu.h"
 #include "builder/ajonohjaus.h"
 #include "builder/arpoja.h"
+#include "builder/parannus.h"
 #include "support/koulugeneraattori.h"
 #include "conflicts/konfliktianalyysi.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -265,4 +267,56 @@ TEST(Parannus, LammitysPaattyyKunParasEiNouseSelvasti)
     }
     // The schools above show the case the margin is for.
     EXPECT_TRUE(pieniaNousuja);
+}
+
+// The score at a rank follows every change of the scores as a selection
+// over all of them finds it, and says so when the rank falls among scores
+// too far from 0 to be counted (clash penalties pile up to the Int32 floor).
+TEST(Parannus, PisteJakaumaSeuraaSijaa)
+{
+    Arpoja arpa(11);
+    auto arvo = [&] {
+        const int32_t r = arpa.valilta(100);
+        if (r <= 3)
+            return std::numeric_limits<int32_t>::min();
+        if (r <= 6)
+            return 40000 + arpa.valilta(1000);
+        if (r <= 20)
+            return -2000 * arpa.valilta(15);
+        return arpa.valilta(200) - 120;
+    };
+    for (const size_t n : {1u, 7u, 400u}) {
+        SCOPED_TRACE(n);
+        std::vector<osuma> osut(n);
+        for (osuma& o : osut)
+            o.terveys = arvo();
+        const int32_t sija = int32_t(n / 4);
+        PisteJakauma jakauma;
+        jakauma.rakenna(osut, sija);
+        int vastauksia = 0, ohi = 0;
+        for (int kierros = 0; kierros < 3000; ++kierros) {
+            for (int m = arpa.valilta(5); m > 0; --m) {
+                osuma& o = osut[size_t(arpa.valilta(int32_t(n)) - 1)];
+                const int32_t vanha = o.terveys;
+                // Now and then a run of changes that leaves the rank far below.
+                o.terveys = kierros % 500 < 60 ? std::numeric_limits<int32_t>::min() : arvo();
+                jakauma.muuta(vanha, o.terveys);
+            }
+            std::vector<int32_t> arvot;
+            for (const osuma& o : osut)
+                arvot.push_back(o.terveys);
+            std::nth_element(arvot.begin(), arvot.begin() + sija, arvot.end());
+            const int32_t odotettu = arvot[size_t(sija)];
+            int32_t saatu = 0;
+            if (jakauma.arvoSijalla(saatu)) {
+                ASSERT_EQ(saatu, odotettu) << "round " << kierros;
+                ++vastauksia;
+            } else {
+                ASSERT_TRUE(odotettu < -(1 << 15) || odotettu >= (1 << 15)) << odotettu;
+                ++ohi;
+            }
+        }
+        EXPECT_GT(vastauksia, 0);
+        EXPECT_GT(ohi, 0);
+    }
 }
