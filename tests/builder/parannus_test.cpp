@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 namespace
 {
@@ -231,16 +232,18 @@ TEST(Parannus, SamaSiemenSamaTulosAskelinKin)
     EXPECT_NE(a, aja(4));
 }
 
-// The warm-up ends after a fixed run of generations that do not beat the
-// last counted best by the margin: a best that rises by less keeps the
-// count going, so a warm-up that has levelled off ends.
+// The warm-up ends after a run of generations, fewer on a bigger school,
+// that do not beat the last counted best by the margin: a best that rises
+// by less keeps the count going, so a warm-up that has levelled off ends.
 TEST(Parannus, LammitysPaattyyKunParasEiNouseSelvasti)
 {
     bool pieniaNousuja = false;
-    for (uint64_t siemen : {1u, 2u, 3u, 4u}) {
+    std::set<int32_t> odotukset;
+    for (uint64_t siemen : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(siemen);
         AppData app;
-        teeKoulu(app, KoulunKoko::pieni, siemen);
+        // A bigger school waits for fewer idle generations.
+        teeKoulu(app, siemen == 5 ? KoulunKoko::keski : KoulunKoko::pieni, siemen);
         LaadinnanTila tila;
         tila.siemen = siemen;
         tila.terveysraja = 1000; // never reached
@@ -261,12 +264,15 @@ TEST(Parannus, LammitysPaattyyKunParasEiNouseSelvasti)
                 ++ilman;
             }
             edellinen = paras;
-            ASSERT_EQ(tila.lammitysOhi, ilman >= lammitysIlmanParasta) << "generation " << g;
+            const int32_t odotus = lammitysIlmanParasta(app.osut.size());
+            odotukset.insert(odotus);
+            ASSERT_EQ(tila.lammitysOhi, ilman >= odotus) << "generation " << g;
         }
         EXPECT_TRUE(tila.lammitysOhi);
     }
     // The schools above show the case the margin is for.
     EXPECT_TRUE(pieniaNousuja);
+    EXPECT_EQ(odotukset.size(), 2u);
 }
 
 // The score at a rank follows every change of the scores as a selection
