@@ -18,6 +18,15 @@ struct OsaPisteet {
     // Per placement: its scored class rows by ascending id, from ryhmaAlku[i].
     std::vector<int32_t> ryhmaAlku, ryhmaRivit;
     std::vector<int32_t> ryhmaTermi, muotoTermi; // per entry of ryhmaRivit
+    // Beside each class row's list of lessons: the entry of that class among
+    // the lesson's scored classes (ryhmaRivit.size() when unscored). A
+    // lesson of hundreds of classes would otherwise be searched once for
+    // every one of them.
+    std::vector<std::vector<int32_t>> ryhmanKohdat;
+    std::vector<int32_t> kohtaNyt; // scratch: per placement, its entry in the row at hand
+    // Per placement: the pairs its own class list makes, a class listed
+    // twice counted as its own clash (the sum of each class's count).
+    std::vector<int32_t> omatParit;
     std::vector<int32_t> opeTermi, aineTermi;    // per placement
     std::vector<int32_t> aine;                   // per placement: its course group
     std::vector<std::vector<int32_t>> aineet;    // placements of each course id, in order
