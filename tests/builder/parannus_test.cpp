@@ -34,8 +34,9 @@ double keskiarvo(const AppData& app)
 
 // A small generated school, built to a complete timetable, with the quirks
 // the scoring must treat alike both ways: a lesson that lists its class
-// twice, one shared by three classes, a class and a teacher that no record
-// names, and a lesson of no course.
+// twice, one shared by three classes, one of every class with one of them
+// twice, a class and a teacher that no record names, and a lesson of no
+// course.
 AppData valmisKoulu(uint64_t siemen)
 {
     AppData app;
@@ -49,6 +50,10 @@ AppData valmisKoulu(uint64_t siemen)
     app.osut[3].ryhmanID = {g1, g1};
     app.osut[10].ryhmanID = {g3, g1, g2};
     app.osut[20].ryhmanID.push_back(987654);
+    app.osut[25].ryhmanID.clear();
+    for (const resurssi& r : app.ryh)
+        app.osut[25].ryhmanID.push_back(r.idnro);
+    app.osut[25].ryhmanID.push_back(g2);
     app.osut[30].opettajanID = 876543;
     app.osut[40].aineenID = 0;
     return app;
@@ -209,27 +214,37 @@ TEST(Parannus, LammitysArpooVainHeikot)
 }
 
 // A run capped by generations that reaches the steps gives the same
-// timetable for the same seed, and another for another seed.
+// timetable for the same seed, and another for another seed; also on a
+// school with a lesson of every class.
 TEST(Parannus, SamaSiemenSamaTulosAskelinKin)
 {
-    auto aja = [](uint64_t siemen, AjonTulos* tulos = nullptr) {
-        AppData app;
-        teeKoulu(app, KoulunKoko::pieni, 8);
-        AjonAsetukset a;
-        a.siemen = siemen;
-        a.terveysraja = 1000;
-        a.sukupolviaEnintaan = 60;
-        a.askeliaKerralla = 30;
-        const AjonTulos t = ajaLaadinta(app, a);
-        if (tulos)
-            *tulos = t;
-        return app.osut;
-    };
-    AjonTulos t;
-    const auto a = aja(3, &t);
-    EXPECT_GT(t.vaiheet.askeleet, 0);
-    EXPECT_EQ(a, aja(3));
-    EXPECT_NE(a, aja(4));
+    for (const int32_t laajoja : {0, 1}) {
+        SCOPED_TRACE(laajoja);
+        auto aja = [laajoja](uint64_t siemen, AjonTulos* tulos = nullptr) {
+            AppData app;
+            KoulunAsetukset k;
+            k.koko = KoulunKoko::pieni;
+            k.siemen = 8;
+            k.valinnaiset = false;
+            k.laajoja = laajoja;
+            k.laajanLuokkia = 10;
+            teeKoulu(app, k);
+            AjonAsetukset a;
+            a.siemen = siemen;
+            a.terveysraja = 1000;
+            a.sukupolviaEnintaan = 60;
+            a.askeliaKerralla = 30;
+            const AjonTulos t = ajaLaadinta(app, a);
+            if (tulos)
+                *tulos = t;
+            return app.osut;
+        };
+        AjonTulos t;
+        const auto a = aja(3, &t);
+        EXPECT_GT(t.vaiheet.askeleet, 0);
+        EXPECT_EQ(a, aja(3));
+        EXPECT_NE(a, aja(4));
+    }
 }
 
 // The warm-up ends after a run of generations, fewer on a bigger school,
