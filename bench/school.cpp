@@ -1,6 +1,8 @@
 // tuntikaari-bench school --size small|medium|large [--seed N] [--fill F]
-// [--classes N] --out FILE.ljpr: writes a generated school that looks like a
-// real one and that a timetable is known to exist for.
+// [--classes N] [--wide-courses M --wide-classes K] --out FILE.ljpr: writes a
+// generated school that looks like a real one and that a timetable is known
+// to exist for; M lessons of K classes at once give it the shape of schools
+// whose lessons list hundreds of classes.
 #include "komennot.h"
 
 #include "model/appdata.h"
@@ -18,40 +20,54 @@ namespace
 int kaytto()
 {
     std::fprintf(stderr, "usage: tuntikaari-bench school --size small|medium|large [--seed N] "
-                         "[--fill F (0-1]] [--classes N] --out FILE.ljpr\n");
+                         "[--fill F (0-1]] [--classes N] [--wide-courses M --wide-classes K] "
+                         "--out FILE.ljpr\n");
     return 1;
+}
+
+// The options, each read whole; false for a mistyped or missing one.
+bool lueValinnat(const std::vector<std::string>& a, std::string& koko, std::string& ulos,
+                 KoulunAsetukset& asetukset, uint64_t& luokkia)
+{
+    if (a.size() % 2 != 0)
+        return false;
+    for (size_t i = 0; i + 1 < a.size(); i += 2) {
+        const std::string& arvo = a[i + 1];
+        bool kelpaa = true;
+        if (a[i] == "--size")
+            koko = arvo;
+        else if (a[i] == "--seed")
+            kelpaa = lueKokonaisluku(arvo, asetukset.siemen);
+        else if (a[i] == "--fill")
+            kelpaa = lueLuku(arvo, asetukset.tayttoaste) && asetukset.tayttoaste > 0 &&
+                     asetukset.tayttoaste <= 1.0;
+        else if (a[i] == "--classes")
+            kelpaa = lueKokonaisluku(arvo, luokkia) && luokkia >= 1 && luokkia <= 20000;
+        else if (a[i] == "--wide-courses" || a[i] == "--wide-classes") {
+            uint64_t n = 0;
+            kelpaa = lueKokonaisluku(arvo, n) && n <= 20000;
+            (a[i] == "--wide-courses" ? asetukset.laajoja : asetukset.laajanLuokkia) = int32_t(n);
+        } else if (a[i] == "--out")
+            ulos = arvo;
+        else
+            kelpaa = false; // a mistyped option must not pass unnoticed
+        if (!kelpaa)
+            return false;
+    }
+    return !ulos.empty() && koulunKokoTekstista(koko, asetukset.koko);
 }
 
 } // namespace
 
 static BenchKomento rekisteroi(
-    "school", "--size small|medium|large [--seed N] [--fill F] [--classes N] --out FILE.ljpr",
+    "school",
+    "--size small|medium|large [--seed N] [--fill F] [--classes N] [--wide-courses M "
+    "--wide-classes K] --out FILE.ljpr",
     [](const std::vector<std::string>& a) {
         std::string koko, ulos;
         KoulunAsetukset asetukset;
         uint64_t luokkia = 0;
-        if (a.size() % 2 != 0)
-            return kaytto();
-        for (size_t i = 0; i + 1 < a.size(); i += 2) {
-            const std::string& arvo = a[i + 1];
-            bool kelpaa = true;
-            if (a[i] == "--size")
-                koko = arvo;
-            else if (a[i] == "--seed")
-                kelpaa = lueKokonaisluku(arvo, asetukset.siemen);
-            else if (a[i] == "--fill")
-                kelpaa = lueLuku(arvo, asetukset.tayttoaste) && asetukset.tayttoaste > 0 &&
-                         asetukset.tayttoaste <= 1.0;
-            else if (a[i] == "--classes")
-                kelpaa = lueKokonaisluku(arvo, luokkia) && luokkia >= 1 && luokkia <= 20000;
-            else if (a[i] == "--out")
-                ulos = arvo;
-            else
-                kelpaa = false; // a mistyped option must not pass unnoticed
-            if (!kelpaa)
-                return kaytto();
-        }
-        if (ulos.empty() || !koulunKokoTekstista(koko, asetukset.koko))
+        if (!lueValinnat(a, koko, ulos, asetukset, luokkia))
             return kaytto();
         asetukset.luokkia = int32_t(luokkia);
         // Option blocks shared by up to 20 classes belong to the tight schools

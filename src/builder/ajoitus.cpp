@@ -24,6 +24,12 @@ int32_t rajaKokonaislukuna(double raja)
 
 } // namespace
 
+int32_t lammitysIlmanParasta(size_t osumia)
+{
+    constexpr size_t odotus = 20 * 500; // placements redrawn while waiting
+    return int32_t(std::clamp<size_t>(odotus / std::max<size_t>(osumia, 1), 5, 20));
+}
+
 void Laadinta::ajatosumilleLooppi()
 {
     if (tila_.lammitysOhi) {
@@ -44,7 +50,7 @@ void Laadinta::ajatosumilleLooppi()
     if (uusiParas)
         tila_.lammityksenVertailu = tila_.paras.keskiarvo;
     tila_.ilmanUuttaParasta = uusiParas ? 0 : tila_.ilmanUuttaParasta + 1;
-    if (tila_.ilmanUuttaParasta >= lammitysIlmanParasta) {
+    if (tila_.ilmanUuttaParasta >= lammitysIlmanParasta(app_.osut.size())) {
         tila_.lammitysOhi = true;
         tila_.ilmanUuttaParasta = 0;
         // The steps start from the best timetable the warm-up found.

@@ -5,6 +5,7 @@
 #include "builder/sisainen.h"
 
 #include <deque>
+#include <limits>
 #include <unordered_map>
 
 struct Lohko {
@@ -65,8 +66,11 @@ class Korjaaja
     int64_t sijoitaPidettavat(std::vector<int32_t>& arvottavat);
     bool alkuSallittu(const Lohko& b, int32_t s) const;
     const std::vector<int32_t>& alut(int32_t b);
-    // The blocks other than b that hold what b needs at start s, in `tormaavat`.
-    void keraaTormaavat(int32_t b, int32_t s);
+    // The blocks other than b that hold what b needs at start s, in
+    // `tormaavat`, and their cost (one and its weight each). Stops once the
+    // cost reaches katto, with the cost so far.
+    double keraaTormaavat(int32_t b, int32_t s,
+                          double katto = std::numeric_limits<double>::infinity());
     void sijoita(int32_t b, int32_t s);
     void poista(int32_t b);
     void askel(int32_t b);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <unordered_map>
 
 void Korjaaja::teeRivit(const TiiviitRivit& rivit)
@@ -119,29 +120,36 @@ const std::vector<int32_t>& Korjaaja::alut(int32_t b)
     return L.alut;
 }
 
-void Korjaaja::keraaTormaavat(int32_t b, int32_t s)
+double Korjaaja::keraaTormaavat(int32_t b, int32_t s, double katto)
 {
     tormaavat_.clear();
     if (++leimaNyt_ == 0) {
         std::fill(leima_.begin(), leima_.end(), 0);
         leimaNyt_ = 1;
     }
+    double hinta = 0;
     auto lisaa = [&](int32_t h) {
         if (h >= 0 && h != b && leima_[size_t(h)] != leimaNyt_) {
             leima_[size_t(h)] = leimaNyt_;
             tormaavat_.push_back(h);
+            hinta += 1.0 + lohkot_[size_t(h)].paino;
         }
     };
     const Lohko& L = lohkot_[size_t(b)];
     for (int32_t k = 0; k < L.pituus; ++k) {
         const size_t i = size_t(L.alku + k);
-        for (int32_t r = rivitAlku_[i]; r < rivitAlku_[i + 1]; ++r)
+        for (int32_t r = rivitAlku_[i]; r < rivitAlku_[i + 1]; ++r) {
             lisaa(haltija_[solu(osumanRivit_[size_t(r)], s + k)]);
+            // Every clash adds to the cost: past the cap the start has lost.
+            if (hinta >= katto)
+                return hinta;
+        }
     }
     // A lesson of the same course on that day counts as a clash.
     if (L.aine >= 0)
         lisaa(paivaHaltija_[size_t(L.aine) * size_t(paivia_) +
                             size_t(jaksot_[size_t(s - 1)].paiva)]);
+    return hinta;
 }
 
 void Korjaaja::sijoita(int32_t b, int32_t s)
@@ -185,6 +193,7 @@ void Korjaaja::askel(int32_t b)
     ++askel_;
     const Lohko& L = lohkot_[size_t(b)];
     ehdokkaat_ = alut(b);
+    constexpr double inf = std::numeric_limits<double>::infinity();
     int32_t paras = 0, parasKieletty = 0;
     double hinta = 0, hintaKielletty = 0;
     while (!ehdokkaat_.empty()) {
@@ -192,16 +201,18 @@ void Korjaaja::askel(int32_t b)
         const int32_t s = ehdokkaat_[kohta];
         ehdokkaat_[kohta] = ehdokkaat_.back();
         ehdokkaat_.pop_back();
-        keraaTormaavat(b, s);
+        // A start costlier than the best of its kind so far can never win,
+        // so its clashes are counted only that far.
+        const auto kielto = tabu_.find(int64_t(b) * (P_ + 1) + s);
+        const bool kielletty = kielto != tabu_.end() && kielto->second > askel_;
+        const double katto =
+            kielletty ? (parasKieletty == 0 ? inf : hintaKielletty) : (paras == 0 ? inf : hinta);
+        const double h = keraaTormaavat(b, s, katto);
         if (tormaavat_.empty()) {
             sijoita(b, s);
             return;
         }
-        double h = 0;
-        for (int32_t c : tormaavat_)
-            h += 1.0 + lohkot_[size_t(c)].paino;
-        const auto kielto = tabu_.find(int64_t(b) * (P_ + 1) + s);
-        if (kielto != tabu_.end() && kielto->second > askel_) {
+        if (kielletty) {
             if (parasKieletty == 0 || h < hintaKielletty)
                 parasKieletty = s, hintaKielletty = h;
         } else if (paras == 0 || h < hinta) {

@@ -68,15 +68,18 @@ void Laadinta::valmistelePaivat()
             tiheaPaivalista_ += viikko.paivat[size_t(k - 1)].etuliite;
     }
 
-    // What the passes read of every period, and the weekday of each day key.
+    // What the passes read of every period, and the day of each day key as
+    // the week numbers its days: the day-shape terms then hold whatever
+    // language the weekday list is in. Days past the seventh take no part.
     jaksot_ = viikko.jaksot;
     paivaAvaimia_ = viikko.paivaAvaimia;
     paivaNumero_.assign(size_t(paivaAvaimia_), 0);
     tyhjiaPaivia_ = false;
     for (const JaksonTiedot& j : jaksot_) {
         tyhjiaPaivia_ = tyhjiaPaivia_ || j.paiva == 0;
-        // A weekday list of one name gives no weekdays, as the packed list is empty.
-        paivaNumero_[size_t(j.paiva)] = paivaNimia_ > 1 ? j.viikonpaiva : 0;
+        int32_t& d = paivaNumero_[size_t(j.paiva)];
+        if (d == 0 && j.paiva != 0 && j.paivaNro <= 7)
+            d = j.paivaNro;
     }
 }
 

@@ -101,8 +101,13 @@ struct LaadinnanTila {
 // above this: a higher limit redrawing most of the school each generation
 // walks away from good timetables.
 inline constexpr double lammityksenRaja = 10.0;
-// Warm-up generations in a row without a new best that end the warm-up.
-inline constexpr int32_t lammitysIlmanParasta = 20;
+// Warm-up generations in a row without a new best that end the warm-up, on
+// a school of `osumia` placements: twenty on a small school, fewer on a
+// bigger one, down to five. A generation costs work in proportion to the
+// school while an improvement step costs about the same on any, and past
+// the first few idle generations the steps raise the mean sooner; so the
+// warm-up waits for about the work of twenty generations of 500 placements.
+int32_t lammitysIlmanParasta(size_t osumia);
 // A warm-up best counts as new only when it beats the last counted one by
 // a point: a levelled-off warm-up still finds small gains now and then, and
 // they would keep it going for many slow generations the steps do better.
@@ -276,7 +281,7 @@ class Laadinta
     std::vector<JaksonTiedot> jaksot_; // one per period, by position
     int32_t paivaAvaimia_ = 1;         // distinct day prefixes of the period names; 0 is ""
     bool tyhjiaPaivia_ = false;        // some period name gives an empty day prefix
-    std::vector<int32_t> paivaNumero_; // weekday number 1..7 of each day key, 0 when not found
+    std::vector<int32_t> paivaNumero_; // day 1..7 of each day key (ViikonJakso::paivaNro), else 0
 };
 
 // The candidate time list of the placement at `indeksi` (rows separated by

@@ -39,6 +39,38 @@ void jaaRyhmaRivit(OsaPisteet& p, const TiiviitRivit& rivit, const std::vector<o
     p.ryhmaAlku[n] = int32_t(p.ryhmaRivit.size());
 }
 
+// Where each class row's lessons keep that class among their scored classes,
+// and the pairs each lesson's own class list makes.
+void teeKohdat(OsaPisteet& p, const TiiviitRivit& rivit, size_t n)
+{
+    p.ryhmanKohdat.assign(rivit.ryhmanOsut.size(), {});
+    for (size_t rivi = 0; rivi < rivit.ryhmanOsut.size(); ++rivi)
+        for (int32_t i : rivit.ryhmanOsut[rivi]) {
+            const auto alku = p.ryhmaRivit.begin() + p.ryhmaAlku[size_t(i)];
+            const auto loppu = p.ryhmaRivit.begin() + p.ryhmaAlku[size_t(i) + 1];
+            const auto e = std::find(alku, loppu, int32_t(rivi));
+            p.ryhmanKohdat[rivi].push_back(
+                int32_t(e == loppu ? p.ryhmaRivit.size() : size_t(e - p.ryhmaRivit.begin())));
+        }
+    p.kohtaNyt.assign(n, 0);
+    p.omatParit.assign(n, 0);
+    std::vector<int32_t> omat;
+    for (size_t i = 0; i < n; ++i) {
+        omat.clear();
+        for (int32_t g : rivit.ryhmaRivit[i])
+            if (g >= 0)
+                omat.push_back(g);
+        std::sort(omat.begin(), omat.end());
+        for (size_t a = 0; a < omat.size();) {
+            size_t b = a;
+            while (b < omat.size() && omat[b] == omat[a])
+                ++b;
+            p.omatParit[i] += int32_t((b - a) * (b - a));
+            a = b;
+        }
+    }
+}
+
 // The placements of each course id, in order, and each placement's group.
 void ryhmitaAineittain(OsaPisteet& p, const std::vector<osuma>& osut)
 {
@@ -76,6 +108,7 @@ void Laadinta::rakennaOsaPisteet()
         p.ryhmaPisteytetaan[size_t(rivit.ryhma.loyda(id))] = p.ryhmaPassi;
 
     jaaRyhmaRivit(p, rivit, osut);
+    teeKohdat(p, rivit, n);
     p.ryhmaTermi.assign(p.ryhmaRivit.size(), 0);
     p.muotoTermi.assign(p.ryhmaRivit.size(), 0);
     p.opeTermi.assign(n, 0);
@@ -103,6 +136,7 @@ void Laadinta::rakennaOsaPisteet()
         app_.osut[i].terveys = koostaPisteet(int32_t(i));
         parannus_->summa += app_.osut[i].terveys;
     }
+    parannus_->jakauma.rakenna(app_.osut, int32_t(n / 4));
 }
 
 namespace
@@ -155,15 +189,12 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
     if (!p.ryhmaPisteytetaan[size_t(rivi)])
         return;
     const auto& lista = rivit.ryhmanOsut[size_t(rivi)];
-    // The entry of this class among a lesson's scored classes.
-    auto kohta = [&](int32_t i) -> size_t {
-        for (int32_t e = p.ryhmaAlku[size_t(i)]; e < p.ryhmaAlku[size_t(i) + 1]; ++e)
-            if (p.ryhmaRivit[size_t(e)] == rivi)
-                return size_t(e);
-        return p.ryhmaRivit.size();
-    };
+    // The entry of this class among each lesson's scored classes.
+    const auto& kohdat = p.ryhmanKohdat[size_t(rivi)];
+    for (size_t k = 0; k < lista.size(); ++k)
+        p.kohtaNyt[size_t(lista[k])] = kohdat[k];
     auto kohdalla = [&](std::vector<int32_t>& termit, int32_t i) -> int32_t* {
-        const size_t e = kohta(i);
+        const size_t e = size_t(p.kohtaNyt[size_t(i)]);
         return e < termit.size() ? &termit[e] : nullptr;
     };
     for (int32_t i : lista) {
@@ -252,7 +283,7 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
         // Every other entry of each of its classes at the same period.
         const auto& omat = rivit.ryhmaRivit[size_t(i)];
         const bool taulussa = o.aikatauluID >= 0 && o.aikatauluID < p.leveys;
-        int64_t parit = 0;
+        int64_t parit = -int64_t(p.omatParit[size_t(i)]);
         for (int32_t g : omat) {
             if (g < 0)
                 continue;
@@ -263,7 +294,7 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
                 for (int32_t j : rivit.ryhmanOsut[size_t(g)])
                     samaan += app_.osut[size_t(j)].aikatauluID == o.aikatauluID;
             }
-            parit += samaan - std::count(omat.begin(), omat.end(), g);
+            parit += samaan;
         }
         t = int32_t(
             std::max<int64_t>(int64_t(t) - 2000 * parit, std::numeric_limits<int32_t>::min()));
@@ -325,9 +356,10 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
     }
     for (int32_t j : muuttuneet) {
         osuma& o = osut[size_t(j)];
-        parannus_->summa -= o.terveys;
+        const int32_t vanha = o.terveys;
         o.terveys = koostaPisteet(j);
-        parannus_->summa += o.terveys;
+        parannus_->summa += int64_t(o.terveys) - vanha;
+        parannus_->jakauma.muuta(vanha, o.terveys);
     }
     return parannus_->summa;
 }

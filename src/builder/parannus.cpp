@@ -131,9 +131,13 @@ bool Laadinta::parannusLooppi()
 namespace
 {
 
-// The highest score of the worst quarter of the lessons.
+// The highest score of the worst quarter of the lessons: from the count of
+// the scores, or, for scores beyond it, by a selection.
 void paivitaHeikkoRaja(ParannusTila& t, const std::vector<osuma>& osut)
 {
+    t.rajaVanha = false;
+    if (t.jakauma.arvoSijalla(t.heikkoRaja))
+        return;
     std::vector<int32_t>& arvot = t.uudelleen;
     arvot.resize(osut.size());
     for (size_t i = 0; i < osut.size(); ++i)
@@ -141,7 +145,6 @@ void paivitaHeikkoRaja(ParannusTila& t, const std::vector<osuma>& osut)
     const auto kohta = arvot.begin() + std::ptrdiff_t(arvot.size() / 4);
     std::nth_element(arvot.begin(), kohta, arvot.end());
     t.heikkoRaja = *kohta;
-    t.rajaVanha = false;
 }
 
 // The choice of one step's blocks, marked in the step's stamp.

@@ -18,6 +18,15 @@ struct OsaPisteet {
     // Per placement: its scored class rows by ascending id, from ryhmaAlku[i].
     std::vector<int32_t> ryhmaAlku, ryhmaRivit;
     std::vector<int32_t> ryhmaTermi, muotoTermi; // per entry of ryhmaRivit
+    // Beside each class row's list of lessons: the entry of that class among
+    // the lesson's scored classes (ryhmaRivit.size() when unscored). A
+    // lesson of hundreds of classes would otherwise be searched once for
+    // every one of them.
+    std::vector<std::vector<int32_t>> ryhmanKohdat;
+    std::vector<int32_t> kohtaNyt; // scratch: per placement, its entry in the row at hand
+    // Per placement: the pairs its own class list makes, a class listed
+    // twice counted as its own clash (the sum of each class's count).
+    std::vector<int32_t> omatParit;
     std::vector<int32_t> opeTermi, aineTermi;    // per placement
     std::vector<int32_t> aine;                   // per placement: its course group
     std::vector<std::vector<int32_t>> aineet;    // placements of each course id, in order
@@ -30,11 +39,33 @@ struct OsaPisteet {
     int32_t leimaNyt = 0;
 };
 
+// The scores of all lessons counted by value, so that the score at one rank
+// follows every rescore without a sort. Scores far from 0 are counted
+// apart; when the rank falls among them, the caller sorts after all.
+class PisteJakauma
+{
+  public:
+    // Counts the scores of osut; sija is the rank asked for, from 0.
+    void rakenna(const std::vector<osuma>& osut, int32_t sija);
+    void muuta(int32_t vanha, int32_t uusi);
+    // The score at the rank; false when it lies outside the counted window.
+    bool arvoSijalla(int32_t& arvo);
+
+  private:
+    static constexpr int32_t puoliLeveys = 1 << 15;
+    void lisaa(int32_t arvo, int32_t maara);
+    std::vector<int32_t> maarat_; // of score v at v + puoliLeveys
+    int32_t raja_ = 0;            // the count the last answer stood at
+    int64_t enintaan_ = 0;        // scores at or below raja_, those beneath the window too
+    int32_t sija_ = 0;
+};
+
 struct ParannusTila {
     OsaPisteet pisteet;
     int64_t summa = 0;          // goodness sum of the accepted timetable
     AamuTaulut taulut;          // every placement and reserved time, for the passes
     int32_t heikkoRaja = 0;     // the highest score of the worst quarter
+    PisteJakauma jakauma;       // the scores of osut as they stand
     bool rajaVanha = true;      // heikkoRaja must be worked out again
     std::vector<int32_t> leima; // per block: chosen in this step
     int32_t leimaNyt = 0;

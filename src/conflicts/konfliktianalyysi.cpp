@@ -60,20 +60,16 @@ class Lohkot
     std::vector<size_t> juuri_;
 };
 
-// The day of every placement as a number: periods whose full names share
-// their day prefix (by the week's day-word rule) share it; -1 when the period is missing or its full name
-// is empty, which is on no day.
+// The day of every placement as the week numbers it (viikko.h); -1 when the
+// period is missing or its full name is empty, which is on no day.
 std::vector<int32_t> osumienPaivat(const AppData& app)
 {
-    std::unordered_map<std::string, int32_t> etuliitteet;
+    const Viikko viikko = teeViikko(app);
     std::unordered_map<int32_t, int32_t> jaksonPaiva;
-    for (const resurssi& t : app.tuntiajat) {
-        if (t.idnro <= 0 || jaksonPaiva.count(t.idnro))
-            continue;
-        const std::string etu = paivanAvain(paivaEtuliite(t.apunimi));
-        jaksonPaiva[t.idnro] =
-            etu.empty() ? -1
-                        : etuliitteet.try_emplace(etu, int32_t(etuliitteet.size())).first->second;
+    for (size_t k = 0; k < app.tuntiajat.size(); ++k) {
+        const int32_t id = app.tuntiajat[k].idnro;
+        if (id > 0 && !jaksonPaiva.count(id))
+            jaksonPaiva[id] = viikko.jaksot[k].paivaNro > 0 ? viikko.jaksot[k].paivaNro : -1;
     }
     std::vector<int32_t> paivat(app.osut.size(), -1);
     for (size_t i = 0; i < app.osut.size(); ++i) {

@@ -50,13 +50,20 @@ void taytaJaksot(Viikko& v, const AppData& app)
         for (int32_t k = v.runit[r].alku; k < v.runit[r].loppu; ++k)
             runi[size_t(k)] = int32_t(r);
 
+    // Number of the first run of each day word's key.
+    std::unordered_map<std::string, int32_t> runienNumerot;
+    for (size_t r = 0; r < v.runit.size(); ++r)
+        if (!v.runit[r].etuliite.empty())
+            runienNumerot.try_emplace(paivanAvain(v.runit[r].etuliite), int32_t(r) + 1);
+
     std::unordered_map<std::string, int32_t> avaimet{{"", 0}};
     for (size_t k = 0; k < ajat.size(); ++k) {
         const resurssi& r = ajat[k];
         ViikonJakso& j = v.jaksot[k];
         const std::string etu = paivaEtuliite(r.nimi);
         j.paiva = avaimet.try_emplace(paivanAvain(etu), int32_t(avaimet.size())).first->second;
-        j.viikonpaiva = etu.empty() ? 0 : paivanNumero(app.g_paivalista_taysi, etu, 0);
+        const auto nro = runienNumerot.find(paivanAvain(paivaEtuliite(r.apunimi)));
+        j.paivaNro = nro == runienNumerot.end() ? 0 : nro->second;
         const std::string loppu = viimeisetKaksi(r.nimi);
         j.numero = alkunumero(loppu);
         j.ennenLounasta = alkunumero(r.kuvaus.substr(0, 2));

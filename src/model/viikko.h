@@ -71,7 +71,11 @@ struct ViikonJakso {
     int32_t siirtoNumero = 0;   // the period's number as the shift of a run reads it
     int32_t lounasRaja = 0;     // the number before the first "-" of the lunch text
     bool kaytettava = true;     // in one of the first seven day runs
-    int32_t viikonpaiva = 0;    // weekday 1 to 7 of the prefix of `nimi`; 0 for none
+    // The day of the period, from 1: the number of the first day run whose
+    // prefix is the prefix of its full name. Periods share a day when they
+    // share this number; 0 for an empty prefix. It is the same whatever the
+    // weekday list says, so a school's days never depend on the language.
+    int32_t paivaNro = 0;
 };
 
 // The first placement and the number of placements of the lesson block that

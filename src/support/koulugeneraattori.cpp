@@ -140,7 +140,8 @@ class Generaattori
   public:
     explicit Generaattori(const KoulunAsetukset& a)
         : arpa_(a.siemen * 7919 + 17), luokkia_(a.luokkia > 0 ? a.luokkia : luokkiaKoolle(a.koko)),
-          tayttoaste_(a.tayttoaste), valinnaiset_(a.valinnaiset)
+          tayttoaste_(a.tayttoaste), valinnaiset_(a.valinnaiset), laajoja_(a.laajoja),
+          laajanLuokkia_(a.laajanLuokkia)
     {
     }
 
@@ -159,6 +160,7 @@ class Generaattori
                        std::vector<int32_t>& alut);
     void arvoPituus(int32_t& pituus, int32_t& kerrat);
     void teeValinnaiset(const std::vector<int32_t>& luokat);
+    void teeLaajat();
     void teeYhteiset(const std::vector<int32_t>& luokat);
     void teeOmat(int32_t g);
     std::vector<int32_t> vapaatAjat(Maski varattu, int32_t maara);
@@ -175,6 +177,7 @@ class Generaattori
     int32_t luokkia_;
     double tayttoaste_;
     bool valinnaiset_;
+    int32_t laajoja_, laajanLuokkia_;
     std::vector<Maski> luokanVaraukset_;                    // by class id - 1
     std::vector<std::array<int32_t, paivia>> paivanPituus_; // periods 1..n of each day are taught
     std::vector<Kurssi> kurssit_;
@@ -283,6 +286,28 @@ void Generaattori::teeValinnaiset(const std::vector<int32_t>& luokat)
                 kurssit_.push_back(std::move(c));
             }
         }
+    }
+}
+
+// Lessons of many classes at once, booked before anything else so that a
+// period free for all of them is still found.
+void Generaattori::teeLaajat()
+{
+    std::vector<int32_t> kaikki(static_cast<size_t>(luokkia_));
+    for (int32_t g = 1; g <= luokkia_; ++g)
+        kaikki[size_t(g - 1)] = g;
+    for (int32_t k = 0; k < laajoja_; ++k) {
+        sekoita(kaikki);
+        std::vector<int32_t> luokat(kaikki.begin(),
+                                    kaikki.begin() + std::clamp(laajanLuokkia_, 1, luokkia_));
+        std::sort(luokat.begin(), luokat.end());
+        Kurssi c;
+        if (!varaaYhteinen(luokat, 1, 1, c.alut))
+            continue;
+        c.aine = valilla(0, aineita - 1);
+        c.nimi = "Yhteinen " + std::to_string(k + 1);
+        c.luokat = std::move(luokat);
+        kurssit_.push_back(std::move(c));
     }
 }
 
@@ -450,6 +475,7 @@ void Generaattori::teeKurssit()
     std::array<std::vector<int32_t>, 3> vuodet;
     for (int32_t g = 1; g <= luokkia_; ++g)
         vuodet[size_t((g - 1) % 3)].push_back(g);
+    teeLaajat();
     for (const auto& v : vuodet)
         if (valinnaiset_)
             teeValinnaiset(v);

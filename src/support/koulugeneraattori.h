@@ -23,6 +23,11 @@ struct KoulunAsetukset {
     double tayttoaste = 0;   // share of each class's week booked, 0 < x <= 1; 0: 25-35 periods
     int32_t luokkia = 0;     // 0: by size
     bool valinnaiset = true; // option blocks of up to 20 classes; off: at most 3 share a course
+    // Lessons that many classes take at once, as a school-wide assembly:
+    // `laajoja` courses of one lesson a week, each for `laajanLuokkia`
+    // classes drawn from the whole school (every class when it has fewer).
+    int32_t laajoja = 0;
+    int32_t laajanLuokkia = 0;
 };
 
 // The timetable a school was built around: for each course, in the order of

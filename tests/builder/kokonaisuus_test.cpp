@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -105,5 +107,72 @@ TEST(WholeBuild, TheExampleSchoolsTimetablesAreSound)
             EXPECT_GE(o.aikatauluID, 1);
         EXPECT_EQ(kaksoisvaraukset(app), 0);
         tarkistaPalikat(app);
+    }
+}
+
+// Which periods form a day comes from the periods' own day words: the
+// medium example built with its weekday list in another language, or with
+// its day words renamed, takes the same generations to the same timetable
+// as in Finnish throughout.
+TEST(WholeBuild, TheDaysDoNotDependOnTheLanguage)
+{
+    const std::string polku = std::string(TK_TEST_DATA_DIR) + "/../../examples/medium-school.ljpr";
+    AppData alkuperainen;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(polku, alkuperainen, virhe)) << virhe;
+    alkuperainen.optimoiRyhHyppytunnit = alkuperainen.optimoiRyhPaivanPituudet = true;
+    alkuperainen.painota_aamua = true;
+    alkuperainen.tutkiOpeVaraukset = alkuperainen.tutkiRyhmaVaraukset = true;
+    alkuperainen.tutkiTilaVaraukset = alkuperainen.vainPerakkaisTunnit = true;
+
+    struct Tapaus {
+        const char* nimi;
+        const std::vector<std::string>* sanat; // day words the periods get
+        const char* paivalista;
+    };
+    const Tapaus tapaukset[] = {
+        {"Finnish words, Finnish list", &testiviikko::suomeksi, testiviikko::paivatSuomeksi},
+        {"Finnish words, English list", &testiviikko::suomeksi, testiviikko::paivatEnglanniksi},
+        {"English words, Finnish list", &testiviikko::englanniksi, testiviikko::paivatSuomeksi},
+        {"English words, English list", &testiviikko::englanniksi, testiviikko::paivatEnglanniksi},
+    };
+    struct Tulos {
+        std::vector<int32_t> ajat, pisteet;
+        int64_t sukupolvet = 0;
+        double keskiarvo = 0;
+    };
+    std::vector<Tulos> tulokset;
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData app = alkuperainen;
+        app.g_paivalista_taysi = t.paivalista;
+        for (resurssi& r : app.tuntiajat) {
+            const auto k = std::find(testiviikko::suomeksi.begin(), testiviikko::suomeksi.end(),
+                                     paivaEtuliite(r.apunimi));
+            ASSERT_NE(k, testiviikko::suomeksi.end()) << r.apunimi;
+            const std::string& sana = (*t.sanat)[size_t(k - testiviikko::suomeksi.begin())];
+            r.nimi = sana + r.nimi.substr(2);
+            r.apunimi = sana + r.apunimi.substr(2);
+        }
+        AjonAsetukset a;
+        a.siemen = 2;
+        a.terveysraja = 35;
+        a.sukupolviaEnintaan = 300;
+        const AjonTulos tulos = ajaLaadinta(app, a);
+        EXPECT_EQ(tulos.loppu, AjonTulos::valmis);
+        EXPECT_GE(tulos.summat.keskiarvo, 35.0);
+        EXPECT_EQ(tulos.ajatta, 0);
+        EXPECT_EQ(kaksoisvaraukset(app), 0);
+        Tulos r{{}, pisteet(app), tulos.sukupolvet, tulos.summat.keskiarvo};
+        for (const osuma& o : app.osut)
+            r.ajat.push_back(o.aikatauluID);
+        tulokset.push_back(r);
+    }
+    for (size_t k = 1; k < tulokset.size(); ++k) {
+        SCOPED_TRACE(tapaukset[k].nimi);
+        EXPECT_EQ(tulokset[k].sukupolvet, tulokset[0].sukupolvet);
+        EXPECT_EQ(tulokset[k].keskiarvo, tulokset[0].keskiarvo);
+        EXPECT_EQ(tulokset[k].ajat, tulokset[0].ajat);
+        EXPECT_EQ(tulokset[k].pisteet, tulokset[0].pisteet);
     }
 }

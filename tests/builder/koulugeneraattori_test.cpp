@@ -18,6 +18,7 @@ struct Tapaus {
     double tayttoaste;
     int32_t luokkia;
     bool valinnaiset;
+    int32_t laajoja = 0, laajanLuokkia = 0; // lessons of many classes at once
 };
 
 KoulunAsetukset asetukset(const Tapaus& t)
@@ -28,6 +29,8 @@ KoulunAsetukset asetukset(const Tapaus& t)
     a.tayttoaste = t.tayttoaste;
     a.luokkia = t.luokkia;
     a.valinnaiset = t.valinnaiset;
+    a.laajoja = t.laajoja;
+    a.laajanLuokkia = t.laajanLuokkia;
     return a;
 }
 
@@ -126,12 +129,13 @@ void tarkista(const AppData& app, const IstutettuLukujarjestys& ist, Varaukset& 
 TEST(Koulugeneraattori, TheSchoolAllowsTheTimetableItWasBuiltAround)
 {
     const Tapaus tapaukset[] = {
-        {KoulunKoko::pieni, 1, 0, 0, true},      {KoulunKoko::pieni, 2, 1.0, 0, true},
-        {KoulunKoko::keski, 3, 0, 0, true},      {KoulunKoko::keski, 4, 0.7, 0, true},
-        {KoulunKoko::suuri, 5, 0.9, 0, true},    {KoulunKoko::suuri, 6, 1.0, 0, true},
-        {KoulunKoko::pieni, 7, 0.05, 0, true},   {KoulunKoko::pieni, 8, 0.5, 1, true},
-        {KoulunKoko::keski, 9, 1.0, 1500, true}, {KoulunKoko::keski, 10, 0, 0, false},
-        {KoulunKoko::suuri, 11, 1.0, 0, false},
+        {KoulunKoko::pieni, 1, 0, 0, true},          {KoulunKoko::pieni, 2, 1.0, 0, true},
+        {KoulunKoko::keski, 3, 0, 0, true},          {KoulunKoko::keski, 4, 0.7, 0, true},
+        {KoulunKoko::suuri, 5, 0.9, 0, true},        {KoulunKoko::suuri, 6, 1.0, 0, true},
+        {KoulunKoko::pieni, 7, 0.05, 0, true},       {KoulunKoko::pieni, 8, 0.5, 1, true},
+        {KoulunKoko::keski, 9, 1.0, 1500, true},     {KoulunKoko::keski, 10, 0, 0, false},
+        {KoulunKoko::suuri, 11, 1.0, 0, false},      {KoulunKoko::keski, 12, 0, 200, true, 3, 150},
+        {KoulunKoko::keski, 13, 0, 0, true, 2, 500},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(testing::Message()
@@ -180,7 +184,11 @@ TEST(Koulugeneraattori, TheSchoolAllowsTheTimetableItWasBuiltAround)
         }
         // Option blocks bind up to 20 classes; schools with years of 8 or
         // more classes have them. Without them a course has 3 classes at most.
-        EXPECT_LE(v.suurinRyhma, t.valinnaiset ? 20 : 3);
+        // A lesson of many classes takes as many as asked, or the whole school.
+        if (t.laajoja > 0)
+            EXPECT_EQ(v.suurinRyhma, std::min(t.laajanLuokkia, luokkia));
+        else
+            EXPECT_LE(v.suurinRyhma, t.valinnaiset ? 20 : 3);
         if (t.valinnaiset && luokkia >= 24 && (t.tayttoaste == 0 || t.tayttoaste >= 0.5)) {
             EXPECT_GE(v.suurinRyhma, 8);
         }

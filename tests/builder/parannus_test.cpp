@@ -4,12 +4,15 @@
 #include "apu.h"
 #include "builder/ajonohjaus.h"
 #include "builder/arpoja.h"
+#include "builder/parannus.h"
 #include "support/koulugeneraattori.h"
 #include "conflicts/konfliktianalyysi.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 namespace
 {
@@ -31,8 +34,9 @@ double keskiarvo(const AppData& app)
 
 // A small generated school, built to a complete timetable, with the quirks
 // the scoring must treat alike both ways: a lesson that lists its class
-// twice, one shared by three classes, a class and a teacher that no record
-// names, and a lesson of no course.
+// twice, one shared by three classes, one of every class with one of them
+// twice, a class and a teacher that no record names, and a lesson of no
+// course.
 AppData valmisKoulu(uint64_t siemen)
 {
     AppData app;
@@ -46,6 +50,10 @@ AppData valmisKoulu(uint64_t siemen)
     app.osut[3].ryhmanID = {g1, g1};
     app.osut[10].ryhmanID = {g3, g1, g2};
     app.osut[20].ryhmanID.push_back(987654);
+    app.osut[25].ryhmanID.clear();
+    for (const resurssi& r : app.ryh)
+        app.osut[25].ryhmanID.push_back(r.idnro);
+    app.osut[25].ryhmanID.push_back(g2);
     app.osut[30].opettajanID = 876543;
     app.osut[40].aineenID = 0;
     return app;
@@ -206,39 +214,51 @@ TEST(Parannus, LammitysArpooVainHeikot)
 }
 
 // A run capped by generations that reaches the steps gives the same
-// timetable for the same seed, and another for another seed.
+// timetable for the same seed, and another for another seed; also on a
+// school with a lesson of every class.
 TEST(Parannus, SamaSiemenSamaTulosAskelinKin)
 {
-    auto aja = [](uint64_t siemen, AjonTulos* tulos = nullptr) {
-        AppData app;
-        teeKoulu(app, KoulunKoko::pieni, 8);
-        AjonAsetukset a;
-        a.siemen = siemen;
-        a.terveysraja = 1000;
-        a.sukupolviaEnintaan = 60;
-        a.askeliaKerralla = 30;
-        const AjonTulos t = ajaLaadinta(app, a);
-        if (tulos)
-            *tulos = t;
-        return app.osut;
-    };
-    AjonTulos t;
-    const auto a = aja(3, &t);
-    EXPECT_GT(t.vaiheet.askeleet, 0);
-    EXPECT_EQ(a, aja(3));
-    EXPECT_NE(a, aja(4));
+    for (const int32_t laajoja : {0, 1}) {
+        SCOPED_TRACE(laajoja);
+        auto aja = [laajoja](uint64_t siemen, AjonTulos* tulos = nullptr) {
+            AppData app;
+            KoulunAsetukset k;
+            k.koko = KoulunKoko::pieni;
+            k.siemen = 8;
+            k.valinnaiset = false;
+            k.laajoja = laajoja;
+            k.laajanLuokkia = 10;
+            teeKoulu(app, k);
+            AjonAsetukset a;
+            a.siemen = siemen;
+            a.terveysraja = 1000;
+            a.sukupolviaEnintaan = 60;
+            a.askeliaKerralla = 30;
+            const AjonTulos t = ajaLaadinta(app, a);
+            if (tulos)
+                *tulos = t;
+            return app.osut;
+        };
+        AjonTulos t;
+        const auto a = aja(3, &t);
+        EXPECT_GT(t.vaiheet.askeleet, 0);
+        EXPECT_EQ(a, aja(3));
+        EXPECT_NE(a, aja(4));
+    }
 }
 
-// The warm-up ends after a fixed run of generations that do not beat the
-// last counted best by the margin: a best that rises by less keeps the
-// count going, so a warm-up that has levelled off ends.
+// The warm-up ends after a run of generations, fewer on a bigger school,
+// that do not beat the last counted best by the margin: a best that rises
+// by less keeps the count going, so a warm-up that has levelled off ends.
 TEST(Parannus, LammitysPaattyyKunParasEiNouseSelvasti)
 {
     bool pieniaNousuja = false;
-    for (uint64_t siemen : {1u, 2u, 3u, 4u}) {
+    std::set<int32_t> odotukset;
+    for (uint64_t siemen : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(siemen);
         AppData app;
-        teeKoulu(app, KoulunKoko::pieni, siemen);
+        // A bigger school waits for fewer idle generations.
+        teeKoulu(app, siemen == 5 ? KoulunKoko::keski : KoulunKoko::pieni, siemen);
         LaadinnanTila tila;
         tila.siemen = siemen;
         tila.terveysraja = 1000; // never reached
@@ -259,10 +279,65 @@ TEST(Parannus, LammitysPaattyyKunParasEiNouseSelvasti)
                 ++ilman;
             }
             edellinen = paras;
-            ASSERT_EQ(tila.lammitysOhi, ilman >= lammitysIlmanParasta) << "generation " << g;
+            const int32_t odotus = lammitysIlmanParasta(app.osut.size());
+            odotukset.insert(odotus);
+            ASSERT_EQ(tila.lammitysOhi, ilman >= odotus) << "generation " << g;
         }
         EXPECT_TRUE(tila.lammitysOhi);
     }
     // The schools above show the case the margin is for.
     EXPECT_TRUE(pieniaNousuja);
+    EXPECT_EQ(odotukset.size(), 2u);
+}
+
+// The score at a rank follows every change of the scores as a selection
+// over all of them finds it, and says so when the rank falls among scores
+// too far from 0 to be counted (clash penalties pile up to the Int32 floor).
+TEST(Parannus, PisteJakaumaSeuraaSijaa)
+{
+    Arpoja arpa(11);
+    auto arvo = [&] {
+        const int32_t r = arpa.valilta(100);
+        if (r <= 3)
+            return std::numeric_limits<int32_t>::min();
+        if (r <= 6)
+            return 40000 + arpa.valilta(1000);
+        if (r <= 20)
+            return -2000 * arpa.valilta(15);
+        return arpa.valilta(200) - 120;
+    };
+    for (const size_t n : {1u, 7u, 400u}) {
+        SCOPED_TRACE(n);
+        std::vector<osuma> osut(n);
+        for (osuma& o : osut)
+            o.terveys = arvo();
+        const int32_t sija = int32_t(n / 4);
+        PisteJakauma jakauma;
+        jakauma.rakenna(osut, sija);
+        int vastauksia = 0, ohi = 0;
+        for (int kierros = 0; kierros < 3000; ++kierros) {
+            for (int m = arpa.valilta(5); m > 0; --m) {
+                osuma& o = osut[size_t(arpa.valilta(int32_t(n)) - 1)];
+                const int32_t vanha = o.terveys;
+                // Now and then a run of changes that leaves the rank far below.
+                o.terveys = kierros % 500 < 60 ? std::numeric_limits<int32_t>::min() : arvo();
+                jakauma.muuta(vanha, o.terveys);
+            }
+            std::vector<int32_t> arvot;
+            for (const osuma& o : osut)
+                arvot.push_back(o.terveys);
+            std::nth_element(arvot.begin(), arvot.begin() + sija, arvot.end());
+            const int32_t odotettu = arvot[size_t(sija)];
+            int32_t saatu = 0;
+            if (jakauma.arvoSijalla(saatu)) {
+                ASSERT_EQ(saatu, odotettu) << "round " << kierros;
+                ++vastauksia;
+            } else {
+                ASSERT_TRUE(odotettu < -(1 << 15) || odotettu >= (1 << 15)) << odotettu;
+                ++ohi;
+            }
+        }
+        EXPECT_GT(vastauksia, 0);
+        EXPECT_GT(ohi, 0);
+    }
 }
