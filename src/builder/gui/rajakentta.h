@@ -48,4 +48,4 @@ class RajaSuodatin : public QObject
 // keeps a second decimal separator (or a pasted letter) out of it. Returns
 // the filter, which its owner deletes before the callbacks' object goes.
 RajaSuodatin* asetaRajaKentaksi(QLineEdit* kentta, std::function<void()> vahvistettu,
-                       std::function<void()> poistuttu);
+                                std::function<void()> poistuttu);
