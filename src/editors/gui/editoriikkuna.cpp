@@ -1,6 +1,10 @@
 #include "editors/gui/editoriikkuna.h"
 
+#include "model/appdata.h"
+#include "shell/dialogit.h"
+#include "shell/qteksti.h"
 #include "shell/virheraportit.h"
+#include "texts/tk_kielet.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -50,4 +54,16 @@ void editoriIkkuna::poistui(QObject* kohde)
 void editoriIkkuna::luovutaFokus()
 {
     ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { poistui(kentta); });
+}
+
+bool editoriIkkuna::vahvistaPoisto(const std::string& nimi)
+{
+    const size_t tunnit = App().osut.size();
+    if (tunnit == 0)
+        return true;
+    // The count goes in first, so a name holding "^1" stays as it is.
+    QString kysymys = teksti(tk_kielet::poisto_vie_tunnit());
+    kysymys.replace(QLatin1String("^1"), QString::number(tunnit));
+    kysymys.replace(QLatin1String("^0"), teksti(nimi));
+    return dialogit::kysy(kysymys);
 }
