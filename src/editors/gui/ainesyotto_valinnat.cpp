@@ -134,9 +134,6 @@ void ainesyotto::poista()
     const int32_t i = etsiAine(App().aineet, id, vihje);
     if (i < 0 || !vahvistaPoisto(App().aineet[size_t(i)].nimi))
         return;
-    // While the question was open a build may have begun.
-    if (App().laadintaOnMenossa)
-        return;
     Projektidokumentti::instanssi().poistaAine(id, vihje, this);
     listaaAineet();
     taytaKentat(-1);

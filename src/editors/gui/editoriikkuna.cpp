@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 bool editoriIkkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
@@ -65,5 +66,8 @@ bool editoriIkkuna::vahvistaPoisto(const std::string& nimi)
     QString kysymys = teksti(tk_kielet::poisto_vie_tunnit());
     kysymys.replace(QLatin1String("^1"), QString::number(tunnit));
     kysymys.replace(QLatin1String("^0"), teksti(nimi));
-    return dialogit::kysy(kysymys);
+    // A closed editor may stand over another project now, where the id
+    // names some other record.
+    const QPointer<editoriIkkuna> ikkuna(this);
+    return dialogit::kysy(kysymys) && ikkuna && ikkuna->isVisible() && !App().laadintaOnMenossa;
 }

@@ -51,8 +51,10 @@ class editoriIkkuna : public tkIkkuna
 
     // A delete empties the timetable, so with lessons in it the planner is
     // asked first, told how many go and that it cannot be undone; with none
-    // nothing is asked. True when the delete may go ahead.
-    static bool vahvistaPoisto(const std::string& nimi);
+    // nothing is asked. True when the delete may go ahead: not when the
+    // answer was No, nor when, while the question was open, a build began
+    // or this window was closed (then nothing of it may be touched).
+    bool vahvistaPoisto(const std::string& nimi);
 
   private:
     void poistui(QObject* kohde);

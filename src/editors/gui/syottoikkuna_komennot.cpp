@@ -79,9 +79,6 @@ void syottoIkkuna::poistaObjekti(int32_t laji, int rivi)
     const resurssi* r = tietue(laji, l);
     if (!r || !vahvistaPoisto(r->nimi))
         return;
-    // While the question was open a build may have begun.
-    if (App().laadintaOnMenossa)
-        return;
     Projektidokumentti::instanssi().poistaResurssi(laji, l.id, l.vihje, this);
 }
 

@@ -8,7 +8,9 @@
 #include "support/eheystarkistus.h"
 
 #include <QTemporaryDir>
+
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -132,6 +134,44 @@ TEST_F(PoistoKysymys, YesDeletesTheRecordAndTheTimetable)
         EXPECT_EQ(idt(laji), std::vector<int32_t>(ennen.begin() + 1, ennen.end()));
         EXPECT_TRUE(muokattavaApp().osut.empty());
         tarkistaTallennetut();
+    }
+}
+
+// Yes given after a build began, or after the editor was closed, while the
+// question was open: nothing is deleted.
+TEST_F(PoistoKysymys, AYesThatComesTooLateDeletesNothing)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::function<void()> kysyttaessa;
+    };
+    const Tapaus tapaukset[] = {
+        {"build began", [] { Projektidokumentti::instanssi().asetaLaadinta(true, nullptr); }},
+        {"editor closed",
+         [] {
+             OhjelmanSulku sulku; // as a project that arrives closes the editors
+             for (syottoIkkuna* w : syottoIkkuna::avoimet())
+                 w->close();
+             for (ainesyotto* w : ainesyotto::avoimet())
+                 w->close();
+             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+    };
+    for (const Tapaus& t : tapaukset) {
+        for (int32_t laji : {lajiOpettaja, lajiAine}) {
+            SCOPED_TRACE(std::string(t.nimi) + " " + std::to_string(laji));
+            alusta();
+            dialogit::asetaKysymysKoukku([&](const QString&) {
+                t.kysyttaessa();
+                return true;
+            });
+            const std::vector<int32_t> ennen = idt(laji);
+            const size_t osuja = muokattavaApp().osut.size();
+            poistaEnsimmainen(laji);
+            EXPECT_EQ(idt(laji), ennen);
+            EXPECT_EQ(muokattavaApp().osut.size(), osuja);
+            Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
+        }
     }
 }
 
