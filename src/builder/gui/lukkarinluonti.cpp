@@ -75,6 +75,9 @@ lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
 
 lukkarinLuonti::~lukkarinLuonti()
 {
+    // The field's focus-out while the window's bases are destroyed must not
+    // reach this window's members any more.
+    delete rajaSuodatin_;
     hylkaaTyo();
 }
 
@@ -169,7 +172,8 @@ void lukkarinLuonti::CreateControls()
     rajatieto_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     EditField1_ = kentta(636, 16, 55, 22, true);
-    EditField1_->installEventFilter(new RajaSuodatin(this, [this] { EditField1_Vahvista(); }));
+    rajaSuodatin_ = asetaRajaKentaksi(
+        EditField1_, [this] { EditField1_Vahvista(); }, [this] { otaRajaKentasta(); });
 
     lukkarilooppi_ = new QTimer(this);
     lukkarilooppi_->setInterval(500);
@@ -279,6 +283,7 @@ void lukkarinLuonti::Event_Open()
 
 void lukkarinLuonti::ikkunaSuljetaan()
 {
+    otaRajaKentasta(); // a limit typed last is remembered as shown
     const bool kesken = lukkarilooppikaynnissa_ || lopeta_ || tyo_ != 0;
     hylkaaTyo();
     // Closing ends the run as Stop does: on its best timetable.
@@ -344,6 +349,12 @@ void lukkarinLuonti::Slider1_ValueChanged()
 
 void lukkarinLuonti::EditField1_Vahvista()
 {
+    otaRajaKentasta();
+    EditField1_->clearFocus();
+}
+
+void lukkarinLuonti::otaRajaKentasta()
+{
     double raja = tila_.terveysraja;
     if (tulkitseRaja(EditField1_->text(), raja)) {
         tila_.terveysraja = raja;
@@ -353,7 +364,6 @@ void lukkarinLuonti::EditField1_Vahvista()
     } else {
         EditField1_->setText(rajaTekstiksi(tila_.terveysraja));
     }
-    EditField1_->clearFocus();
 }
 
 void rekisteroiLuontiIkkuna()

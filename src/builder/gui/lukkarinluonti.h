@@ -30,6 +30,7 @@ class QTimer;
 class QToolButton;
 class OsumaListaMalli;
 class mittakangas;
+class RajaSuodatin;
 struct Muutos;
 struct TyonEdistyminen;
 struct TyonTulos;
@@ -89,6 +90,9 @@ class lukkarinLuonti : public tkIkkuna
     // --- limit -------------------------------------------------------------------
     void Slider1_ValueChanged();
     void EditField1_Vahvista();
+    // The limit field's text becomes the limit, or, when it is no number,
+    // shows the limit again; the slider follows.
+    void otaRajaKentasta();
 
     // --- state, read by tests ---------------------------------------------------
     const LaadinnanTila& tila() const { return tila_; }
@@ -163,6 +167,7 @@ class lukkarinLuonti : public tkIkkuna
     std::array<QLineEdit*, 2> hyvyysluku_{};
     QLabel* rajatieto_ = nullptr;
     QLineEdit* EditField1_ = nullptr;
+    RajaSuodatin* rajaSuodatin_ = nullptr;
     QTimer* lukkarilooppi_ = nullptr;
     QLabel* sukupolvi_ = nullptr;
     QSlider* Slider1_ = nullptr;

@@ -54,6 +54,8 @@ void lukkarinLuonti::asetaLopetusLippuPaalle(bool arvo)
 void lukkarinLuonti::BevBut_Action(int indeksi)
 {
     suojaa("bevbut", [&] {
+        // The buttons take no focus, so a limit still being typed is taken here.
+        otaRajaKentasta();
         // A stop still waiting for its tick is finished before anything starts.
         if (lopeta_ && (indeksi == 1 || !lukkarilooppikaynnissa_))
             sulkemisjakso(false);

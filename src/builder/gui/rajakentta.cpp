@@ -1,7 +1,10 @@
 #include "builder/gui/rajakentta.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 RajaNappain luokitteleRajaNappain(int avain, const QString& teksti, Qt::KeyboardModifiers muuntimet)
 {
@@ -56,13 +59,16 @@ QString rajaTekstiksi(double raja)
     return QString::number(raja, 'g', 15);
 }
 
-RajaSuodatin::RajaSuodatin(QObject* parent, std::function<void()> vahvistettu)
-    : QObject(parent), vahvistettu_(std::move(vahvistettu))
+RajaSuodatin::RajaSuodatin(QObject* parent, std::function<void()> vahvistettu,
+                           std::function<void()> poistuttu)
+    : QObject(parent), vahvistettu_(std::move(vahvistettu)), poistuttu_(std::move(poistuttu))
 {
 }
 
 bool RajaSuodatin::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
+    if (tapahtuma->type() == QEvent::FocusOut && poistuttu_)
+        poistuttu_();
     if (tapahtuma->type() != QEvent::KeyPress)
         return QObject::eventFilter(kohde, tapahtuma);
     auto* nappain = static_cast<QKeyEvent*>(tapahtuma);
@@ -77,4 +83,16 @@ bool RajaSuodatin::eventFilter(QObject* kohde, QEvent* tapahtuma)
         break;
     }
     return true;
+}
+
+RajaSuodatin* asetaRajaKentaksi(QLineEdit* kentta, std::function<void()> vahvistettu,
+                                std::function<void()> poistuttu)
+{
+    auto* suodatin = new RajaSuodatin(kentta, std::move(vahvistettu), std::move(poistuttu));
+    kentta->installEventFilter(suodatin);
+    // The key filter lets each separator through; the validator sees the
+    // whole text, with the selection a key replaces, and refuses a second.
+    static const QRegularExpression luku(QStringLiteral("[0-9]*[.,]?[0-9]*"));
+    kentta->setValidator(new QRegularExpressionValidator(luku, kentta));
+    return suodatin;
 }

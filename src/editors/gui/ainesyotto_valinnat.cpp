@@ -129,8 +129,12 @@ void ainesyotto::poista()
     if (App().laadintaOnMenossa || rivi < 0)
         return;
     const QTreeWidgetItem* r = kirjatut_->topLevelItem(rivi);
-    Projektidokumentti::instanssi().poistaAine(lueInt32(r->text(3).toStdString()),
-                                               lueInt32(r->text(2).toStdString()), this);
+    const int32_t id = lueInt32(r->text(3).toStdString());
+    const int32_t vihje = lueInt32(r->text(2).toStdString());
+    const int32_t i = etsiAine(App().aineet, id, vihje);
+    if (i < 0 || !vahvistaPoisto(App().aineet[size_t(i)].nimi))
+        return;
+    Projektidokumentti::instanssi().poistaAine(id, vihje, this);
     listaaAineet();
     taytaKentat(-1);
 }

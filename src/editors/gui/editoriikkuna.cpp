@@ -1,9 +1,14 @@
 #include "editors/gui/editoriikkuna.h"
 
+#include "model/appdata.h"
+#include "shell/dialogit.h"
+#include "shell/qteksti.h"
 #include "shell/virheraportit.h"
+#include "texts/tk_kielet.h"
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 bool editoriIkkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
@@ -50,4 +55,19 @@ void editoriIkkuna::poistui(QObject* kohde)
 void editoriIkkuna::luovutaFokus()
 {
     ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { poistui(kentta); });
+}
+
+bool editoriIkkuna::vahvistaPoisto(const std::string& nimi)
+{
+    const size_t tunnit = App().osut.size();
+    if (tunnit == 0)
+        return true;
+    // The count goes in first, so a name holding "^1" stays as it is.
+    QString kysymys = teksti(tk_kielet::poisto_vie_tunnit());
+    kysymys.replace(QLatin1String("^1"), QString::number(tunnit));
+    kysymys.replace(QLatin1String("^0"), teksti(nimi));
+    // A closed editor may stand over another project now, where the id
+    // names some other record.
+    const QPointer<editoriIkkuna> ikkuna(this);
+    return dialogit::kysy(kysymys) && ikkuna && ikkuna->isVisible() && !App().laadintaOnMenossa;
 }

@@ -16,6 +16,8 @@
 
 #include "shell/tkikkuna.h"
 
+#include <string>
+
 class QKeyEvent;
 
 class editoriIkkuna : public tkIkkuna
@@ -46,6 +48,13 @@ class editoriIkkuna : public tkIkkuna
     virtual void painettiin() {}
     // The content area changed size after the window was opened.
     virtual void sisaltoMuuttui() {}
+
+    // A delete empties the timetable, so with lessons in it the planner is
+    // asked first, told how many go and that it cannot be undone; with none
+    // nothing is asked. True when the delete may go ahead: not when the
+    // answer was No, nor when, while the question was open, a build began
+    // or this window was closed (then nothing of it may be touched).
+    bool vahvistaPoisto(const std::string& nimi);
 
   private:
     void poistui(QObject* kohde);

@@ -76,6 +76,9 @@ void syottoIkkuna::lisaaObjektiin(int32_t laji)
 void syottoIkkuna::poistaObjekti(int32_t laji, int rivi)
 {
     const Lahde l = rivinTietue(laji, rivi);
+    const resurssi* r = tietue(laji, l);
+    if (!r || !vahvistaPoisto(r->nimi))
+        return;
     Projektidokumentti::instanssi().poistaResurssi(laji, l.id, l.vihje, this);
 }
 

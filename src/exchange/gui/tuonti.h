@@ -69,7 +69,8 @@ class tuonti : public tkIkkuna
 
     // --- files (tuonti_tiedostot.cpp) ----------------------------------------------
     // The text of a file chosen in the open dialog, "" when cancelled; none
-    // when the file could not be read (the user was told).
+    // when the file could not be read (the user was told and the preview
+    // was emptied).
     std::optional<std::string> lueTekstiTiedosto();
     std::optional<std::string> lueTekstiTiedosto(const QString& polku);
     // Asks for a file and writes the export text; true when a file was written.

@@ -2,7 +2,7 @@
 // reading with the import page's encoding, the export text and a text
 // document handed over by the desktop. Only the file layer touches the disk;
 // a file that cannot be read or written is told in words and changes
-// nothing.
+// nothing in the project; one that cannot be read empties the preview.
 #include "exchange/gui/tuonti.h"
 
 #include "exchange/listatiedosto.h"
@@ -53,7 +53,11 @@ std::optional<std::string> tuonti::lueTekstiTiedosto(const QString& polku)
     std::string teksti, virhe;
     if (!lueListatiedosto(polku.toStdString(), UTF8(0)->isChecked(), teksti, virhe,
                           edistyminen(tk_kielet::tuonti_luetaan, 0, 50))) {
-        helppi_->clear();
+        // The records of the file read before are no preview of this one:
+        // left in the window they would be imported as if they were.
+        nollaaKentat();
+        asetaTuontiteksti(std::string());
+        naytaTietue(1);
         kerroVirhe(polku, virhe);
         return std::nullopt;
     }

@@ -6,6 +6,8 @@
 #include "shell/projektidokumentti.h"
 
 #include <QProgressBar>
+#include <QSlider>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -59,6 +61,11 @@ TEST_F(LukkarinLuonti, RajakentanMuokkausnappaimetToimivat)
          "10",
          {merkki('a'), merkki('-'), merkki(' '), merkki(','), merkki('5')},
          "10,5"},
+        {"one separator", "12.5", {merkki(','), merkki('.'), merkki('5')}, "12.55"},
+        {"separator over the selected one",
+         "12.5",
+         {avain(Qt::Key_Left), avain(Qt::Key_Left, Qt::ShiftModifier), merkki(',')},
+         "12,5"},
     };
     QLineEdit* kentta = ikkuna->EditField1();
     QApplication::setActiveWindow(ikkuna);
@@ -85,6 +92,51 @@ TEST_F(LukkarinLuonti, RajakentanMuokkausnappaimetToimivat)
     ASSERT_EQ(QApplication::focusWidget(), kentta);
     QTest::keyClick(kentta, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), kentta);
+}
+
+// Typed over an earlier limit, the field is left without Return: the limit
+// the window works with, and remembers, is the one shown, and the slider
+// follows.
+TEST_F(LukkarinLuonti, RajakentanNakyvaRajaOnKaytettyRajaMitenKenttaJatetaankin)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::function<void()> jata;
+    };
+    const Tapaus tapaukset[] = {
+        {"Tab", [this] { QTest::keyClick(ikkuna->EditField1(), Qt::Key_Tab); }},
+        {"click on the list",
+         [this] { QTest::mouseClick(ikkuna->ListBox1()->viewport(), Qt::LeftButton); }},
+        {"Start", [this] { QTest::mouseClick(ikkuna->BevBut(0), Qt::LeftButton); }},
+        {"closing", [this] { sulje(); }},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        if (!ikkuna) {
+            ikkuna = new lukkarinLuonti;
+            ikkuna->show();
+        }
+        QApplication::setActiveWindow(ikkuna);
+        QLineEdit* kentta = ikkuna->EditField1();
+        kentta->setFocus();
+        kirjoitaRaja(QStringLiteral("30"));
+        ASSERT_DOUBLE_EQ(ikkuna->terveysraja(), 30.0);
+        kentta->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), kentta);
+        QTest::keyClick(kentta, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(kentta, QStringLiteral("6,5"));
+        const bool suljetaan = QLatin1String(t.nimi) == QLatin1String("closing");
+        t.jata();
+        if (suljetaan) {
+            EXPECT_DOUBLE_EQ(lukkarinluonti_terveysraja, 6.5);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(ikkuna->terveysraja(), 6.5);
+        EXPECT_EQ(kentta->text(), QStringLiteral("6,5"));
+        EXPECT_EQ(ikkuna->Slider1()->value(), 65);
+        if (ikkuna->lukkarilooppikaynnissa())
+            sulje(); // Start began a run with the limit shown
+    }
 }
 
 // A finished build, then a course deleted in an editor: the window shows

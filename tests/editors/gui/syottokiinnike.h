@@ -29,6 +29,10 @@ class SyottoTesti : public testing::Test
     {
         muokattavaApp() = AppData{};
         dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
+        dialogit::asetaKysymysKoukku([this](const QString& t) {
+            kysymykset << t;
+            return vastaus;
+        });
         // Two days of three periods: ids 1 to 6.
         testiviikko::lisaa(
             muokattavaApp(), {"Ma", "Ti"}, testiviikko::tasan(2, 3),
@@ -182,4 +186,6 @@ class SyottoTesti : public testing::Test
     }
 
     QStringList viestit;
+    QStringList kysymykset;
+    bool vastaus = true; // the answer to every question
 };

@@ -192,7 +192,7 @@ TEST_F(ImportWindow, SavingWritesTheTickedFieldsAndOnlyAWrittenFileSaysDone)
     EXPECT_TRUE(w->helppi()->text().isEmpty());
 }
 
-TEST_F(ImportWindow, OpeningReadsWithTheChosenEncodingAndAFailedReadChangesNothing)
+TEST_F(ImportWindow, OpeningReadsWithTheChosenEncodingAndAFailedReadEmptiesThePreview)
 {
     tuonti* w = avaa();
     kirjoitaTiedosto(polku("a.txt"), "\xEF\xBB\xBF\x85z\tx\r\n");
@@ -202,13 +202,14 @@ TEST_F(ImportWindow, OpeningReadsWithTheChosenEncodingAndAFailedReadChangesNothi
     w->UTF8(0)->setChecked(true);
     valitse(w->resurssivalinta(0), 0);
     valitse(w->valintapop(1), 0);
-    w->BevBut(0)->click(); // 0x85 is no UTF-8: refused, nothing changes
+    w->BevBut(0)->click(); // 0x85 is no UTF-8: refused, the text read before goes
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_TRUE(viestit[0].endsWith("a.txt: The file is not valid UTF-8 (byte 4). Untick UTF8 to "
                                     "read it as MacRoman. Nothing was read."))
         << viestit[0].toStdString();
-    EXPECT_EQ(w->tuontiteksti(), "ÔªøÖz\tx\r\n"); // as read before, in MacRoman
-    EXPECT_EQ(w->valintapop(1)->currentIndex(), 0);
+    EXPECT_EQ(w->tuontiteksti(), "");
+    EXPECT_EQ(nakyvat(w), QStringList{""});
+    EXPECT_EQ(w->valintapop(1)->currentIndex(), -1);
 
     kirjoitaTiedosto(polku("a.txt"), "\xEF\xBB\xBF\xC3\x96z\tx\r\n");
     w->BevBut(0)->click();
@@ -216,12 +217,15 @@ TEST_F(ImportWindow, OpeningReadsWithTheChosenEncodingAndAFailedReadChangesNothi
     EXPECT_EQ(w->valintapop(1)->currentIndex(), -1); // opening clears the targets
     EXPECT_TRUE(w->valintapop(1)->isVisible());
 
-    avattava = polku("puuttuu.txt");
+    avattava = polku("puuttuu.txt"); // a file that cannot be read: the text goes
     w->BevBut(0)->click();
     EXPECT_EQ(viestit.size(), 2);
-    EXPECT_EQ(w->tuontiteksti(), "\xC3\x96z\tx\r\n");
-    EXPECT_TRUE(w->valintapop(1)->isVisible());
+    EXPECT_EQ(w->tuontiteksti(), "");
+    EXPECT_EQ(nakyvat(w), QStringList{""});
 
+    avattava = polku("a.txt");
+    w->BevBut(0)->click();
+    ASSERT_EQ(w->tuontiteksti(), "\xC3\x96z\tx\r\n");
     avattava.clear(); // cancelled: the text goes
     w->BevBut(0)->click();
     EXPECT_EQ(w->tuontiteksti(), "");

@@ -1,5 +1,5 @@
 // What the import window does with bad input: a file that is no text is
-// refused and changes nothing; values that are no numbers or name no record
+// refused, empties the preview and changes nothing in the project; values that are no numbers or name no record
 // are listed and the planner may cancel; every import says how many records
 // it added or replaced. The project is saved and read back each time.
 #include "tuontikiinnike.h"
@@ -33,40 +33,67 @@ class TuontiTarkistus : public TuontiTesti
     }
 };
 
-TEST_F(TuontiTarkistus, AFileWithNulBytesOrTooLargeIsRefusedAndTheTextReadBeforeStays)
+TEST_F(TuontiTarkistus, AFileWithNulBytesOrTooLargeIsRefusedAndEmptiesThePreview)
 {
     const AppData alku = tallennettuna();
+    // Course lines first: refused files must not leave them to be imported
+    // as whatever kind is chosen next.
+    kirjoitaTiedosto(polku("kurssit.txt"), "Maths\t1\r"
+                                           "Art\t2\r"
+                                           "Music\t1\r");
+    // An executable's first bytes, as MacRoman and as UTF-8.
+    kirjoitaTiedosto(polku("ohjelma.txt"), std::string("\x7F"
+                                                       "ELF\x02\x01\x01\0\0\0Ann\tx",
+                                                       15));
+    // A file past the bound is refused before it is read (a sparse file).
+    kirjoitaTiedosto(polku("suuri.txt"), "");
+    std::filesystem::resize_file(polku("suuri.txt").toStdString(), suurinListatiedosto + 1);
+    const QString nul = "The file holds NUL bytes, so it is not a list text. Nothing was read.";
+    struct Tapaus {
+        const char* tiedosto;
+        bool utf8;
+        QString viesti;
+    } const tapaukset[] = {
+        {"ohjelma.txt", false, nul},
+        {"ohjelma.txt", true, nul},
+        {"suuri.txt", false,
+         "The file is larger than 128 MB, the most a list text may hold. Nothing was read."},
+    };
     tuonti* w = avaa();
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.tiedosto);
+        w->UTF8(0)->setChecked(false);
+        avattava = polku("kurssit.txt");
+        w->BevBut(0)->click();
+        valitseKohteet(w, 4, {0, 1});
+        ASSERT_EQ(w->tuontitietueita(), 3u);
+
+        viestit.clear();
+        w->UTF8(0)->setChecked(t.utf8);
+        avattava = polku(t.tiedosto);
+        w->BevBut(0)->click();
+        ASSERT_EQ(viestit.size(), 1);
+        EXPECT_TRUE(viestit.back().endsWith(QString::fromLatin1(t.tiedosto) + ": " + t.viesti))
+            << viestit.back().toStdString();
+        EXPECT_EQ(w->tuontiteksti(), "");
+        EXPECT_EQ(w->tuontitietueita(), 0u);
+        EXPECT_EQ(nakyvat(w), QStringList{""});
+
+        // Teachers chosen and mapped, Import finds nothing to import.
+        valitseKohteet(w, 0, {0});
+        w->BevBut(1)->click();
+        EXPECT_EQ(w->helppi()->text(), "No records to import.");
+        const AppData luettu = tallennettuna();
+        EXPECT_EQ(luettu.opet, alku.opet);
+        EXPECT_EQ(luettu.aineet, alku.aineet);
+    }
+
+    // A good file read after a refused one imports, its blank line skipped.
+    w->UTF8(0)->setChecked(false);
     kirjoitaTiedosto(polku("opet.txt"), "Cy\tCy Cole\r\rDi\r");
     avattava = polku("opet.txt");
     w->BevBut(0)->click();
     valitseKohteet(w, 0, {0, 1});
-
-    // An executable's first bytes, as MacRoman and as UTF-8.
-    kirjoitaTiedosto(polku("ohjelma.txt"), std::string("\x7F" "ELF\x02\x01\x01\0\0\0Ann\tx", 15));
-    avattava = polku("ohjelma.txt");
-    for (bool utf8 : {false, true}) {
-        w->UTF8(0)->setChecked(utf8);
-        w->BevBut(0)->click();
-        ASSERT_EQ(viestit.size(), utf8 ? 2 : 1);
-        EXPECT_TRUE(viestit.back().endsWith(
-            "ohjelma.txt: The file holds NUL bytes, so it is not a list text. Nothing was read."));
-        EXPECT_EQ(w->tuontiteksti(), "Cy\tCy Cole\r\rDi\r");
-        EXPECT_EQ(nakyvat(w), (QStringList{"Cy", "Cy Cole"}));
-        EXPECT_EQ(w->valintapop(1)->currentIndex(), 1);
-    }
-    // A file past the bound is refused before it is read (a sparse file).
-    kirjoitaTiedosto(polku("suuri.txt"), "");
-    std::filesystem::resize_file(polku("suuri.txt").toStdString(), suurinListatiedosto + 1);
-    avattava = polku("suuri.txt");
-    w->BevBut(0)->click();
-    ASSERT_EQ(viestit.size(), 3);
-    EXPECT_TRUE(viestit.back().endsWith("suuri.txt: The file is larger than 128 MB, the most a "
-                                        "list text may hold. Nothing was read."));
-    EXPECT_EQ(w->tuontiteksti(), "Cy\tCy Cole\r\rDi\r");
-    EXPECT_EQ(tallennettuna().opet, alku.opet);
-
-    // The text still there imports, its blank line skipped, and says so.
     w->BevBut(1)->click();
     EXPECT_EQ(w->helppi()->text(), "Done! Records added: 2");
     const AppData luettu = tallennettuna();
