@@ -177,6 +177,8 @@ class syottoIkkuna : public editoriIkkuna
     void naytaLomake(int k, const ResurssiLomake& lomake);
     // The record the fields of page k make of pohja; a new one of an empty one.
     resurssi kenttienTietue(int k, const resurssi& pohja = {}) const;
+    // A field of page k whose edit goes to the record when it loses the focus.
+    bool onLomakkeenKentta(int k, const QObject* kohde) const;
     void nimiketta_TextChange(int k);
     void maarakentta_TextChange(int k);
     // The fields, the grid and the course list show the row chosen in the

@@ -66,6 +66,13 @@ ResurssiLomake syottoIkkuna::lueLomake(int k) const
             s.kuvauskentta->toPlainText().toStdString()};
 }
 
+bool syottoIkkuna::onLomakkeenKentta(int k, const QObject* kohde) const
+{
+    const Sivu& s = sivut_.at(size_t(k));
+    return kohde == s.nimiketta || kohde == s.apunimi || kohde == s.maarakentta ||
+           kohde == s.kuvauskentta;
+}
+
 resurssi syottoIkkuna::kenttienTietue(int k, const resurssi& pohja) const
 {
     return resurssiLomakkeesta(lueLomake(k), pohja);
