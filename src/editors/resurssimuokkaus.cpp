@@ -1,7 +1,5 @@
 #include "editors/resurssimuokkaus.h"
 
-#include "model/luvut.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -22,12 +20,6 @@ int32_t etsiResurssi(const std::vector<resurssi>& lista, int32_t id, int32_t vih
     return -1;
 }
 
-int32_t lueKoko(const std::string& teksti)
-{
-    const size_t alku = teksti.find_first_not_of(" \t");
-    return alku == std::string::npos ? 0 : lueInt32(std::string_view(teksti).substr(alku));
-}
-
 namespace
 {
 
@@ -42,33 +34,31 @@ resurssi* loydaMuokattava(AppData& app, int32_t laji, int32_t id, int32_t vihje)
 
 } // namespace
 
-int32_t lisaaResurssi(AppData& app, int32_t laji, const std::string& nimi,
-                      const std::string& apunimi, int32_t maara)
+int32_t lisaaResurssi(AppData& app, int32_t laji, const resurssi& uusi)
 {
-    if (!onMuokattavaLaji(laji) || nimi.empty())
+    if (!onMuokattavaLaji(laji) || uusi.nimi.empty())
         return 0;
     const int32_t suurin = resurssi::suurinID(app, laji);
     if (suurin == std::numeric_limits<int32_t>::max())
         return 0;
-    resurssi r;
-    r.nimi = nimi;
+    resurssi r = uusi;
     r.idnro = suurin + 1;
-    r.apunimi = apunimi;
     r.resurssiID = laji;
-    r.maaraResurssi = maara;
+    r.varatutAjat.clear();
     app.resurssitLajille(laji)->push_back(r);
     return r.idnro;
 }
 
-bool paivitaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje, const std::string& nimi,
-                     const std::string& apunimi, int32_t maara)
+bool paivitaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje, const resurssi& uusi)
 {
     resurssi* r = loydaMuokattava(app, laji, id, vihje);
     if (!r)
         return false;
-    r->nimi = nimi;
-    r->apunimi = apunimi;
-    r->maaraResurssi = maara;
+    resurssi kirjattava = uusi;
+    kirjattava.idnro = r->idnro;
+    kirjattava.resurssiID = r->resurssiID;
+    kirjattava.varatutAjat = std::move(r->varatutAjat);
+    *r = std::move(kirjattava);
     return true;
 }
 

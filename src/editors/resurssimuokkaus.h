@@ -21,21 +21,15 @@ bool onMuokattavaLaji(int32_t laji);
 // id names no resource (0 or less).
 int32_t etsiResurssi(const std::vector<resurssi>& lista, int32_t id, int32_t vihje = -1);
 
-// A size as typed: the whole number the text begins with after any leading
-// blanks ("24 pupils" and "24.5" give 24), clamped to Int32; 0 when the text
-// does not begin with a number.
-int32_t lueKoko(const std::string& teksti);
+// Appends the record as a resource of an editable kind with the next id (the
+// largest of its kind + 1, 1 for the first) and returns that id. Its kind is
+// laji and it starts with no unavailable periods, whatever uusi carries. An
+// empty name, another kind or no id left gives 0 and changes nothing.
+int32_t lisaaResurssi(AppData& app, int32_t laji, const resurssi& uusi);
 
-// Appends a resource of an editable kind with the next id (the largest of
-// its kind + 1, 1 for the first) and returns that id. An empty name, another
-// kind or no id left gives 0 and changes nothing.
-int32_t lisaaResurssi(AppData& app, int32_t laji, const std::string& nimi,
-                      const std::string& apunimi, int32_t maara);
-
-// Writes the display name, full name and size into the record; false when
-// it is gone.
-bool paivitaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje, const std::string& nimi,
-                     const std::string& apunimi, int32_t maara);
+// Writes the record over the one with the id, which keeps its id, kind and
+// unavailable periods (asetaVaratutAjat writes those); false when it is gone.
+bool paivitaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje, const resurssi& uusi);
 
 // Replaces the record's unavailable periods; false when it is gone.
 bool asetaVaratutAjat(AppData& app, int32_t laji, int32_t id, int32_t vihje,

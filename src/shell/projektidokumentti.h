@@ -114,11 +114,11 @@ class Projektidokumentti : public QObject
     // tietojamuutettuPR and announces MuutosLaji::resurssit with the id, not
     // at once (heti false): conflict windows mark their lists out of date.
     // A new resource of the kind with the next id; returns that id, 0 when
-    // refused (empty name, other kind).
-    int32_t lisaaResurssi(int32_t laji, const std::string& nimi, const std::string& apunimi,
-                          int32_t maara, const QObject* lahettaja);
-    bool paivitaResurssi(int32_t laji, int32_t id, int32_t vihje, const std::string& nimi,
-                         const std::string& apunimi, int32_t maara, const QObject* lahettaja);
+    // refused (empty name, other kind). A record is stored whole, the id,
+    // kind and unavailable periods following the rules of resurssimuokkaus.h.
+    int32_t lisaaResurssi(int32_t laji, const resurssi& uusi, const QObject* lahettaja);
+    bool paivitaResurssi(int32_t laji, int32_t id, int32_t vihje, const resurssi& uusi,
+                         const QObject* lahettaja);
     bool asetaVaratutAjat(int32_t laji, int32_t id, int32_t vihje, std::vector<int32_t> ajat,
                           const QObject* lahettaja);
     // Deleting also takes the resource out of the courses and empties osut

@@ -4,11 +4,10 @@
 #include "editors/resurssimuokkaus.h"
 #include "model/appdata_omistaja.h"
 
-int32_t Projektidokumentti::lisaaResurssi(int32_t laji, const std::string& nimi,
-                                          const std::string& apunimi, int32_t maara,
+int32_t Projektidokumentti::lisaaResurssi(int32_t laji, const resurssi& uusi,
                                           const QObject* lahettaja)
 {
-    const int32_t id = ::lisaaResurssi(muokattavaApp(), laji, nimi, apunimi, maara);
+    const int32_t id = ::lisaaResurssi(muokattavaApp(), laji, uusi);
     if (id == 0)
         return 0;
     muokattavaApp().tietojamuutettuPR = true;
@@ -17,10 +16,9 @@ int32_t Projektidokumentti::lisaaResurssi(int32_t laji, const std::string& nimi,
 }
 
 bool Projektidokumentti::paivitaResurssi(int32_t laji, int32_t id, int32_t vihje,
-                                         const std::string& nimi, const std::string& apunimi,
-                                         int32_t maara, const QObject* lahettaja)
+                                         const resurssi& uusi, const QObject* lahettaja)
 {
-    if (!::paivitaResurssi(muokattavaApp(), laji, id, vihje, nimi, apunimi, maara))
+    if (!::paivitaResurssi(muokattavaApp(), laji, id, vihje, uusi))
         return false;
     muokattavaApp().tietojamuutettuPR = true;
     ilmoita(MuutosLaji::resurssit, lahettaja, id, false, false, laji);

@@ -30,6 +30,16 @@ opetusaine kurssi(int32_t id, int32_t ope, std::vector<int32_t> ryhmat, int32_t 
     return a;
 }
 
+// A record as the form makes it: names and size.
+resurssi kentat(const std::string& nimi, const std::string& apunimi = {}, int32_t maara = 0)
+{
+    resurssi r;
+    r.nimi = nimi;
+    r.apunimi = apunimi;
+    r.maaraResurssi = maara;
+    return r;
+}
+
 AppData koulu()
 {
     AppData a;
@@ -59,33 +69,31 @@ TEST(Resurssimuokkaus, FindsTheRecordByIdUsingThePositionOnlyWhileItStillHoldsIt
         EXPECT_EQ(etsiResurssi(l, t.id, t.vihje), t.odotettu) << t.id << " at " << t.vihje;
 }
 
-TEST(Resurssimuokkaus, ReadsASizeAsTheWholeNumberItBeginsWith)
-{
-    const std::pair<const char*, int32_t> tapaukset[] = {
-        {"24", 24},   {"24 pupils", 24}, {"24.5", 24},
-        {"  12", 12}, {"-3", -3},        {"", 0},
-        {"abc", 0},   {"12abc", 12},     {"99999999999", std::numeric_limits<int32_t>::max()}};
-    for (const auto& [teksti, arvo] : tapaukset)
-        EXPECT_EQ(lueKoko(teksti), arvo) << '"' << teksti << '"';
-}
-
 TEST(Resurssimuokkaus, AddsWithTheNextIdOfItsKindAndRefusesWhatItCannotAdd)
 {
     AppData a = koulu();
-    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, "Di", "Di Full", 3), 6); // ids 1, 2, 5
+    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kentat("Di", "Di Full", 3)), 6); // ids 1, 2, 5
     EXPECT_EQ(a.opet.back(), (resurssi{"Di", 6, "Di Full", "", lajiOpettaja, {}, 3}));
-    EXPECT_EQ(lisaaResurssi(a, lajiTila, " ", "", 0), 2); // a blank is a name
+    // The record's own id, kind and unavailable periods do not count.
+    resurssi kirjattu = kentat("Dot", "", 7);
+    kirjattu.idnro = 2;
+    kirjattu.resurssiID = lajiTila;
+    kirjattu.kuvaus = "part time";
+    kirjattu.varatutAjat = {4};
+    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kirjattu), 7);
+    EXPECT_EQ(a.opet.back(), (resurssi{"Dot", 7, "", "part time", lajiOpettaja, {}, 7}));
+    EXPECT_EQ(lisaaResurssi(a, lajiTila, kentat(" ")), 2); // a blank is a name
     AppData tyhja;
-    EXPECT_EQ(lisaaResurssi(tyhja, lajiRyhma, "8A", "", 0), 1);
-    a.opet.erase(a.opet.end() - 1);
-    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, "Ed", "", 0), 6); // the freed largest id again
+    EXPECT_EQ(lisaaResurssi(tyhja, lajiRyhma, kentat("8A")), 1);
+    a.opet.erase(a.opet.end() - 2, a.opet.end());
+    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kentat("Ed")), 6); // the freed largest id again
 
     const AppData ennen = a;
-    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, "", "x", 1), 0);
-    EXPECT_EQ(lisaaResurssi(a, lajiTuntiaika, "Mo9", "", 0), 0);
-    EXPECT_EQ(lisaaResurssi(a, lajiAine, "C", "", 0), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kentat("", "x", 1)), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiTuntiaika, kentat("Mo9")), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiAine, kentat("C")), 0);
     a.ryh[1].idnro = std::numeric_limits<int32_t>::max();
-    EXPECT_EQ(lisaaResurssi(a, lajiRyhma, "9Z", "", 0), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiRyhma, kentat("9Z")), 0);
     a.ryh[1].idnro = 2;
     EXPECT_EQ(a.opet, ennen.opet);
     EXPECT_EQ(a.ryh, ennen.ryh);
@@ -97,7 +105,7 @@ TEST(Resurssimuokkaus, WritesBackOnlyIntoTheRecordWithTheId)
     AppData a = koulu();
     // Bo was listed at 1; a delete elsewhere has moved him to 0.
     a.opet.erase(a.opet.begin());
-    EXPECT_TRUE(paivitaResurssi(a, lajiOpettaja, 2, 1, "Bob", "Bob B", 12));
+    EXPECT_TRUE(paivitaResurssi(a, lajiOpettaja, 2, 1, kentat("Bob", "Bob B", 12)));
     EXPECT_EQ(a.opet[0].nimi, "Bob");
     EXPECT_EQ(a.opet[0].apunimi, "Bob B");
     EXPECT_EQ(a.opet[0].maaraResurssi, 12);
@@ -105,11 +113,18 @@ TEST(Resurssimuokkaus, WritesBackOnlyIntoTheRecordWithTheId)
     EXPECT_TRUE(asetaVaratutAjat(a, lajiOpettaja, 5, 0, {2, 9}));
     EXPECT_EQ(a.opet[1].varatutAjat, (std::vector<int32_t>{2, 9}));
     EXPECT_TRUE(a.opet[0].varatutAjat.empty());
+    // The whole record is written; its id, kind and unavailable periods stay.
+    resurssi kirjattava = kentat("Cyd", "", 3);
+    kirjattava.idnro = 9;
+    kirjattava.resurssiID = lajiTila;
+    kirjattava.kuvaus = "mornings";
+    EXPECT_TRUE(paivitaResurssi(a, lajiOpettaja, 5, 1, kirjattava));
+    EXPECT_EQ(a.opet[1], (resurssi{"Cyd", 5, "", "mornings", lajiOpettaja, {2, 9}, 3}));
 
     const AppData ennen = a;
-    EXPECT_FALSE(paivitaResurssi(a, lajiOpettaja, 1, 0, "Ann", "", 0)); // deleted
+    EXPECT_FALSE(paivitaResurssi(a, lajiOpettaja, 1, 0, kentat("Ann"))); // deleted
     EXPECT_FALSE(asetaVaratutAjat(a, lajiOpettaja, 1, 0, {1}));
-    EXPECT_FALSE(paivitaResurssi(a, lajiTuntiaika, 1, 0, "x", "", 0)); // periods stay
+    EXPECT_FALSE(paivitaResurssi(a, lajiTuntiaika, 1, 0, kentat("x"))); // periods stay
     EXPECT_FALSE(asetaVaratutAjat(a, lajiAine, 1, 0, {1}));
     EXPECT_EQ(a.opet, ennen.opet);
     EXPECT_EQ(a.tuntiajat, ennen.tuntiajat);

@@ -143,7 +143,7 @@ void syottoIkkuna::kenttaPoistui(QObject* kohde)
         } else if (kohde == nimiketta(k)) {
             paivitaKenttaTiedot(k);
             listaaResurssi(k);
-        } else if (kohde == apunimi(k) || kohde == maarakentta(k) || kohde == kuvauskentta(k)) {
+        } else if (onLomakkeenKentta(k, kohde)) {
             paivitaKenttaTiedot(k);
         }
     }

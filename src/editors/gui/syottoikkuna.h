@@ -26,6 +26,7 @@ class QComboBox;
 class QStackedWidget;
 class QTableWidget;
 struct Muutos;
+struct ResurssiLomake;
 
 class syottoIkkuna : public editoriIkkuna
 {
@@ -171,6 +172,13 @@ class syottoIkkuna : public editoriIkkuna
     void valitseRivi(int k, int rivi);
     Lahde rivinTietue(int k, int rivi) const;
     const resurssi* tietue(int32_t laji, Lahde lahde) const;
+    // The fields of page k as a form, and a form shown in them.
+    ResurssiLomake lueLomake(int k) const;
+    void naytaLomake(int k, const ResurssiLomake& lomake);
+    // The record the fields of page k make of pohja; a new one of an empty one.
+    resurssi kenttienTietue(int k, const resurssi& pohja = {}) const;
+    // A field of page k whose edit goes to the record when it loses the focus.
+    bool onLomakkeenKentta(int k, const QObject* kohde) const;
     void nimiketta_TextChange(int k);
     void maarakentta_TextChange(int k);
     // The fields, the grid and the course list show the row chosen in the

@@ -58,9 +58,8 @@ void syottoIkkuna::lisaaObjektiin(int32_t laji)
 {
     const bool valittuna = valittuRivi(laji) >= 0;
     // The document's signal lists the kind again in every editor.
-    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(
-        laji, nimiketta(laji)->text().toStdString(), apunimi(laji)->text().toStdString(),
-        lueKoko(maarakentta(laji)->text().toStdString()), this);
+    const int32_t id =
+        Projektidokumentti::instanssi().lisaaResurssi(laji, kenttienTietue(laji), this);
     // Fields typed over a chosen row made the new record: that row keeps what
     // it holds, and the new record's row is chosen, so a later edit goes there.
     if (id <= 0 || !valittuna)

@@ -3,6 +3,7 @@
 // the one undo record of a field edit.
 #include "editors/gui/syottoikkuna.h"
 
+#include "editors/resurssilomake.h"
 #include "editors/resurssimuokkaus.h"
 #include "model/appdata.h"
 #include "model/luvut.h"
@@ -55,6 +56,36 @@ const resurssi* syottoIkkuna::tietue(int32_t laji, Lahde lahde) const
         return nullptr;
     const int32_t i = etsiResurssi(*lista, lahde.id, lahde.vihje);
     return i < 0 ? nullptr : &(*lista)[size_t(i)];
+}
+
+ResurssiLomake syottoIkkuna::lueLomake(int k) const
+{
+    const Sivu& s = sivut_.at(size_t(k));
+    return {s.nimiketta->text().toStdString(), s.apunimi->text().toStdString(),
+            s.idnumero->text().toStdString(), s.maarakentta->text().toStdString(),
+            s.kuvauskentta->toPlainText().toStdString()};
+}
+
+bool syottoIkkuna::onLomakkeenKentta(int k, const QObject* kohde) const
+{
+    const Sivu& s = sivut_.at(size_t(k));
+    return kohde == s.nimiketta || kohde == s.apunimi || kohde == s.maarakentta ||
+           kohde == s.kuvauskentta;
+}
+
+resurssi syottoIkkuna::kenttienTietue(int k, const resurssi& pohja) const
+{
+    return resurssiLomakkeesta(lueLomake(k), pohja);
+}
+
+void syottoIkkuna::naytaLomake(int k, const ResurssiLomake& lomake)
+{
+    Sivu& s = sivut_.at(size_t(k));
+    s.nimiketta->setText(teksti(lomake.nimi));
+    s.apunimi->setText(teksti(lomake.apunimi));
+    s.idnumero->setText(teksti(lomake.idnumero));
+    s.maarakentta->setText(teksti(lomake.koko));
+    s.kuvauskentta->setPlainText(teksti(lomake.kuvaus));
 }
 
 void syottoIkkuna::listaaResurssi(int32_t laji)
@@ -128,13 +159,8 @@ void syottoIkkuna::taytaKentat(int32_t laji)
             return;
         }
         const std::vector<resurssi>& lista = *App().resurssitLajille(laji);
-        Sivu& s = sivut_[size_t(laji)];
-        s.lahde = {t->idnro, int32_t(t - lista.data())};
-        s.nimiketta->setText(teksti(t->nimi));
-        s.apunimi->setText(teksti(t->apunimi));
-        s.idnumero->setText(QString::number(t->idnro));
-        s.maarakentta->setText(QString::number(t->maaraResurssi));
-        s.kuvauskentta->setPlainText(teksti(t->kuvaus));
+        sivut_[size_t(laji)].lahde = {t->idnro, int32_t(t - lista.data())};
+        naytaLomake(laji, lomakeResurssista(*t));
         tyhjennaKruksit();
         if (onMuokattavaLaji(laji))
             taytaKruksit();
@@ -161,14 +187,12 @@ bool syottoIkkuna::paivitaKenttaTiedot(int32_t laji)
     const resurssi* t = s.lahde.id > 0 ? tietue(laji, s.lahde) : nullptr;
     if (!t)
         return false;
-    const std::string nimi = s.nimiketta->text().toStdString();
-    const std::string apunimi = s.apunimi->text().toStdString();
-    const int32_t maara = lueKoko(s.maarakentta->text().toStdString());
+    const resurssi uusi = kenttienTietue(laji, *t);
     // Leaving a field unchanged is no change of the project.
-    if (t->nimi == nimi && t->apunimi == apunimi && t->maaraResurssi == maara)
+    if (uusi == *t)
         return false;
-    return Projektidokumentti::instanssi().paivitaResurssi(laji, s.lahde.id, s.lahde.vihje, nimi,
-                                                           apunimi, maara, this);
+    return Projektidokumentti::instanssi().paivitaResurssi(laji, s.lahde.id, s.lahde.vihje, uusi,
+                                                           this);
 }
 
 void syottoIkkuna::virkista()

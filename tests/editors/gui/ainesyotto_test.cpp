@@ -325,10 +325,10 @@ TEST_F(CourseEditorWindow, PickersAndFieldsFollowTheResources)
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 0);
     auto& d = Projektidokumentti::instanssi();
-    ASSERT_EQ(d.lisaaResurssi(lajiOpettaja, "Dee", "", 0, nullptr), 6);
+    ASSERT_EQ(d.lisaaResurssi(lajiOpettaja, kirjattava("Dee"), nullptr), 6);
     EXPECT_EQ(valikko(w, 3), (QStringList{"Ann", "Bo", "Cy", "Dee", "-", tyhjenna()}));
     EXPECT_EQ(w->pop3idVarasto(), (std::vector<int32_t>{1, 2, 5, 6}));
-    ASSERT_TRUE(d.paivitaResurssi(lajiRyhma, 1, 0, "7Z", "", 20, nullptr));
+    ASSERT_TRUE(d.paivitaResurssi(lajiRyhma, 1, 0, kirjattava("7Z", 20), nullptr));
     EXPECT_EQ(w->askentta(2)->text(), "7Z 7B");
     ASSERT_TRUE(d.poistaResurssi(lajiOpettaja, 1, 0, nullptr));
     EXPECT_EQ(valikko(w, 3), (QStringList{"Bo", "Cy", "Dee", "-", tyhjenna()}));

@@ -74,6 +74,14 @@ class SyottoTesti : public testing::Test
         r.nimi = nimi;
         return r;
     }
+    // A record as the fields give it: a name and a size.
+    static resurssi kirjattava(const std::string& nimi, int32_t koko = 0)
+    {
+        resurssi r;
+        r.nimi = nimi;
+        r.maaraResurssi = koko;
+        return r;
+    }
     static opetusaine kurssi(const std::string& nimi, int32_t ope, std::vector<int32_t> ryhmat,
                              int32_t tila, int32_t tunnit, int32_t viikot)
     {
