@@ -6,12 +6,16 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "settings/optioasetus.h"
+#include "settings/paivanimet.h"
 
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,6 +186,54 @@ class Projektidokumentti : public QObject
     int32_t tiivistaAamuun(int32_t laji, int32_t id, int32_t paiva, unsigned& esteet,
                            const QObject* lahettaja);
 
+    // Passes of the builder run on the whole timetable (tools/laadintapassit.h),
+    // each followed by a rescoring. Each marks the timetable changed and
+    // announces MuutosLaji::osut at once, whether or not a lesson moved.
+    void poistaHyppytunnit(const QObject* lahettaja);
+    void poistaHyppytunnitAamuun(const QObject* lahettaja);
+    void optimoiAamuun(int32_t alku, const QObject* lahettaja);
+    void tiivistaRyhmanPaiva(int32_t ryhmaID, const std::string& paiva, int32_t tunti,
+                             const QObject* lahettaja);
+
+    // --- settings: one named change each ----------------------------------------
+    // (projektidokumentti_asetukset.cpp) Each writes its setting and announces
+    // MuutosLaji::asetukset at once. A setting kept in the preferences file
+    // sets preferenssejaOnMuutettu; one marked "for the run" leaves it as it
+    // was. An index out of range changes nothing and is not announced.
+    // The options window's switches (settings/optioasetus.h).
+    void asetaOptio(Optio optio, bool paalla, const QObject* lahettaja);
+    // 0 no palette, 1 and 2 its two places.
+    void asetaPainikepaletti(int32_t asento, const QObject* lahettaja);
+    void asetaAamunPainotunti(int32_t tunti, const QObject* lahettaja);
+    // Day titles as typed; an empty one keeps the day's title (see
+    // kokoaPaivalista).
+    void kirjaaPaivanimet(const std::array<std::string, paivienMaara>& kirjoitetut,
+                          const QObject* lahettaja);
+    // A display window's second (rivi 0) or third (rivi 1) line of a lesson
+    // cell, for the run.
+    void naytaLukkarinRivi(size_t rivi, bool paalla, const QObject* lahettaja);
+    // The display windows' fonts: kohta 0 the timetable, 1 the model lesson.
+    void asetaNayttofontti(size_t kohta, const std::string& nimi, const QObject* lahettaja);
+    void asetaNayttofontinKoko(size_t kohta, int32_t koko, const QObject* lahettaja);
+    void asetaNayttofontinLihavuus(size_t kohta, bool lihava, const QObject* lahettaja);
+    // The printer's page setup as its stored text.
+    void asetaSivuasetukset(const std::string& teksti, const QObject* lahettaja);
+    // One conflict kind of the conflict windows switched on or off.
+    void asetaKonfliktilaji(size_t indeksi, bool paalla, const QObject* lahettaja);
+    // The web page export window: open or not (for the run), the folder last
+    // written to (for the run), its colours by row (0 background, 1 text,
+    // 2 weekday cells, 3 period headings, 4 lesson cells), the font, size and
+    // format of text row rivi, the cell border (tapa) with its width unless
+    // none is given, and the font list.
+    void asetaHtmlIkkunaAuki(bool auki, const QObject* lahettaja);
+    void asetaHtmlKansio(const std::string& polku, const QObject* lahettaja);
+    void asetaHtmlVari(size_t rivi, const std::string& arvo, const QObject* lahettaja);
+    void asetaHtmlFontti(size_t rivi, const std::string& arvo, const QObject* lahettaja);
+    void asetaHtmlFonttikoko(size_t rivi, const std::string& arvo, const QObject* lahettaja);
+    void asetaHtmlFormaatti(size_t rivi, const std::string& arvo, const QObject* lahettaja);
+    void asetaHtmlKehys(int32_t tapa, std::optional<int32_t> leveys, const QObject* lahettaja);
+    void asetaHtmlFonttilista(const std::string& lista, const QObject* lahettaja);
+
   signals:
     // A change made by a listener while it hears of another is announced
     // after that one has reached every listener, so all hear the changes in
@@ -193,6 +245,10 @@ class Projektidokumentti : public QObject
     void ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue = -1,
                  bool korvattu = false, bool heti = true, int32_t tietuelaji = tietuelajiOsuma);
     void projektiVaihtui();
+    // A setting was written: counts as changed when it is kept, announced.
+    void asetusMuuttui(bool tallennettava, const QObject* lahettaja);
+    // A builder pass of the tools rewrote the placements.
+    void passiAjettu(const QObject* lahettaja);
 
     bool ilmoitetaan_ = false;
     std::deque<Muutos> jono_;

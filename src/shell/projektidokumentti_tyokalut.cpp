@@ -1,10 +1,11 @@
 // The optimising tools' changes to the timetable: classrooms booked for the
 // shown teachers and classes, and a shown timetable compressed towards the
-// morning.
+// morning; and the builder passes run on the whole timetable.
 #include "shell/projektidokumentti.h"
 
 #include "model/appdata_omistaja.h"
 #include "tools/aamuun.h"
+#include "tools/laadintapassit.h"
 #include "tools/tiloitus.h"
 
 namespace
@@ -52,4 +53,37 @@ int32_t Projektidokumentti::tiivistaAamuun(int32_t laji, int32_t id, int32_t pai
         ilmoita(MuutosLaji::osut, lahettaja);
     }
     return tulos.siirretyt;
+}
+
+// The builder passes rescore the timetable themselves; the timetable counts
+// as changed whether or not a lesson moved.
+void Projektidokumentti::passiAjettu(const QObject* lahettaja)
+{
+    muokattavaApp().tietojamuutettuLJ = true;
+    ilmoita(MuutosLaji::osut, lahettaja);
+}
+
+void Projektidokumentti::poistaHyppytunnit(const QObject* lahettaja)
+{
+    ::poistaHyppytunnit(muokattavaApp());
+    passiAjettu(lahettaja);
+}
+
+void Projektidokumentti::poistaHyppytunnitAamuun(const QObject* lahettaja)
+{
+    ::poistaHyppytunnitAamuun(muokattavaApp());
+    passiAjettu(lahettaja);
+}
+
+void Projektidokumentti::optimoiAamuun(int32_t alku, const QObject* lahettaja)
+{
+    ::optimoiAamuun(muokattavaApp(), alku);
+    passiAjettu(lahettaja);
+}
+
+void Projektidokumentti::tiivistaRyhmanPaiva(int32_t ryhmaID, const std::string& paiva,
+                                             int32_t tunti, const QObject* lahettaja)
+{
+    ::tiivistaRyhmanPaiva(muokattavaApp(), ryhmaID, paiva, tunti);
+    passiAjettu(lahettaja);
 }

@@ -206,8 +206,7 @@ void konfliktiikkuna::CBsaato_Action(int indeksi)
     if (!avattukokonaan_)
         return;
     const bool paalla = CBsaato(indeksi)->isChecked();
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [&](AppData& a) { a.konfliktisaatokruksit[static_cast<size_t>(indeksi)] = paalla; }, this);
+    Projektidokumentti::instanssi().asetaKonfliktilaji(static_cast<size_t>(indeksi), paalla, this);
     suojaa("mmn", [&] { paivitakonfliktit(); });
 }
 

@@ -196,9 +196,7 @@ void lukkarinaytto::naytarivi_Action(int i)
     // Every drawing reads the switches, so every display window follows the
     // document's signal. They last for the run only.
     const bool paalla = naytarivit_[static_cast<size_t>(i)]->isChecked();
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [&](AppData& a) { (i == 0 ? a.lukkari_toinenrivi : a.lukkari_kolmasrivi) = paalla; }, this,
-        false);
+    Projektidokumentti::instanssi().naytaLukkarinRivi(static_cast<size_t>(i), paalla, this);
     tarkistaRullausjana();
 }
 
@@ -210,8 +208,8 @@ void lukkarinaytto::fonttimenu_Change(int i)
     kangas_->asetafontti(i == 0, nimi);
     if (i == 1)
         mallikangas_->asetafontti(nimi);
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [&](AppData& a) { a.nayttokirjasin[static_cast<size_t>(i)] = nimi.toStdString(); }, this);
+    Projektidokumentti::instanssi().asetaNayttofontti(static_cast<size_t>(i), nimi.toStdString(),
+                                                      this);
 }
 
 void lukkarinaytto::kokomenu_Change(int i)
@@ -222,8 +220,7 @@ void lukkarinaytto::kokomenu_Change(int i)
     kangas_->asetafontti(i == 0, rivi + 6);
     if (i == 1)
         mallikangas_->asetafontti(rivi + 6);
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [&](AppData& a) { a.nayttokirjasinkoko[static_cast<size_t>(i)] = rivi + 6; }, this);
+    Projektidokumentti::instanssi().asetaNayttofontinKoko(static_cast<size_t>(i), rivi + 6, this);
 }
 
 void lukkarinaytto::CheckBoxBold_Action(int i)
@@ -232,8 +229,7 @@ void lukkarinaytto::CheckBoxBold_Action(int i)
     kangas_->asetafontti(i == 0, lihava);
     if (i == 1)
         mallikangas_->asetafontti(lihava);
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [&](AppData& a) { a.nayttokirjasinbold[static_cast<size_t>(i)] = lihava; }, this);
+    Projektidokumentti::instanssi().asetaNayttofontinLihavuus(static_cast<size_t>(i), lihava, this);
 }
 
 void lukkarinaytto::avaafonttikolmio_Action(bool auki)

@@ -47,8 +47,7 @@ bool valmisteleTulostin(QPrinter& tulostin, QWidget* isanta)
         if (sivuasetus.exec() != QDialog::Accepted)
             return false;
         const std::string teksti = sivuasetusTeksti(tulostin.pageLayout()).toStdString();
-        Projektidokumentti::instanssi().muutaAsetuksia(
-            [&](AppData& a) { a.sivuasetukset = teksti; }, nullptr);
+        Projektidokumentti::instanssi().asetaSivuasetukset(teksti, nullptr);
     }
     QPrintDialog dialogi(&tulostin, isanta);
     return dialogi.exec() == QDialog::Accepted;

@@ -69,8 +69,7 @@ htmlteko* htmlteko::avaa()
 
 void htmlteko::Event_Open()
 {
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [](AppData& a) { a.htmltekoikkunaOnAuki = true; }, this, false);
+    Projektidokumentti::instanssi().asetaHtmlIkkunaAuki(true, this);
     const AppData& app = App();
     solurajapop_->clear();
     solurajapop_->addItems({teksti(tk_kielet::htmllukkari_tee_ryhmille_muotoilu_cellborder()),
@@ -103,8 +102,7 @@ void htmlteko::Event_Close()
     if (avoinSivu == this)
         avoinSivu = nullptr;
     if (App().htmltekoikkunaOnAuki)
-        Projektidokumentti::instanssi().muutaAsetuksia(
-            [](AppData& a) { a.htmltekoikkunaOnAuki = false; }, this, false);
+        Projektidokumentti::instanssi().asetaHtmlIkkunaAuki(false, this);
 }
 
 void htmlteko::closeEvent(QCloseEvent* tapahtuma)

@@ -22,24 +22,22 @@ namespace
 
 enum class Kenttalaji { fontti, koko, formaatti };
 
-std::array<std::string, 3>& asetukset(AppData& a, Kenttalaji laji)
-{
-    switch (laji) {
-    case Kenttalaji::fontti:
-        return a.htmlfonttikentta;
-    case Kenttalaji::koko:
-        return a.htmlfonttikokokentta;
-    default:
-        return a.htmlformatkentta;
-    }
-}
-
 // A field's text becomes the setting of its kind for its row.
 void tallenna(const QLineEdit* kentta, Kenttalaji laji, size_t rivi, const QObject* lahettaja)
 {
     const std::string arvo = kentta->text().toStdString();
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [laji, rivi, arvo](AppData& a) { asetukset(a, laji)[rivi] = arvo; }, lahettaja);
+    Projektidokumentti& dokumentti = Projektidokumentti::instanssi();
+    switch (laji) {
+    case Kenttalaji::fontti:
+        dokumentti.asetaHtmlFontti(rivi, arvo, lahettaja);
+        break;
+    case Kenttalaji::koko:
+        dokumentti.asetaHtmlFonttikoko(rivi, arvo, lahettaja);
+        break;
+    case Kenttalaji::formaatti:
+        dokumentti.asetaHtmlFormaatti(rivi, arvo, lahettaja);
+        break;
+    }
 }
 
 // A popup's choice goes into the field and is kept at once: the field it
@@ -81,13 +79,8 @@ void htmlteko::paivitafonttilista()
 void htmlteko::tallennaKehys(int32_t tapa, bool leveysMukaan)
 {
     const int32_t leveys = luePaksuus(kehyspaksuus_->text().toStdString());
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [=](AppData& a) {
-            a.htmlkehys[0] = tapa;
-            if (leveysMukaan)
-                a.htmlkehys[1] = leveys;
-        },
-        this);
+    Projektidokumentti::instanssi().asetaHtmlKehys(
+        tapa, leveysMukaan ? std::optional<int32_t>(leveys) : std::nullopt, this);
 }
 
 void htmlteko::solurajapop_Change(int rivi)

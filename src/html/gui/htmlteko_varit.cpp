@@ -28,23 +28,6 @@ QColor qvari(const HtmlRgb& v)
     return {v.punainen, v.vihrea, v.sininen};
 }
 
-// The setting of colour row i.
-std::string& varinAsetus(AppData& a, int i)
-{
-    switch (i) {
-    case 0:
-        return a.htmltaustavari;
-    case 1:
-        return a.htmltekstivari;
-    case 2:
-        return a.htmltaustaviikonpaiva;
-    case 3:
-        return a.htmltaustaaikaotsikot;
-    default:
-        return a.htmltaustaopptunnit;
-    }
-}
-
 // The release point counts inside a control only past its left column and
 // top row, as the mixer has always tested it.
 bool sisalla(const QRect& r, const QPoint& p)
@@ -99,8 +82,7 @@ void htmlteko::tallennaVari(int i)
     if (!onKokonaanAuki_)
         return;
     const std::string arvo = varikentta_.at(size_t(i))->text().toStdString();
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [i, arvo](AppData& a) { varinAsetus(a, i) = arvo; }, this);
+    Projektidokumentti::instanssi().asetaHtmlVari(size_t(i), arvo, this);
 }
 
 void htmlteko::varikangas_DropObject(int i, bool onTeksti, const QString& teksti)

@@ -63,8 +63,7 @@ htmlteko::~htmlteko()
             &Projektidokumentti::instanssi(),
             [] {
                 if (!avoin() && App().htmltekoikkunaOnAuki)
-                    Projektidokumentti::instanssi().muutaAsetuksia(
-                        [](AppData& a) { a.htmltekoikkunaOnAuki = false; }, nullptr, false);
+                    Projektidokumentti::instanssi().asetaHtmlIkkunaAuki(false, nullptr);
             },
             Qt::QueuedConnection);
 }
@@ -92,8 +91,7 @@ void htmlteko::aloitaVienti()
     const std::string polku = QDir::toNativeSeparators(kansio).toStdString();
     // The folder is remembered for the next export, but alone it does not
     // make the preferences count as changed.
-    Projektidokumentti::instanssi().muutaAsetuksia([&](AppData& a) { a.htmlKansio = polku; }, this,
-                                                   false);
+    Projektidokumentti::instanssi().asetaHtmlKansio(polku, this);
 
     vienti_ = std::make_unique<Vienti>();
     vienti_->kopio = std::make_shared<const AppData>(App());

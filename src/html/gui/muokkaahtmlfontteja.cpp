@@ -201,8 +201,7 @@ void muokkaaHTMLfontteja::Painike_Action(int i)
 {
     std::string lista;
     if (i == 0 && malli_.tallennettava(lista))
-        Projektidokumentti::instanssi().muutaAsetuksia(
-            [&lista](AppData& a) { a.htmlfonttilista = lista; }, this);
+        Projektidokumentti::instanssi().asetaHtmlFonttilista(lista, this);
     close();
 }
 

@@ -140,10 +140,10 @@ void optiot::sijoitaKeskelle()
 
 // Loading the form runs the handlers too; only the user's changes reach the
 // project, through the document.
-void optiot::muuta(const std::function<void(AppData&)>& muutos)
+void optiot::muuta(Optio optio, bool paalla)
 {
     if (avattuKokonaan)
-        Projektidokumentti::instanssi().muutaAsetuksia(muutos, this);
+        Projektidokumentti::instanssi().asetaOptio(optio, paalla, this);
 }
 
 void optiot::CBoptio_Action(int indeksi)
@@ -151,36 +151,32 @@ void optiot::CBoptio_Action(int indeksi)
     const bool paalla = CBoptio(indeksi)->isChecked();
     switch (indeksi) {
     case 0:
-        muuta([paalla](AppData& a) { a.tutkiTilaVaraukset = paalla; });
+        muuta(Optio::tutkiTilaVaraukset, paalla);
         break;
     case 1:
-        muuta([paalla](AppData& a) { a.tutkiOpeVaraukset = paalla; });
+        muuta(Optio::tutkiOpeVaraukset, paalla);
         break;
     case 2:
-        muuta([paalla](AppData& a) { a.optimoiRyhHyppytunnit = paalla; });
+        muuta(Optio::optimoiRyhHyppytunnit, paalla);
         break;
     case 3:
-        muuta([paalla](AppData& a) {
-            a.optimoiRyhPaivanPituudet = paalla;
-            if (!paalla)
-                a.painota_aamua = false;
-        });
+        muuta(Optio::optimoiRyhPaivanPituudet, paalla);
         if (!paalla)
             CBoptio(5)->setChecked(false);
         CBoptio(5)->setEnabled(paalla);
         break;
     case 4:
-        muuta([paalla](AppData& a) { a.vainPerakkaisTunnit = paalla; });
+        muuta(Optio::vainPerakkaisTunnit, paalla);
         break;
     case 5:
-        muuta([paalla](AppData& a) { a.painota_aamua = paalla; });
+        muuta(Optio::painota_aamua, paalla);
         PoPoptimointitunti()->setEnabled(paalla);
         break;
     case 6:
         palettisaanto();
         break;
     case 7:
-        muuta([paalla](AppData& a) { a.tutkiRyhmaVaraukset = paalla; });
+        muuta(Optio::tutkiRyhmaVaraukset, paalla);
         if (!paalla) {
             CBoptio(2)->setChecked(false);
             CBoptio(5)->setChecked(false);
@@ -214,7 +210,8 @@ void optiot::palettisaanto()
         RButton(0)->setEnabled(false);
         RButton(1)->setEnabled(false);
     }
-    muuta([asento](AppData& a) { a.avaaPainikPaletti = asento; });
+    if (avattuKokonaan)
+        Projektidokumentti::instanssi().asetaPainikepaletti(asento, this);
 }
 
 void optiot::PoPoptimointitunti_Change()
@@ -223,7 +220,8 @@ void optiot::PoPoptimointitunti_Change()
     if (rivi < 0)
         return;
     const int tunti = PoPoptimointitunti()->itemData(rivi).toInt();
-    muuta([tunti](AppData& a) { a.painota_aamua_tunti = tunti; });
+    if (avattuKokonaan)
+        Projektidokumentti::instanssi().asetaAamunPainotunti(tunti, this);
 }
 
 void optiot::viikonpaivannimi_TextChange()
@@ -239,12 +237,7 @@ void optiot::kirjaaPaivanimet()
     for (int i = 0; i < paivienMaara; ++i)
         kirjoitetut[size_t(i)] = viikonpaivannimi(i)->text().toStdString();
     viikonpaiviaOnMuutettu = false;
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [&](AppData& a) {
-            a.g_paivalista_taysi =
-                kokoaPaivalista(kirjoitetut, a.g_paivalista_taysi, tk_kielet::Viikonpaivalista());
-        },
-        this);
+    Projektidokumentti::instanssi().kirjaaPaivanimet(kirjoitetut, this);
 }
 
 void optiot::kirjaaKaikkienPaivanimet()

@@ -3,11 +3,11 @@
 // App at once; the day titles reach App when the window closes (or at quit).
 #pragma once
 
+#include "settings/optioasetus.h"
 #include "settings/paivanimet.h"
 #include "shell/tkikkuna.h"
 
 #include <array>
-#include <functional>
 
 struct AppData;
 
@@ -66,7 +66,8 @@ class optiot : public tkIkkuna
     void viikonpaivannimi_TextChange();
     void RButton_Action();
     void palettisaanto();
-    void muuta(const std::function<void(AppData&)>& muutos);
+    // A switch the user changed; loading the form changes nothing.
+    void muuta(Optio optio, bool paalla);
 
     bool viikonpaiviaOnMuutettu = false;
     bool avattuKokonaan = false;

@@ -3,7 +3,6 @@
 // Each reads its choices and hands the work to the project document.
 #include "tools/gui/optitools.h"
 
-#include "builder/laadinta.h"
 #include "display/siirto.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
@@ -93,19 +92,15 @@ void optitools::BOptimoi_Action(int i)
         } else if (i == 2 && alku < 0) {
             return;
         }
-        Projektidokumentti::instanssi().osutKirjoitettu(
-            [&](AppData& app) {
-                LaadinnanTila tila;
-                Laadinta laadinta(app, tila);
-                if (i == 0 || i == 1)
-                    laadinta.hyppyOptimointi(i);
-                else if (i == 2)
-                    laadinta.optimoiAamuun(alku);
-                else
-                    laadinta.koesiirto(ryhma, paiva, tunti);
-                laadinta.annaTerveysLuvut();
-            },
-            true, this);
+        Projektidokumentti& dokumentti = Projektidokumentti::instanssi();
+        if (i == 0)
+            dokumentti.poistaHyppytunnit(this);
+        else if (i == 1)
+            dokumentti.poistaHyppytunnitAamuun(this);
+        else if (i == 2)
+            dokumentti.optimoiAamuun(alku, this);
+        else
+            dokumentti.tiivistaRyhmanPaiva(ryhma, paiva, tunti, this);
     } catch (...) {
         naytaVirhe(std::current_exception(), QStringLiteral("bop"));
     }

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -127,12 +131,12 @@ TEST_F(ProjectDocument, UndoRestoresAndAnnouncesAtOnce)
 TEST_F(ProjectDocument, SettingsAndTheLock)
 {
     auto& d = Projektidokumentti::instanssi();
-    d.muutaAsetuksia([](AppData& a) { a.painota_aamua_tunti = 3; }, &lahettaja);
+    d.asetaAamunPainotunti(3, &lahettaja);
     EXPECT_EQ(muokattavaApp().painota_aamua_tunti, 3);
     EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
     // A setting that lasts for the run only leaves the preferences unchanged.
     muokattavaApp().preferenssejaOnMuutettu = false;
-    d.muutaAsetuksia([](AppData& a) { a.lukkari_toinenrivi = false; }, &lahettaja, false);
+    d.naytaLukkarinRivi(0, false, &lahettaja);
     EXPECT_FALSE(muokattavaApp().preferenssejaOnMuutettu);
     ASSERT_EQ(kuultu.size(), 2u);
     EXPECT_EQ(kuultu[1].laji, MuutosLaji::asetukset);
@@ -145,6 +149,101 @@ TEST_F(ProjectDocument, SettingsAndTheLock)
     EXPECT_EQ(kuultu[0].laji, MuutosLaji::lukitus);
     EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
+}
+
+// Each named change of a setting writes its own field, counts as a change of
+// the preferences unless it lasts for the run only, and is announced once.
+TEST_F(ProjectDocument, EachSettingWritesItsFieldAndItsFlag)
+{
+    auto& d = Projektidokumentti::instanssi();
+    const QObject* l = &lahettaja;
+    struct T {
+        const char* nimi;
+        std::function<void()> tee;
+        std::function<bool(const AppData&)> kirjoitettu;
+        bool tallennettava;
+    } tapaukset[] = {
+        {"option", [&] { d.asetaOptio(Optio::vainPerakkaisTunnit, true, l); },
+         [](const AppData& a) { return a.vainPerakkaisTunnit; }, true},
+        {"palette", [&] { d.asetaPainikepaletti(2, l); },
+         [](const AppData& a) { return a.avaaPainikPaletti == 2; }, true},
+        {"day titles",
+         [&] {
+             d.kirjaaPaivanimet({"Ma", "", "Ke", "", "", "", ""}, l);
+         },
+         [](const AppData& a) { return a.g_paivalista_taysi.rfind("Ma,", 0) == 0; }, true},
+        {"third line", [&] { d.naytaLukkarinRivi(1, true, l); },
+         [](const AppData& a) { return a.lukkari_kolmasrivi && !a.lukkari_toinenrivi; }, false},
+        {"display font", [&] { d.asetaNayttofontti(1, "Serif", l); },
+         [](const AppData& a) { return a.nayttokirjasin[1] == "Serif"; }, true},
+        {"display size", [&] { d.asetaNayttofontinKoko(0, 14, l); },
+         [](const AppData& a) { return a.nayttokirjasinkoko[0] == 14; }, true},
+        {"display bold", [&] { d.asetaNayttofontinLihavuus(1, true, l); },
+         [](const AppData& a) { return a.nayttokirjasinbold[1] && !a.nayttokirjasinbold[0]; },
+         true},
+        {"page setup", [&] { d.asetaSivuasetukset("A4", l); },
+         [](const AppData& a) { return a.sivuasetukset == "A4"; }, true},
+        {"conflict kind", [&] { d.asetaKonfliktilaji(3, true, l); },
+         [](const AppData& a) { return a.konfliktisaatokruksit[3]; }, true},
+        {"export window", [&] { d.asetaHtmlIkkunaAuki(true, l); },
+         [](const AppData& a) { return a.htmltekoikkunaOnAuki; }, false},
+        {"export folder", [&] { d.asetaHtmlKansio("/koti/sivut", l); },
+         [](const AppData& a) { return a.htmlKansio == "/koti/sivut"; }, false},
+        {"web font", [&] { d.asetaHtmlFontti(2, "Arial", l); },
+         [](const AppData& a) { return a.htmlfonttikentta[2] == "Arial"; }, true},
+        {"web size", [&] { d.asetaHtmlFonttikoko(1, "12", l); },
+         [](const AppData& a) { return a.htmlfonttikokokentta[1] == "12"; }, true},
+        {"web format", [&] { d.asetaHtmlFormaatti(0, "b", l); },
+         [](const AppData& a) { return a.htmlformatkentta[0] == "b"; }, true},
+        {"border", [&] { d.asetaHtmlKehys(1, 3, l); },
+         [](const AppData& a) {
+             return a.htmlkehys == std::array<int32_t, 2>{1, 3};
+         },
+         true},
+        {"font list", [&] { d.asetaHtmlFonttilista("Arial\nVerdana", l); },
+         [](const AppData& a) { return a.htmlfonttilista == "Arial\nVerdana"; }, true},
+    };
+    for (const T& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        muokattavaApp().preferenssejaOnMuutettu = false;
+        kuultu.clear();
+        t.tee();
+        EXPECT_TRUE(t.kirjoitettu(App()));
+        EXPECT_EQ(App().preferenssejaOnMuutettu, t.tallennettava);
+        ASSERT_EQ(kuultu.size(), 1u);
+        EXPECT_EQ(kuultu[0].laji, MuutosLaji::asetukset);
+        EXPECT_EQ(kuultu[0].lahettaja, l);
+        EXPECT_TRUE(kuultu[0].heti);
+    }
+}
+
+// The colours go to their rows' fields; a border without a width keeps the
+// width; an index past the end changes nothing and is not announced.
+TEST_F(ProjectDocument, SettingsByRowAndIndex)
+{
+    auto& d = Projektidokumentti::instanssi();
+    for (size_t rivi = 0; rivi < 5; ++rivi)
+        d.asetaHtmlVari(rivi, "#" + std::to_string(rivi), &lahettaja);
+    const AppData& a = App();
+    EXPECT_EQ((std::vector<std::string>{a.htmltaustavari, a.htmltekstivari, a.htmltaustaviikonpaiva,
+                                        a.htmltaustaaikaotsikot, a.htmltaustaopptunnit}),
+              (std::vector<std::string>{"#0", "#1", "#2", "#3", "#4"}));
+    d.asetaHtmlKehys(0, 4, &lahettaja);
+    d.asetaHtmlKehys(-1, std::nullopt, &lahettaja);
+    EXPECT_EQ(a.htmlkehys, (std::array<int32_t, 2>{-1, 4}));
+
+    muokattavaApp().preferenssejaOnMuutettu = false;
+    kuultu.clear();
+    const AppData ennen = App();
+    d.asetaHtmlVari(5, "#5", &lahettaja);
+    d.asetaHtmlFontti(3, "Arial", &lahettaja);
+    d.asetaNayttofontti(2, "Serif", &lahettaja);
+    d.asetaKonfliktilaji(4, true, &lahettaja);
+    d.naytaLukkarinRivi(2, true, &lahettaja);
+    EXPECT_EQ(App().htmltaustaopptunnit, ennen.htmltaustaopptunnit);
+    EXPECT_EQ(App().konfliktisaatokruksit, ennen.konfliktisaatokruksit);
+    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+    EXPECT_TRUE(kuultu.empty());
 }
 
 TEST_F(ProjectDocument, NewProjectReplacesEverything)
