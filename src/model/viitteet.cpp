@@ -2,6 +2,7 @@
 
 #include "model/luvut.h"
 #include "model/tekstiapu.h"
+#include "texts/tk_kielet.h"
 
 #include <algorithm>
 #include <numeric>
@@ -232,4 +233,29 @@ ViiteKorjaus korjaaViitteet(AppData& app)
         ol.aineet.emplace(a.idnro, &a);
     korjaaOsut(app, ol, k);
     return k;
+}
+
+std::string taytaLuvulla(std::string teksti, int32_t luku)
+{
+    const size_t kohta = teksti.find("^0");
+    if (kohta != std::string::npos)
+        teksti.replace(kohta, 2, std::to_string(luku));
+    return teksti;
+}
+
+std::string korjauksenRivit(const ViiteKorjaus& k)
+{
+    const std::pair<int32_t, std::string (*)()> rivit[] = {
+        {k.aineettomat, tk_kielet::viitekorjaus_aineettomat},
+        {k.ajattomat, tk_kielet::viitekorjaus_ajattomat},
+        {k.resurssit, tk_kielet::viitekorjaus_resurssit},
+        {k.aineet, tk_kielet::viitekorjaus_aineet},
+        {k.varatutAjat, tk_kielet::viitekorjaus_varatut},
+    };
+    std::string teksti;
+    for (const auto& [luku, rivi] : rivit) {
+        if (luku > 0)
+            teksti += '\n' + taytaLuvulla(rivi(), luku);
+    }
+    return teksti;
 }

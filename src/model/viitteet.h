@@ -7,6 +7,7 @@
 #include "model/appdata.h"
 
 #include <cstdint>
+#include <string>
 
 struct ViiteKorjaus {
     // Courses that named a teacher, class, classroom or possible teacher
@@ -36,3 +37,11 @@ struct ViiteKorjaus {
 // their positions with their block links following them. A whole project
 // gives empty counts and stays as it was.
 ViiteKorjaus korjaaViitteet(AppData& app);
+
+// The text with ^0 replaced by the number.
+std::string taytaLuvulla(std::string teksti, int32_t luku);
+
+// Why the mend changed what it changed: one line per reason that counted
+// anything, in the user's language, each line after a line feed. Empty for
+// an empty mend.
+std::string korjauksenRivit(const ViiteKorjaus& k);

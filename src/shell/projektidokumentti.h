@@ -150,10 +150,14 @@ class Projektidokumentti : public QObject
 
     // --- periods: the lesson time generator's --------------------------------
     // (projektidokumentti_tuntiajat.cpp) Puts generated periods in place of all
-    // the project's periods; placements keep their period ids. Sets
-    // tietojamuutettuPR and announces MuutosLaji::tuntiajat. An empty list is
+    // the project's periods; placements keep their period ids, but those on
+    // a period the new week lacks lose their time and unavailable times on
+    // it are dropped (counts in korjaus). Sets tietojamuutettuPR (and
+    // tietojamuutettuLJ when lessons changed) and announces
+    // MuutosLaji::tuntiajat, korvattu when lessons changed. An empty list is
     // refused (false) and changes nothing.
-    bool korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja);
+    bool korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja,
+                         struct ViiteKorjaus* korjaus = nullptr);
 
     // --- lists: the import window's -------------------------------------------
     // (projektidokumentti_listat.cpp) Appends the records read from a list text
@@ -189,6 +193,9 @@ class Projektidokumentti : public QObject
 
   private:
     Projektidokumentti() = default;
+    // A timetable was read and mended (see avaaLukkariPolusta): tells the
+    // windows and the planner.
+    void lukkariLuettu(const struct ViiteKorjaus& k);
     void ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue = -1,
                  bool korvattu = false, bool heti = true, int32_t tietuelaji = tietuelajiOsuma);
     void projektiVaihtui();
