@@ -106,7 +106,7 @@ bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, ViiteKorjaus* k
     if (jaksot.empty())
         return false;
     app.tuntiajat = std::move(jaksot);
-    const ViiteKorjaus k = korjaaViitteet(app);
+    const ViiteKorjaus k = korjaaTuntiaikaviitteet(app);
     if (korjaus)
         *korjaus = k;
     return true;

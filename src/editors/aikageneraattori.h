@@ -47,7 +47,7 @@ std::vector<resurssi> luoAjat(const AikaAsetukset& asetukset, const std::string&
 // Puts the periods in place of all the project's periods; placements and
 // unavailable times keep their period ids, which now name the period at
 // the same position. Those on a period the new week lacks are mended
-// (korjaaViitteet): the lesson's block is left without a time, the
+// (korjaaTuntiaikaviitteet): the lesson's block is left without a time, the
 // unavailable time is dropped; the counts go to korjaus. An empty list is
 // refused: the project keeps its periods rather than losing them all.
 bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, ViiteKorjaus* korjaus = nullptr);

@@ -235,6 +235,17 @@ ViiteKorjaus korjaaViitteet(AppData& app)
     return k;
 }
 
+ViiteKorjaus korjaaTuntiaikaviitteet(AppData& app)
+{
+    ViiteKorjaus k;
+    const Idt jaksot = idtListasta(app.tuntiajat);
+    k.varatutAjat = pudotaVaratut(app, jaksot);
+    std::vector<bool> muutettu(app.osut.size(), false);
+    k.ajattomat = nollaaAjat(app.osut, jaksot, muutettu);
+    k.osumat = k.ajattomat;
+    return k;
+}
+
 std::string taytaLuvulla(std::string teksti, int32_t luku)
 {
     const size_t kohta = teksti.find("^0");

@@ -38,6 +38,11 @@ struct ViiteKorjaus {
 // gives empty counts and stays as it was.
 ViiteKorjaus korjaaViitteet(AppData& app);
 
+// The part of korjaaViitteet that a new week needs: unavailable times on
+// periods that are gone are dropped and the blocks of lessons on them lose
+// their time. Nothing else is looked at, and no placement leaves osut.
+ViiteKorjaus korjaaTuntiaikaviitteet(AppData& app);
+
 // The text with ^0 replaced by the number.
 std::string taytaLuvulla(std::string teksti, int32_t luku);
 
