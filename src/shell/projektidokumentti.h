@@ -162,9 +162,11 @@ class Projektidokumentti : public QObject
     // --- lists: the import window's -------------------------------------------
     // (projektidokumentti_listat.cpp) Appends the records read from a list text
     // to their kind's array (see sijoitaTuodut): emptying the list first when
-    // the batch says so, which also empties osut and marks the timetable
-    // changed. Sets tietojamuutettuPR and announces the kind's MuutosLaji
-    // (resurssit, tuntiajat or aineet; korvattu when osut was emptied). False
+    // the batch says so, which mends the courses and placements that named
+    // the old records and marks the timetable changed when lessons changed.
+    // Sets tietojamuutettuPR and announces the kind's MuutosLaji (resurssit,
+    // tuntiajat or aineet; korvattu when lessons changed), and aineet too when
+    // courses were mended. False
     // when nothing changed (no records) and nothing is announced.
     bool tuoListasta(struct Tuontiera era, const QObject* lahettaja);
 
