@@ -4,6 +4,7 @@
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "model/tekstiapu.h"
+#include "model/viitteet.h"
 
 #include <stdexcept>
 
@@ -100,10 +101,13 @@ std::vector<resurssi> luoAjat(const AikaAsetukset& a, const std::string& viikonp
     return jaksot;
 }
 
-bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot)
+bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, ViiteKorjaus* korjaus)
 {
     if (jaksot.empty())
         return false;
     app.tuntiajat = std::move(jaksot);
+    const ViiteKorjaus k = korjaaTuntiaikaviitteet(app);
+    if (korjaus)
+        *korjaus = k;
     return true;
 }

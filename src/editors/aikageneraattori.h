@@ -12,6 +12,7 @@
 #include <vector>
 
 struct AppData;
+struct ViiteKorjaus;
 
 // What the time generator window holds, as typed.
 struct AikaAsetukset {
@@ -45,6 +46,8 @@ std::vector<resurssi> luoAjat(const AikaAsetukset& asetukset, const std::string&
 
 // Puts the periods in place of all the project's periods; placements and
 // unavailable times keep their period ids, which now name the period at
-// the same position. An empty list is refused: the project keeps its
-// periods rather than losing them all.
-bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot);
+// the same position. Those on a period the new week lacks are mended
+// (korjaaTuntiaikaviitteet): the lesson's block is left without a time, the
+// unavailable time is dropped; the counts go to korjaus. An empty list is
+// refused: the project keeps its periods rather than losing them all.
+bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, ViiteKorjaus* korjaus = nullptr);

@@ -1,6 +1,7 @@
 #include "exchange/listatuonti.h"
 
 #include "exchange/listateksti.h"
+#include "model/viitteet.h"
 
 #include <limits>
 #include <optional>
@@ -326,11 +327,14 @@ Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era)
     Sijoitus s;
     if (era.koko() == 0)
         return s;
+    // A replaced list's new records take ids above the old list's largest,
+    // so no id that a course or placement holds comes to name another record.
     if (era.laji == lajiAine) {
+        const int32_t suurin = opetusaine::suurinID(app);
         std::vector<opetusaine> vanhat;
         if (era.uudeksi)
             vanhat.swap(app.aineet);
-        if (!lisaa(app.aineet, era.aineet, opetusaine::suurinID(app))) {
+        if (!lisaa(app.aineet, era.aineet, suurin)) {
             if (era.uudeksi)
                 app.aineet.swap(vanhat);
             return s;
@@ -339,19 +343,30 @@ Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era)
         std::vector<resurssi>* lista = app.resurssitLajille(era.laji);
         if (!lista)
             return s;
+        const int32_t suurin = resurssi::suurinID(app, era.laji);
         std::vector<resurssi> vanhat;
         if (era.uudeksi)
             vanhat.swap(*lista);
-        if (!lisaa(*lista, era.resurssit, resurssi::suurinID(app, era.laji))) {
+        if (!lisaa(*lista, era.resurssit, suurin)) {
             if (era.uudeksi)
                 lista->swap(vanhat);
             return s;
         }
     }
     s.muuttui = true;
-    if (era.uudeksi && !app.osut.empty()) {
-        app.osut.clear();
-        s.osutTyhjennetty = true;
-    }
+    if (era.uudeksi)
+        s.korjaus = korjaaViitteet(app);
     return s;
+}
+
+ViiteKorjaus korvauksenKorjaus(const AppData& app, int32_t laji)
+{
+    AppData kopio = app;
+    if (laji == lajiAine)
+        kopio.aineet.clear();
+    else if (std::vector<resurssi>* lista = kopio.resurssitLajille(laji))
+        lista->clear();
+    else
+        return {};
+    return korjaaViitteet(kopio);
 }

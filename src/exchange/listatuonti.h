@@ -5,6 +5,7 @@
 #include "exchange/kenttakartta.h"
 #include "exchange/listatietueet.h"
 #include "model/appdata.h"
+#include "model/viitteet.h"
 
 #include <cstdint>
 #include <string>
@@ -62,16 +63,25 @@ Tuontiera teeVanhaTuontiera(int32_t laji, const std::vector<std::string>& tietue
                             const Kartta& kartta, bool uudeksi);
 
 struct Sijoitus {
-    bool muuttui = false;         // records were appended or a list emptied
-    bool osutTyhjennetty = false; // the timetable had placements and lost them
+    bool muuttui = false; // records were appended or a list emptied
+    // What a replaced list left pointing nowhere, mended as a delete mends
+    // it: references to the old records became 0, lessons of old courses
+    // left the timetable, lessons on old periods lost their time.
+    ViiteKorjaus korjaus;
 };
 
-// Puts the records in place: with uudeksi the kind's list and the timetable
-// are emptied first (the new records take ids that old placements would name
-// wrongly). Each new record takes the largest id of its kind + 1, in the
-// order of the text. A batch with no records changes nothing, "New" or not;
-// so does one whose ids would pass the Int32 range.
+// Puts the records in place: with uudeksi the kind's list is emptied first.
+// Each new record takes the largest id its kind had before + 1, in the order
+// of the text, so an id the courses and placements hold never comes to name
+// a new record; those references are mended (korjaaViitteet). A batch with
+// no records changes nothing, "New" or not; so does one whose ids would pass
+// the Int32 range.
 Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era);
 // The same, moving the records out of the batch: a large import then needs
 // no second copy of them.
 Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era);
+
+// What replacing the list of a kind would mend, for the question asked
+// before it: the courses and lessons that name its records. The project is
+// not changed.
+ViiteKorjaus korvauksenKorjaus(const AppData& app, int32_t laji);

@@ -5,6 +5,7 @@
 #include "model/projektitiedosto.h"
 #include "model/tekstiapu.h"
 #include "model/tiedostot.h"
+#include "model/viitteet.h"
 #include "texts/tk_kielet.h"
 
 #include <cstdlib>
@@ -93,17 +94,18 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
     return true;
 }
 
-bool tuoLukkariTiedosto(AppData& app, TiedostoYmparisto& ymp)
+bool tuoLukkariTiedosto(AppData& app, TiedostoYmparisto& ymp, ViiteKorjaus* korjaus)
 {
     const std::optional<std::string> polku =
         ymp.valitseAvattava(TiedostoLaji::lukkari, avausKansio(app, ymp));
     if (!polku)
         return false;
     app.projektiKansio = kansioOf(*polku);
-    return avaaLukkariPolusta(app, *polku, ymp);
+    return avaaLukkariPolusta(app, *polku, ymp, korjaus);
 }
 
-bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp)
+bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp,
+                        ViiteKorjaus* korjaus)
 {
     std::string teksti, virhe;
     bool korvattu = false;
@@ -126,6 +128,15 @@ bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparist
     if (korvattu) {
         app.tiedostolukkarinimi = polku;
         app.tietojamuutettuLJ = false;
+        // A timetable saved before records were deleted names them still:
+        // it is mended now, and what was mended counts as changed.
+        const ViiteKorjaus k = korjaaViitteet(app);
+        if (k.aineet > 0 || k.varatutAjat > 0)
+            app.tietojamuutettuPR = true;
+        if (k.osumat > 0)
+            app.tietojamuutettuLJ = true;
+        if (korjaus)
+            *korjaus = k;
     }
     return korvattu;
 }

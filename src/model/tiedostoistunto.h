@@ -26,6 +26,8 @@
 #include <optional>
 #include <string>
 
+struct ViiteKorjaus;
+
 enum class TiedostoLaji { projekti, lukkari };
 
 // Messages the shell shows in words (texts from tk_kielet).
@@ -84,11 +86,15 @@ bool lueTiedosto(AppData& app, TiedostoYmparisto& ymp);
 bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp);
 
 // File > Import: dialog, then avaaLukkariPolusta. True when osut was replaced.
-bool tuoLukkariTiedosto(AppData& app, TiedostoYmparisto& ymp);
+bool tuoLukkariTiedosto(AppData& app, TiedostoYmparisto& ymp, ViiteKorjaus* korjaus = nullptr);
 // A chosen timetable file: the id question when ids differ; osut replaced only
 // when the whole file read. Only then is the file remembered and the timetable
-// counted unchanged.
-bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp);
+// counted unchanged, unless reading it had to mend it: the placements read are
+// mended to name only records of the project (korjaaViitteet), which a
+// timetable saved before a delete does not; the counts go to korjaus, and
+// whatever was mended counts as changed.
+bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp,
+                        ViiteKorjaus* korjaus = nullptr);
 
 // File > New, after the check: empties the project and forgets both files,
 // the project id and the display name; nothing counts as changed.

@@ -7,6 +7,7 @@
 #include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
 #include "model/tiedostoistunto.h"
+#include "model/viitteet.h"
 #include "shell/dialogit.h"
 #include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
@@ -162,35 +163,44 @@ bool Projektidokumentti::avaaProjektiPolusta(const std::string& polku, TiedostoY
 namespace
 {
 
-// Lessons of courses the project no longer has (a course deleted and the
-// timetable saved before) are told about when the timetable is read.
-void kerroAineettomista()
+// A timetable saved before records were deleted was mended as it was read:
+// the planner is told how many lessons changed and why.
+void kerroKorjauksesta(const ViiteKorjaus& k)
 {
-    const AineettomatOsumat a = etsiAineettomatOsumat(muokattavaApp().aineet, muokattavaApp().osut);
-    if (!a.tyhja())
-        dialogit::naytaViesti(QString::number(a.osumat.size()) + QLatin1Char(' ') +
-                              teksti(tk_kielet::dialogiteksti_aineettomat_osumat()));
+    if (k.tyhja())
+        return;
+    dialogit::naytaViesti(
+        teksti(taytaLuvulla(tk_kielet::viitekorjaus_lukkari(), k.osumat) + korjauksenRivit(k)));
 }
 
 } // namespace
 
+void Projektidokumentti::lukkariLuettu(const ViiteKorjaus& k)
+{
+    // Courses or unavailable times mended on the way changed the records too.
+    if (k.aineet > 0)
+        ilmoita(MuutosLaji::aineet, nullptr, -1, false, true, lajiAine);
+    if (k.varatutAjat > 0)
+        ilmoita(MuutosLaji::resurssit, nullptr, -1, false, true, lajiOpettaja);
+    ilmoita(MuutosLaji::osut, nullptr, -1, true);
+    kerroKorjauksesta(k);
+}
+
 bool Projektidokumentti::tuoLukkari(TiedostoYmparisto& ymp)
 {
-    const bool luettu = tuoLukkariTiedosto(muokattavaApp(), ymp);
-    if (luettu) {
-        ilmoita(MuutosLaji::osut, nullptr, -1, true);
-        kerroAineettomista();
-    }
+    ViiteKorjaus k;
+    const bool luettu = tuoLukkariTiedosto(muokattavaApp(), ymp, &k);
+    if (luettu)
+        lukkariLuettu(k);
     return luettu;
 }
 
 bool Projektidokumentti::avaaLukkariPolusta(const std::string& polku, TiedostoYmparisto& ymp)
 {
-    const bool luettu = ::avaaLukkariPolusta(muokattavaApp(), polku, ymp);
-    if (luettu) {
-        ilmoita(MuutosLaji::osut, nullptr, -1, true);
-        kerroAineettomista();
-    }
+    ViiteKorjaus k;
+    const bool luettu = ::avaaLukkariPolusta(muokattavaApp(), polku, ymp, &k);
+    if (luettu)
+        lukkariLuettu(k);
     return luettu;
 }
 

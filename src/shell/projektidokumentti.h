@@ -155,17 +155,23 @@ class Projektidokumentti : public QObject
 
     // --- periods: the lesson time generator's --------------------------------
     // (projektidokumentti_tuntiajat.cpp) Puts generated periods in place of all
-    // the project's periods; placements keep their period ids. Sets
-    // tietojamuutettuPR and announces MuutosLaji::tuntiajat. An empty list is
+    // the project's periods; placements keep their period ids, but those on
+    // a period the new week lacks lose their time and unavailable times on
+    // it are dropped (counts in korjaus). Sets tietojamuutettuPR (and
+    // tietojamuutettuLJ when lessons changed) and announces
+    // MuutosLaji::tuntiajat, korvattu when lessons changed. An empty list is
     // refused (false) and changes nothing.
-    bool korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja);
+    bool korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja,
+                         struct ViiteKorjaus* korjaus = nullptr);
 
     // --- lists: the import window's -------------------------------------------
     // (projektidokumentti_listat.cpp) Appends the records read from a list text
     // to their kind's array (see sijoitaTuodut): emptying the list first when
-    // the batch says so, which also empties osut and marks the timetable
-    // changed. Sets tietojamuutettuPR and announces the kind's MuutosLaji
-    // (resurssit, tuntiajat or aineet; korvattu when osut was emptied). False
+    // the batch says so, which mends the courses and placements that named
+    // the old records and marks the timetable changed when lessons changed.
+    // Sets tietojamuutettuPR and announces the kind's MuutosLaji (resurssit,
+    // tuntiajat or aineet; korvattu when lessons changed), and aineet too when
+    // courses were mended. False
     // when nothing changed (no records) and nothing is announced.
     bool tuoListasta(struct Tuontiera era, const QObject* lahettaja);
 
@@ -242,6 +248,9 @@ class Projektidokumentti : public QObject
 
   private:
     Projektidokumentti() = default;
+    // A timetable was read and mended (see avaaLukkariPolusta): tells the
+    // windows and the planner.
+    void lukkariLuettu(const struct ViiteKorjaus& k);
     void ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue = -1,
                  bool korvattu = false, bool heti = true, int32_t tietuelaji = tietuelajiOsuma);
     void projektiVaihtui();

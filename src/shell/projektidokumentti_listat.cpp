@@ -13,11 +13,15 @@ bool Projektidokumentti::tuoListasta(Tuontiera era, const QObject* lahettaja)
         return false;
     muokattavaApp().tietojamuutettuPR = true;
     // The placements named records of the list that was replaced.
-    if (s.osutTyhjennetty)
+    const bool osutMuuttui = s.korjaus.osumat > 0;
+    if (osutMuuttui)
         muokattavaApp().tietojamuutettuLJ = true;
     const MuutosLaji laji = tuotu == lajiAine        ? MuutosLaji::aineet
                             : tuotu == lajiTuntiaika ? MuutosLaji::tuntiajat
                                                      : MuutosLaji::resurssit;
-    ilmoita(laji, lahettaja, -1, s.osutTyhjennetty, true, tuotu);
+    // Courses that lost a reference to the old list changed too.
+    if (s.korjaus.aineet > 0 && laji != MuutosLaji::aineet)
+        ilmoita(MuutosLaji::aineet, lahettaja, -1, false, true, lajiAine);
+    ilmoita(laji, lahettaja, -1, osutMuuttui, true, tuotu);
     return true;
 }

@@ -264,6 +264,7 @@ TEST(Aikageneraattori, ReplacingThePeriodsLeavesThePlacementsAndRefusesAnEmptyWe
     ASSERT_EQ(app.tuntiajat.size(), 35u);
     EXPECT_EQ(app.osut[0].aikatauluID, 7); // now the last period of Monday
     EXPECT_EQ(app.tuntiajat[6].idnro, 7);
-    EXPECT_EQ(app.opet[0].varatutAjat, (std::vector<int32_t>{3, 40}));
+    // Period 40 is not in the new week of 35: that unavailable time goes.
+    EXPECT_EQ(app.opet[0].varatutAjat, (std::vector<int32_t>{3}));
     EXPECT_FALSE(app.tietojamuutettuPR); // the document marks the project
 }

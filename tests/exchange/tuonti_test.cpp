@@ -4,6 +4,7 @@
 #include "exchange/listateksti.h"
 #include "exchange/listatuonti.h"
 #include "listafixture.h"
+#include "support/eheystarkistus.h"
 
 #include <gtest/gtest.h>
 
@@ -85,25 +86,50 @@ TEST(Import, CoursesTakeClassesIdsWeeksAndTheCourseKind)
     EXPECT_TRUE(app.tietojamuutettuPR == false); // the document sets the flags
 }
 
-TEST(Import, NewEmptiesTheListAndTheTimetableButNothingLoadedChangesNothing)
+TEST(Import, NewReplacesTheListWithFreshIdsAndMendsWhatNamedTheOldOnes)
 {
     AppData app = listaKoulu();
-    app.osut.resize(4);
+    // Lessons of Maths (teacher Ann, 3) and of Music (teacher Öz, 5).
+    app.osut.resize(3);
+    for (size_t i = 0; i < 3; ++i) {
+        app.osut[i].osumaID = int32_t(i);
+        app.osut[i].aineenID = i < 2 ? 1 : 4;
+        app.osut[i].opettajanID = i < 2 ? 3 : 5;
+        app.osut[i].ryhmanID = i < 2 ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{2};
+        app.osut[i].aikatauluID = int32_t(i % 2) + 1;
+    }
+    ASSERT_EQ(eheysvirheet(app), std::vector<std::string>{});
     const Sijoitus tyhja = tuo(app, 0, "", kartta({0}), true);
     EXPECT_FALSE(tyhja.muuttui);
     EXPECT_EQ(app.opet.size(), 3u);
-    EXPECT_EQ(app.osut.size(), 4u);
     EXPECT_FALSE(tuo(app, -1, "X\rY", kartta({0}), true).muuttui);
     EXPECT_EQ(app.opet.size(), 3u);
 
+    const ViiteKorjaus ennakko = korvauksenKorjaus(app, lajiOpettaja);
+    EXPECT_EQ(app.opet.size(), 3u) << "asking changes nothing";
+    EXPECT_EQ(ennakko.aineet, 3);
+    EXPECT_EQ(ennakko.osumat, 3);
     const Sijoitus s = tuo(app, 0, "X\rY\rZ", kartta({0}), true);
     EXPECT_TRUE(s.muuttui);
-    EXPECT_TRUE(s.osutTyhjennetty);
-    EXPECT_TRUE(app.osut.empty());
+    EXPECT_EQ(s.korjaus.aineet, ennakko.aineet);
+    EXPECT_EQ(s.korjaus.osumat, ennakko.osumat);
     ASSERT_EQ(app.opet.size(), 3u);
     EXPECT_EQ(app.opet[0].nimi, "X");
-    EXPECT_EQ(app.opet[2].idnro, 3);
+    // Above the old list's largest id (9): no course comes to name X, Y or Z.
+    EXPECT_EQ(app.opet[0].idnro, 10);
+    EXPECT_EQ(app.opet[2].idnro, 12);
+    for (const opetusaine& a : app.aineet)
+        EXPECT_EQ(a.opettajanID, 0) << a.nimi;
+    ASSERT_EQ(app.osut.size(), 3u); // the lessons keep their times
+    EXPECT_EQ(app.osut[1].aikatauluID, 2);
+    EXPECT_EQ(app.osut[1].opettajanID, 0);
     EXPECT_EQ(app.ryh.size(), 2u); // the other lists stay
+    EXPECT_EQ(eheysvirheet(app), std::vector<std::string>{});
+
+    // Replacing the courses leaves out the lessons of the old ones.
+    EXPECT_EQ(tuo(app, 4, "Geo", kartta({0}), true).korjaus.aineettomat, 3);
+    EXPECT_TRUE(app.osut.empty());
+    EXPECT_EQ(app.aineet[0].idnro, 5);
 
     // Ids that would pass Int32 refuse the whole batch.
     app.ryh[0].idnro = std::numeric_limits<int32_t>::max() - 1;

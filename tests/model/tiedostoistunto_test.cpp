@@ -134,13 +134,17 @@ TEST(TiedostoIstunto, ImportsATimetable)
     AppData tehty;
     tehty.projektiID = "1234567890";
     tehty.osut.resize(3);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         tehty.osut[i].osumaID = i;
+        tehty.osut[i].aineenID = 1;
+    }
     TestiYmparisto y;
     y.levy["/t/a.ljlj"] = keraaLukkarivietavat(tehty);
     y.levy["/t/bad.ljlj"] = "x";
 
     AppData app;
+    app.aineet.resize(1);
+    app.aineet[0].idnro = 1;
     app.projektiID = "other";
     app.tietojamuutettuLJ = true;
     y.valinnat = {"/t/a.ljlj", "/t/bad.ljlj", "/t/a.ljlj"};
@@ -153,6 +157,7 @@ TEST(TiedostoIstunto, ImportsATimetable)
     EXPECT_TRUE(tuoLukkariTiedosto(app, y));
     EXPECT_FALSE(app.tietojamuutettuLJ);
     EXPECT_EQ(app.osut.size(), 3u);
+    EXPECT_FALSE(app.tietojamuutettuLJ); // it named only records the project has
     EXPECT_EQ(app.tiedostolukkarinimi, "/t/a.ljlj");
     EXPECT_EQ(app.projektiID, "other");
     EXPECT_EQ(y.tapahtumat[1], "id question");

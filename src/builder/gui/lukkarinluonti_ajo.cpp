@@ -204,8 +204,10 @@ void lukkarinLuonti::tyoValmis(quint64 tyo, const std::shared_ptr<TyonTulos>& tu
             }
             if (tila_.virheessa) {
                 QString viesti = teksti(tk_kielet::ohjetekstiEpaOnnistui());
+                // The routine's own code is for the console; the planner
+                // reads what to do.
                 if (!tulos->virheet.empty())
-                    viesti += QStringLiteral(": ") + teksti(tulos->virheet.back());
+                    viesti += QStringLiteral(": ") + teksti(tk_kielet::laadinta_sisainen_virhe());
                 menossa_->setText(viesti);
             }
             if (tulos->laji == TyonLaji::loppurutistus)

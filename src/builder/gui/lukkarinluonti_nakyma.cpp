@@ -5,6 +5,7 @@
 #include "builder/gui/laadintatyo.h"
 #include "builder/gui/lukkarinluonti.h"
 #include "shell/qteksti.h"
+#include "shell/virheraportit.h"
 
 #include "model/appdata.h"
 #include "texts/tk_kielet.h"
@@ -123,9 +124,14 @@ void lukkarinLuonti::naytaAlkuilmoitukset(const TyonTulos& tulos)
     for (const auto& [laji, luku] : tulos.varoitukset)
         if (laji == LaadintaVaroitus::liikaaPaivia)
             rivit << QString::number(luku) + teksti(tk_kielet::laadinta_liikaa_paivia());
-    for (const std::string& v : tulos.virheet)
-        if (naytetytVirheet_.insert(v).second)
-            rivit << teksti(v);
+    // A fault's code goes to the console; the window says once what to do.
+    for (const std::string& v : tulos.virheet) {
+        if (naytetytVirheet_.insert(v).second) {
+            DBCModule::TellConsole(teksti(v));
+            if (naytetytVirheet_.size() == 1)
+                rivit << teksti(tk_kielet::laadinta_sisainen_virhe());
+        }
+    }
     if (!rivit.isEmpty())
         naytaIlmoitus(this, rivit.join(QLatin1Char('\n')));
 }

@@ -4,6 +4,7 @@
 
 #include "model/appdata.h"
 #include "model/tekstiapu.h"
+#include "model/viitteet.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/ikkunajarjestys.h"
@@ -188,7 +189,14 @@ bool aikageneraattori::luoAjat()
             dialogit::naytaViesti(teksti(tk_kielet::aikageneraattori_ei_jaksoja()));
             return;
         }
-        luotu = Projektidokumentti::instanssi().korvaaTuntiajat(std::move(jaksot), this);
+        ViiteKorjaus korjaus;
+        luotu = Projektidokumentti::instanssi().korvaaTuntiajat(std::move(jaksot), this, &korjaus);
+        // Lessons and unavailable times on periods the new week lacks were
+        // mended: the planner hears how many.
+        if (luotu && !korjaus.tyhja())
+            dialogit::naytaViesti(
+                teksti(taytaLuvulla(tk_kielet::viitekorjaus_jaksot(), korjaus.osumat) +
+                       korjauksenRivit(korjaus)));
     });
     return luotu;
 }

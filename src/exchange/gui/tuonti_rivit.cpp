@@ -209,6 +209,25 @@ void tuonti::suunta_Action(int i)
     }
 }
 
+namespace
+{
+
+// A list replaced leaves the courses and lessons that named its records
+// pointing at none: the planner sees how many first and may keep the list.
+bool vahvistaKorvaus(int32_t laji)
+{
+    const ViiteKorjaus k = korvauksenKorjaus(App(), laji);
+    if (k.tyhja())
+        return true;
+    const std::string kysymys =
+        taytaTeksti(tk_kielet::tuonti_korvaus_kysymys(),
+                    {std::to_string(k.aineet), std::to_string(k.osumat)}) +
+        korjauksenRivit(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
+    return dialogit::kysy(teksti(kysymys));
+}
+
+} // namespace
+
 void tuonti::tuo()
 {
     const int32_t laji = resurssivalinta(sivu())->currentIndex();
@@ -225,6 +244,10 @@ void tuonti::tuo()
     // Values that are no numbers, or name nothing, are shown before anything
     // is stored; the planner may still take the records without them.
     if (era.vikoja > 0 && !dialogit::kysy(teksti(arvovikojenKysymys(era)))) {
+        helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
+        return;
+    }
+    if (era.uudeksi && era.koko() > 0 && !vahvistaKorvaus(laji)) {
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
         return;
     }

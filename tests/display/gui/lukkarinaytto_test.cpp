@@ -110,8 +110,13 @@ TEST_F(DisplayWindow, MenusFollowEveryChangeOfTheRecords)
 
     // A rename and a new teacher leave the timetable as it was.
     auto& d = Projektidokumentti::instanssi();
-    ASSERT_TRUE(d.paivitaResurssi(lajiOpettaja, 1, 0, "Koski", "", 0, nullptr));
-    ASSERT_EQ(d.lisaaResurssi(lajiOpettaja, "Uusi", "", 0, nullptr), 3);
+    auto nimetty = [](const char* nimi) {
+        ::resurssi r;
+        r.nimi = nimi;
+        return r;
+    };
+    ASSERT_TRUE(d.paivitaResurssi(lajiOpettaja, 1, 0, nimetty("Koski"), nullptr));
+    ASSERT_EQ(d.lisaaResurssi(lajiOpettaja, nimetty("Uusi"), nullptr), 3);
     EXPECT_EQ(valikonRivit(resurssi), (QStringList{"Koski", "Laine", "Uusi"}));
     EXPECT_EQ(resurssi->currentText(), "Laine");
     n.Canvas1()->grab();

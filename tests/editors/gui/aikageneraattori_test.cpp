@@ -208,7 +208,12 @@ TEST_F(TimeGeneratorWindow, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly
     EXPECT_FALSE(k.kuultu[0].korvattu);
     EXPECT_EQ(k.kuultu[0].lahettaja, w);
     EXPECT_EQ(aikageneraattori::avoimet(), (QList<aikageneraattori*>{muu}));
-    EXPECT_TRUE(viestit.isEmpty());
+    // Period 50 that Bo was unavailable at is in neither week: it goes, and
+    // the planner is told.
+    EXPECT_EQ(muokattavaApp().opet[1].varatutAjat, (std::vector<int32_t>{2, 6}));
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].endsWith("Unavailable times dropped, as their period is gone: 1"))
+        << viestit[0].toStdString();
 }
 
 TEST_F(TimeGeneratorWindow, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)

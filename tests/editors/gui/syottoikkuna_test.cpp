@@ -410,14 +410,14 @@ TEST_F(ResourceEditorWindow, AListReplacedWholesaleLeavesNoPageShowingAnOldRecor
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1); // Bo, id 2
-    // The import window replaces the teachers: the new second teacher takes
-    // id 2 as well.
+    // The import window replaces the teachers: the new ones take ids above
+    // the old ones (6 and 7).
     Tuontiera era;
     era.laji = lajiOpettaja;
     era.uudeksi = true;
     era.resurssit = {tee(0, 0, "Dee"), tee(0, 0, "Eve")};
     ASSERT_TRUE(Projektidokumentti::instanssi().tuoListasta(era, nullptr));
-    ASSERT_EQ(muokattavaApp().opet.at(1).idnro, 2);
+    ASSERT_EQ(muokattavaApp().opet.at(1).idnro, 7);
     EXPECT_TRUE(w->nimiketta(0)->text().isEmpty());
     EXPECT_TRUE(w->idnumero(0)->text().isEmpty());
     EXPECT_FALSE(w->aikaTaulukko()->isEnabled());

@@ -7,7 +7,10 @@
 #include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
 #include "shell/ikkunatehtaat.h"
+#include "shell/qtiedostoymparisto.h"
+#include "support/eheystarkistus.h"
 
+#include <QTest>
 #include <QTreeWidget>
 
 class TuontiKaytto : public TuontiTesti
@@ -80,9 +83,14 @@ TEST_F(ImportUse, EveryListWrittenOutAndReadIntoANewProjectComesBackTheSame)
     EXPECT_TRUE(viestit.isEmpty());
 }
 
-TEST_F(ImportUse, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
+TEST_F(ImportUse, NewReplacesOneListMendsTheTimetableAndTheEditorRelists)
 {
-    muokattavaApp().osut.resize(5);
+    QStringList kysymykset;
+    dialogit::asetaKysymysKoukku([&](const QString& t) {
+        kysymykset << t;
+        return true;
+    });
+    muokattavaApp().osut.resize(5); // lessons of no course: the mend leaves them out
     muokattavaApp().tietojamuutettuLJ = false;
     auto* editori = new syottoIkkuna;
     editori->show();
@@ -104,14 +112,16 @@ TEST_F(ImportUse, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
     w->BevBut(0)->click();
     valitse(w->valintapop(0), 0);
     w->BevBut(1)->click();
+    ASSERT_EQ(kysymykset.size(), 1);
     ASSERT_EQ(muokattavaApp().opet.size(), 3u);
-    EXPECT_EQ(muokattavaApp().opet[2].idnro, 3);
+    EXPECT_EQ(muokattavaApp().opet[2].idnro, 18); // above the 15 teachers replaced
     EXPECT_TRUE(muokattavaApp().osut.empty());
     EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
     EXPECT_EQ(muokattavaApp().ryh.size(), ryhmia);
-    ASSERT_EQ(muutokset.size(), 1u);
-    EXPECT_EQ(muutokset[0].laji, MuutosLaji::resurssit);
-    EXPECT_TRUE(muutokset[0].korvattu);
+    ASSERT_EQ(muutokset.size(), 2u); // the courses lost their teachers too
+    EXPECT_EQ(muutokset[0].laji, MuutosLaji::aineet);
+    EXPECT_EQ(muutokset[1].laji, MuutosLaji::resurssit);
+    EXPECT_TRUE(muutokset[1].korvattu);
     QTreeWidget* lista = editori->kirjatut(0);
     ASSERT_EQ(lista->topLevelItemCount(), 3);
     EXPECT_EQ(lista->topLevelItem(1)->text(0), "Bo");
@@ -121,6 +131,69 @@ TEST_F(ImportUse, NewReplacesOneListEmptiesTheTimetableAndTheEditorRelists)
     w->uudeksi()->setChecked(false);
     w->BevBut(1)->click();
     ASSERT_EQ(muokattavaApp().opet.size(), 6u);
-    EXPECT_EQ(muokattavaApp().opet[5].idnro, 6);
+    EXPECT_EQ(muokattavaApp().opet[5].idnro, 21);
     EXPECT_FALSE(muutokset.back().korvattu);
+}
+
+TEST_F(ImportUse, NewAsksHowManyCoursesAndLessonsLoseTheirRecordsAndNeverRepointsThem)
+{
+    std::string virhe;
+    const std::string esimerkki = TK_TEST_DATA_DIR "/../../examples/medium-school";
+    muokattavaApp() = AppData{};
+    ASSERT_TRUE(lataaProjektiTiedosto(esimerkki + ".ljpr", muokattavaApp(), virhe)) << virhe;
+    ASSERT_TRUE(lataaLukkariTiedosto(esimerkki + ".ljlj", muokattavaApp(), virhe)) << virhe;
+    const AppData ennen = muokattavaApp();
+    int32_t opettajallisia = 0;
+    for (const opetusaine& a : ennen.aineet)
+        opettajallisia += a.opettajanID > 0 || !a.mahdollisetOpettajat.empty();
+    size_t opettajallisiaTunteja = 0;
+    for (const osuma& o : ennen.osut)
+        opettajallisiaTunteja += o.opettajanID > 0;
+    QStringList kysymykset;
+    bool vastaus = false;
+    dialogit::asetaKysymysKoukku([&](const QString& t) {
+        kysymykset << t;
+        return vastaus;
+    });
+    kirjoitaTiedosto(polku("kolme.txt"), "Ann\rBo\rCy");
+
+    tuonti* w = avaaKomennolla("ToolsTuonti");
+    QTest::mouseClick(w->uudeksi(), Qt::LeftButton, {}, QPoint(6, w->uudeksi()->height() / 2));
+    ASSERT_TRUE(w->uudeksi()->isChecked());
+    valitse(w->resurssivalinta(0), lajiOpettaja);
+    avattava = polku("kolme.txt");
+    w->BevBut(0)->click();
+    valitse(w->valintapop(0), 0);
+    const QString odotettu = QStringLiteral("%1 courses and %2 lessons name records of the list")
+                                 .arg(opettajallisia)
+                                 .arg(opettajallisiaTunteja);
+
+    // Cancelled: nothing is replaced.
+    w->BevBut(1)->click();
+    ASSERT_EQ(kysymykset.size(), 1);
+    EXPECT_TRUE(kysymykset[0].startsWith(odotettu)) << kysymykset[0].toStdString();
+    EXPECT_EQ(muokattavaApp().opet, ennen.opet);
+    EXPECT_EQ(muokattavaApp().aineet, ennen.aineet);
+    EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
+
+    vastaus = true;
+    w->BevBut(1)->click();
+    ASSERT_EQ(kysymykset.size(), 2);
+    ASSERT_EQ(muokattavaApp().opet.size(), 3u);
+    EXPECT_EQ(muokattavaApp().opet[0].idnro, 71); // the 70 teachers replaced
+    EXPECT_EQ(w->helppi()->text(), "Done! List replaced: 3 records");
+    for (const opetusaine& a : muokattavaApp().aineet)
+        ASSERT_EQ(a.opettajanID, 0) << a.nimi;
+    EXPECT_EQ(muokattavaApp().osut.size(), ennen.osut.size());
+
+    // Saved, and the old timetable read again: nothing names a teacher.
+    const std::string projekti = polku("koulu.ljpr").toStdString();
+    const std::string lukkari = polku("koulu.ljlj").toStdString();
+    ASSERT_TRUE(tallennaProjektiTiedostoon(projekti, muokattavaApp(), virhe)) << virhe;
+    QtTiedostoYmparisto ymp;
+    ASSERT_TRUE(Projektidokumentti::instanssi().avaaLukkariPolusta(esimerkki + ".ljlj", ymp));
+    ASSERT_TRUE(tallennaLukkariTiedostoon(lukkari, muokattavaApp(), virhe)) << virhe;
+    EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
+    for (const osuma& o : muokattavaApp().osut)
+        ASSERT_EQ(o.opettajanID, 0) << o.osumaID;
 }

@@ -184,7 +184,7 @@ TEST_F(DokumentitTest, ADocumentHandedOverDuringADialogWaitsForIt)
         EXPECT_EQ(myohempia, 0) << t.nimi;
         if (!t.muutettu) {
             ASSERT_EQ(tekstit.size(), 1) << t.nimi;
-            EXPECT_EQ(tekstit[0], "Not a valid timetable file!") << t.nimi;
+            EXPECT_TRUE(tekstit[0].endsWith(": Not a valid timetable file!")) << t.nimi;
         }
         EXPECT_TRUE(tyo.isNull()) << t.nimi;
         EXPECT_EQ(App().nauttonimi, "example") << t.nimi;
@@ -219,8 +219,10 @@ TEST_F(DokumentitTest, OpeningATimetableKeepsTheProjectsChangesCounted)
     ASSERT_TRUE(QFile::copy(esimerkit + "small-school.ljpr", tallennettu));
     sovellus->Event_OpenDocument(tallennettu);
     ASSERT_FALSE(App().aineet.empty());
-    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(lajiOpettaja, "Uusi Opettaja",
-                                                                     "UO", 0, nullptr);
+    resurssi uusi;
+    uusi.nimi = "Uusi Opettaja";
+    uusi.apunimi = "UO";
+    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(lajiOpettaja, uusi, nullptr);
     ASSERT_GT(id, 0);
     ASSERT_TRUE(App().tietojamuutettuPR);
 

@@ -257,7 +257,7 @@ TEST_F(ProjectDocument, NewProjectReplacesEverything)
     EXPECT_TRUE(kuultu[0].korvattu);
 }
 
-TEST_F(ProjectDocument, ATimetableWithLessonsOfMissingCoursesIsAnnounced)
+TEST_F(ProjectDocument, ATimetableWithLessonsOfMissingCoursesLeavesThemOutAndSaysSo)
 {
     // A timetable saved before course 9 was deleted.
     QTemporaryDir kansio;
@@ -274,6 +274,7 @@ TEST_F(ProjectDocument, ATimetableWithLessonsOfMissingCoursesIsAnnounced)
     EXPECT_TRUE(Projektidokumentti::instanssi().avaaLukkariPolusta(polku, ymp));
     dialogit::poistaKoukut();
     ASSERT_EQ(viestit.size(), 1);
-    EXPECT_TRUE(viestit[0].startsWith("1 lessons of this timetable belong to courses"))
+    EXPECT_TRUE(viestit[0].contains("Lessons left out, as their course is not in the project: 1"))
         << viestit[0].toStdString();
+    EXPECT_EQ(muokattavaApp().osut.size(), 2u);
 }

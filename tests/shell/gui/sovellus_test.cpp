@@ -329,7 +329,9 @@ TEST_F(SovellusTest, DesktopDocumentsAreRoutedByExtension)
 
     dialogit::asetaKysymysKoukku([](const QString&) { return true; });
     sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljlj");
-    EXPECT_FALSE(muokattavaApp().osut.empty());
+    // Read as a timetable; its lessons name no course of example.ljpr, so
+    // the read leaves them out.
+    EXPECT_EQ(muokattavaApp().tiedostolukkarinimi, TK_TEST_DATA_DIR "/example.ljlj");
     rekisteroiTekstiDokumentinAvaaja(nullptr);
 }
 

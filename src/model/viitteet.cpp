@@ -1,0 +1,272 @@
+#include "model/viitteet.h"
+
+#include "model/luvut.h"
+#include "model/tekstiapu.h"
+#include "texts/tk_kielet.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace
+{
+
+using Idt = std::unordered_set<int32_t>;
+
+Idt idtListasta(const std::vector<resurssi>& lista)
+{
+    Idt idt;
+    for (const resurssi& r : lista)
+        idt.insert(r.idnro);
+    return idt;
+}
+
+struct Olemassa {
+    Idt opet, ryhmat, jaksot, tilat;
+    std::unordered_map<int32_t, const opetusaine*> aineet;
+};
+
+bool puuttuu(const Idt& idt, int32_t id)
+{
+    return id > 0 && !idt.count(id);
+}
+
+int32_t pudotaVaratut(AppData& app, const Idt& jaksot)
+{
+    int32_t pudotettu = 0;
+    for (int32_t laji : {lajiOpettaja, lajiRyhma, lajiTila}) {
+        for (resurssi& r : *app.resurssitLajille(laji))
+            pudotettu += int32_t(
+                std::erase_if(r.varatutAjat, [&](int32_t aika) { return puuttuu(jaksot, aika); }));
+    }
+    return pudotettu;
+}
+
+// The possible teachers are written ",3,7,": an id that is gone leaves the
+// text, anything else in it stays as written.
+bool korjaaMahdolliset(std::string& mahdolliset, const Idt& opet)
+{
+    if (mahdolliset.find(',') == std::string::npos)
+        return false;
+    std::vector<std::string> kentat = pilko(mahdolliset, ',');
+    const auto poistettavat = std::remove_if(kentat.begin() + 1, kentat.end(), [&](const auto& k) {
+        return !k.empty() && puuttuu(opet, lueInt32(k));
+    });
+    if (poistettavat == kentat.end())
+        return false;
+    kentat.erase(poistettavat, kentat.end());
+    std::string uusi;
+    for (size_t i = 0; i < kentat.size(); ++i)
+        uusi += (i > 0 ? "," : "") + kentat[i];
+    mahdolliset = uusi == "," ? std::string() : uusi;
+    return true;
+}
+
+bool korjaaAine(opetusaine& a, const Olemassa& o)
+{
+    bool muuttui = false;
+    if (puuttuu(o.opet, a.opettajanID)) {
+        a.opettajanID = 0;
+        muuttui = true;
+    }
+    if (puuttuu(o.tilat, a.erityistilaID)) {
+        a.erityistilaID = 0;
+        muuttui = true;
+    }
+    if (std::erase_if(a.ryhmanID, [&](int32_t r) { return puuttuu(o.ryhmat, r); }) > 0)
+        muuttui = true;
+    return korjaaMahdolliset(a.mahdollisetOpettajat, o.opet) || muuttui;
+}
+
+// The teacher a course's lessons get: its own, else the first possible one.
+int32_t osumienOpettaja(const opetusaine& a)
+{
+    if (a.opettajanID >= 1)
+        return a.opettajanID;
+    const std::vector<std::string> kentat = pilko(a.mahdollisetOpettajat, ',');
+    return kentat.size() > 2 ? lueInt32(kentat[1]) : 0;
+}
+
+bool samatRyhmat(std::vector<int32_t> a, std::vector<int32_t> b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+// Teacher, classes and classroom of one placement; true when any changed.
+bool korjaaResurssit(osuma& o, const opetusaine& aine, const Olemassa& ol)
+{
+    bool muuttui = false;
+    int32_t opettaja = osumienOpettaja(aine);
+    if (puuttuu(ol.opet, opettaja))
+        opettaja = 0;
+    if (o.opettajanID != opettaja) {
+        o.opettajanID = opettaja;
+        muuttui = true;
+    }
+    if (!samatRyhmat(o.ryhmanID, aine.ryhmanID)) {
+        o.ryhmanID = aine.ryhmanID;
+        muuttui = true;
+    }
+    if (puuttuu(ol.tilat, o.paikanID)) {
+        o.paikanID = 0;
+        muuttui = true;
+    }
+    return muuttui;
+}
+
+// The block of each placement: the position its chain of links starts at.
+std::vector<size_t> lohkot(const std::vector<osuma>& osut)
+{
+    std::vector<size_t> alku(osut.size());
+    std::iota(alku.begin(), alku.end(), size_t(0));
+    for (size_t i = 0; i < osut.size(); ++i) {
+        const int32_t s = osut[i].yhteistunnitSeuraava;
+        if (s > int32_t(i) && size_t(s) < osut.size() &&
+            osut[size_t(s)].yhteistunnitEdellinen == int32_t(i))
+            alku[size_t(s)] = alku[i];
+    }
+    return alku;
+}
+
+// Keeps the placements marked, renumbers them to their positions and moves
+// the block links with them; a link to a placement left out, or one that is
+// not returned, becomes 0.
+void jataOsut(std::vector<osuma>& osut, const std::vector<bool>& pidetaan)
+{
+    std::vector<int32_t> uusi(osut.size(), -1);
+    std::vector<osuma> jaljelle;
+    for (size_t i = 0; i < osut.size(); ++i) {
+        if (pidetaan[i]) {
+            uusi[i] = int32_t(jaljelle.size());
+            jaljelle.push_back(std::move(osut[i]));
+        }
+    }
+    auto linkki = [&](int32_t vanha) {
+        return vanha > 0 && size_t(vanha) < uusi.size() && uusi[size_t(vanha)] > 0
+                   ? uusi[size_t(vanha)]
+                   : 0;
+    };
+    for (size_t i = 0; i < jaljelle.size(); ++i) {
+        jaljelle[i].osumaID = int32_t(i);
+        jaljelle[i].yhteistunnitSeuraava = linkki(jaljelle[i].yhteistunnitSeuraava);
+        jaljelle[i].yhteistunnitEdellinen = linkki(jaljelle[i].yhteistunnitEdellinen);
+    }
+    const int32_t n = int32_t(jaljelle.size());
+    for (int32_t i = 0; i < n; ++i) {
+        osuma& o = jaljelle[size_t(i)];
+        if (o.yhteistunnitSeuraava > 0 &&
+            jaljelle[size_t(o.yhteistunnitSeuraava)].yhteistunnitEdellinen != i)
+            o.yhteistunnitSeuraava = 0;
+        if (o.yhteistunnitEdellinen > 0 &&
+            jaljelle[size_t(o.yhteistunnitEdellinen)].yhteistunnitSeuraava != i)
+            o.yhteistunnitEdellinen = 0;
+    }
+    osut.swap(jaljelle);
+}
+
+// Clears the time of every lesson of a block that has a lesson on a period
+// that is gone; marks those that had one.
+int32_t nollaaAjat(std::vector<osuma>& osut, const Idt& jaksot, std::vector<bool>& muutettu)
+{
+    const std::vector<size_t> alku = lohkot(osut);
+    std::unordered_set<size_t> ajattomat;
+    for (size_t i = 0; i < osut.size(); ++i)
+        if (puuttuu(jaksot, osut[i].aikatauluID))
+            ajattomat.insert(alku[i]);
+    int32_t maara = 0;
+    for (size_t i = 0; i < osut.size(); ++i) {
+        if (!ajattomat.count(alku[i]))
+            continue;
+        osuma& o = osut[i];
+        if (o.aikatauluID != 0) {
+            ++maara;
+            muutettu[i] = true;
+        }
+        o.aikatauluID = 0;
+        o.terveys = 0;
+        o.viikonpaiva.clear();
+    }
+    return maara;
+}
+
+void korjaaOsut(AppData& app, const Olemassa& ol, ViiteKorjaus& k)
+{
+    std::vector<osuma>& osut = app.osut;
+    std::vector<bool> pidetaan(osut.size(), true), muutettu(osut.size(), false);
+    for (size_t i = 0; i < osut.size(); ++i) {
+        const auto aine = ol.aineet.find(osut[i].aineenID);
+        if (aine == ol.aineet.end()) {
+            pidetaan[i] = false;
+            ++k.aineettomat;
+        } else if (korjaaResurssit(osut[i], *aine->second, ol)) {
+            muutettu[i] = true;
+            ++k.resurssit;
+        }
+    }
+    k.ajattomat = nollaaAjat(osut, ol.jaksot, muutettu);
+    for (size_t i = 0; i < osut.size(); ++i) {
+        if (!pidetaan[i] || muutettu[i])
+            ++k.osumat;
+    }
+    jataOsut(osut, pidetaan);
+}
+
+} // namespace
+
+ViiteKorjaus korjaaViitteet(AppData& app)
+{
+    ViiteKorjaus k;
+    Olemassa ol{idtListasta(app.opet),
+                idtListasta(app.ryh),
+                idtListasta(app.tuntiajat),
+                idtListasta(app.tilat),
+                {}};
+    k.varatutAjat = pudotaVaratut(app, ol.jaksot);
+    for (opetusaine& a : app.aineet) {
+        if (korjaaAine(a, ol))
+            ++k.aineet;
+    }
+    for (const opetusaine& a : app.aineet)
+        ol.aineet.emplace(a.idnro, &a);
+    korjaaOsut(app, ol, k);
+    return k;
+}
+
+ViiteKorjaus korjaaTuntiaikaviitteet(AppData& app)
+{
+    ViiteKorjaus k;
+    const Idt jaksot = idtListasta(app.tuntiajat);
+    k.varatutAjat = pudotaVaratut(app, jaksot);
+    std::vector<bool> muutettu(app.osut.size(), false);
+    k.ajattomat = nollaaAjat(app.osut, jaksot, muutettu);
+    k.osumat = k.ajattomat;
+    return k;
+}
+
+std::string taytaLuvulla(std::string teksti, int32_t luku)
+{
+    const size_t kohta = teksti.find("^0");
+    if (kohta != std::string::npos)
+        teksti.replace(kohta, 2, std::to_string(luku));
+    return teksti;
+}
+
+std::string korjauksenRivit(const ViiteKorjaus& k)
+{
+    const std::pair<int32_t, std::string (*)()> rivit[] = {
+        {k.aineettomat, tk_kielet::viitekorjaus_aineettomat},
+        {k.ajattomat, tk_kielet::viitekorjaus_ajattomat},
+        {k.resurssit, tk_kielet::viitekorjaus_resurssit},
+        {k.aineet, tk_kielet::viitekorjaus_aineet},
+        {k.varatutAjat, tk_kielet::viitekorjaus_varatut},
+    };
+    std::string teksti;
+    for (const auto& [luku, rivi] : rivit) {
+        if (luku > 0)
+            teksti += '\n' + taytaLuvulla(rivi(), luku);
+    }
+    return teksti;
+}

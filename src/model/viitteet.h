@@ -1,0 +1,52 @@
+// Mending the references of a project: after records were deleted, replaced
+// or renumbered, or a timetable saved earlier was read, every course and
+// placement is brought back to naming only records the project has, as a
+// delete would have left it. The counts tell the planner what changed.
+#pragma once
+
+#include "model/appdata.h"
+
+#include <cstdint>
+#include <string>
+
+struct ViiteKorjaus {
+    // Courses that named a teacher, class, classroom or possible teacher
+    // that is gone: the teacher or classroom became 0, the class or possible
+    // teacher left the list.
+    int32_t aineet = 0;
+    // Unavailable times on periods that are gone, dropped.
+    int32_t varatutAjat = 0;
+    // Lessons of courses the project does not have, left out of the timetable.
+    int32_t aineettomat = 0;
+    // Lessons left without a time: their period, or that of another lesson
+    // of their block, is gone (a block is never left half placed).
+    int32_t ajattomat = 0;
+    // Lessons whose teacher, classes or classroom were gone or not their
+    // course's: they now have their course's teacher and classes, and a
+    // classroom that is gone became 0.
+    int32_t resurssit = 0;
+    // Lessons changed or left out in all, each counted once.
+    int32_t osumat = 0;
+
+    bool tyhja() const { return aineet == 0 && varatutAjat == 0 && osumat == 0; }
+};
+
+// Mends unavailable times, courses and placements so that each names only
+// records of the project, and makes each placement's teacher and classes its
+// course's. Placements left out are taken out of osut, the rest renumbered to
+// their positions with their block links following them. A whole project
+// gives empty counts and stays as it was.
+ViiteKorjaus korjaaViitteet(AppData& app);
+
+// The part of korjaaViitteet that a new week needs: unavailable times on
+// periods that are gone are dropped and the blocks of lessons on them lose
+// their time. Nothing else is looked at, and no placement leaves osut.
+ViiteKorjaus korjaaTuntiaikaviitteet(AppData& app);
+
+// The text with ^0 replaced by the number.
+std::string taytaLuvulla(std::string teksti, int32_t luku);
+
+// Why the mend changed what it changed: one line per reason that counted
+// anything, in the user's language, each line after a line feed. Empty for
+// an empty mend.
+std::string korjauksenRivit(const ViiteKorjaus& k);
