@@ -1,9 +1,9 @@
 #include "app/aboutikkuna.h"
 
 #include "shell/ikkunavalikko.h"
+#include "shell/komentonimet.h"
 #include "shell/kuvat.h"
 #include "texts/tk_kielet.h"
-#include "shell/komentonimet.h"
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -4,12 +4,12 @@
 #include "model/globaalit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/ikkunavalikko.h"
+#include "shell/komentonimet.h"
 #include "shell/kuvat.h"
 #include "shell/projektidokumentti.h"
 #include "shell/ruudulle.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
-#include "shell/komentonimet.h"
 
 #include <QEnterEvent>
 #include <QMenuBar>
@@ -62,10 +62,17 @@ painikeikkuna* painikeikkuna::avoin()
 
 QString painikeikkuna::painikkeenKomento(int indeksi)
 {
-    static const char* komennot[11] = {
-        "",           komento::FileOpen,    komento::FileSave,         komento::FileImport,  komento::FileExport,
-        komento::ExtraLukuj, komento::ExtraLuonti, komento::ToolsOptionTools, komento::ExtraSyotto, komento::ExtraAineSyotto,
-        komento::ToolsTuonti};
+    static const char* komennot[11] = {"",
+                                       komento::FileOpen,
+                                       komento::FileSave,
+                                       komento::FileImport,
+                                       komento::FileExport,
+                                       komento::ExtraLukuj,
+                                       komento::ExtraLuonti,
+                                       komento::ToolsOptionTools,
+                                       komento::ExtraSyotto,
+                                       komento::ExtraAineSyotto,
+                                       komento::ToolsTuonti};
     return (indeksi >= 0 && indeksi < 11) ? QString::fromLatin1(komennot[indeksi]) : QString();
 }
 

@@ -48,4 +48,3 @@ class painikeikkuna : public tkIkkuna
     bool ikkunaOnPystyssa_ = false;
     QToolButton* painikkeet_[11] = {};
 };
-

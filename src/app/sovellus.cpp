@@ -37,9 +37,10 @@
 namespace
 {
 // Items that open a window of another area through its factory.
-const char* const tehdasKohdat[] = {komento::ExtraAineSyotto, komento::ExtraLuonti, komento::ExtraLukuj,
-                                    komento::ExtraSyotto,     komento::ExtraOptiot, komento::ToolsAikaGene,
-                                    komento::ToolsTuonti,     komento::ToolsVienti, komento::konfliktitauki};
+const char* const tehdasKohdat[] = {
+    komento::ExtraAineSyotto, komento::ExtraLuonti, komento::ExtraLukuj,
+    komento::ExtraSyotto,     komento::ExtraOptiot, komento::ToolsAikaGene,
+    komento::ToolsTuonti,     komento::ToolsVienti, komento::konfliktitauki};
 
 bool onTehdasKohta(const QString& k)
 {
@@ -159,7 +160,8 @@ void Sovellus::Event_Open()
     paletti->show();
     if (App().g_paivalista_taysi.empty())
         Projektidokumentti::instanssi().muutaAsetuksia(
-            [](AppData& a) { a.g_paivalista_taysi = tk_kielet::Viikonpaivalista(); }, nullptr, false);
+            [](AppData& a) { a.g_paivalista_taysi = tk_kielet::Viikonpaivalista(); }, nullptr,
+            false);
 }
 
 void Sovellus::Event_OpenDocument(const QString& polku)
@@ -404,9 +406,10 @@ bool Sovellus::kasitteleKomento(const QString& k)
 void Sovellus::paivitaKomennot(KomentoTila& tila)
 {
     const AppData& app = App();
-    for (const char* k :
-         {komento::FileSaveAs, komento::FileOpen, komento::FileExportAs, komento::FileUusiProje, komento::FileQuit, komento::FilePageSetUp,
-          komento::Appleabout, komento::HelpHelpTuntikaari, komento::HelpTutorial, komento::HelpReadMe, komento::HelpLicenseAgreement})
+    for (const char* k : {komento::FileSaveAs, komento::FileOpen, komento::FileExportAs,
+                          komento::FileUusiProje, komento::FileQuit, komento::FilePageSetUp,
+                          komento::Appleabout, komento::HelpHelpTuntikaari, komento::HelpTutorial,
+                          komento::HelpReadMe, komento::HelpLicenseAgreement})
         tila.salli(QLatin1String(k));
     for (const char* k : tehdasKohdat)
         tila.salli(QLatin1String(k), onIkkunatehdas(QLatin1String(k)));
@@ -423,7 +426,8 @@ void Sovellus::paivitaKomennot(KomentoTila& tila)
     const bool vainPaletti = ikkunat.size() == 1 && ikkunat.first() == painikeikkuna::avoin();
     if (ikkunat.isEmpty() || vainPaletti)
         tila.salli(QLatin1String(komento::FileClose), false);
-    for (const char* k : {komento::EditCut, komento::EditCopy, komento::EditPaste, komento::EditClear})
+    for (const char* k :
+         {komento::EditCut, komento::EditCopy, komento::EditPaste, komento::EditClear})
         tila.salli(QLatin1String(k), voiMuokataTekstia());
 }
 

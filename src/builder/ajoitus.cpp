@@ -45,8 +45,8 @@ void Laadinta::ajatosumilleLooppi()
     if (tila_.virheessa || pysaytetty())
         return;
     const bool uusiParas =
-        tila_.paras.on && (!oliParas || tila_.paras.keskiarvo >=
-                                            tila_.lammityksenVertailu + lammityksenParannusVahintaan);
+        tila_.paras.on && (!oliParas || tila_.paras.keskiarvo >= tila_.lammityksenVertailu +
+                                                                     lammityksenParannusVahintaan);
     if (uusiParas)
         tila_.lammityksenVertailu = tila_.paras.keskiarvo;
     tila_.ilmanUuttaParasta = uusiParas ? 0 : tila_.ilmanUuttaParasta + 1;

@@ -22,8 +22,7 @@ void Laadinta::ilmoitaEsteet()
     for (const opetusaine& a : app_.aineet) {
         const double pituus = a.montaTuntiaKerralla(), kerrat = a.montaKertaaViikossa();
         // Courses that placement creation leaves out are reported already.
-        if (a.ryhmanID.empty() || pituus < 1.0 || pituus != double(int64_t(pituus)) ||
-            kerrat < 1.0)
+        if (a.ryhmanID.empty() || pituus < 1.0 || pituus != double(int64_t(pituus)) || kerrat < 1.0)
             continue;
         const int64_t tunnit = int64_t(kerrat) * int64_t(pituus);
         if (app_.tutkiOpeVaraukset && aineenOpettaja(a) > 0)

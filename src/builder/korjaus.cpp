@@ -28,8 +28,8 @@ void Korjaaja::teeRivit(const TiiviitRivit& rivit)
             for (int32_t g : rivit.ryhmaRivit[i]) {
                 // A class listed twice is one booking.
                 const auto alku = osumanRivit_.begin() + rivitAlku_[i];
-                if (g >= 0 && std::find(alku, osumanRivit_.end(), ryhmaAlku + g) ==
-                                  osumanRivit_.end())
+                if (g >= 0 &&
+                    std::find(alku, osumanRivit_.end(), ryhmaAlku + g) == osumanRivit_.end())
                     osumanRivit_.push_back(ryhmaAlku + g);
             }
         if (tila && rivit.tilaRivi[i] >= 0)
@@ -147,8 +147,8 @@ double Korjaaja::keraaTormaavat(int32_t b, int32_t s, double katto)
     }
     // A lesson of the same course on that day counts as a clash.
     if (L.aine >= 0)
-        lisaa(paivaHaltija_[size_t(L.aine) * size_t(paivia_) +
-                            size_t(jaksot_[size_t(s - 1)].paiva)]);
+        lisaa(
+            paivaHaltija_[size_t(L.aine) * size_t(paivia_) + size_t(jaksot_[size_t(s - 1)].paiva)]);
     return hinta;
 }
 

@@ -92,9 +92,9 @@ struct LaadinnanTila {
     // lessons; once they stop finding better timetables it goes on with
     // improvement steps from its best one. Cleared when a run starts anew.
     bool lammitysOhi = false;
-    int32_t ilmanUuttaParasta = 0; // generations in a row without a new best
+    int32_t ilmanUuttaParasta = 0;    // generations in a row without a new best
     double lammityksenVertailu = 0.0; // best mean when the warm-up last counted a new best
-    double askelKoko = 0.0;        // blocks an improvement step takes apart; 0: not yet set
+    double askelKoko = 0.0;           // blocks an improvement step takes apart; 0: not yet set
 };
 
 // Warm-up generations redraw the lessons at or below the limit, but never
@@ -224,7 +224,8 @@ class Laadinta
     void taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
                           Varaukset& v);
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt);
-    int32_t ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vector<int32_t>& paikat) const;
+    int32_t ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi,
+                        std::vector<int32_t>& paikat) const;
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
                                const std::vector<uint8_t>* valitut);
     void muotoilePaiva(Aikajana& jana) const;
@@ -254,14 +255,13 @@ class Laadinta
     bool aloitaOsaPisteytys();
 
   private:
-
     AppData& app_;
     LaadinnanTila& tila_;
     const std::atomic<bool>* lopeta_;
     LaadinnanTarkkailija* tarkkailija_;
     VaiheAjat ajat_;
     std::shared_ptr<TiiviitRivit> rivit_;
-    std::shared_ptr<Korjaaja> korjaaja_; // made with rivit_
+    std::shared_ptr<Korjaaja> korjaaja_;     // made with rivit_
     std::shared_ptr<ParannusTila> parannus_; // valid while only the steps change the times
     SiirtoLoki* siirtoLoki_ = nullptr;       // set while a step's passes run
     int64_t eranAskeleet_ = 100;

@@ -27,9 +27,9 @@ struct OsaPisteet {
     // Per placement: the pairs its own class list makes, a class listed
     // twice counted as its own clash (the sum of each class's count).
     std::vector<int32_t> omatParit;
-    std::vector<int32_t> opeTermi, aineTermi;    // per placement
-    std::vector<int32_t> aine;                   // per placement: its course group
-    std::vector<std::vector<int32_t>> aineet;    // placements of each course id, in order
+    std::vector<int32_t> opeTermi, aineTermi; // per placement
+    std::vector<int32_t> aine;                // per placement: its course group
+    std::vector<std::vector<int32_t>> aineet; // placements of each course id, in order
     // Class entries at each period (column 0: without a period), per class
     // row; and the period each placement was counted at.
     std::vector<int32_t> ryhmaMaarat, laskettuAika;

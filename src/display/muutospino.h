@@ -36,7 +36,7 @@ class Muutospino
   private:
     struct Merkinta {
         undoluokka tieto;
-        int32_t aineenID = 0; // the course of the placement, to recognise it
+        int32_t aineenID = 0;        // the course of the placement, to recognise it
         bool kasinSiirretty = false; // the mark before a move
     };
     void lisaa(const AppData& app, undoluokka tieto, bool kasinSiirretty = false);

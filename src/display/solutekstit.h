@@ -55,4 +55,3 @@ std::string laskuririvi(int32_t n, int32_t tarvittu);
 // Name and size of the resource of kind laji (0, 1, 3) or course (4).
 std::string lukkarinNimi(const AppData& app, int32_t laji, int32_t id);
 int32_t lukkarinKoko(const AppData& app, int32_t laji, int32_t id);
-

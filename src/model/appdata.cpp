@@ -15,11 +15,16 @@ void AppData::nollaaAikaisemmat()
 std::vector<resurssi>* AppData::resurssitLajille(int32_t laji)
 {
     switch (laji) {
-    case lajiOpettaja: return &opet;
-    case lajiRyhma: return &ryh;
-    case lajiTuntiaika: return &tuntiajat;
-    case lajiTila: return &tilat;
-    default: return nullptr;
+    case lajiOpettaja:
+        return &opet;
+    case lajiRyhma:
+        return &ryh;
+    case lajiTuntiaika:
+        return &tuntiajat;
+    case lajiTila:
+        return &tilat;
+    default:
+        return nullptr;
     }
 }
 

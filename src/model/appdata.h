@@ -18,7 +18,7 @@ struct AppData {
     std::vector<resurssi> tilat;     // classrooms, kind 3
     std::string tiedostonimi;        // the project file; empty while it has none
     bool tietojamuutettuPR = false;
-    std::string nauttonimi; // the project file's name as shown
+    std::string nauttonimi;  // the project file's name as shown
     std::vector<osuma> osut; // the timetable; osumaID == position
     bool optimoiRyhHyppytunnit = false;
     bool optimoiRyhPaivanPituudet = false;
@@ -58,8 +58,8 @@ struct AppData {
     std::array<int32_t, 7> resurssijakajat{};
     int32_t ainejakaja = 0;
     std::array<std::array<int32_t, 2>, 2> ikkunoidenkoot{}; // width, height of the two editors
-    std::string htmlKansio;    // folder path; empty for none
-    std::string projektiKansio; // folder path; empty for none
+    std::string htmlKansio;                                 // folder path; empty for none
+    std::string projektiKansio;                             // folder path; empty for none
     bool muutaLukkariIkkunanKokoAutomaattisesti = false;
 
     // Empties the project: the six record arrays and the project id.

@@ -80,7 +80,8 @@ std::vector<Esiintyma> etsiEsiintymat(const std::string& teksti,
 // after a content line is a closing one.
 bool avaaOsion(const std::string& teksti, size_t kohta)
 {
-    return kohta == 0 || teksti[kohta - 1] == '\r' || teksti.rfind('\r', kohta - 1) == std::string::npos;
+    return kohta == 0 || teksti[kohta - 1] == '\r' ||
+           teksti.rfind('\r', kohta - 1) == std::string::npos;
 }
 
 // After the opening separator of the last section: its content, and at most

@@ -16,8 +16,6 @@ char pieneksi(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-
-
 std::string viimeisetKaksi(const std::string& s)
 {
     return s.size() <= 2 ? s : s.substr(s.size() - 2);

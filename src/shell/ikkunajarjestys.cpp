@@ -1,6 +1,5 @@
 #include "shell/ikkunajarjestys.h"
 
-
 #include <QApplication>
 #include <QEvent>
 

@@ -71,7 +71,8 @@ class Ikkunavalikko : public KomentoKohde
         auto& jarjestys = IkkunaJarjestys::instanssi();
         tila.salli(QLatin1String(komento::WindowMinimizeWindow),
                    listattu(jarjestys.etuikkunaIlmanKelluvia()) != nullptr);
-        tila.salli(QLatin1String(komento::WindowZoomWindow), listattu(jarjestys.etuikkuna()) != nullptr);
+        tila.salli(QLatin1String(komento::WindowZoomWindow),
+                   listattu(jarjestys.etuikkuna()) != nullptr);
         tila.salli(QLatin1String(komento::WindowBringAllToFront), jarjestys.maara() > 0);
     }
 

@@ -32,6 +32,5 @@ KomentoKohde& ikkunavalikonKomennot();
 // Brings every visible window to the front, keeping their order.
 void tuoKaikkiEteen();
 
-
 // A window's entry caption: the first 31 characters of its title.
 QString ikkunavalikonOtsikko(const QString& otsikko);

@@ -2,8 +2,8 @@
 
 #include "model/appdata.h"
 #include "shell/ikkunajarjestys.h"
-#include "shell/virheraportit.h"
 #include "shell/komentonimet.h"
+#include "shell/virheraportit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -45,8 +45,10 @@ KomentoKohde* sovelluksenKomennot()
 
 bool onLukittuLaadinnanAjaksi(const QString& kohdeNimi)
 {
-    return kohdeNimi == QLatin1String(komento::FileUusiProje) || kohdeNimi == QLatin1String(komento::FileOpen) ||
-           kohdeNimi == QLatin1String(komento::FileImport) || kohdeNimi == QLatin1String(komento::EditUndo);
+    return kohdeNimi == QLatin1String(komento::FileUusiProje) ||
+           kohdeNimi == QLatin1String(komento::FileOpen) ||
+           kohdeNimi == QLatin1String(komento::FileImport) ||
+           kohdeNimi == QLatin1String(komento::EditUndo);
 }
 
 KomentoTila laskeKomentotila(KomentoKohde* etuikkuna)
@@ -63,7 +65,8 @@ KomentoTila laskeKomentotila(KomentoKohde* etuikkuna)
         naytaVirhe(std::current_exception(), QStringLiteral("mmn"));
     }
     if (App().laadintaOnMenossa)
-        for (const char* nimi : {komento::FileUusiProje, komento::FileOpen, komento::FileImport, komento::EditUndo})
+        for (const char* nimi :
+             {komento::FileUusiProje, komento::FileOpen, komento::FileImport, komento::EditUndo})
             tila.salli(QLatin1String(nimi), false);
     return tila;
 }

@@ -39,10 +39,10 @@ std::optional<std::string> QtTiedostoYmparisto::valitseAvattava(TiedostoLaji laj
                                                                 const std::string& alkukansio)
 {
     const bool projekti = laji == TiedostoLaji::projekti;
-    return polkuTai(dialogit::valitseAvattava(teksti(projekti ? tk_kielet::dialogiteksti_avaa_projekti()
-                                                         : tk_kielet::dialogiteksti_avaa_lukkari()),
-                                              teksti(alkukansio),
-                                              projekti ? projektiSuodatin() : lukkariSuodatin()));
+    return polkuTai(dialogit::valitseAvattava(
+        teksti(projekti ? tk_kielet::dialogiteksti_avaa_projekti()
+                        : tk_kielet::dialogiteksti_avaa_lukkari()),
+        teksti(alkukansio), projekti ? projektiSuodatin() : lukkariSuodatin()));
 }
 
 std::optional<std::string> QtTiedostoYmparisto::valitseTallennettava(TiedostoLaji laji,
@@ -54,14 +54,16 @@ std::optional<std::string> QtTiedostoYmparisto::valitseTallennettava(TiedostoLaj
     if (nimi.empty())
         nimi = projekti ? tk_kielet::dialogiteksti_projekti_oletusnimi()
                         : tk_kielet::dialogiteksti_lukkari_oletusnimi();
-    const QString alku = alkukansio.empty() ? teksti(nimi) : QDir(teksti(alkukansio)).filePath(teksti(nimi));
+    const QString alku =
+        alkukansio.empty() ? teksti(nimi) : QDir(teksti(alkukansio)).filePath(teksti(nimi));
     // A name typed without an extension gets the kind's own, so the file is
     // known again when it is handed back.
-    return polkuTai(paatteellinen(
-        dialogit::valitseTallennettava(teksti(projekti ? tk_kielet::dialogiteksti_tallenna_projekti()
-                                                  : tk_kielet::dialogiteksti_tallenna_lukkari()),
-                                       alku, projekti ? projektiSuodatin() : lukkariSuodatin()),
-        projekti ? QStringLiteral("ljpr") : QStringLiteral("ljlj")));
+    return polkuTai(
+        paatteellinen(dialogit::valitseTallennettava(
+                          teksti(projekti ? tk_kielet::dialogiteksti_tallenna_projekti()
+                                          : tk_kielet::dialogiteksti_tallenna_lukkari()),
+                          alku, projekti ? projektiSuodatin() : lukkariSuodatin()),
+                      projekti ? QStringLiteral("ljpr") : QStringLiteral("ljlj")));
 }
 
 TallennusVastaus QtTiedostoYmparisto::kysyTallennetaanko(TiedostoLaji laji)
@@ -76,12 +78,12 @@ TallennusVastaus QtTiedostoYmparisto::kysyTallennetaanko(TiedostoLaji laji)
 
 bool QtTiedostoYmparisto::kysyAvataankoSilti()
 {
-    return dialogit::kysyVaihtoehdoin(teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkari()),
-                                      teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkarib()) +
-                                          QStringLiteral("\n\n") +
-                                          teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkaric()),
-                                      teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkarid()),
-                                      teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkarie()));
+    return dialogit::kysyVaihtoehdoin(
+        teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkari()),
+        teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkarib()) + QStringLiteral("\n\n") +
+            teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkaric()),
+        teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkarid()),
+        teksti(tk_kielet::dialogiteksti_ei_taman_projen_lukkarie()));
 }
 
 void QtTiedostoYmparisto::naytaViesti(TiedostoViesti viesti, const std::string& tiedosto,

@@ -1,7 +1,7 @@
 #include "shell/ruudulle.h"
 
-#include "model/ikkunapaikka.h"
 #include "model/globaalit.h"
+#include "model/ikkunapaikka.h"
 
 #include <QGuiApplication>
 #include <QRect>

@@ -9,8 +9,8 @@
 class QWidget;
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 
 // The main screen's available area (the zoomed frame is computed from it).
 QRect ikkunavalikonNayttoalue();

@@ -2,9 +2,9 @@
 
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunavalikko.h"
+#include "shell/komentonimet.h"
 #include "shell/valikkomaaritys.h"
 #include "shell/virheraportit.h"
-#include "shell/komentonimet.h"
 
 #include <QAction>
 #include <QCloseEvent>

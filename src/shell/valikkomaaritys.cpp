@@ -1,7 +1,7 @@
 #include "shell/valikkomaaritys.h"
 
-#include "texts/tk_kielet.h"
 #include "shell/komentonimet.h"
+#include "texts/tk_kielet.h"
 
 namespace tk = tk_kielet;
 

@@ -198,10 +198,8 @@ TEST(Paras, RemembersAndRestores)
         std::vector<std::pair<int, int>> nyt;
         bool palautetaan;
     } tapaukset[] = {
-        {"huonompi", {{3, 1}, {4, 1}}, true},
-        {"keskenerainen", {{3, 40}, {0, 40}}, true},
-        {"yhta hyva", {{3, 15}, {4, 15}}, false},
-        {"parempi", {{3, 30}, {4, 30}}, false},
+        {"huonompi", {{3, 1}, {4, 1}}, true},     {"keskenerainen", {{3, 40}, {0, 40}}, true},
+        {"yhta hyva", {{3, 15}, {4, 15}}, false}, {"parempi", {{3, 30}, {4, 30}}, false},
         {"eri maara osumia", {{3, 1}}, false},
     };
     for (const T& t : tapaukset) {
@@ -251,10 +249,10 @@ TEST(Esteet, ReportedByName)
     app.tilat = {resurssiId(lajiTila, 1)};
     app.ryh[1].varatutAjat = {1, 2, 3, 4, 5, 99};
     app.aineet = {
-        kurssi(1, {1}, 1, 21),    // teacher 1 and class 1: 21 lessons in 20 periods and days
-        kurssi(2, {2}, 2, 5, 3),  // a block of three fits no half-day
-        kurssi(3, {2}, 2, 1),     // class 2: 15 + 1 lessons in 15 free periods
-        kurssi(4, {1, 2}, 0, 6),  // six lessons a week, one a day, in five days
+        kurssi(1, {1}, 1, 21),   // teacher 1 and class 1: 21 lessons in 20 periods and days
+        kurssi(2, {2}, 2, 5, 3), // a block of three fits no half-day
+        kurssi(3, {2}, 2, 1),    // class 2: 15 + 1 lessons in 15 free periods
+        kurssi(4, {1, 2}, 0, 6), // six lessons a week, one a day, in five days
     };
     app.aineet[3].erityistilaID = 1;
     Kirjaaja k;

@@ -5,8 +5,8 @@
 #include "builder/ajonohjaus.h"
 #include "builder/arpoja.h"
 #include "builder/parannus.h"
-#include "support/koulugeneraattori.h"
 #include "conflicts/konfliktianalyysi.h"
+#include "support/koulugeneraattori.h"
 
 #include <gtest/gtest.h>
 

@@ -33,9 +33,9 @@ TEST(Muutospino, UndoesNewestFirstAndMarksTheTimetableChanged)
 
     ASSERT_TRUE(pino.peruViimeisin(app));
     EXPECT_EQ(app.osut[0].aikatauluID, 1);
-    EXPECT_EQ(app.osut[0].paikanID, 2); // a move takes back only the period
+    EXPECT_EQ(app.osut[0].paikanID, 2);     // a move takes back only the period
     EXPECT_FALSE(app.osut[0].manualSiirto); // and its mark
-    EXPECT_FALSE(app.tietojamuutettuLJ); // the project document alone sets it
+    EXPECT_FALSE(app.tietojamuutettuLJ);    // the project document alone sets it
 
     ASSERT_TRUE(pino.peruViimeisin(app));
     EXPECT_EQ(app.osut[0].paikanID, 1);

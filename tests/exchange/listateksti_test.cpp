@@ -124,26 +124,16 @@ TEST(Listateksti, StrictNumbersTakeOnlyAWholeNumberWithBlanksAround)
     };
     using S = Sarakeluku;
     const Tapaus tapaukset[] = {
-        {"", S::tyhja, 0, S::tyhja},
-        {"   ", S::tyhja, 0, S::tyhja},
-        {"12", S::luku, 12, S::luku},
-        {" 7 ", S::luku, 7, S::luku},
-        {"-3", S::luku, -3, S::luku},
-        {"+4", S::luku, 4, S::luku},
-        {"2.9", S::luku, 2, S::eiLuku},
-        {".5", S::luku, 0, S::eiLuku},
-        {"1e3", S::luku, 1000, S::eiLuku},
-        {"99999999999", S::luku, ylin, S::luku},
-        {"7Ö", S::eiLuku, 0, S::eiLuku},
-        {"Luokka 9Z", S::eiLuku, 0, S::eiLuku},
-        {"Ope3", S::eiLuku, 0, S::eiLuku},
-        {"neljä", S::eiLuku, 0, S::eiLuku},
-        {"12abc", S::eiLuku, 0, S::eiLuku},
-        {"3 4", S::eiLuku, 0, S::eiLuku},
-        {"-", S::eiLuku, 0, S::eiLuku},
-        {"1e", S::eiLuku, 0, S::eiLuku},
-        {".", S::eiLuku, 0, S::eiLuku},
-        {"0x10", S::eiLuku, 0, S::eiLuku},
+        {"", S::tyhja, 0, S::tyhja},        {"   ", S::tyhja, 0, S::tyhja},
+        {"12", S::luku, 12, S::luku},       {" 7 ", S::luku, 7, S::luku},
+        {"-3", S::luku, -3, S::luku},       {"+4", S::luku, 4, S::luku},
+        {"2.9", S::luku, 2, S::eiLuku},     {".5", S::luku, 0, S::eiLuku},
+        {"1e3", S::luku, 1000, S::eiLuku},  {"99999999999", S::luku, ylin, S::luku},
+        {"7Ö", S::eiLuku, 0, S::eiLuku},    {"Luokka 9Z", S::eiLuku, 0, S::eiLuku},
+        {"Ope3", S::eiLuku, 0, S::eiLuku},  {"neljä", S::eiLuku, 0, S::eiLuku},
+        {"12abc", S::eiLuku, 0, S::eiLuku}, {"3 4", S::eiLuku, 0, S::eiLuku},
+        {"-", S::eiLuku, 0, S::eiLuku},     {"1e", S::eiLuku, 0, S::eiLuku},
+        {".", S::eiLuku, 0, S::eiLuku},     {"0x10", S::eiLuku, 0, S::eiLuku},
     };
     for (const Tapaus& t : tapaukset) {
         const Sarakeluku maara = lueTarkkaLuku(t.teksti, false);
@@ -164,13 +154,13 @@ TEST(Listateksti, Utf8CheckFindsTheFirstByteOfEveryKindOfBrokenSequence)
         {"", ei},
         {"Äiti\t€\r\xF0\x9F\x98\x80", ei}, // two, three and four bytes
         {"\xEF\xBB\xBFok", ei},
-        {"ab\xC3", 2},                     // cut short at the end
-        {"a\xC3z", 1},                     // no continuation byte
-        {"\x80", 0},                       // a continuation byte alone
-        {"x\xC0\x80", 1},                  // an overlong NUL
-        {"\xE0\x80\xAF", 0},               // an overlong "/"
-        {"\xED\xA0\x80", 0},               // a surrogate
-        {"\xF4\x90\x80\x80", 0},           // past U+10FFFF
+        {"ab\xC3", 2},           // cut short at the end
+        {"a\xC3z", 1},           // no continuation byte
+        {"\x80", 0},             // a continuation byte alone
+        {"x\xC0\x80", 1},        // an overlong NUL
+        {"\xE0\x80\xAF", 0},     // an overlong "/"
+        {"\xED\xA0\x80", 0},     // a surrogate
+        {"\xF4\x90\x80\x80", 0}, // past U+10FFFF
         {"ok\xFF", 2},
     };
     for (const Tapaus& t : tapaukset)

@@ -95,13 +95,12 @@ TEST(Tuontiviestit, TheQuestionListsTheFirstValuesAndCountsTheRest)
                 {5, 3, Kohde::opettaja, "4", false},
                 {6, 4, Kohde::tila, "9", false}};
     era.vikoja = 7;
-    EXPECT_EQ(arvovikojenKysymys(era, 3),
-              "These values are not taken; their fields stay empty:\n"
-              "Record 3, column 2: \"7Ö\" is not a number\n"
-              "Record 4, column 2: \"12\" names no class\n"
-              "Record 5, column 3: \"4\" names no teacher\n"
-              "... and 4 more.\n"
-              "\n"
-              "Import the records without these values?");
+    EXPECT_EQ(arvovikojenKysymys(era, 3), "These values are not taken; their fields stay empty:\n"
+                                          "Record 3, column 2: \"7Ö\" is not a number\n"
+                                          "Record 4, column 2: \"12\" names no class\n"
+                                          "Record 5, column 3: \"4\" names no teacher\n"
+                                          "... and 4 more.\n"
+                                          "\n"
+                                          "Import the records without these values?");
     EXPECT_NE(arvovikojenKysymys(era).find("\"9\" names no classroom"), std::string::npos);
 }

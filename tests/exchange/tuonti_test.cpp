@@ -77,7 +77,7 @@ TEST(Import, CoursesTakeClassesIdsWeeksAndTheCourseKind)
     EXPECT_EQ(m.idnro, 1);
     EXPECT_EQ(m.ryhmanID, (std::vector<int32_t>{3, 7, 12}));
     EXPECT_EQ(m.kokoTuntimaara, 4);
-    EXPECT_EQ(m.erityistilaID, 0); // "2.5" is no id: not guessed as 2
+    EXPECT_EQ(m.erityistilaID, 0);      // "2.5" is no id: not guessed as 2
     EXPECT_EQ(m.kurssinViikkomaara, 1); // no weeks column: one week
     EXPECT_EQ(m.resurssiID, lajiAine);
     EXPECT_EQ(m.tuntiaKerrallaan, 0);
@@ -191,8 +191,7 @@ TEST(Import, EveryKindExportedAndImportedIntoAnEmptyProjectComesBackTheSame)
 namespace
 {
 
-Tuontiera tarkistettu(const AppData& app, int32_t laji, const std::string& teksti,
-                      const Kartta& k)
+Tuontiera tarkistettu(const AppData& app, int32_t laji, const std::string& teksti, const Kartta& k)
 {
     return teeTuontiera(laji, Listatietueet(teksti), k, false, &app);
 }
@@ -220,8 +219,7 @@ TEST(Tuonti, ValuesThatAreNoNumbersOrNameNoRecordAreListedAndNotStored)
     const AppData app = listaKoulu(); // teachers 3, 9, 5; classes 1, 2; classroom 1
     // name, classes, teacher, classroom, periods, weeks, blocks
     const Kartta k = kartta({0, 4, 3, 2, 5, 6, 7});
-    const Tuontiera era = tarkistettu(app,
-                                      4,
+    const Tuontiera era = tarkistettu(app, 4,
                                       "Bio\t7\xC3\x96, 2\tOpe3\t1\tneljä\t2\t1\r"
                                       "Geo\t1,12, 0\t4\t7\t3\t 1 \t2.5\r"
                                       "Art\t\t0\t0\t1e1\t\t\r",
@@ -232,9 +230,8 @@ TEST(Tuonti, ValuesThatAreNoNumbersOrNameNoRecordAreListedAndNotStored)
         bool eiLuku;
     };
     const Odotettu odotetut[] = {
-        {1, 2, "7\xC3\x96", true}, {1, 3, "Ope3", true}, {1, 5, "neljä", true},
-        {2, 2, "12", false},       {2, 2, " 0", false},  {2, 3, "4", false},
-        {2, 4, "7", false},
+        {1, 2, "7\xC3\x96", true}, {1, 3, "Ope3", true}, {1, 5, "neljä", true}, {2, 2, "12", false},
+        {2, 2, " 0", false},       {2, 3, "4", false},   {2, 4, "7", false},
     };
     ASSERT_EQ(era.viat.size(), std::size(odotetut));
     EXPECT_EQ(era.vikoja, std::size(odotetut));

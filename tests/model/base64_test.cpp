@@ -97,7 +97,6 @@ TEST(KPSalaus, CodesAndDecodesSectionContent)
     EXPECT_THROW(KPSalaus::KPSkoodaaTeksti("Zm9vY", false), std::out_of_range);
 }
 
-
 // What a writer wrote, broken over lines or with blanks, decodes; anything a
 // writer never writes is refused instead of being dropped or read as zeros.
 TEST(KPSalaus, TakesOnlyWholeBase64)
@@ -107,16 +106,18 @@ TEST(KPSalaus, TakesOnlyWholeBase64)
         {"Zm9vYmFy", "foobar"},
         {" Zm9v\r\nYmE=\t", "fooba"},
         {"Zm9vYg==", "foob"},
-        {"Zm9v\0YmFy"s, std::nullopt},   // a zero byte
-        {"Zm9v\x7fYmFy", std::nullopt},  // another control byte
-        {"Zm9vY\xc3\xa4" "Fy", std::nullopt}, // beyond ASCII
-        {"Zm9v_mFy", std::nullopt},      // between "Z" and "a"
-        {"Zm9v-mFy", std::nullopt},      // punctuation
-        {"Zm9vYmF", std::nullopt},       // a group short
+        {"Zm9v\0YmFy"s, std::nullopt},  // a zero byte
+        {"Zm9v\x7fYmFy", std::nullopt}, // another control byte
+        {"Zm9vY\xc3\xa4"
+         "Fy",
+         std::nullopt},             // beyond ASCII
+        {"Zm9v_mFy", std::nullopt}, // between "Z" and "a"
+        {"Zm9v-mFy", std::nullopt}, // punctuation
+        {"Zm9vYmF", std::nullopt},  // a group short
         {"Zm9vY", std::nullopt},
-        {"Zm=vYmFy", std::nullopt},      // a pad inside
-        {"Zm9vYg=a", std::nullopt},      // a pad not at the end
-        {"Zm9vYh==", std::nullopt},      // bits left over after the pad
+        {"Zm=vYmFy", std::nullopt}, // a pad inside
+        {"Zm9vYg=a", std::nullopt}, // a pad not at the end
+        {"Zm9vYh==", std::nullopt}, // bits left over after the pad
         {"Zm9vYmH=", std::nullopt},
         {"====", std::nullopt},
     };

@@ -17,6 +17,7 @@ TEST(Ikkunapaikka, OffScreenPlaceMovesOntoTheNearestScreen)
         {{2500, 1100, 767, 2000}, {2433, 0, 767, 2000}}, // taller than the screen
     };
     for (const Tapaus& t : tapaukset)
-        EXPECT_EQ(siirraNaytolle(t.ikkuna, kaksi), t.odotettu) << t.ikkuna.vasen << "," << t.ikkuna.yla;
+        EXPECT_EQ(siirraNaytolle(t.ikkuna, kaksi), t.odotettu)
+            << t.ikkuna.vasen << "," << t.ikkuna.yla;
     EXPECT_EQ(siirraNaytolle({5000, 5000, 10, 10}, {}), (Suorakaide{5000, 5000, 10, 10}));
 }

@@ -192,7 +192,6 @@ TEST(KatkaistutTiedostot, OpeningACutFileSaysItIsDamagedAndResaveWritesNothing)
     fs::remove_all(kansio);
 }
 
-
 // Damage inside a file (a block overwritten with zero bytes, a piece lost from
 // the middle) must never open as a smaller project: each damaged copy of the
 // examples is refused and changes nothing, or reads exactly as the whole file.

@@ -88,7 +88,8 @@ TEST(LukkariTiedosto, ReadsColumnsLeniently)
     EXPECT_TRUE(app.osut[1].ryhmanID.empty());
     EXPECT_EQ(app.osut[1].osumaID, 1);
     // No writer writes such lines: in a file they are damage.
-    EXPECT_EQ(sijoitaLukkariTuodut(app, lukkariTeksti(runko, ""), nullptr), LukkariLuku::vioittunut);
+    EXPECT_EQ(sijoitaLukkariTuodut(app, lukkariTeksti(runko, ""), nullptr),
+              LukkariLuku::vioittunut);
     EXPECT_EQ(app.osut.size(), 2u);
 }
 

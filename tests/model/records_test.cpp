@@ -23,9 +23,9 @@ TEST(Records, DerivedCourseValues)
         int tunnit, kerrat, viikot;
         double kerralla, viikossa;
     };
-    for (const Tapaus& t : {Tapaus{6, 3, 1, 2.0, 3.0}, Tapaus{5, 2, 0, 2.5, 0.0},
-                            Tapaus{0, 3, 15, 0.0, 0.2}, Tapaus{4, 0, 2, 0.0, 0.0},
-                            Tapaus{10, 30, 15, 10.0 / 30, 2.0}}) {
+    for (const Tapaus& t :
+         {Tapaus{6, 3, 1, 2.0, 3.0}, Tapaus{5, 2, 0, 2.5, 0.0}, Tapaus{0, 3, 15, 0.0, 0.2},
+          Tapaus{4, 0, 2, 0.0, 0.0}, Tapaus{10, 30, 15, 10.0 / 30, 2.0}}) {
         opetusaine a;
         a.kokoTuntimaara = t.tunnit;
         a.kerratKokoJaksoaKohti = t.kerrat;
@@ -38,8 +38,12 @@ TEST(Records, DerivedCourseValues)
 TEST(Globaalit, DayPrefixCountsCharactersNotBytes)
 {
     const std::pair<std::string, std::string> tapaukset[] = {
-        {"Ma 08:00", "Ma"}, {"Ma", "Ma"}, {"M", "M"}, {"", ""},
-        {"\xC3\x84it 9", "\xC3\x84i"}, {"\xC3\xA4\xC3\xB6x", "\xC3\xA4\xC3\xB6"}};
+        {"Ma 08:00", "Ma"},
+        {"Ma", "Ma"},
+        {"M", "M"},
+        {"", ""},
+        {"\xC3\x84it 9", "\xC3\x84i"},
+        {"\xC3\xA4\xC3\xB6x", "\xC3\xA4\xC3\xB6"}};
     for (const auto& [nimi, odotettu] : tapaukset)
         EXPECT_EQ(paivaEtuliite(nimi), odotettu) << nimi;
 }

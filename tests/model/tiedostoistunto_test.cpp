@@ -470,7 +470,6 @@ TEST(FileMessages, NameTheFileOnceAndGiveTheSystemsReason)
     fs::remove_all(kansio);
 }
 
-
 // A file that is not of its kind, or is damaged inside, is named in the
 // message; a tag line changed in the middle of a file is damage, not a cut.
 TEST(FileMessages, BadFilesAreNamedAndAChangedTagIsDamage)
@@ -497,7 +496,8 @@ TEST(FileMessages, BadFilesAreNamedAndAChangedTagIsDamage)
         kirjoita("close.ljpr", projekti, "\r<1.1.1.4>\r\r", "\r<1.1.1.5>\r\r");
     const std::string viimeinen =
         kirjoita("last.ljpr", projekti, "\r<1.0.0.1>\r1234567890", "\r<1.0.0.3>\r1234567890");
-    const std::string lukkariTagi = kirjoita("tag.ljlj", lukkari, "\r<1.0.0.0>\r\r", "\r<1.0.1.0>\r\r");
+    const std::string lukkariTagi =
+        kirjoita("tag.ljlj", lukkari, "\r<1.0.0.0>\r\r", "\r<1.0.1.0>\r\r");
     const std::string vioittunut = tk_kielet::dialogiteksti_tiedosto_vioittunut();
     const std::string luku = std::to_string(int(TiedostoViesti::lukuEpaonnistui)) + " ";
 

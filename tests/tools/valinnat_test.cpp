@@ -74,11 +74,8 @@ TEST(Valinnat, TheDayARowStandsFor)
     const struct {
         int rivi;
         std::string nimi, etuliite;
-    } tapaukset[] = {{0, "Monday", "Ma"},
-                     {2, "Wednesday", "Ke"},
-                     {1, "Keskiviikko", "Ke"},
-                     {4, "Friday", "Fr"},
-                     {5, "keskiviikko", "Ke"}, // the run's own spelling
+    } tapaukset[] = {{0, "Monday", "Ma"}, {2, "Wednesday", "Ke"},   {1, "Keskiviikko", "Ke"},
+                     {4, "Friday", "Fr"}, {5, "keskiviikko", "Ke"}, // the run's own spelling
                      {-1, "", ""}};
     for (const auto& c : tapaukset)
         EXPECT_EQ(valitunPaivanEtuliite(paivat, c.rivi, c.nimi), c.etuliite) << c.nimi;

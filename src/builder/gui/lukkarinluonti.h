@@ -151,7 +151,7 @@ class lukkarinLuonti : public tkIkkuna
     bool listaVanhentunut_ = false;   // osut changed since the list was last filled
     bool parasPalautettu_ = false;    // this run's kept best was put back
     std::set<std::string> naytetytVirheet_;
-    bool lukitsi_ = false;     // this window set the editing lock
+    bool lukitsi_ = false; // this window set the editing lock
 
     // The step in flight: its number (0: none), stop flag and progress.
     quint64 tyo_ = 0;

@@ -3,10 +3,10 @@
 #include "display/gui/lukkarinaytto.h"
 
 #include "display/gui/lukkarikangas.h"
-#include "shell/projektidokumentti.h"
 #include "display/gui/mallikangasluokka.h"
 #include "display/ruudukko.h"
 #include "model/appdata.h"
+#include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"

@@ -51,7 +51,6 @@ void lukkarinaytto::rakennaMuokkaus()
     kontekstivalikko_ = new QMenu(this);
     connect(kontekstivalikko_, &QMenu::triggered, this,
             [this](QAction* a) { suojaa("mmn", [&] { ContextualMenu1_Action(a); }); });
-
 }
 
 // Every change redraws; one that replaced the placements also drops what

@@ -2,8 +2,8 @@
 
 #include "display/ruudukko.h"
 #include "model/appdata.h"
-#include "shell/sivuasetukset.h"
 #include "shell/projektidokumentti.h"
+#include "shell/sivuasetukset.h"
 
 #include <QPageSetupDialog>
 #include <QPainter>

@@ -5,8 +5,8 @@
 
 #include "editors/kurssimuokkaus.h"
 #include "model/appdata.h"
-#include "shell/ikkunatehtaat.h"
 #include "shell/ikkunajarjestys.h"
+#include "shell/ikkunatehtaat.h"
 #include "shell/komentonimet.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"

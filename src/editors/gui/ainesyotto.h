@@ -14,9 +14,9 @@
 #pragma once
 
 #include "editors/gui/ainesyottojasenet.h"
+#include "editors/gui/editoriikkuna.h"
 #include "model/records.h"
 #include "model/undoluokka.h"
-#include "editors/gui/editoriikkuna.h"
 #include "shell/windowsplitter.h"
 
 #include <array>
@@ -166,7 +166,7 @@ class ainesyotto : public editoriIkkuna
     Lahde lahde_;
     bool listataan_ = false; // the list is being refilled: its signals mean nothing
     bool taytetaan_ = false; // the fields are being filled by code
-    QSize edellinenKoko_; // the content size the anchored controls follow
+    QSize edellinenKoko_;    // the content size the anchored controls follow
 };
 
 // Registers Tools > Edit Courses and the palette's course button.

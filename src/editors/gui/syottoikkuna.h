@@ -12,10 +12,10 @@
 // icon buttons while a build runs.
 #pragma once
 
+#include "editors/gui/editoriikkuna.h"
 #include "editors/gui/syottojasenet.h"
 #include "model/records.h"
 #include "model/undoluokka.h"
-#include "editors/gui/editoriikkuna.h"
 
 #include <array>
 #include <cstdint>
@@ -226,7 +226,7 @@ class syottoIkkuna : public editoriIkkuna
     std::array<bool, 5> listaAktiivinen_{};
     std::vector<undoluokka> poistettu_;
     bool listataan_ = false; // a list is being refilled: its signals mean nothing
-    QSize edellinenKoko_; // the content size the anchored controls follow
+    QSize edellinenKoko_;    // the content size the anchored controls follow
 };
 
 // Registers Tools > Resources and the palette's resource button.

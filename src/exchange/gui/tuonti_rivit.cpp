@@ -219,10 +219,9 @@ bool vahvistaKorvaus(int32_t laji)
     const ViiteKorjaus k = korvauksenKorjaus(App(), laji);
     if (k.tyhja())
         return true;
-    const std::string kysymys =
-        taytaTeksti(tk_kielet::tuonti_korvaus_kysymys(),
-                    {std::to_string(k.aineet), std::to_string(k.osumat)}) +
-        korjauksenRivit(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
+    const std::string kysymys = taytaTeksti(tk_kielet::tuonti_korvaus_kysymys(),
+                                            {std::to_string(k.aineet), std::to_string(k.osumat)}) +
+                                korjauksenRivit(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
     return dialogit::kysy(teksti(kysymys));
 }
 

@@ -17,11 +17,16 @@ TEST(Rajakentta, KeyFiltering)
         RajaNappain odotettu;
     };
     const Tapaus tapaukset[] = {
-        {Qt::Key_Return, "\r", RajaNappain::vahvista}, {Qt::Key_Enter, "\r", RajaNappain::vahvista},
-        {Qt::Key_1, "1", RajaNappain::kelpaa},         {Qt::Key_0, "0", RajaNappain::kelpaa},
-        {Qt::Key_9, "9", RajaNappain::kelpaa},         {Qt::Key_Period, ".", RajaNappain::kelpaa},
-        {Qt::Key_Comma, ",", RajaNappain::kelpaa},     {Qt::Key_A, "a", RajaNappain::niele},
-        {Qt::Key_Minus, "-", RajaNappain::niele},      {Qt::Key_Space, " ", RajaNappain::niele},
+        {Qt::Key_Return, "\r", RajaNappain::vahvista},
+        {Qt::Key_Enter, "\r", RajaNappain::vahvista},
+        {Qt::Key_1, "1", RajaNappain::kelpaa},
+        {Qt::Key_0, "0", RajaNappain::kelpaa},
+        {Qt::Key_9, "9", RajaNappain::kelpaa},
+        {Qt::Key_Period, ".", RajaNappain::kelpaa},
+        {Qt::Key_Comma, ",", RajaNappain::kelpaa},
+        {Qt::Key_A, "a", RajaNappain::niele},
+        {Qt::Key_Minus, "-", RajaNappain::niele},
+        {Qt::Key_Space, " ", RajaNappain::niele},
         {Qt::Key_Backspace, "\b", RajaNappain::kelpaa},
         {Qt::Key_Delete, "", RajaNappain::kelpaa},
         {Qt::Key_Left, "", RajaNappain::kelpaa},

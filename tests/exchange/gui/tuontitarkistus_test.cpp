@@ -117,10 +117,9 @@ TEST_F(TuontiTarkistus, BadValuesAreListedAndCancellingStoresNothing)
         kysymykset << t;
         return vastaus;
     });
-    kirjoitaTiedosto(polku("aineet.txt"),
-                     "Bio\t7\xC3\x96\t3\t2\r\t\t\t\r"
-                     "Geo\t1, 2\tOpe3\tneljä\r"
-                     "Kem\t2\t9\t4\r\t\t\r");
+    kirjoitaTiedosto(polku("aineet.txt"), "Bio\t7\xC3\x96\t3\t2\r\t\t\t\r"
+                                          "Geo\t1, 2\tOpe3\tneljä\r"
+                                          "Kem\t2\t9\t4\r\t\t\r");
     tuonti* w = avaa();
     w->UTF8(0)->setChecked(true);
     avattava = polku("aineet.txt");
@@ -130,12 +129,13 @@ TEST_F(TuontiTarkistus, BadValuesAreListedAndCancellingStoresNothing)
 
     w->BevBut(1)->click();
     ASSERT_EQ(kysymykset.size(), 1);
-    EXPECT_EQ(kysymykset[0], QString::fromUtf8("These values are not taken; their fields stay empty:\n"
-                                               "Record 1, column 2: \"7Ö\" is not a number\n"
-                                               "Record 3, column 3: \"Ope3\" is not a number\n"
-                                               "Record 3, column 4: \"neljä\" is not a number\n"
-                                               "\n"
-                                               "Import the records without these values?"));
+    EXPECT_EQ(kysymykset[0],
+              QString::fromUtf8("These values are not taken; their fields stay empty:\n"
+                                "Record 1, column 2: \"7Ö\" is not a number\n"
+                                "Record 3, column 3: \"Ope3\" is not a number\n"
+                                "Record 3, column 4: \"neljä\" is not a number\n"
+                                "\n"
+                                "Import the records without these values?"));
     EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
     EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
     EXPECT_EQ(tallennettuna().aineet, alku.aineet);
