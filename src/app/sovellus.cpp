@@ -105,13 +105,11 @@ DokumentinLaji tunnistaDokumentti(const QString& polku)
 
 Sovellus::Sovellus()
 {
-    // Writing the file clears the preferences' changed flag, so it goes
-    // through the document like every other change of settings.
+    // Day titles still being typed reach the document first; the windows
+    // hear of the write as of any change of settings.
     tallennaPreffit_ = [](QString& virhe) {
-        bool tallennettu = true;
-        Projektidokumentti::instanssi().muutaAsetuksia(
-            [&](AppData& a) { tallennettu = tallennaPreffitLopetuksessa(a, virhe); }, nullptr,
-            false);
+        const bool tallennettu = tallennaPreffitLopetuksessa(App(), virhe);
+        Projektidokumentti::instanssi().preffitTallennettu(nullptr);
         return tallennettu;
     };
     asetaSovelluksenKomennot(this);
@@ -148,20 +146,12 @@ void Sovellus::asetaPreffienTallennus(std::function<bool(QString&)> tallenna)
 void Sovellus::Event_Open()
 {
     KPSalaus::rakennab64taulu();
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [](AppData& a) {
-            asetaPreffienOletukset(a);
-            luePreffitKaynnistyksessa(a);
-        },
-        nullptr, false);
+    Projektidokumentti::instanssi().otaPreffitKayttoon(luePreffitKaynnistyksessa(), nullptr);
     painikeikkuna* paletti = painikeikkuna::instanssi();
     if (kaytettavaPalettiasento(App().avaaPainikPaletti) == 2)
         paletti->vaihdasuuntaan();
     paletti->show();
-    if (App().g_paivalista_taysi.empty())
-        Projektidokumentti::instanssi().muutaAsetuksia(
-            [](AppData& a) { a.g_paivalista_taysi = tk_kielet::Viikonpaivalista(); }, nullptr,
-            false);
+    Projektidokumentti::instanssi().taydennaPaivalista(nullptr);
 }
 
 void Sovellus::Event_OpenDocument(const QString& polku)

@@ -285,7 +285,7 @@ void luepreffit(AppData& app, const std::string& polku)
         sijoitaPreffiTiedot(teksti, app);
 }
 
-bool tallennaPreffit(AppData& app, const std::string& polku,
+bool tallennaPreffit(const AppData& app, const std::string& polku,
                      const std::string& paikallinenPaivalista, std::string& virhe)
 {
     if (kirjoitaAtomisesti(polku, keraaPreffiTiedot(app, paikallinenPaivalista), virhe))
@@ -294,7 +294,7 @@ bool tallennaPreffit(AppData& app, const std::string& polku,
     return false;
 }
 
-bool tallennaPreffit(AppData& app, const std::string& polku, std::string& virhe)
+bool tallennaPreffit(const AppData& app, const std::string& polku, std::string& virhe)
 {
     return tallennaPreffit(app, polku, tk_kielet::Viikonpaivalista(), virhe);
 }

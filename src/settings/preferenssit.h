@@ -37,8 +37,8 @@ void luepreffit(AppData& app, const std::string& polku);
 // Writes the file through a temporary file beside it that is renamed into
 // place. On failure the old file stays and virhe holds a one-line reason
 // that names the file once.
-bool tallennaPreffit(AppData& app, const std::string& polku, std::string& virhe);
-bool tallennaPreffit(AppData& app, const std::string& polku,
+bool tallennaPreffit(const AppData& app, const std::string& polku, std::string& virhe);
+bool tallennaPreffit(const AppData& app, const std::string& polku,
                      const std::string& paikallinenPaivalista, std::string& virhe);
 
 // Stored values are taken as they stand; these give what the users of a value

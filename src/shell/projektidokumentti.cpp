@@ -1,5 +1,6 @@
 #include "shell/projektidokumentti.h"
 
+#include "builder/laadinta.h"
 #include "display/muutospino.h"
 #include "display/siirto.h"
 #include "display/tilavalikko.h"
@@ -57,12 +58,27 @@ void Projektidokumentti::korvaaOsut(std::vector<osuma> osut, const QObject* lahe
     ilmoita(MuutosLaji::osut, lahettaja, -1, true, heti);
 }
 
-void Projektidokumentti::osutKirjoitettu(const std::function<void(AppData&)>& muutos, bool merkitse,
-                                         const QObject* lahettaja)
+bool Projektidokumentti::palautaParasLukkari(LaadinnanTila& tila, const QObject* lahettaja)
 {
-    muutos(muokattavaApp());
-    if (merkitse)
-        muokattavaApp().tietojamuutettuLJ = true;
+    const bool palautettu = palautaParas(muokattavaApp().osut, tila);
+    muokattavaApp().tietojamuutettuLJ = true;
+    ilmoita(MuutosLaji::osut, lahettaja);
+    return palautettu;
+}
+
+void Projektidokumentti::pisteytaOsut(const LaadinnanTila& tila, const QObject* lahettaja)
+{
+    // Scoring reads the state only; the copy keeps the caller's untouched.
+    LaadinnanTila t = tila;
+    Laadinta(muokattavaApp(), t).annaTerveysLuvut();
+    ilmoita(MuutosLaji::osut, lahettaja);
+}
+
+void Projektidokumentti::pisteytaJonosta(const LaadinnanTila& tila, const QObject* lahettaja)
+{
+    LaadinnanTila t = tila;
+    Laadinta(muokattavaApp(), t).annaTerveysLuvut();
+    muokattavaApp().lasketerveysluvutOnJonossa = false;
     ilmoita(MuutosLaji::osut, lahettaja);
 }
 
@@ -114,15 +130,6 @@ bool Projektidokumentti::peru(Muutospino& pino, const QObject* lahettaja)
     }
     ilmoita(MuutosLaji::osut, lahettaja);
     return peruttu;
-}
-
-void Projektidokumentti::muutaAsetuksia(const std::function<void(AppData&)>& muutos,
-                                        const QObject* lahettaja, bool tallennettava)
-{
-    muutos(muokattavaApp());
-    if (tallennettava)
-        muokattavaApp().preferenssejaOnMuutettu = true;
-    ilmoita(MuutosLaji::asetukset, lahettaja);
 }
 
 void Projektidokumentti::muistaIkkunanPaikka(size_t rivi, int32_t ylin, int32_t vasen)

@@ -64,11 +64,17 @@ class Projektidokumentti : public QObject
     // --- placements ----------------------------------------------------------
     // A builder step or a kept timetable replaces the placements.
     void korvaaOsut(std::vector<osuma> osut, const QObject* lahettaja, bool heti = true);
-    // The times (and scores) of the placements were rewritten in place by a
-    // builder routine working on App(): putting back the best timetable,
-    // rescoring. `merkitse` sets the timetable changed.
-    void osutKirjoitettu(const std::function<void(AppData&)>& muutos, bool merkitse,
-                         const QObject* lahettaja);
+    // The builder window's run (builder/laadinta.h): puts the run's kept
+    // best back when the placements are incomplete or worse (palautaParas);
+    // true when it did. The timetable counts as changed and MuutosLaji::osut
+    // is announced either way.
+    bool palautaParasLukkari(LaadinnanTila& tila, const QObject* lahettaja);
+    // Rescores every placement with the builder's scoring under tila's
+    // limit and announces MuutosLaji::osut; the timetable's changed flag
+    // stays as it was. pisteytaJonosta also clears the pending rescoring
+    // (App().lasketerveysluvutOnJonossa) that a hand move left.
+    void pisteytaOsut(const LaadinnanTila& tila, const QObject* lahettaja);
+    void pisteytaJonosta(const LaadinnanTila& tila, const QObject* lahettaja);
     // A build ended: the placements it left count as changed, and every view
     // brings itself up to date now.
     void laadintaPaattyi(const QObject* lahettaja);
@@ -86,11 +92,6 @@ class Projektidokumentti : public QObject
     bool peru(Muutospino& pino, const QObject* lahettaja);
 
     // --- settings --------------------------------------------------------------
-    // Options, fonts, page setup and conflict kinds: `muutos` writes the
-    // fields, and the preferences count as changed unless the setting lasts
-    // for the run only.
-    void muutaAsetuksia(const std::function<void(AppData&)>& muutos, const QObject* lahettaja,
-                        bool tallennettava = true);
     // Where a window of one kind stood when it closed (kept for the run only).
     void muistaIkkunanPaikka(size_t rivi, int32_t ylin, int32_t vasen);
 
@@ -239,6 +240,16 @@ class Projektidokumentti : public QObject
     void asetaHtmlFormaatti(size_t rivi, const std::string& arvo, const QObject* lahettaja);
     void asetaHtmlKehys(int32_t tapa, std::optional<int32_t> leveys, const QObject* lahettaja);
     void asetaHtmlFonttilista(const std::string& lista, const QObject* lahettaja);
+    // Start-up: the settings' defaults, then the entries of the preferences
+    // file's text (empty when there is none; see sijoitaPreffiTiedot). The
+    // file holds them already, so the preferences do not count as changed.
+    void otaPreffitKayttoon(const std::string& tiedosto, const QObject* lahettaja);
+    // An empty day list gets the language's day titles, for the run; a list
+    // that has titles stays and nothing is announced.
+    void taydennaPaivalista(const QObject* lahettaja);
+    // The preferences file was written at quit: announced so that the
+    // windows read the settings as they stand; the changed flag stays.
+    void preffitTallennettu(const QObject* lahettaja);
 
   signals:
     // A change made by a listener while it hears of another is announced

@@ -3,6 +3,7 @@
 #include "shell/projektidokumentti.h"
 
 #include "model/appdata_omistaja.h"
+#include "settings/preferenssit.h"
 #include "texts/tk_kielet.h"
 
 void Projektidokumentti::asetusMuuttui(bool tallennettava, const QObject* lahettaja)
@@ -174,4 +175,25 @@ void Projektidokumentti::asetaHtmlFonttilista(const std::string& lista, const QO
 {
     muokattavaApp().htmlfonttilista = lista;
     asetusMuuttui(true, lahettaja);
+}
+
+void Projektidokumentti::otaPreffitKayttoon(const std::string& tiedosto, const QObject* lahettaja)
+{
+    asetaPreffienOletukset(muokattavaApp());
+    if (!tiedosto.empty())
+        sijoitaPreffiTiedot(tiedosto, muokattavaApp());
+    asetusMuuttui(false, lahettaja);
+}
+
+void Projektidokumentti::taydennaPaivalista(const QObject* lahettaja)
+{
+    if (!muokattavaApp().g_paivalista_taysi.empty())
+        return;
+    muokattavaApp().g_paivalista_taysi = tk_kielet::Viikonpaivalista();
+    asetusMuuttui(false, lahettaja);
+}
+
+void Projektidokumentti::preffitTallennettu(const QObject* lahettaja)
+{
+    asetusMuuttui(false, lahettaja);
 }

@@ -99,6 +99,5 @@ void pagesetuppi()
         return;
     // Kept in the preferences file, so it has to be written at quit.
     const std::string teksti = sivuasetusTeksti(*uusi).toStdString();
-    Projektidokumentti::instanssi().muutaAsetuksia([&](AppData& a) { a.sivuasetukset = teksti; },
-                                                   nullptr);
+    Projektidokumentti::instanssi().asetaSivuasetukset(teksti, nullptr);
 }

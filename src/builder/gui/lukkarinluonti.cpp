@@ -289,7 +289,7 @@ void lukkarinLuonti::ikkunaSuljetaan()
     // Closing ends the run as Stop does: on its best timetable.
     auto& dokumentti = Projektidokumentti::instanssi();
     if (kesken)
-        dokumentti.osutKirjoitettu([this](AppData& a) { palautaParas(a.osut, tila_); }, true, this);
+        dokumentti.palautaParasLukkari(tila_, this);
     lukkarilooppi_->stop();
     lukkarilooppikaynnissa_ = false;
     lopeta_ = false;

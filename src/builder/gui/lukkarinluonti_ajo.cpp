@@ -233,10 +233,7 @@ void lukkarinLuonti::naytaKulunutAika()
 // did, and the list is then due.
 bool lukkarinLuonti::palautaAjonParas()
 {
-    bool palautettu = false;
-    Projektidokumentti::instanssi().osutKirjoitettu(
-        [&](AppData& a) { palautettu = palautaParas(a.osut, tila_); }, true, this);
-    if (!palautettu)
+    if (!Projektidokumentti::instanssi().palautaParasLukkari(tila_, this))
         return false;
     parasPalautettu_ = true;
     listaVanhentunut_ = true;

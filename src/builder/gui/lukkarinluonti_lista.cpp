@@ -105,8 +105,7 @@ void lukkarinLuonti::sovitaSarakkeet()
 
 void lukkarinLuonti::laskeTerveysluvut()
 {
-    Projektidokumentti::instanssi().osutKirjoitettu(
-        [this](AppData& a) { Laadinta(a, tila_).annaTerveysLuvut(); }, false, this);
+    Projektidokumentti::instanssi().pisteytaOsut(tila_, this);
     listaa();
 }
 

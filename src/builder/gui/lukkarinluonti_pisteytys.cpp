@@ -24,11 +24,5 @@ void lukkarinLuonti::otaPisteytysJonosta()
         return;
     // The first window to take it clears it, so the lessons moved by hand
     // get their bonus once.
-    LaadinnanTila t = tila_;
-    Projektidokumentti::instanssi().osutKirjoitettu(
-        [&t](AppData& a) {
-            Laadinta(a, t).annaTerveysLuvut();
-            a.lasketerveysluvutOnJonossa = false;
-        },
-        false, this);
+    Projektidokumentti::instanssi().pisteytaJonosta(tila_, this);
 }

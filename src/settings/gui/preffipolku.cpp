@@ -2,6 +2,7 @@
 
 #include "texts/tk_kielet.h"
 
+#include "model/levy.h"
 #include "settings/gui/optiot.h"
 #include "settings/preferenssit.h"
 
@@ -16,14 +17,17 @@ QString preffiTiedostonPolku()
     return QDir(kansio).filePath(QStringLiteral("TuntikaariPref"));
 }
 
-void luePreffitKaynnistyksessa(AppData& app)
+std::string luePreffitKaynnistyksessa()
 {
+    // A file that cannot be read counts as missing: the defaults stay.
     const QString polku = preffiTiedostonPolku();
-    if (!polku.isEmpty())
-        luepreffit(app, polku.toStdString());
+    std::string teksti, virhe;
+    if (polku.isEmpty() || !lueKokoTiedosto(polku.toStdString(), teksti, virhe))
+        return {};
+    return teksti;
 }
 
-bool tallennaPreffitLopetuksessa(AppData& app, QString& virhe)
+bool tallennaPreffitLopetuksessa(const AppData& app, QString& virhe)
 {
     optiot::kirjaaKaikkienPaivanimet();
     if (!app.preferenssejaOnMuutettu)

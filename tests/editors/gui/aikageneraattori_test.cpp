@@ -322,8 +322,10 @@ TEST_F(TimeGeneratorWindow, OpensBesideThePaletteThenWhereTheLastOneClosed)
 TEST_F(TimeGeneratorWindow, DayNamesFollowTheOptions)
 {
     aikageneraattori* w = avaaGeneraattori();
-    Projektidokumentti::instanssi().muutaAsetuksia(
-        [](AppData& a) { a.g_paivalista_taysi = "Ma,Ti"; }, nullptr, false);
+    // A short list as a preferences file may hold, heard of with the next
+    // change of settings.
+    muokattavaApp().g_paivalista_taysi = "Ma,Ti";
+    Projektidokumentti::instanssi().naytaLukkarinRivi(0, App().lukkari_toinenrivi, nullptr);
     EXPECT_EQ(w->CBoxPaiva(1)->text(), "Ti");
     for (int d = 2; d < 7; ++d)
         EXPECT_TRUE(w->CBoxPaiva(d)->text().isEmpty()) << d;

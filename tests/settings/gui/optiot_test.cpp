@@ -317,7 +317,7 @@ TEST_F(OptionsWindow, ChangesSurviveQuitAndTheNextStart)
     // The next start: defaults, then the file.
     AppData luettu;
     asetaPreffienOletukset(luettu);
-    luePreffitKaynnistyksessa(luettu);
+    sijoitaPreffiTiedot(luePreffitKaynnistyksessa(), luettu);
     EXPECT_EQ(luettu.g_paivalista_taysi,
               "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,S\xC3\xB6ndag");
     EXPECT_FALSE(luettu.optimoiRyhPaivanPituudet);

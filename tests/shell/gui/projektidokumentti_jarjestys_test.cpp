@@ -71,13 +71,13 @@ TEST_F(Ilmoitukset, AListenersOwnChangeIsHeardAfterTheOneItAnswers)
     kuuntele([&](const Muutos& m) {
         kuulijat[1].push_back(m.lahettaja);
         if (m.lahettaja == &naytto)
-            d.osutKirjoitettu([](AppData& a) { a.osut[1].terveys = 7; }, false, &rakentaja);
+            d.asetaOsumanAika(1, 7, &rakentaja);
     });
     kuuntele([&](const Muutos& m) {
         kuulijat[2].push_back(m.lahettaja);
         // The answer's data is there already when the first change is heard.
         if (m.lahettaja == &naytto) {
-            EXPECT_EQ(muokattavaApp().osut[1].terveys, 7);
+            EXPECT_EQ(muokattavaApp().osut[1].aikatauluID, 7);
         }
     });
 

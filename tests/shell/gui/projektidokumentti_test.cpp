@@ -4,10 +4,12 @@
 #include "model/appdata.h"
 #include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
+#include "settings/preferenssit.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qtiedostoymparisto.h"
 #include "tests/support/testiviikko.h"
+#include "texts/tk_kielet.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -202,6 +204,22 @@ TEST_F(ProjectDocument, EachSettingWritesItsFieldAndItsFlag)
          true},
         {"font list", [&] { d.asetaHtmlFonttilista("Arial\nVerdana", l); },
          [](const AppData& a) { return a.htmlfonttilista == "Arial\nVerdana"; }, true},
+        {"preferences file",
+         [&] {
+             AppData tallennettu;
+             tallennettu.avaaPainikPaletti = 2;
+             // Not kept in the file: the defaults come first.
+             muokattavaApp().lukkari_kolmasrivi = false;
+             d.otaPreffitKayttoon(keraaPreffiTiedot(tallennettu), l);
+         },
+         [](const AppData& a) { return a.avaaPainikPaletti == 2 && a.lukkari_kolmasrivi; }, false},
+        {"empty day list",
+         [&] {
+             muokattavaApp().g_paivalista_taysi.clear();
+             d.taydennaPaivalista(l);
+         },
+         [](const AppData& a) { return a.g_paivalista_taysi == tk_kielet::Viikonpaivalista(); },
+         false},
     };
     for (const T& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -233,8 +251,10 @@ TEST_F(ProjectDocument, SettingsByRowAndIndex)
     EXPECT_EQ(a.htmlkehys, (std::array<int32_t, 2>{-1, 4}));
 
     muokattavaApp().preferenssejaOnMuutettu = false;
+    muokattavaApp().g_paivalista_taysi = "Ma,Ti";
     kuultu.clear();
     const AppData ennen = App();
+    d.taydennaPaivalista(&lahettaja); // a list with titles stays
     d.asetaHtmlVari(5, "#5", &lahettaja);
     d.asetaHtmlFontti(3, "Arial", &lahettaja);
     d.asetaNayttofontti(2, "Serif", &lahettaja);
@@ -242,6 +262,7 @@ TEST_F(ProjectDocument, SettingsByRowAndIndex)
     d.naytaLukkarinRivi(2, true, &lahettaja);
     EXPECT_EQ(App().htmltaustaopptunnit, ennen.htmltaustaopptunnit);
     EXPECT_EQ(App().konfliktisaatokruksit, ennen.konfliktisaatokruksit);
+    EXPECT_EQ(App().g_paivalista_taysi, "Ma,Ti");
     EXPECT_FALSE(App().preferenssejaOnMuutettu);
     EXPECT_TRUE(kuultu.empty());
 }
