@@ -23,7 +23,9 @@ struct Tuonti {
 Tuonti tuoJaVie(const std::vector<std::string>& tietueet, int32_t laji, bool utf8)
 {
     Tuonti t;
-    sijoitaTuodut(t.app, teeTuontiera(laji, tietueet, vientitekstinKartta(laji), true));
+    // Added to an empty project, every value stands as the text has it; a
+    // "New" import would mend the ids that name no record into 0.
+    sijoitaTuodut(t.app, teeTuontiera(laji, tietueet, vientitekstinKartta(laji), false));
     std::array<bool, kenttarivit> kaikki;
     kaikki.fill(true);
     t.vienti = keraaVietavatTiedot(t.app, laji, kaikki, utf8);
