@@ -7,22 +7,6 @@
 #include <charconv>
 #include <cmath>
 
-// A course's own teacher when it has one, else the first id of the possible
-// teachers written with a comma in front of it.
-int32_t aineenOpettaja(const opetusaine& a)
-{
-    if (a.opettajanID >= 1)
-        return a.opettajanID;
-    const std::string& s = a.mahdollisetOpettajat;
-    size_t pilkku = s.find(',');
-    if (pilkku == std::string::npos)
-        return 0;
-    size_t toinen = s.find(',', pilkku + 1);
-    if (toinen == std::string::npos)
-        return 0; // two fields only
-    return alkunumero(s.substr(pilkku + 1, toinen - pilkku - 1));
-}
-
 AineenPalikat aineenPalikat(const opetusaine& a, int32_t viikonJaksot)
 {
     AineenPalikat p;

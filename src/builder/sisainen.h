@@ -2,6 +2,7 @@
 #pragma once
 
 #include "builder/laadinta.h"
+#include "model/aineenopettaja.h"
 
 #include <atomic>
 #include <chrono>
@@ -129,9 +130,6 @@ struct AamuTaulut {
     std::vector<int32_t> lohkonAlku, lohkonPituus; // per placement
     void rakenna(const std::vector<osuma>& osut, const TiiviitRivit& r, int32_t jaksot);
 };
-
-// The teacher of a course: its own, else the first of its possible teachers.
-int32_t aineenOpettaja(const opetusaine& a);
 
 // What placement creation makes of a course: `kerrat` lesson blocks of
 // `pituus` periods each, both 0 when it makes none. The counts come from a

@@ -1,5 +1,6 @@
 #include "model/viitteet.h"
 
+#include "model/aineenopettaja.h"
 #include "model/luvut.h"
 #include "model/tekstiapu.h"
 #include "texts/tk_kielet.h"
@@ -79,15 +80,6 @@ bool korjaaAine(opetusaine& a, const Olemassa& o)
     return korjaaMahdolliset(a.mahdollisetOpettajat, o.opet) || muuttui;
 }
 
-// The teacher a course's lessons get: its own, else the first possible one.
-int32_t osumienOpettaja(const opetusaine& a)
-{
-    if (a.opettajanID >= 1)
-        return a.opettajanID;
-    const std::vector<std::string> kentat = pilko(a.mahdollisetOpettajat, ',');
-    return kentat.size() > 2 ? lueInt32(kentat[1]) : 0;
-}
-
 bool samatRyhmat(std::vector<int32_t> a, std::vector<int32_t> b)
 {
     std::sort(a.begin(), a.end());
@@ -99,7 +91,7 @@ bool samatRyhmat(std::vector<int32_t> a, std::vector<int32_t> b)
 bool korjaaResurssit(osuma& o, const opetusaine& aine, const Olemassa& ol)
 {
     bool muuttui = false;
-    int32_t opettaja = osumienOpettaja(aine);
+    int32_t opettaja = aineenOpettaja(aine);
     if (puuttuu(ol.opet, opettaja))
         opettaja = 0;
     if (o.opettajanID != opettaja) {

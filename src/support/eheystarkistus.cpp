@@ -1,5 +1,6 @@
 #include "support/eheystarkistus.h"
 
+#include "model/aineenopettaja.h"
 #include "model/tiedostot.h"
 
 #include <set>
@@ -58,26 +59,6 @@ struct Idt {
     std::unordered_set<int32_t> opet, ryhmat, jaksot, tilat;
     std::unordered_map<int32_t, const opetusaine*> aineet;
 };
-
-// A course's own teacher when it has one, else the first id of the possible
-// teachers written with a comma in front of it: the teacher its placements get.
-int32_t aineenOpettaja(const opetusaine& a)
-{
-    if (a.opettajanID >= 1)
-        return a.opettajanID;
-    const std::string& s = a.mahdollisetOpettajat;
-    size_t pilkku = s.find(',');
-    if (pilkku == std::string::npos)
-        return 0;
-    size_t toinen = s.find(',', pilkku + 1);
-    if (toinen == std::string::npos)
-        return 0;
-    try {
-        return std::stoi(s.substr(pilkku + 1, toinen - pilkku - 1));
-    } catch (...) {
-        return 0;
-    }
-}
 
 void tarkistaViite(const std::unordered_set<int32_t>& idt, int32_t id, const std::string& kuka,
                    int32_t laji, Kirjaaja& kirjaa)
