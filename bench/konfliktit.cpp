@@ -25,30 +25,14 @@
 #include <map>
 #include <random>
 #include <string>
-#include <tuple>
 
 namespace
 {
 
-// A random school: a week of 5 x 8 periods, 60 teachers, 40 classes, 50
-// rooms; courses of single lessons and double periods placed at random, one
-// placement in twenty without a time. Random placing gives many conflicts,
-// the heavy case for the row texts. With yksiJakso every lesson stands in
-// the first period: billions of clashing pairs.
-void teeSatunnainenKoulu(AppData& app, int osumia, bool yksiJakso = false)
+// The week every generated school uses: 5 days of 8 periods, ids 1 to 40
+// running down Monday first.
+void lisaaViikko(AppData& app)
 {
-    std::mt19937 arpa(20261216);
-    auto resurssit = [](std::vector<resurssi>& r, int n, const char* etu) {
-        for (int i = 1; i <= n; ++i) {
-            resurssi x;
-            x.idnro = i;
-            x.nimi = etu + std::to_string(i);
-            r.push_back(x);
-        }
-    };
-    resurssit(app.opet, 60, "T");
-    resurssit(app.ryh, 40, "C");
-    resurssit(app.tilat, 50, "R");
     const char* paivat[] = {"Mo", "Tu", "We", "Th", "Fr"};
     for (int d = 0; d < 5; ++d)
         for (int p = 0; p < 8; ++p) {
@@ -58,6 +42,31 @@ void teeSatunnainenKoulu(AppData& app, int osumia, bool yksiJakso = false)
             t.apunimi = t.nimi + " 08:00-08:45";
             app.tuntiajat.push_back(t);
         }
+}
+
+// Records ids 1 to n named etu and the id ("T1", "T2", ...), added to lista.
+void lisaaResurssit(std::vector<resurssi>& lista, int n, const char* etu)
+{
+    for (int i = 1; i <= n; ++i) {
+        resurssi x;
+        x.idnro = i;
+        x.nimi = etu + std::to_string(i);
+        lista.push_back(x);
+    }
+}
+
+// A random school: a week of 5 x 8 periods, 60 teachers, 40 classes, 50
+// rooms; courses of single lessons and double periods placed at random, one
+// placement in twenty without a time. Random placing gives many conflicts,
+// the heavy case for the row texts. With yksiJakso every lesson stands in
+// the first period: billions of clashing pairs.
+void teeSatunnainenKoulu(AppData& app, int osumia, bool yksiJakso = false)
+{
+    std::mt19937 arpa(20261216);
+    lisaaResurssit(app.opet, 60, "T");
+    lisaaResurssit(app.ryh, 40, "C");
+    lisaaResurssit(app.tilat, 50, "R");
+    lisaaViikko(app);
     auto luku = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(arpa); };
     int32_t aineId = 0;
     while (static_cast<int>(app.osut.size()) < osumia) {
@@ -99,23 +108,11 @@ void teeSatunnainenKoulu(AppData& app, int osumia, bool yksiJakso = false)
 // double period at the end of every day.
 void teeRistiriidatonKoulu(AppData& app, int osumia)
 {
-    const char* paivat[] = {"Mo", "Tu", "We", "Th", "Fr"};
-    for (int d = 0; d < 5; ++d)
-        for (int p = 0; p < 8; ++p) {
-            resurssi t;
-            t.idnro = d * 8 + p + 1;
-            t.nimi = std::string(paivat[d]) + " " + std::to_string(p + 1);
-            t.apunimi = t.nimi + " 08:00-08:45";
-            app.tuntiajat.push_back(t);
-        }
+    lisaaViikko(app);
     const int kaistoja = (osumia + 39) / 40;
-    for (int k = 1; k <= kaistoja; ++k)
-        for (auto [lista, etu] : {std::pair{&app.opet, "T"}, {&app.ryh, "C"}, {&app.tilat, "R"}}) {
-            resurssi r;
-            r.idnro = k;
-            r.nimi = etu + std::to_string(k);
-            lista->push_back(r);
-        }
+    lisaaResurssit(app.opet, kaistoja, "T");
+    lisaaResurssit(app.ryh, kaistoja, "C");
+    lisaaResurssit(app.tilat, kaistoja, "R");
     for (int k = 1; k <= kaistoja; ++k)
         for (int c = 0; c < 7 && static_cast<int>(app.osut.size()) < osumia; ++c) {
             opetusaine a;
@@ -150,23 +147,10 @@ void teeYksiAineKoulu(AppData& app, int osumia)
 {
     std::mt19937 arpa(20261217);
     auto luku = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(arpa); };
-    const char* paivat[] = {"Mo", "Tu", "We", "Th", "Fr"};
-    for (int d = 0; d < 5; ++d)
-        for (int p = 0; p < 8; ++p) {
-            resurssi t;
-            t.idnro = d * 8 + p + 1;
-            t.nimi = std::string(paivat[d]) + " " + std::to_string(p + 1);
-            t.apunimi = t.nimi + " 08:00-08:45";
-            app.tuntiajat.push_back(t);
-        }
-    for (auto [lista, etu, n] :
-         {std::tuple{&app.opet, "T", 1}, {&app.ryh, "C", 1}, {&app.tilat, "R", 4}})
-        for (int k = 1; k <= n; ++k) {
-            resurssi r;
-            r.idnro = k;
-            r.nimi = etu + std::to_string(k);
-            lista->push_back(r);
-        }
+    lisaaViikko(app);
+    lisaaResurssit(app.opet, 1, "T");
+    lisaaResurssit(app.ryh, 1, "C");
+    lisaaResurssit(app.tilat, 4, "R");
     opetusaine a;
     a.idnro = 1;
     a.nimi = "Course 1";
