@@ -156,7 +156,7 @@ TEST(RandomTimes, WithoutPeriodsAClearMessage)
     EXPECT_EQ(paataTikki(t), TikinToimi::lopetaPysaytettyna);
 }
 
-TEST(Ajonohjaus, TickDecision)
+TEST(RunControl, TickDecision)
 {
     struct T {
         const char* nimi;

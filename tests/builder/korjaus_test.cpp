@@ -59,7 +59,7 @@ int samanPaivanPalikat(const AppData& app, int paivanPituus)
 
 } // namespace
 
-TEST(Korjaus, AFullyBookedSchoolIsFinished)
+TEST(Repair, AFullyBookedSchoolIsFinished)
 {
     for (uint64_t siemen = 1; siemen <= 5; ++siemen) {
         SCOPED_TRACE(siemen);
@@ -76,7 +76,7 @@ TEST(Korjaus, AFullyBookedSchoolIsFinished)
     }
 }
 
-TEST(Korjaus, ABlockDoesNotGoOnADayTheCourseUses)
+TEST(Repair, ABlockDoesNotGoOnADayTheCourseUses)
 {
     // Two days of four periods, two courses of two double lessons each: the
     // week is full, and each course must take one block a day.
@@ -93,7 +93,7 @@ TEST(Korjaus, ABlockDoesNotGoOnADayTheCourseUses)
     }
 }
 
-TEST(Korjaus, AnEighthDayIsNotUsed)
+TEST(Repair, AnEighthDayIsNotUsed)
 {
     // Eight days of two periods: the eighth is past the week's tables.
     for (uint64_t siemen = 0; siemen < 30; ++siemen) {
@@ -113,7 +113,7 @@ TEST(Korjaus, AnEighthDayIsNotUsed)
     }
 }
 
-TEST(Korjaus, KeptOnesBreakingARuleAreDrawnAgain)
+TEST(Repair, KeptOnesBreakingARuleAreDrawnAgain)
 {
     // Two kept lessons of class 1 at one period, and a kept lesson on its
     // reserved time: the generation leaves a clean timetable.
@@ -135,7 +135,7 @@ TEST(Korjaus, KeptOnesBreakingARuleAreDrawnAgain)
     EXPECT_EQ(ajat, (std::set<int>{1, 2, 3}));
 }
 
-TEST(Korjaus, AFailureRestoresTimesAndScoresAsTheyWere)
+TEST(Repair, AFailureRestoresTimesAndScoresAsTheyWere)
 {
     // Three lessons of one class, two periods: the bound is hit, and the
     // start comes back with its own scores (no rescoring).
@@ -156,7 +156,7 @@ TEST(Korjaus, AFailureRestoresTimesAndScoresAsTheyWere)
     EXPECT_EQ(app.osut[1].aikatauluID, 0);
 }
 
-TEST(Korjaus, ClassZeroDoesNotPreventFinishing)
+TEST(Repair, ClassZeroDoesNotPreventFinishing)
 {
     // A course whose class list holds 0: no clash is ever charged for it, so
     // the build ends.
@@ -172,7 +172,7 @@ TEST(Korjaus, ClassZeroDoesNotPreventFinishing)
     EXPECT_GE(tulos.ensimmainenValmis, 0.0);
 }
 
-TEST(Paras, RemembersAndRestores)
+TEST(BestTimetable, RemembersAndRestores)
 {
     auto osut = [](std::vector<std::pair<int, int>> ajatJaPisteet) {
         std::vector<osuma> v;
@@ -214,7 +214,7 @@ TEST(Paras, RemembersAndRestores)
     }
 }
 
-TEST(Paras, StartingDoesNotKeepAWorseOne)
+TEST(BestTimetable, StartingDoesNotKeepAWorseOne)
 {
     // Start with a higher limit, stopped after a few generations: the mean
     // is never lower than the one the run began with.
@@ -235,7 +235,7 @@ TEST(Paras, StartingDoesNotKeepAWorseOne)
     }
 }
 
-TEST(Esteet, ReportedByName)
+TEST(Obstacles, ReportedByName)
 {
     struct Kirjaaja : LaadinnanTarkkailija {
         std::vector<std::pair<std::string, ValmistumisEste>> v;

@@ -5,7 +5,7 @@
 
 using namespace naytto_testi;
 
-TEST(Tulostettavat, ChosenKindsInKindAndArrayOrder)
+TEST(Printables, ChosenKindsInKindAndArrayOrder)
 {
     AppData app = koulu();
     app.opet.push_back(resurssiRec(7, "Aalto", lajiOpettaja));

@@ -48,7 +48,7 @@ opetusaine kurssi()
 
 } // namespace
 
-TEST(Kurssilomake, ShowsACourseByNameAndKeepsItsIdsInTheLabels)
+TEST(CourseForm, ShowsACourseByNameAndKeepsItsIdsInTheLabels)
 {
     const AppData app = koulu();
     const KurssiLomake l = lomakeKurssista(app, kurssi());
@@ -82,7 +82,7 @@ TEST(Kurssilomake, ShowsACourseByNameAndKeepsItsIdsInTheLabels)
     EXPECT_EQ(uusi.idnumerot[9], "[9]");
 }
 
-TEST(Kurssilomake, StoringRebuildsTheWholeRecordFromTheForm)
+TEST(CourseForm, StoringRebuildsTheWholeRecordFromTheForm)
 {
     const AppData app = koulu();
     opetusaine luettu = kurssi();
@@ -98,7 +98,7 @@ TEST(Kurssilomake, StoringRebuildsTheWholeRecordFromTheForm)
     EXPECT_TRUE(kurssiLomakkeesta(lomakeKurssista(app, ilman)).ryhmanID.empty());
 }
 
-TEST(Kurssilomake, ReadsTheIdLabelsAndTheNumberFields)
+TEST(CourseForm, ReadsTheIdLabelsAndTheNumberFields)
 {
     struct R {
         std::string tunniste;
@@ -146,7 +146,7 @@ TEST(Kurssilomake, ReadsTheIdLabelsAndTheNumberFields)
     EXPECT_EQ(kurssiLomakkeesta(l).resurssiID, lajiAine);
 }
 
-TEST(Kurssilomake, PicksAppendClassesReplaceTheOthersAndTheLastRowClears)
+TEST(CourseForm, PicksAppendClassesReplaceTheOthersAndTheLastRowClears)
 {
     KurssiLomake l = tyhjaKurssiLomake();
     valitseLomakkeelle(l, 2, "7A", 5);
@@ -182,7 +182,7 @@ TEST(Kurssilomake, PicksAppendClassesReplaceTheOthersAndTheLastRowClears)
     EXPECT_EQ(kurssiLomakkeesta(l).erityistilaID, 0);
 }
 
-TEST(Kurssilomake, TheLessonBlockPickerOffersTheFilledPeriodAndWeekFields)
+TEST(CourseForm, TheLessonBlockPickerOffersTheFilledPeriodAndWeekFields)
 {
     struct T {
         std::string tunnit, viikot;
@@ -199,7 +199,7 @@ TEST(Kurssilomake, TheLessonBlockPickerOffersTheFilledPeriodAndWeekFields)
     }
 }
 
-TEST(Kurssilomake, NamesFollowTheResourcesAndADeletedOneCannotBeStored)
+TEST(CourseForm, NamesFollowTheResourcesAndADeletedOneCannotBeStored)
 {
     AppData app = koulu();
     KurssiLomake l = tyhjaKurssiLomake();
@@ -224,7 +224,7 @@ TEST(Kurssilomake, NamesFollowTheResourcesAndADeletedOneCannotBeStored)
     EXPECT_TRUE(kurssiLomakkeesta(l).ryhmanID.empty());
 }
 
-TEST(Kurssilomake, StudentsOfTheClassesAgainstTheSeatsOfTheClassroom)
+TEST(CourseForm, StudentsOfTheClassesAgainstTheSeatsOfTheClassroom)
 {
     const AppData app = koulu();
     struct T {
@@ -247,7 +247,7 @@ TEST(Kurssilomake, StudentsOfTheClassesAgainstTheSeatsOfTheClassroom)
     }
 }
 
-TEST(Kurssilomake, PeriodsMustDivideIntoTheLessonBlocks)
+TEST(CourseForm, PeriodsMustDivideIntoTheLessonBlocks)
 {
     struct T {
         int32_t tunnit, kerrat;

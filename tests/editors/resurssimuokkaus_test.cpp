@@ -54,7 +54,7 @@ AppData koulu()
 
 } // namespace
 
-TEST(Resurssimuokkaus, FindsTheRecordByIdUsingThePositionOnlyWhileItStillHoldsIt)
+TEST(ResourceEditing, FindsTheRecordByIdUsingThePositionOnlyWhileItStillHoldsIt)
 {
     std::vector<resurssi> l = {tee(0, 4, "a"), tee(0, 7, "b"), tee(0, 4, "c")};
     struct T {
@@ -69,7 +69,7 @@ TEST(Resurssimuokkaus, FindsTheRecordByIdUsingThePositionOnlyWhileItStillHoldsIt
         EXPECT_EQ(etsiResurssi(l, t.id, t.vihje), t.odotettu) << t.id << " at " << t.vihje;
 }
 
-TEST(Resurssimuokkaus, AddsWithTheNextIdOfItsKindAndRefusesWhatItCannotAdd)
+TEST(ResourceEditing, AddsWithTheNextIdOfItsKindAndRefusesWhatItCannotAdd)
 {
     AppData a = koulu();
     EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kentat("Di", "Di Full", 3)), 6); // ids 1, 2, 5
@@ -100,7 +100,7 @@ TEST(Resurssimuokkaus, AddsWithTheNextIdOfItsKindAndRefusesWhatItCannotAdd)
     EXPECT_EQ(a.tuntiajat, ennen.tuntiajat);
 }
 
-TEST(Resurssimuokkaus, WritesBackOnlyIntoTheRecordWithTheId)
+TEST(ResourceEditing, WritesBackOnlyIntoTheRecordWithTheId)
 {
     AppData a = koulu();
     // Bo was listed at 1; a delete elsewhere has moved him to 0.
@@ -130,7 +130,7 @@ TEST(Resurssimuokkaus, WritesBackOnlyIntoTheRecordWithTheId)
     EXPECT_EQ(a.tuntiajat, ennen.tuntiajat);
 }
 
-TEST(Resurssimuokkaus, DeletingTakesTheResourceOutOfEveryCourseAndEmptiesTheTimetable)
+TEST(ResourceEditing, DeletingTakesTheResourceOutOfEveryCourseAndEmptiesTheTimetable)
 {
     struct T {
         int32_t laji, id;

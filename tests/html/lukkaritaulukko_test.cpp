@@ -27,7 +27,7 @@ const std::string otsikkorivi = "<tr><td class=cll>&nbsp;</td><td class=wd>Monda
 
 } // namespace
 
-TEST(Lukkaritaulukko, ClassroomTableAsInTheWorkedExample)
+TEST(TimetableTable, ClassroomTableAsInTheWorkedExample)
 {
     AppData app = tyosali();
     app.lukkari_toinenrivi = app.lukkari_kolmasrivi = true;
@@ -47,7 +47,7 @@ TEST(Lukkaritaulukko, ClassroomTableAsInTheWorkedExample)
                   "<td class=cll>&nbsp;</td></tr></table>");
 }
 
-TEST(Lukkaritaulukko, LinesOfEachKind)
+TEST(TimetableTable, LinesOfEachKind)
 {
     AppData app = tyosali();
     app.lukkari_toinenrivi = false;
@@ -74,7 +74,7 @@ TEST(Lukkaritaulukko, LinesOfEachKind)
               std::string::npos);
 }
 
-TEST(Lukkaritaulukko, EmptyWithoutPeriodsOrPlacements)
+TEST(TimetableTable, EmptyWithoutPeriodsOrPlacements)
 {
     AppData app = tyosali();
     app.osut.clear();
@@ -84,7 +84,7 @@ TEST(Lukkaritaulukko, EmptyWithoutPeriodsOrPlacements)
     EXPECT_EQ(palautaHTMLlukkari(app, lajiTila, 4), "");
 }
 
-TEST(Lukkaritaulukko, NamesAndTheirSeparatorAreEscapedOnce)
+TEST(TimetableTable, NamesAndTheirSeparatorAreEscapedOnce)
 {
     AppData app = tyosali();
     app.ryh[0].nimi = "7A<7B & \"x\"";
@@ -98,7 +98,7 @@ TEST(Lukkaritaulukko, NamesAndTheirSeparatorAreEscapedOnce)
         << taulu;
 }
 
-TEST(Lukkaritaulukko, PlacementOutsideTheWeekIsSkipped)
+TEST(TimetableTable, PlacementOutsideTheWeekIsSkipped)
 {
     AppData app = tyosali();
     lisaaOsuma(app, 99, 5, 9, {1}, 4);
@@ -109,7 +109,7 @@ TEST(Lukkaritaulukko, PlacementOutsideTheWeekIsSkipped)
     EXPECT_EQ(taulu.find("7A &amp; 7B &amp; "), std::string::npos);
 }
 
-TEST(Lukkaritaulukko, DayColumnsFollowTheWeek)
+TEST(TimetableTable, DayColumnsFollowTheWeek)
 {
     // A week from Tuesday: the lesson of Wednesday's first period stands under
     // Wednesday, and no period falls outside the table.
@@ -145,7 +145,7 @@ TEST(Lukkaritaulukko, DayColumnsFollowTheWeek)
         << taulu;
 }
 
-TEST(ResurssinOsumat, SlotsKeepTheLastLessonAndEveryClass)
+TEST(ResourcePlacements, SlotsKeepTheLastLessonAndEveryClass)
 {
     AppData app;
     lisaaJaksot(app, {"Mo"}, {aamu1, aamu2});
@@ -178,7 +178,7 @@ TEST(ResurssinOsumat, SlotsKeepTheLastLessonAndEveryClass)
 // The gathering made once for an export gives every resource the slots a
 // walk over all placements gives it: classes named twice, ids of 0 and
 // periods outside the week included.
-TEST(ResurssinOsumat, OneGatheringServesEveryResource)
+TEST(ResourcePlacements, OneGatheringServesEveryResource)
 {
     AppData app;
     lisaaJaksot(app, {"Mo"}, {aamu1, aamu2});

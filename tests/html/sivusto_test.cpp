@@ -55,11 +55,11 @@ std::string otsake(const std::string& nimi)
 
 } // namespace
 
-class Sivusto : public HtmlTesti
+class Site : public HtmlTesti
 {
 };
 
-TEST_F(Sivusto, TeacherPageAsInTheWorkedExample)
+TEST_F(Site, TeacherPageAsInTheWorkedExample)
 {
     AppData app;
     app.g_paivalista_taysi = englanniksi;
@@ -95,7 +95,7 @@ TEST_F(Sivusto, TeacherPageAsInTheWorkedExample)
     EXPECT_EQ(lue(kansio / "tto7.html"), sivu(""));
 }
 
-TEST_F(Sivusto, IndexAsInTheWorkedExample)
+TEST_F(Site, IndexAsInTheWorkedExample)
 {
     AppData app;
     app.opet = {res(3, "Smith", lajiOpettaja), res(7, "Jones", lajiOpettaja)};
@@ -132,7 +132,7 @@ TEST_F(Sivusto, IndexAsInTheWorkedExample)
     EXPECT_FALSE(fs::exists(kansio / "ttt1.html") || fs::exists(kansio / "tkstyle.css"));
 }
 
-TEST_F(Sivusto, NothingChosenWritesTheBareIndex)
+TEST_F(Site, NothingChosenWritesTheBareIndex)
 {
     AppData app;
     app.opet = {res(3, "Smith", lajiOpettaja)};
@@ -144,7 +144,7 @@ TEST_F(Sivusto, NothingChosenWritesTheBareIndex)
     EXPECT_EQ(std::distance(fs::directory_iterator(kansio), fs::directory_iterator()), 1);
 }
 
-TEST_F(Sivusto, StyleSheetAsInTheWorkedExample)
+TEST_F(Site, StyleSheetAsInTheWorkedExample)
 {
     AppData app;
     HtmlVientiAsetukset a = esimerkkityyli(0);
@@ -216,7 +216,7 @@ TEST_F(Sivusto, StyleSheetAsInTheWorkedExample)
     EXPECT_NE(tyhja.find("\rfont-family: Ty\\0000F6 Sans\r"), std::string::npos) << tyhja;
 }
 
-TEST_F(Sivusto, WithoutTheStyleSheetAnOlderOneStays)
+TEST_F(Site, WithoutTheStyleSheetAnOlderOneStays)
 {
     {
         std::ofstream(kansio / "tkstyle.css") << "mine";
@@ -226,7 +226,7 @@ TEST_F(Sivusto, WithoutTheStyleSheetAnOlderOneStays)
     EXPECT_EQ(lue(kansio / "tkstyle.css"), "mine");
 }
 
-TEST_F(Sivusto, DiscontinueStopsBetweenPagesAndTheIndexFollows)
+TEST_F(Site, DiscontinueStopsBetweenPagesAndTheIndexFollows)
 {
     AppData app;
     app.opet = {res(4, "A", lajiOpettaja), res(9, "B", lajiOpettaja), res(2, "C", lajiOpettaja)};
@@ -247,7 +247,7 @@ TEST_F(Sivusto, DiscontinueStopsBetweenPagesAndTheIndexFollows)
         << indeksi;
 }
 
-TEST_F(Sivusto, AFolderThatCannotBeWrittenGivesAMessage)
+TEST_F(Site, AFolderThatCannotBeWrittenGivesAMessage)
 {
     AppData app;
     app.opet = {res(1, "A", lajiOpettaja), res(2, "B", lajiOpettaja)};
@@ -294,7 +294,7 @@ AppData merkkiprojekti()
 
 } // namespace
 
-TEST_F(Sivusto, MarkupInNamesIsEscapedAndThePagesArePureAscii)
+TEST_F(Site, MarkupInNamesIsEscapedAndThePagesArePureAscii)
 {
     const AppData app = merkkiprojekti();
     HtmlVientiTulos t = teeHTMLsarja(app, esimerkkityyli(0), kansio, "3.9.2024");
@@ -323,7 +323,7 @@ TEST_F(Sivusto, MarkupInNamesIsEscapedAndThePagesArePureAscii)
     }
 }
 
-TEST_F(Sivusto, TidyAcceptsThePages)
+TEST_F(Site, TidyAcceptsThePages)
 {
     if (std::system("tidy -v >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "tidy is not installed (apt-get install tidy)";

@@ -81,7 +81,7 @@ std::string tuntisolu(const std::string& teksti)
 
 } // namespace
 
-TEST(VanhaTyyli, FragmentsFollowTheirSettings)
+TEST(OlderStyle, FragmentsFollowTheirSettings)
 {
     struct Fontti {
         const char *fontti, *koko, *avaus, *sulku;
@@ -119,7 +119,7 @@ TEST(VanhaTyyli, FragmentsFollowTheirSettings)
     EXPECT_EQ(teeMuotoiluTagit("").avaus + teeMuotoiluTagit("").sulku, "");
 }
 
-TEST(VanhaLukkari, TeachersWeekWithoutStyles)
+TEST(OlderTimetablePage, TeachersWeekWithoutStyles)
 {
     const VanhaLukkari tulos = taulukko(koulu(), lajiOpettaja, 1);
     EXPECT_EQ(tulos.virhe, "");
@@ -135,7 +135,7 @@ TEST(VanhaLukkari, TeachersWeekWithoutStyles)
               "<td><p align=\"center\">7A<br>EN<br></p></td></tr></table>");
 }
 
-TEST(VanhaLukkari, ClassWeekWithEveryStyle)
+TEST(OlderTimetablePage, ClassWeekWithEveryStyle)
 {
     AppData app = koulu();
     app.lukkari_kolmasrivi = false;
@@ -175,7 +175,7 @@ TEST(VanhaLukkari, ClassWeekWithEveryStyle)
                   "EN<br>Lahti</font></p></td></tr></table>");
 }
 
-TEST(VanhaLukkari, LinesShownDecideTheCellText)
+TEST(OlderTimetablePage, LinesShownDecideTheCellText)
 {
     struct Tapaus {
         bool toinen, kolmas;
@@ -199,7 +199,7 @@ TEST(VanhaLukkari, LinesShownDecideTheCellText)
     }
 }
 
-TEST(VanhaLukkari, LinesFollowTheKindOfTheListsFirstRecord)
+TEST(OlderTimetablePage, LinesFollowTheKindOfTheListsFirstRecord)
 {
     AppData app = koulu();
     // Two lessons of Lahti in period 1: the later one's course and room, the
@@ -234,7 +234,7 @@ TEST(VanhaLukkari, LinesFollowTheKindOfTheListsFirstRecord)
               taulukko(app, lajiTila, 1).teksti);
 }
 
-TEST(VanhaLukkari, NamesAreEscapedBeforeTheirReferences)
+TEST(OlderTimetablePage, NamesAreEscapedBeforeTheirReferences)
 {
     AppData app = koulu();
     app.ryh[0].nimi = "7A<7B & \"x\"";
@@ -248,7 +248,7 @@ TEST(VanhaLukkari, NamesAreEscapedBeforeTheirReferences)
               std::string::npos);
 }
 
-TEST(VanhaLukkari, NothingToShowGivesTheEmptyTextWithoutAReport)
+TEST(OlderTimetablePage, NothingToShowGivesTheEmptyTextWithoutAReport)
 {
     AppData ilmanJaksoja = koulu();
     ilmanJaksoja.tuntiajat.clear();
@@ -261,7 +261,7 @@ TEST(VanhaLukkari, NothingToShowGivesTheEmptyTextWithoutAReport)
     }
 }
 
-TEST(VanhaLukkari, IndexOutOfBoundsIsReportedWithTheLoopCounters)
+TEST(OlderTimetablePage, IndexOutOfBoundsIsReportedWithTheLoopCounters)
 {
     // An empty list with placements: the counters as the headings left them,
     // i past the last day (2 + 2) and j at the number of day headings.
@@ -288,7 +288,7 @@ TEST(VanhaLukkari, IndexOutOfBoundsIsReportedWithTheLoopCounters)
     EXPECT_EQ(taulukko(app, lajiOpettaja, 1).virhe, "error oob in  i 0    j 0");
 }
 
-TEST(VanhaLukkari, DayHeadingsComeFromTheFirstAndLastDayWords)
+TEST(OlderTimetablePage, DayHeadingsComeFromTheFirstAndLastDayWords)
 {
     struct Tapaus {
         std::vector<std::string> jaksot;
@@ -338,7 +338,7 @@ TEST(VanhaLukkari, DayHeadingsComeFromTheFirstAndLastDayWords)
     }
 }
 
-TEST(VanhaLukkari, PeriodIdsRunDownOneColumnIntoTheNext)
+TEST(OlderTimetablePage, PeriodIdsRunDownOneColumnIntoTheNext)
 {
     // Days of two, one and two periods: Tuesday's only period and Wednesday's
     // first share the second column, and the last cell stays empty.

@@ -79,7 +79,7 @@ std::set<std::string> tiedostot(const fs::path& kansio)
     return nimet;
 }
 
-class VanhaSivusto : public ::testing::Test
+class OlderSite : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -102,7 +102,7 @@ class VanhaSivusto : public ::testing::Test
 
 } // namespace
 
-TEST_F(VanhaSivusto, ResourcePageAroundItsTimetable)
+TEST_F(OlderSite, ResourcePageAroundItsTimetable)
 {
     const VanhaSivupohja pohja = teeVanhaSivupohja(asetukset(), "17.12.2024");
     EXPECT_EQ(teeVanhaSivu(pohja, "Lahti", "<h1>T</h1>"),
@@ -120,7 +120,7 @@ TEST_F(VanhaSivusto, ResourcePageAroundItsTimetable)
               "</body></html>");
 }
 
-TEST_F(VanhaSivusto, IndexListsEveryPageInOneClosedTable)
+TEST_F(OlderSite, IndexListsEveryPageInOneClosedTable)
 {
     const VanhaSivupohja pohja = teeVanhaSivupohja(asetukset(), "17.12.2024");
     EXPECT_EQ(teeVanhaHakemisto(pohja, {"tto12.html", "ttk3.html"}, {"Lahti", "MA"}),
@@ -143,7 +143,7 @@ TEST_F(VanhaSivusto, IndexListsEveryPageInOneClosedTable)
         << tyhja;
 }
 
-TEST_F(VanhaSivusto, LocalizedTextsBecomeReferences)
+TEST_F(OlderSite, LocalizedTextsBecomeReferences)
 {
     tekstihaku::kaytaKielta("fi");
     const VanhaSivupohja pohja = teeVanhaSivupohja({}, "17.12.2024");
@@ -153,7 +153,7 @@ TEST_F(VanhaSivusto, LocalizedTextsBecomeReferences)
     EXPECT_EQ(pohja.paluuteksti, "Takaisin");
 }
 
-TEST_F(VanhaSivusto, WritesTheChosenKindsThenTheIndex)
+TEST_F(OlderSite, WritesTheChosenKindsThenTheIndex)
 {
     const AppData app = koulu();
     HtmlVientiAsetukset a = asetukset();
@@ -174,7 +174,7 @@ TEST_F(VanhaSivusto, WritesTheChosenKindsThenTheIndex)
                                 {"Lahti", "Virta", "MA"}));
 }
 
-TEST_F(VanhaSivusto, NamesAreEscapedAndConvertedInTitlesAndLinks)
+TEST_F(OlderSite, NamesAreEscapedAndConvertedInTitlesAndLinks)
 {
     const AppData app = koulu();
     HtmlVientiAsetukset a = asetukset();
@@ -191,7 +191,7 @@ TEST_F(VanhaSivusto, NamesAreEscapedAndConvertedInTitlesAndLinks)
               std::string::npos);
 }
 
-TEST_F(VanhaSivusto, NoKindOrEmptyKindsStillWriteTheIndex)
+TEST_F(OlderSite, NoKindOrEmptyKindsStillWriteTheIndex)
 {
     HtmlVientiAsetukset a = asetukset();
     a.teeOpettajat = a.teeRyhmat = a.teeTilat = a.teeAineet = false;
@@ -210,7 +210,7 @@ TEST_F(VanhaSivusto, NoKindOrEmptyKindsStillWriteTheIndex)
               std::string::npos);
 }
 
-TEST_F(VanhaSivusto, SettingsTheOlderPagesDoNotUseChangeNoByte)
+TEST_F(OlderSite, SettingsTheOlderPagesDoNotUseChangeNoByte)
 {
     HtmlVientiAsetukset a = asetukset();
     ASSERT_EQ(teeHTMLsarjaVanha(koulu(), a, kansio.string(), "17.12.2024").virhe, "");
@@ -228,7 +228,7 @@ TEST_F(VanhaSivusto, SettingsTheOlderPagesDoNotUseChangeNoByte)
         EXPECT_EQ(lue(kansio / nimi), sisalto) << nimi;
 }
 
-TEST_F(VanhaSivusto, AFailedPageEndsTheRunWithoutAnIndex)
+TEST_F(OlderSite, AFailedPageEndsTheRunWithoutAnIndex)
 {
     // A folder in the way of the second teacher's page.
     fs::create_directory(kansio / "tto7.html");

@@ -35,7 +35,7 @@ TEST(Records, DerivedCourseValues)
     }
 }
 
-TEST(Globaalit, DayPrefixCountsCharactersNotBytes)
+TEST(Globals, DayPrefixCountsCharactersNotBytes)
 {
     const std::pair<std::string, std::string> tapaukset[] = {
         {"Ma 08:00", "Ma"},

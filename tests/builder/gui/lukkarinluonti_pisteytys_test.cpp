@@ -24,7 +24,7 @@ namespace
 
 constexpr int32_t eiPisteita = -999;
 
-class Pisteytys : public ::testing::Test
+class BuilderRescoring : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -130,7 +130,7 @@ std::vector<Muutostapa> muutostavat()
 
 } // namespace
 
-TEST_F(Pisteytys, OpenBuildersRescoreOnceAfterTheChangeIsHeard)
+TEST_F(BuilderRescoring, OpenBuildersRescoreOnceAfterTheChangeIsHeard)
 {
     for (const Muutostapa& tapa : muutostavat()) {
         SCOPED_TRACE(tapa.nimi);
@@ -161,7 +161,7 @@ TEST_F(Pisteytys, OpenBuildersRescoreOnceAfterTheChangeIsHeard)
     }
 }
 
-TEST_F(Pisteytys, WithNoBuilderOpenTheNextOneToOpenRescores)
+TEST_F(BuilderRescoring, WithNoBuilderOpenTheNextOneToOpenRescores)
 {
     kuuntele();
     unohdaPisteet();

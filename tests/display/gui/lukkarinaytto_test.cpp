@@ -319,7 +319,7 @@ TEST_F(DisplayWindow, PrintShowsTimetableIncludingCourses)
 }
 
 // The font groups speak the user's language and their words fit their boxes.
-TEST_F(Naytto, FontGroupsInEachLanguage)
+TEST_F(DisplayWindow, FontGroupsInEachLanguage)
 {
     struct Tapaus {
         const char* kieli;

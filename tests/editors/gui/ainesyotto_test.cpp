@@ -415,7 +415,7 @@ TEST_F(CourseEditorWindow, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
 
 // Periods that do not divide into the lesson blocks are marked as they are
 // typed and when such a course is shown, in red with the reason.
-TEST_F(Kurssit, PeriodsThatDoNotDivideIntoTheBlocksAreMarkedAtOnce)
+TEST_F(CourseEditorWindow, PeriodsThatDoNotDivideIntoTheBlocksAreMarkedAtOnce)
 {
     const QString syy = QString::fromStdString(tk_kielet::ainesyotto_jako_ei_tasan());
     muokattavaApp().aineet[2].kokoTuntimaara = 4;

@@ -19,7 +19,7 @@
 namespace
 {
 
-class Luovutus : public AineTesti
+class PendingEdits : public AineTesti
 {
   protected:
     void SetUp() override
@@ -115,7 +115,7 @@ class Luovutus : public AineTesti
 // Ctrl+S in the resource editor, with a typed name and a toggled cell of
 // the grid for Bo: whichever came last (and so still holds the focus), both
 // are in the saved file, in Bo's record, and nothing else changed.
-TEST_F(Luovutus, CtrlSSavesTheTypedNameAndTheToggledCell)
+TEST_F(PendingEdits, CtrlSSavesTheTypedNameAndTheToggledCell)
 {
     for (const bool nimiViimeksi : {true, false}) {
         SCOPED_TRACE(nimiViimeksi ? "name typed last" : "cell toggled last");
@@ -145,7 +145,7 @@ TEST_F(Luovutus, CtrlSSavesTheTypedNameAndTheToggledCell)
 
 // Ctrl+Q with an edit that alone changed the project asks to save it; the
 // answer Save writes it.
-TEST_F(Luovutus, CtrlQAsksAboutAPendingEditAndSavesIt)
+TEST_F(PendingEdits, CtrlQAsksAboutAPendingEditAndSavesIt)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0);
@@ -160,7 +160,7 @@ TEST_F(Luovutus, CtrlQAsksAboutAPendingEditAndSavesIt)
 
 // A course editor in front and a resource editor behind it both hold an
 // edit; Ctrl+S in the course editor saves both.
-TEST_F(Luovutus, CtrlSSavesTheEditOfAWindowBehindToo)
+TEST_F(PendingEdits, CtrlSSavesTheEditOfAWindowBehindToo)
 {
     syottoIkkuna* resurssit = avaa();
     valitse(resurssit, 0, 2);
@@ -179,7 +179,7 @@ TEST_F(Luovutus, CtrlSSavesTheEditOfAWindowBehindToo)
 
 // Other ways a command comes: the window closed by hand, a palette button,
 // the builder's Start. Each first takes the edit into the project.
-TEST_F(Luovutus, ClosingThePaletteAndStartTakeThePendingEdit)
+TEST_F(PendingEdits, ClosingThePaletteAndStartTakeThePendingEdit)
 {
     painikeikkuna* paletti = painikeikkuna::instanssi();
     paletti->show();
@@ -222,7 +222,7 @@ TEST_F(Luovutus, ClosingThePaletteAndStartTakeThePendingEdit)
 // A press on another row of a resource editor in the background: the edit
 // typed there goes to the record it was typed for, the fields show the row
 // pressed, and what is typed next goes to that row's record.
-TEST_F(Luovutus, PressInAnEditorBehindFillsTheFieldsFromTheRowPressed)
+TEST_F(PendingEdits, PressInAnEditorBehindFillsTheFieldsFromTheRowPressed)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0);
@@ -247,7 +247,7 @@ TEST_F(Luovutus, PressInAnEditorBehindFillsTheFieldsFromTheRowPressed)
 
 // The fields never show another record than the chosen row: after a delete,
 // a kind switched back and forth, and an add over a chosen row.
-TEST_F(Luovutus, FieldsAndTheChosenRowAgree)
+TEST_F(PendingEdits, FieldsAndTheChosenRowAgree)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -276,7 +276,7 @@ TEST_F(Luovutus, FieldsAndTheChosenRowAgree)
 
 // The course editor keeps to the same rule: a press on another course in a
 // window behind stores the edit in the course it was typed for first.
-TEST_F(Luovutus, PressInACourseEditorBehindKeepsEachEditToItsCourse)
+TEST_F(PendingEdits, PressInACourseEditorBehindKeepsEachEditToItsCourse)
 {
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 0);

@@ -27,7 +27,7 @@
 namespace
 {
 
-class HtmlKaytto : public HtmlTekoTesti
+class HtmlKaytto : public HtmlSheetTest
 {
   protected:
     void SetUp() override
@@ -35,7 +35,7 @@ class HtmlKaytto : public HtmlTekoTesti
         ASSERT_TRUE(asetukset.isValid());
         ASSERT_TRUE(kohde.isValid());
         qputenv("XDG_CONFIG_HOME", asetukset.path().toLocal8Bit());
-        HtmlTekoTesti::SetUp();
+        HtmlSheetTest::SetUp();
         muokattavaApp() = AppData{};
         tallevaroitus::asetaVastausKoukku([](TiedostoLaji) { return TallennusVastaus::peruuta; });
         sovellus = std::make_unique<Sovellus>();
@@ -44,7 +44,7 @@ class HtmlKaytto : public HtmlTekoTesti
     }
     void TearDown() override
     {
-        HtmlTekoTesti::TearDown();
+        HtmlSheetTest::TearDown();
         sovellus.reset();
         {
             OhjelmanSulku sulku;

@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-class HtmlTekoTesti : public testing::Test
+class HtmlSheetTest : public testing::Test
 {
   protected:
     void SetUp() override

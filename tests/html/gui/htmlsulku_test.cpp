@@ -25,7 +25,9 @@ QWidget* fonttiDialogi()
 
 } // namespace
 
-TEST_F(HtmlTekoTesti, SheetFontListAndTimetableWindowCloseInTurn)
+using HtmlSheetClosing = HtmlSheetTest;
+
+TEST_F(HtmlSheetClosing, SheetFontListAndTimetableWindowCloseInTurn)
 {
     struct Tapaus {
         const char* nimi;

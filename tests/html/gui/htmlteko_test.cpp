@@ -21,7 +21,7 @@ QColor ruutu(const htmlteko* w, int i)
     return w->varikangas(i)->tayttovari;
 }
 
-using HtmlSettingsWindow = HtmlTekoTesti;
+using HtmlSettingsWindow = HtmlSheetTest;
 
 TEST_F(HtmlSettingsWindow, OpensFromTheStoredSettingsWithoutSaving)
 {
@@ -223,7 +223,7 @@ TEST_F(HtmlSettingsWindow, PopupsFillTheFocusedRow)
 // Opening a list for real moves Qt's focus into it; the row whose field had
 // the focus keeps the popups, the list stays open and the click on a row
 // reaches the field and the settings.
-TEST_F(HtmlSettingsWindow, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
+TEST_F(HtmlSettingsWindow, AnOpenedListStaysOpenAndTheChoiceReachesTheField)
 {
     struct Tapaus {
         const char* nimi;
@@ -271,7 +271,7 @@ TEST_F(HtmlSettingsWindow, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
     }
 }
 
-TEST_F(HtmlSettingsWindow, AvatustaFonttilistastaPaaseeMuokkaamaan)
+TEST_F(HtmlSettingsWindow, TheOpenedFontListLeadsToEditingIt)
 {
     htmlteko* w = avaa();
     fokus(w->teksikokokentta(0));
@@ -285,7 +285,7 @@ TEST_F(HtmlSettingsWindow, AvatustaFonttilistastaPaaseeMuokkaamaan)
     EXPECT_EQ(w->fonttikentta(0)->text(), "");
 }
 
-TEST_F(HtmlSettingsWindow, YhdenFontinListaTarjoaaSen)
+TEST_F(HtmlSettingsWindow, AListOfOneFontOffersThatFont)
 {
     for (const auto& [lista, odotettu] : std::vector<std::pair<std::string, QStringList>>{
              {"Georgia, serif", {"Georgia, serif", "Edit Font List"}},

@@ -14,12 +14,12 @@
 namespace
 {
 
-class HtmlVientiTesti : public HtmlTekoTesti
+class HtmlVientiTesti : public HtmlSheetTest
 {
   protected:
     void SetUp() override
     {
-        HtmlTekoTesti::SetUp();
+        HtmlSheetTest::SetUp();
         ASSERT_TRUE(kansio.isValid());
         htmlteko::asetaKansioKoukku([this](const QString& alku) {
             alut << alku;

@@ -28,7 +28,7 @@ QStringList listan(const QListWidget* l)
     return t;
 }
 
-using HtmlSettingsWindow = HtmlTekoTesti;
+using HtmlSettingsWindow = HtmlSheetTest;
 
 TEST_F(HtmlSettingsWindow, FontListIsEditedAndStoredWithOk)
 {

@@ -45,7 +45,7 @@ struct Tyoikkuna : tkIkkuna {
     bool suljetaanProjektinVaihtuessa() const override { return true; }
 };
 
-class DokumentitTest : public ::testing::Test
+class HandedDocuments : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -112,7 +112,7 @@ class DokumentitTest : public ::testing::Test
 
 // A project handed over while a dialog stands on a window that opening it
 // closes: it waits until the dialog is answered, and then opens.
-TEST_F(DokumentitTest, ADocumentHandedOverDuringADialogWaitsForIt)
+TEST_F(HandedDocuments, ADocumentHandedOverDuringADialogWaitsForIt)
 {
     const QString rikki = polku("broken.ljlj");
     {
@@ -194,7 +194,7 @@ TEST_F(DokumentitTest, ADocumentHandedOverDuringADialogWaitsForIt)
 }
 
 // Nothing is replaced under a running build: the document opens when it ends.
-TEST_F(DokumentitTest, ADocumentHandedOverDuringABuildOpensWhenItEnds)
+TEST_F(HandedDocuments, ADocumentHandedOverDuringABuildOpensWhenItEnds)
 {
     Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
     anna({esimerkkiProjekti});
@@ -211,7 +211,7 @@ TEST_F(DokumentitTest, ADocumentHandedOverDuringABuildOpensWhenItEnds)
 
 // A timetable replaces the placements alone: an edited project keeps its
 // changes counted, so Quit still asks, and Save writes the edit whole.
-TEST_F(DokumentitTest, OpeningATimetableKeepsTheProjectsChangesCounted)
+TEST_F(HandedDocuments, OpeningATimetableKeepsTheProjectsChangesCounted)
 {
     // A copy: Save writes the project back to its own file.
     const QString esimerkit = QStringLiteral(TK_TEST_DATA_DIR "/../../examples/");
@@ -247,7 +247,7 @@ TEST_F(DokumentitTest, OpeningATimetableKeepsTheProjectsChangesCounted)
 
 // Many documents in one message: the failures are told in one window that
 // lists the first few and counts the rest, and one Don't Save holds for all.
-TEST_F(DokumentitTest, FailuresOfOneHandOverAreToldInOneWindow)
+TEST_F(HandedDocuments, FailuresOfOneHandOverAreToldInOneWindow)
 {
     muokattavaApp().tietojamuutettuPR = true;
     QStringList polut;
@@ -277,7 +277,7 @@ TEST_F(DokumentitTest, FailuresOfOneHandOverAreToldInOneWindow)
 
 // Whatever arrives, a window is shown afterwards: a minimised one does not
 // count, so a program whose windows are all minimised or closed comes back.
-TEST_F(DokumentitTest, AHandOverAlwaysLeavesAWindowShown)
+TEST_F(HandedDocuments, AHandOverAlwaysLeavesAWindowShown)
 {
     struct Tapaus {
         const char* nimi;

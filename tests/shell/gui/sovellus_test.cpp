@@ -27,7 +27,7 @@
 namespace
 {
 
-class SovellusTest : public ::testing::Test
+class ApplicationTest : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -69,7 +69,7 @@ class SovellusTest : public ::testing::Test
     TallennusVastaus vastaus = TallennusVastaus::alaTallenna;
 };
 
-TEST_F(SovellusTest, FirstStartGivesDefaultsAndAHorizontalPalette)
+TEST_F(ApplicationTest, FirstStartGivesDefaultsAndAHorizontalPalette)
 {
     sovellus->Event_Open();
     const AppData& app = muokattavaApp();
@@ -97,7 +97,7 @@ TEST_F(SovellusTest, FirstStartGivesDefaultsAndAHorizontalPalette)
     EXPECT_FALSE(paletti->listataanIkkunavalikkoon());
 }
 
-TEST_F(SovellusTest, StoredPaletteSettingDecidesOrientationButThePaletteAlwaysOpens)
+TEST_F(ApplicationTest, StoredPaletteSettingDecidesOrientationButThePaletteAlwaysOpens)
 {
     kirjoitaPreffit(2);
     sovellus->Event_Open();
@@ -118,7 +118,7 @@ TEST_F(SovellusTest, StoredPaletteSettingDecidesOrientationButThePaletteAlwaysOp
     EXPECT_TRUE(painikeikkuna::avoin()->isVisible());
 }
 
-TEST_F(SovellusTest, PaletteTurnsBackTo386AndKeepsItsTopWithinLimits)
+TEST_F(ApplicationTest, PaletteTurnsBackTo386AndKeepsItsTopWithinLimits)
 {
     sovellus->Event_Open();
     painikeikkuna* paletti = painikeikkuna::avoin();
@@ -147,7 +147,7 @@ TEST_F(SovellusTest, PaletteTurnsBackTo386AndKeepsItsTopWithinLimits)
     EXPECT_EQ(paletti->yla(), alue.top() + 12);
 }
 
-TEST_F(SovellusTest, DialogsOverThePaletteAreCentredOnTheUsableArea)
+TEST_F(ApplicationTest, DialogsOverThePaletteAreCentredOnTheUsableArea)
 {
     sovellus->Event_Open();
     painikeikkuna* paletti = painikeikkuna::avoin();
@@ -208,7 +208,7 @@ TEST(DialogPlacementTest, CentredOnTheAreaAndLeftAloneOverAWindow)
     EXPECT_EQ(dialogi.geometry(), QRect(120, 130, 200, 100));
 }
 
-TEST_F(SovellusTest, PaletteButtonsFollowTheProject)
+TEST_F(ApplicationTest, PaletteButtonsFollowTheProject)
 {
     rekisteroiIkkunatehdas("ExtraLukuj", [] {});
     rekisteroiIkkunatehdas("ExtraLuonti", [] {});
@@ -237,7 +237,7 @@ struct Ikkuna : tkIkkuna {
     void paivitaKomennot(KomentoTila& t) override { t.salli("FileClose"); }
 };
 
-TEST_F(SovellusTest, MenuEnablingFollowsTheProjectState)
+TEST_F(ApplicationTest, MenuEnablingFollowsTheProjectState)
 {
     struct Tapaus {
         const char* nimi;
@@ -286,7 +286,7 @@ TEST_F(SovellusTest, MenuEnablingFollowsTheProjectState)
     }
 }
 
-TEST_F(SovellusTest, FileCloseNeedsAWindowOtherThanThePalette)
+TEST_F(ApplicationTest, FileCloseNeedsAWindowOtherThanThePalette)
 {
     EXPECT_FALSE(laskeKomentotila(nullptr).onSallittu("FileClose"));
     sovellus->Event_Open();
@@ -297,7 +297,7 @@ TEST_F(SovellusTest, FileCloseNeedsAWindowOtherThanThePalette)
     EXPECT_TRUE(suoritaKomento("FileClose", w));
 }
 
-TEST_F(SovellusTest, DesktopDocumentsAreRoutedByExtension)
+TEST_F(ApplicationTest, DesktopDocumentsAreRoutedByExtension)
 {
     QString tekstiPolku;
     rekisteroiTekstiDokumentinAvaaja([&](const QString& p) { tekstiPolku = p; });
@@ -335,7 +335,7 @@ TEST_F(SovellusTest, DesktopDocumentsAreRoutedByExtension)
     rekisteroiTekstiDokumentinAvaaja(nullptr);
 }
 
-TEST_F(SovellusTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
+TEST_F(ApplicationTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
 {
     struct Tyoikkuna : tkIkkuna {
         bool suljetaanProjektinVaihtuessa() const override { return true; }
@@ -357,7 +357,7 @@ TEST_F(SovellusTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
     EXPECT_TRUE(painikeikkuna::avoin()->isVisible());
 }
 
-TEST_F(SovellusTest, NewProjectEmptiesEverythingUnlessCancelled)
+TEST_F(ApplicationTest, NewProjectEmptiesEverythingUnlessCancelled)
 {
     muokattavaApp().aineet.resize(2);
     muokattavaApp().tiedostonimi = "/tmp/koulu.ljpr";
@@ -376,7 +376,7 @@ TEST_F(SovellusTest, NewProjectEmptiesEverythingUnlessCancelled)
                 muokattavaApp().nauttonimi.empty());
 }
 
-TEST_F(SovellusTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
+TEST_F(ApplicationTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
 {
     int kirjoituksia = 0;
     sovellus->asetaPreffienTallennus([&](QString&) {
@@ -397,7 +397,7 @@ TEST_F(SovellusTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
     EXPECT_TRUE(sovellus->lopetettu());
 }
 
-TEST_F(SovellusTest, QuitWritesThePreferencesOnlyWhenASettingChanged)
+TEST_F(ApplicationTest, QuitWritesThePreferencesOnlyWhenASettingChanged)
 {
     sovellus->Event_Open();
     EXPECT_FALSE(sovellus->_FileQuit_Action());
@@ -412,7 +412,7 @@ TEST_F(SovellusTest, QuitWritesThePreferencesOnlyWhenASettingChanged)
     EXPECT_EQ(luettu.avaaPainikPaletti, 2);
 }
 
-TEST_F(SovellusTest, ClosingTheLastWindowRunsQuitAndCancelKeepsIt)
+TEST_F(ApplicationTest, ClosingTheLastWindowRunsQuitAndCancelKeepsIt)
 {
     auto* w = new Ikkuna;
     w->show();
@@ -430,7 +430,7 @@ TEST_F(SovellusTest, ClosingTheLastWindowRunsQuitAndCancelKeepsIt)
 } // namespace
 
 // A project saved without an extension is known by its first line.
-TEST_F(SovellusTest, ProjectWithoutExtensionIsKnownByItsFirstLine)
+TEST_F(ApplicationTest, ProjectWithoutExtensionIsKnownByItsFirstLine)
 {
     const QString polku = QDir(kansio.path()).filePath("Koulu");
     ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/example.ljpr", polku));

@@ -22,7 +22,7 @@
 namespace
 {
 
-class Optitools : public testing::Test
+class OptimisingToolsWindow : public testing::Test
 {
   protected:
     void SetUp() override
@@ -92,7 +92,7 @@ class Optitools : public testing::Test
 
 } // namespace
 
-TEST_F(Optitools, OpensCaptionedAndFilledWithOnlyOneGroupInSight)
+TEST_F(OptimisingToolsWindow, OpensCaptionedAndFilledWithOnlyOneGroupInSight)
 {
     optitools* w = avaa();
     EXPECT_EQ(w->windowTitle(), "Optimizing Tools");
@@ -124,7 +124,7 @@ TEST_F(Optitools, OpensCaptionedAndFilledWithOnlyOneGroupInSight)
     EXPECT_FALSE(w->StaticText1()->isVisibleTo(w));
 }
 
-TEST_F(Optitools, OpensWhereTheLastOneClosed)
+TEST_F(OptimisingToolsWindow, OpensWhereTheLastOneClosed)
 {
     optitools* a = avaa();
     EXPECT_EQ(a->y(), 50 + a->screen()->availableGeometry().y());
@@ -139,7 +139,7 @@ TEST_F(Optitools, OpensWhereTheLastOneClosed)
     EXPECT_EQ(b->pos(), QPoint(40, 70));
 }
 
-TEST_F(Optitools, LockedWhileABuildRuns)
+TEST_F(OptimisingToolsWindow, LockedWhileABuildRuns)
 {
     optitools* w = avaa();
     Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
@@ -153,7 +153,7 @@ TEST_F(Optitools, LockedWhileABuildRuns)
     EXPECT_TRUE(toinen->PBsiirraAamuun()->isEnabled());
 }
 
-TEST_F(Optitools, WholeWeekTakesAwayTheDay)
+TEST_F(OptimisingToolsWindow, WholeWeekTakesAwayTheDay)
 {
     optitools* w = avaa();
     w->Poppi(1)->setCurrentIndex(1);
@@ -170,7 +170,7 @@ TEST_F(Optitools, WholeWeekTakesAwayTheDay)
 
 // Book Rooms books only with a classroom, a display of a teacher or class
 // and a day (or the whole week); a booking marks the timetable changed.
-TEST_F(Optitools, BookRoomsNeedsAClassroomADisplayAndADay)
+TEST_F(OptimisingToolsWindow, BookRoomsNeedsAClassroomADisplayAndADay)
 {
     const struct {
         int tila, paiva;
@@ -217,7 +217,7 @@ TEST_F(Optitools, BookRoomsNeedsAClassroomADisplayAndADay)
     }
 }
 
-TEST_F(Optitools, CompressesTheFrontDisplayAndTellsWhyNot)
+TEST_F(OptimisingToolsWindow, CompressesTheFrontDisplayAndTellsWhyNot)
 {
     optitools* w = avaa();
     naytot = {naytto(lajiRyhma, 1), naytto(lajiRyhma, 2)};
@@ -253,7 +253,7 @@ TEST_F(Optitools, CompressesTheFrontDisplayAndTellsWhyNot)
     EXPECT_EQ(muokattavaApp().osut[3].aikatauluID, 8);
 }
 
-TEST_F(Optitools, ListsFollowDeletedRecordsAndCloseWithTheProject)
+TEST_F(OptimisingToolsWindow, ListsFollowDeletedRecordsAndCloseWithTheProject)
 {
     optitools* w = avaa();
     w->Poppi(4)->setCurrentIndex(0);
@@ -265,7 +265,7 @@ TEST_F(Optitools, ListsFollowDeletedRecordsAndCloseWithTheProject)
 
 // The builder passes beside the window run on the project; a day not chosen
 // for the specific compression is reported and changes nothing.
-TEST_F(Optitools, BuilderPassesOnDemand)
+TEST_F(OptimisingToolsWindow, BuilderPassesOnDemand)
 {
     optitools* w = avaa();
     muokattavaApp().tutkiRyhmaVaraukset = true;
