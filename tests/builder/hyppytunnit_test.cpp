@@ -10,8 +10,8 @@ namespace
 AppData luokanPaiva(int tunteja = 9)
 {
     AppData app = viikko(2, tunteja);
-    app.ryh = {resurssiId(lajiRyhma, 1), resurssiId(lajiRyhma, 2)};
-    app.opet = {resurssiId(lajiOpettaja, 1)};
+    app.ryh = {teeResurssi(lajiRyhma, 1), teeResurssi(lajiRyhma, 2)};
+    app.opet = {teeResurssi(lajiOpettaja, 1)};
     return app;
 }
 
@@ -27,7 +27,7 @@ void tunnit(AppData& app, std::vector<std::tuple<int, int, int>> t)
             if (k > 0)
                 app.osut.back().yhteistunnitEdellinen = o.osumaID - 1;
         }
-        app.opet.push_back(resurssiId(lajiOpettaja, 10 + aine));
+        app.opet.push_back(teeResurssi(lajiOpettaja, 10 + aine));
     }
 }
 
@@ -153,7 +153,7 @@ TEST(MorningPass, ABlockMovesNeitherAcrossLunchNorToAnotherDay)
     // Eight days of two periods: the window of the seventh day ends with it,
     // so the eighth day's lesson is never pulled into it.
     AppData pitka = viikko(8, 2, "");
-    pitka.ryh = {resurssiId(lajiRyhma, 1)};
+    pitka.ryh = {teeResurssi(lajiRyhma, 1)};
     osumaAt(pitka, 14, 1, {1});
     osumaAt(pitka, 15, 2, {1});
     LaadinnanTila t2;

@@ -34,8 +34,8 @@ AppData latinalainenKoulu(int n)
     AppData app = viikko(n, n, "");
     int id = 0;
     for (int g = 1; g <= n; ++g) {
-        app.ryh.push_back(resurssiId(lajiRyhma, g));
-        app.opet.push_back(resurssiId(lajiOpettaja, g));
+        app.ryh.push_back(teeResurssi(lajiRyhma, g));
+        app.opet.push_back(teeResurssi(lajiOpettaja, g));
     }
     for (int g = 1; g <= n; ++g)
         for (int t = 1; t <= n; ++t)
@@ -82,7 +82,7 @@ TEST(Repair, ABlockDoesNotGoOnADayTheCourseUses)
     // week is full, and each course must take one block a day.
     for (uint64_t siemen = 0; siemen < 40; ++siemen) {
         AppData app = viikko(2, 4, "");
-        app.ryh = {resurssiId(lajiRyhma, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
         app.aineet = {kurssi(1, {1}, 1, 2, 2), kurssi(2, {1}, 2, 2, 2)};
         LaadinnanTila tila;
         tila.siemen = siemen;
@@ -98,7 +98,7 @@ TEST(Repair, AnEighthDayIsNotUsed)
     // Eight days of two periods: the eighth is past the week's tables.
     for (uint64_t siemen = 0; siemen < 30; ++siemen) {
         AppData app = viikko(8, 2, "");
-        app.ryh = {resurssiId(lajiRyhma, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
         app.aineet.resize(1);
         for (int i = 0; i < 13; ++i)
             osumaAt(app, 0, i + 1, {1});
@@ -118,7 +118,7 @@ TEST(Repair, KeptOnesBreakingARuleAreDrawnAgain)
     // Two kept lessons of class 1 at one period, and a kept lesson on its
     // reserved time: the generation leaves a clean timetable.
     AppData app = viikko(1, 4, "");
-    app.ryh = {resurssiId(lajiRyhma, 1)};
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
     app.ryh[0].varatutAjat = {4};
     app.aineet.resize(1);
     osumaAt(app, 2, 1, {1});
@@ -140,7 +140,7 @@ TEST(Repair, AFailureRestoresTimesAndScoresAsTheyWere)
     // Three lessons of one class, two periods: the bound is hit, and the
     // start comes back with its own scores (no rescoring).
     AppData app = viikko(1, 2, "");
-    app.ryh = {resurssiId(lajiRyhma, 1)};
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
     app.aineet.resize(1);
     osumaAt(app, 1, 1, {1});
     osumaAt(app, 0, 2, {1});
@@ -161,8 +161,8 @@ TEST(Repair, ClassZeroDoesNotPreventFinishing)
     // A course whose class list holds 0: no clash is ever charged for it, so
     // the build ends.
     AppData app = viikko(5, 6);
-    app.ryh = {resurssiId(lajiRyhma, 1)};
-    app.opet = {resurssiId(lajiOpettaja, 1), resurssiId(lajiOpettaja, 2)};
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
+    app.opet = {teeResurssi(lajiOpettaja, 1), teeResurssi(lajiOpettaja, 2)};
     app.aineet = {kurssi(1, {0}, 1, 3), kurssi(2, {0, 1}, 2, 3), kurssi(3, {1}, 1, 2)};
     AjonAsetukset asetukset;
     asetukset.sukupolviaEnintaan = 500;
@@ -244,9 +244,9 @@ TEST(Obstacles, ReportedByName)
     using E = ValmistumisEste;
     // A week of five days of four periods, lunch after the second.
     AppData app = viikko(5, 4, "02-03");
-    app.opet = {resurssiId(lajiOpettaja, 1), resurssiId(lajiOpettaja, 2)};
-    app.ryh = {resurssiId(lajiRyhma, 1), resurssiId(lajiRyhma, 2)};
-    app.tilat = {resurssiId(lajiTila, 1)};
+    app.opet = {teeResurssi(lajiOpettaja, 1), teeResurssi(lajiOpettaja, 2)};
+    app.ryh = {teeResurssi(lajiRyhma, 1), teeResurssi(lajiRyhma, 2)};
+    app.tilat = {teeResurssi(lajiTila, 1)};
     app.ryh[1].varatutAjat = {1, 2, 3, 4, 5, 99};
     app.aineet = {
         kurssi(1, {1}, 1, 21),   // teacher 1 and class 1: 21 lessons in 20 periods and days

@@ -33,8 +33,8 @@ TEST(PlacementCreation, LongestBlocksFirstAndTheirLinks)
 {
     for (bool kaannetty : {false, true}) {
         AppData app = viikko(5, 8);
-        app.ryh = {resurssiId(lajiRyhma, 1)};
-        app.opet = {resurssiId(lajiOpettaja, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
+        app.opet = {teeResurssi(lajiOpettaja, 1)};
         app.aineet = {kurssi(1, 3, 1), kurssi(2, 2, 2)};
         if (kaannetty)
             std::swap(app.aineet[0], app.aineet[1]);

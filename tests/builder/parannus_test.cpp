@@ -173,9 +173,9 @@ TEST(Improvement, TheWarmUpRedrawsOnlyWeakLessons)
     AppData app = viikko(5, 8);
     app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = app.painota_aamua = false;
     for (int g = 1; g <= 2; ++g)
-        app.ryh.push_back(resurssiId(lajiRyhma, g));
+        app.ryh.push_back(teeResurssi(lajiRyhma, g));
     for (int t = 1; t <= 4; ++t)
-        app.opet.push_back(resurssiId(lajiOpettaja, t));
+        app.opet.push_back(teeResurssi(lajiOpettaja, t));
     for (int c = 1; c <= 4; ++c) {
         opetusaine a;
         a.idnro = c;

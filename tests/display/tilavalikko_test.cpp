@@ -9,8 +9,8 @@ using namespace naytto_testi;
 TEST(RoomMenu, OffersFreeRoomsLargeEnoughAndFreeTeachers)
 {
     AppData app = koulu();
-    app.tilat.push_back(resurssiRec(3, "Pieni", lajiTila, 10));
-    app.tilat.push_back(resurssiRec(4, "Aula", lajiTila, 100));
+    app.tilat.push_back(teeResurssi(lajiTila, 3, "Pieni").koolla(10));
+    app.tilat.push_back(teeResurssi(lajiTila, 4, "Aula").koolla(100));
     lisaaOsuma(app, 1, 1, 1, {1, 2}, 1); // 42 students, in B12
     lisaaOsuma(app, 1, 2, 2, {3}, 4);    // Aula busy at the same period
     const Tilavalikko v = rakennaTilavalikko(app, 1, 0, 0);

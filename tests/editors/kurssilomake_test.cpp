@@ -1,6 +1,7 @@
 // The course form without its window: what it shows of a course, the record
 // built back from it, the picks, and the students against the seats.
 #include "editors/kurssilomake.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,14 @@
 namespace
 {
 
-resurssi tee(int32_t laji, int32_t id, const std::string& nimi, int32_t maara = 0)
-{
-    resurssi r;
-    r.resurssiID = laji;
-    r.idnro = id;
-    r.nimi = nimi;
-    r.maaraResurssi = maara;
-    return r;
-}
-
 AppData koulu()
 {
     AppData a;
-    a.opet = {tee(0, 7, "Ann"), tee(0, 2, "Bo")};
-    a.ryh = {tee(1, 5, "7A", 24), tee(1, 7, "7B", 18)};
-    a.tilat = {tee(3, 3, "Lab", 40), tee(3, 4, "Hall", 42)};
+    a.opet = {teeResurssi(lajiOpettaja, 7, "Ann"), teeResurssi(lajiOpettaja, 2, "Bo")};
+    a.ryh = {teeResurssi(lajiRyhma, 5, "7A").koolla(24),
+             teeResurssi(lajiRyhma, 7, "7B").koolla(18)};
+    a.tilat = {teeResurssi(lajiTila, 3, "Lab").koolla(40),
+               teeResurssi(lajiTila, 4, "Hall").koolla(42)};
     return a;
 }
 

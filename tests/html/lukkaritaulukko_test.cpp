@@ -14,9 +14,9 @@ AppData tyosali()
     AppData app;
     app.g_paivalista_taysi = englanniksi;
     lisaaJaksot(app, {"Mo", "Tu"}, {aamu1, aamu2});
-    app.tilat = {res(4, "Ty\xC3\xB6sali", lajiTila)};
-    app.ryh = {res(1, "7A", lajiRyhma), res(2, "7B", lajiRyhma)};
-    app.opet = {res(9, "AH", lajiOpettaja)};
+    app.tilat = {teeResurssi(lajiTila, 4, "Ty\xC3\xB6sali")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "7A"), teeResurssi(lajiRyhma, 2, "7B")};
+    app.opet = {teeResurssi(lajiOpettaja, 9, "AH")};
     app.aineet = {aine(5, "Crafts")};
     lisaaOsuma(app, 3, 5, 9, {1, 2}, 4);
     return app;
@@ -116,8 +116,8 @@ TEST(TimetableTable, DayColumnsFollowTheWeek)
     AppData app;
     app.g_paivalista_taysi = englanniksi;
     lisaaJaksot(app, {"Tu", "We"}, {aamu1, aamu2});
-    app.opet = {res(1, "T", lajiOpettaja)};
-    app.ryh = {res(5, "5A", lajiRyhma)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "T")};
+    app.ryh = {teeResurssi(lajiRyhma, 5, "5A")};
     lisaaOsuma(app, 3, 2, 1, {5}, 0);
     EXPECT_EQ(
         palautaHTMLlukkari(app, lajiOpettaja, 1),
@@ -149,7 +149,7 @@ TEST(ResourcePlacements, SlotsKeepTheLastLessonAndEveryClass)
 {
     AppData app;
     lisaaJaksot(app, {"Mo"}, {aamu1, aamu2});
-    app.opet = {res(3, "T", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 3, "T")};
     lisaaOsuma(app, 1, 10, 3, {5, 7}, 8);
     lisaaOsuma(app, 1, 11, 3, {7, 7}, 0);
     lisaaOsuma(app, 2, 12, 4, {7}, 8);

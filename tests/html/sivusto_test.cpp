@@ -64,11 +64,10 @@ TEST_F(Site, TeacherPageAsInTheWorkedExample)
     AppData app;
     app.g_paivalista_taysi = englanniksi;
     lisaaJaksot(app, {"Mo", "Tu"}, {aamu1, aamu2});
-    app.opet = {res(7,
-                    "M\xC3\xA4rta \xC3\x96"
-                    "berg",
-                    lajiOpettaja),
-                res(8, "Other", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 7,
+                            "M\xC3\xA4rta \xC3\x96"
+                            "berg"),
+                teeResurssi(lajiOpettaja, 8, "Other")};
     lisaaOsuma(app, 1, 1, 8, {}, 0);
 
     HtmlVientiTulos t = teeHTMLsarja(app, vainSivut(true, false, false, false), kansio, "3.9.2024");
@@ -98,9 +97,9 @@ TEST_F(Site, TeacherPageAsInTheWorkedExample)
 TEST_F(Site, IndexAsInTheWorkedExample)
 {
     AppData app;
-    app.opet = {res(3, "Smith", lajiOpettaja), res(7, "Jones", lajiOpettaja)};
-    app.ryh = {res(12, "7B", lajiRyhma)};
-    app.tilat = {res(1, "Hall", lajiTila)};
+    app.opet = {teeResurssi(lajiOpettaja, 3, "Smith"), teeResurssi(lajiOpettaja, 7, "Jones")};
+    app.ryh = {teeResurssi(lajiRyhma, 12, "7B")};
+    app.tilat = {teeResurssi(lajiTila, 1, "Hall")};
     std::vector<std::pair<int, int>> edistys;
     HtmlVientiTulos t = teeHTMLsarja(app, vainSivut(true, true, false, false), kansio, "x", {},
                                      [&](int a, int b) { edistys.emplace_back(a, b); });
@@ -135,7 +134,7 @@ TEST_F(Site, IndexAsInTheWorkedExample)
 TEST_F(Site, NothingChosenWritesTheBareIndex)
 {
     AppData app;
-    app.opet = {res(3, "Smith", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 3, "Smith")};
     HtmlVientiTulos t = teeHTMLsarja(app, vainSivut(false, false, false, false), kansio, "x");
     EXPECT_EQ(t.sivuja, 0);
     EXPECT_EQ(lue(kansio / "index.html"),
@@ -229,8 +228,9 @@ TEST_F(Site, WithoutTheStyleSheetAnOlderOneStays)
 TEST_F(Site, DiscontinueStopsBetweenPagesAndTheIndexFollows)
 {
     AppData app;
-    app.opet = {res(4, "A", lajiOpettaja), res(9, "B", lajiOpettaja), res(2, "C", lajiOpettaja)};
-    app.ryh = {res(1, "R", lajiRyhma)};
+    app.opet = {teeResurssi(lajiOpettaja, 4, "A"), teeResurssi(lajiOpettaja, 9, "B"),
+                teeResurssi(lajiOpettaja, 2, "C")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "R")};
     int kysytty = 0;
     HtmlVientiTulos t = teeHTMLsarja(app, vainSivut(true, true, true, true), kansio, "x",
                                      [&] { return ++kysytty <= 2; });
@@ -250,7 +250,7 @@ TEST_F(Site, DiscontinueStopsBetweenPagesAndTheIndexFollows)
 TEST_F(Site, AFolderThatCannotBeWrittenGivesAMessage)
 {
     AppData app;
-    app.opet = {res(1, "A", lajiOpettaja), res(2, "B", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "A"), teeResurssi(lajiOpettaja, 2, "B")};
     HtmlVientiAsetukset a = esimerkkityyli(0);
 
     HtmlVientiTulos t = teeHTMLsarja(app, a, (kansio / "missing").string(), "x");
@@ -278,12 +278,11 @@ AppData merkkiprojekti()
     AppData app;
     app.g_paivalista_taysi = englanniksi;
     lisaaJaksot(app, {"Mo", "Tu", "We"}, {aamu1, aamu2});
-    app.opet = {res(1, "M\xC3\xBCller", lajiOpettaja), res(2,
-                                                           "Ann \xE2\x80\x9C"
-                                                           "Annie\xE2\x80\x9D",
-                                                           lajiOpettaja)};
-    app.ryh = {res(3, "7A<7B & \"x\"", lajiRyhma), res(4, "8C", lajiRyhma)};
-    app.tilat = {res(5, "Ty\xC3\xB6sali", lajiTila)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "M\xC3\xBCller"), teeResurssi(lajiOpettaja, 2,
+                                                                           "Ann \xE2\x80\x9C"
+                                                                           "Annie\xE2\x80\x9D")};
+    app.ryh = {teeResurssi(lajiRyhma, 3, "7A<7B & \"x\""), teeResurssi(lajiRyhma, 4, "8C")};
+    app.tilat = {teeResurssi(lajiTila, 5, "Ty\xC3\xB6sali")};
     app.aineet = {aine(6, "Crafts & <Design>"), aine(7, "\xC3\x84idinkieli")};
     app.lukkari_toinenrivi = app.lukkari_kolmasrivi = true;
     lisaaOsuma(app, 1, 6, 1, {3, 4}, 5);

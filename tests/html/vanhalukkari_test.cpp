@@ -1,22 +1,12 @@
 #include "html/vanhalukkari.h"
 #include "html/vanhatyyli.h"
 #include "tests/support/testiviikko.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-resurssi teeResurssi(const std::string& nimi, int32_t id, int32_t laji,
-                     const std::string& apunimi = {})
-{
-    resurssi r;
-    r.nimi = nimi;
-    r.idnro = id;
-    r.resurssiID = laji;
-    r.apunimi = apunimi;
-    return r;
-}
 
 opetusaine teeAine(const std::string& nimi, int32_t id)
 {
@@ -56,9 +46,9 @@ AppData koulu()
     app.lukkari_toinenrivi = app.lukkari_kolmasrivi = true;
     asetaJaksot(
         app, {"Ma 8:00\u20148:45", "Ma 9:00\u20149:45", "Ti 8:00\u20148:45", "Ti 9:00\u20149:45"});
-    app.opet = {teeResurssi("Lahti", 1, lajiOpettaja), teeResurssi("Virta", 2, lajiOpettaja)};
-    app.ryh = {teeResurssi("7A", 1, lajiRyhma), teeResurssi("7B", 2, lajiRyhma)};
-    app.tilat = {teeResurssi("K\u00e4sity\u00f6", 1, lajiTila)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "Lahti"), teeResurssi(lajiOpettaja, 2, "Virta")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "7A"), teeResurssi(lajiRyhma, 2, "7B")};
+    app.tilat = {teeResurssi(lajiTila, 1, "K\u00e4sity\u00f6")};
     app.aineet = {teeAine("MA", 1), teeAine("EN", 2)};
     lisaaOsuma(app, 1, 1, 1, {1, 2}, 1);
     lisaaOsuma(app, 4, 1, 2, {1}, 0);

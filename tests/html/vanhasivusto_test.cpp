@@ -1,6 +1,7 @@
 #include "html/lukkaritaulukko.h"
 #include "html/vanhasivusto.h"
 #include "model/levy.h"
+#include "tests/support/tietueet.h"
 #include "texts/tekstihaku.h"
 
 #include <gtest/gtest.h>
@@ -14,27 +15,16 @@ namespace fs = std::filesystem;
 namespace
 {
 
-resurssi teeResurssi(const std::string& nimi, int32_t id, int32_t laji,
-                     const std::string& apunimi = {})
-{
-    resurssi r;
-    r.nimi = nimi;
-    r.idnro = id;
-    r.resurssiID = laji;
-    r.apunimi = apunimi;
-    return r;
-}
-
 // Two teachers, a class, a classroom and two courses sharing the id 7 with a
 // teacher, with one lesson so the timetables are not empty.
 AppData koulu()
 {
     AppData app;
     app.g_paivalista_taysi = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
-    app.tuntiajat = {teeResurssi("Ma1", 1, lajiTuntiaika, "Ma 8:00-8:45")};
-    app.opet = {teeResurssi("Lahti", 12, lajiOpettaja), teeResurssi("Virta", 7, lajiOpettaja)};
-    app.ryh = {teeResurssi("7A<7B & \"x\"", 1, lajiRyhma)};
-    app.tilat = {teeResurssi("K\u00e4sity\u00f6", 7, lajiTila)};
+    app.tuntiajat = {teeResurssi(lajiTuntiaika, 1, "Ma1").apunimella("Ma 8:00-8:45")};
+    app.opet = {teeResurssi(lajiOpettaja, 12, "Lahti"), teeResurssi(lajiOpettaja, 7, "Virta")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "7A<7B & \"x\"")};
+    app.tilat = {teeResurssi(lajiTila, 7, "K\u00e4sity\u00f6")};
     opetusaine aine;
     aine.nimi = "MA";
     aine.idnro = 3;

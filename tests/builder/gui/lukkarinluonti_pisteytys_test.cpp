@@ -10,6 +10,7 @@
 #include "model/globaalit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
+#include "tests/support/testiviikko.h"
 
 #include <QApplication>
 
@@ -35,16 +36,7 @@ class BuilderRescoring : public ::testing::Test
         lukkarinluonti_listausvalmis = false;
         lukkarinluonti_terveysraja = 0.0;
         muokattavaApp().g_paivalista_taysi = "Monday,Tuesday,Wednesday,Thursday,Friday";
-        int32_t id = 1;
-        for (const char* paiva : {"Mo", "Tu"})
-            for (int t = 1; t <= 4; ++t, ++id) {
-                resurssi r;
-                r.idnro = id;
-                r.resurssiID = lajiTuntiaika;
-                r.nimi = std::string(paiva) + "0" + std::to_string(t);
-                r.apunimi = std::string(paiva) + " " + std::to_string(7 + t) + ":00";
-                muokattavaApp().tuntiajat.push_back(r);
-            }
+        testiviikko::lisaa(muokattavaApp(), {"Mo", "Tu"}, testiviikko::tasan(2, 4));
         muokattavaApp().tutkiOpeVaraukset = muokattavaApp().tutkiRyhmaVaraukset = true;
         lisaa(1, 1, 1);
         lisaa(3, 2, 2); // class 2 is free at Mo 9:00: a compression moves it up

@@ -13,6 +13,7 @@
 #include "shell/tallevaroitus.h"
 #include "shell/tkikkuna.h"
 #include "support/eheystarkistus.h"
+#include "tests/support/tietueet.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -219,10 +220,8 @@ TEST_F(HandedDocuments, OpeningATimetableKeepsTheProjectsChangesCounted)
     ASSERT_TRUE(QFile::copy(esimerkit + "small-school.ljpr", tallennettu));
     sovellus->Event_OpenDocument(tallennettu);
     ASSERT_FALSE(App().aineet.empty());
-    resurssi uusi;
-    uusi.nimi = "Uusi Opettaja";
-    uusi.apunimi = "UO";
-    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(lajiOpettaja, uusi, nullptr);
+    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(
+        lajiOpettaja, teeResurssi(0, 0, "Uusi Opettaja").apunimella("UO"), nullptr);
     ASSERT_GT(id, 0);
     ASSERT_TRUE(App().tietojamuutettuPR);
 

@@ -7,6 +7,7 @@
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/projektidokumentti.h"
+#include "tests/support/tietueet.h"
 #include "tools/gui/optitools.h"
 
 #include <QApplication>
@@ -28,22 +29,10 @@ class OptimisingToolsWindow : public testing::Test
     void SetUp() override
     {
         muokattavaApp() = tyokaluViikko(2, 4);
-        muokattavaApp().opet = {resurssi{}, resurssi{}};
-        muokattavaApp().opet[0].idnro = 1;
-        muokattavaApp().opet[0].nimi = "Ann";
-        muokattavaApp().opet[1].idnro = 2;
-        muokattavaApp().opet[1].nimi = "Bo";
-        muokattavaApp().ryh = {muokattavaApp().opet[0], muokattavaApp().opet[1]};
-        muokattavaApp().ryh[0].nimi = "7A";
-        muokattavaApp().ryh[1].nimi = "7B";
-        muokattavaApp().tilat = {muokattavaApp().opet[0], muokattavaApp().opet[1]};
-        muokattavaApp().tilat[0].nimi = "Lab";
-        muokattavaApp().tilat[1].nimi = "Gym";
-        for (auto* lista : {&muokattavaApp().opet, &muokattavaApp().ryh, &muokattavaApp().tilat})
-            for (size_t i = 0; i < lista->size(); ++i)
-                (*lista)[i].resurssiID = lista == &muokattavaApp().opet  ? 0
-                                         : lista == &muokattavaApp().ryh ? 1
-                                                                         : 3;
+        muokattavaApp().opet = {teeResurssi(lajiOpettaja, 1, "Ann"),
+                                teeResurssi(lajiOpettaja, 2, "Bo")};
+        muokattavaApp().ryh = {teeResurssi(lajiRyhma, 1, "7A"), teeResurssi(lajiRyhma, 2, "7B")};
+        muokattavaApp().tilat = {teeResurssi(lajiTila, 1, "Lab"), teeResurssi(lajiTila, 2, "Gym")};
         muokattavaApp().painota_aamua_tunti = 2;
         lisaaLohko(muokattavaApp(), 2, 1, {1}, 0, 2); // Ann and 7A: Monday 2-3
         lisaaLohko(muokattavaApp(), 7, 2, {2}, 0, 1); // Bo and 7B: Tuesday 3
