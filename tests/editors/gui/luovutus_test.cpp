@@ -10,6 +10,7 @@
 #include "model/tiedostot.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/tallevaroitus.h"
+#include "tests/support/sovelluskiinnike.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -24,30 +25,21 @@ class PendingEdits : public AineTesti
   protected:
     void SetUp() override
     {
+        // The program stands on the editors' test school, made after it.
+        ohjelma.vastaus = TallennusVastaus::tallenna;
+        ohjelma.luo();
         AineTesti::SetUp();
-        ASSERT_TRUE(kansio.isValid());
-        tallevaroitus::asetaVastausKoukku([this](TiedostoLaji) {
-            ++kysymyksia;
-            return TallennusVastaus::tallenna;
-        });
-        sovellus = std::make_unique<Sovellus>();
-        sovellus->asetaPreffienTallennus([](QString&) { return true; });
+        ohjelma.sovellus->asetaPreffienTallennus([](QString&) { return true; });
         muokattavaApp().osut.clear();
         muokattavaApp().tiedostonimi = polku();
         alussa = muokattavaApp();
     }
     void TearDown() override
     {
-        {
-            OhjelmanSulku sulku;
-            for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-                w->close();
-        }
-        sovellus.reset();
-        tallevaroitus::asetaVastausKoukku(nullptr);
+        ohjelma.lopeta();
         AineTesti::TearDown();
     }
-    std::string polku() const { return kansio.filePath("koulu.ljpr").toStdString(); }
+    std::string polku() const { return ohjelma.polku("koulu.ljpr").toStdString(); }
     // The project as the file holds it.
     AppData tiedosto() const
     {
@@ -106,10 +98,9 @@ class PendingEdits : public AineTesti
         EXPECT_EQ(w->idnumero(k)->text(), rivi->text(3));
     }
 
-    QTemporaryDir kansio;
-    std::unique_ptr<Sovellus> sovellus;
+    // The editors' own fixture takes the messages, into `viestit`.
+    Sovelluskiinnike ohjelma{Sovelluskiinnike::Viestit::testinOmat};
     AppData alussa;
-    int kysymyksia = 0;
 };
 
 // Ctrl+S in the resource editor, with a typed name and a toggled cell of
@@ -140,7 +131,7 @@ TEST_F(PendingEdits, CtrlSSavesTheTypedNameAndTheToggledCell)
         OhjelmanSulku sulku;
         w->close();
     }
-    EXPECT_EQ(kysymyksia, 0);
+    EXPECT_EQ(ohjelma.tallennuskysymykset.size(), 0);
 }
 
 // Ctrl+Q with an edit that alone changed the project asks to save it; the
@@ -153,8 +144,8 @@ TEST_F(PendingEdits, CtrlQAsksAboutAPendingEditAndSavesIt)
     ASSERT_FALSE(muokattavaApp().tietojamuutettuPR);
     paina(w->apunimi(0), Qt::Key_Q, Qt::ControlModifier);
 
-    EXPECT_EQ(kysymyksia, 1);
-    EXPECT_TRUE(sovellus->lopetettu());
+    EXPECT_EQ(ohjelma.tallennuskysymykset.size(), 1);
+    EXPECT_TRUE(ohjelma.sovellus->lopetettu());
     vertaaTiedostoon([](AppData& a) { a.opet[0].apunimi = "Ann Archer"; });
 }
 

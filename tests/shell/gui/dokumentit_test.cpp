@@ -13,6 +13,7 @@
 #include "shell/tallevaroitus.h"
 #include "shell/tkikkuna.h"
 #include "support/eheystarkistus.h"
+#include "tests/support/sovelluskiinnike.h"
 #include "tests/support/tietueet.h"
 
 #include <QApplication>
@@ -51,38 +52,24 @@ class HandedDocuments : public ::testing::Test
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kansio.isValid());
-        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
-        muokattavaApp() = AppData{};
-        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
+        ohjelma.vastaus = TallennusVastaus::alaTallenna;
+        ohjelma.luo();
         dialogit::asetaKysymysKoukku([](const QString&) { return true; });
-        tallevaroitus::asetaVastausKoukku([this](TiedostoLaji laji) {
-            kysymykset << (laji == TiedostoLaji::projekti ? "projekti" : "lukkari");
-            return vastaus;
-        });
-        sovellus = std::make_unique<Sovellus>();
         ASSERT_TRUE(kuuntelija.kuuntele(pistoke()));
         // Counted before the program hears of them: it may open a dialog.
         QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumentitSaapuivat,
                          [this] { ++saapuneita; });
-        kytkeDokumentit(kuuntelija, *sovellus);
-        sovellus->Event_Open();
+        kytkeDokumentit(kuuntelija, *ohjelma.sovellus);
+        ohjelma.sovellus->Event_Open();
     }
     void TearDown() override
     {
         for (auto& f : annot)
             f.wait();
-        sovellus.reset();
-        OhjelmanSulku sulku;
-        for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-            delete w;
-        dialogit::poistaKoukut();
-        tallevaroitus::asetaVastausKoukku(nullptr);
-        dialogit::asetaTiedostoKoukku(nullptr);
-        muokattavaApp() = AppData{};
+        ohjelma.lopeta();
     }
-    QString pistoke() const { return kansio.path() + QStringLiteral("/s"); }
-    QString polku(const QString& nimi) const { return QDir(kansio.path()).filePath(nimi); }
+    QString pistoke() const { return ohjelma.polku(QStringLiteral("s")); }
+    QString polku(const QString& nimi) const { return ohjelma.polku(nimi); }
 
     // Hands the documents over from another thread, as a second start does;
     // the answer comes from this thread's event loop.
@@ -101,14 +88,10 @@ class HandedDocuments : public ::testing::Test
         return ehto();
     }
 
-    QTemporaryDir kansio;
-    std::unique_ptr<Sovellus> sovellus;
+    Sovelluskiinnike ohjelma;
     Dokumenttikuuntelija kuuntelija;
     std::list<std::future<bool>> annot;
     int saapuneita = 0;
-    QStringList viestit;
-    QStringList kysymykset;
-    TallennusVastaus vastaus = TallennusVastaus::alaTallenna;
 };
 
 // A project handed over while a dialog stands on a window that opening it
@@ -175,7 +158,7 @@ TEST_F(HandedDocuments, ADocumentHandedOverDuringADialogWaitsForIt)
         anna({t.ensin});
         EXPECT_TRUE(odota([&] {
             return saapuneita == 2 && !QApplication::activeModalWidget() &&
-                   sovellus->odottavatDokumentit().isEmpty() && !App().aineet.empty();
+                   ohjelma.sovellus->odottavatDokumentit().isEmpty() && !App().aineet.empty();
         })) << t.nimi;
         vastaaja.stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -202,12 +185,12 @@ TEST_F(HandedDocuments, ADocumentHandedOverDuringABuildOpensWhenItEnds)
     ASSERT_TRUE(odota([&] { return saapuneita == 1; }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(App().aineet.empty());
-    EXPECT_EQ(sovellus->odottavatDokumentit(), QStringList{esimerkkiProjekti});
+    EXPECT_EQ(ohjelma.sovellus->odottavatDokumentit(), QStringList{esimerkkiProjekti});
 
     Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
     EXPECT_TRUE(odota([] { return !App().aineet.empty(); }));
     EXPECT_EQ(App().nauttonimi, "example");
-    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('|').toStdString();
+    EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('|').toStdString();
 }
 
 // A timetable replaces the placements alone: an edited project keeps its
@@ -218,7 +201,7 @@ TEST_F(HandedDocuments, OpeningATimetableKeepsTheProjectsChangesCounted)
     const QString esimerkit = QStringLiteral(TK_TEST_DATA_DIR "/../../examples/");
     const QString tallennettu = polku("koulu.ljpr");
     ASSERT_TRUE(QFile::copy(esimerkit + "small-school.ljpr", tallennettu));
-    sovellus->Event_OpenDocument(tallennettu);
+    ohjelma.sovellus->Event_OpenDocument(tallennettu);
     ASSERT_FALSE(App().aineet.empty());
     const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(
         lajiOpettaja, teeResurssi(0, 0, "Uusi Opettaja").apunimella("UO"), nullptr);
@@ -227,12 +210,13 @@ TEST_F(HandedDocuments, OpeningATimetableKeepsTheProjectsChangesCounted)
 
     anna({esimerkit + "small-school.ljlj"});
     ASSERT_TRUE(odota([] { return !App().osut.empty(); }));
-    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join(' ').toStdString();
+    EXPECT_TRUE(ohjelma.tallennuskysymykset.isEmpty())
+        << ohjelma.tallennuskysymykset.join(' ').toStdString();
     EXPECT_TRUE(App().tietojamuutettuPR);
 
-    vastaus = TallennusVastaus::tallenna;
-    EXPECT_FALSE(sovellus->_FileQuit_Action());
-    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+    ohjelma.vastaus = TallennusVastaus::tallenna;
+    EXPECT_FALSE(ohjelma.sovellus->_FileQuit_Action());
+    EXPECT_EQ(ohjelma.tallennuskysymykset, QStringList{"projekti"});
     AppData luettu;
     std::string virhe;
     ASSERT_TRUE(lataaProjektiTiedosto(tallennettu.toStdString(), luettu, virhe)) << virhe;
@@ -253,24 +237,24 @@ TEST_F(HandedDocuments, FailuresOfOneHandOverAreToldInOneWindow)
     for (int i = 0; i < 25; ++i)
         polut << QStringLiteral("/nowhere/%1.ljpr").arg(i);
     anna(polut);
-    ASSERT_TRUE(odota([&] { return saapuneita == 1 && !viestit.isEmpty(); }));
+    ASSERT_TRUE(odota([&] { return saapuneita == 1 && !ohjelma.viestit.isEmpty(); }));
     QCoreApplication::processEvents();
-    ASSERT_EQ(viestit.size(), 1) << viestit.join('|').toStdString();
-    const QStringList rivit = viestit[0].split('\n');
-    ASSERT_EQ(rivit.size(), 12) << viestit[0].toStdString();
+    ASSERT_EQ(ohjelma.viestit.size(), 1) << ohjelma.viestit.join('|').toStdString();
+    const QStringList rivit = ohjelma.viestit[0].split('\n');
+    ASSERT_EQ(rivit.size(), 12) << ohjelma.viestit[0].toStdString();
     EXPECT_EQ(rivit[0], "25 documents could not be opened:");
     for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(rivit[1 + i].startsWith(QStringLiteral("/nowhere/%1.ljpr: ").arg(i)))
             << rivit[1 + i].toStdString();
     EXPECT_EQ(rivit[11], "... and 15 more.");
-    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+    EXPECT_EQ(ohjelma.tallennuskysymykset, QStringList{"projekti"});
     EXPECT_TRUE(App().tietojamuutettuPR);
 
     // One failure alone is told as it stands.
-    viestit.clear();
+    ohjelma.viestit.clear();
     anna({QStringLiteral("/nowhere/picture.png")});
-    ASSERT_TRUE(odota([&] { return !viestit.isEmpty(); }));
-    EXPECT_EQ(viestit,
+    ASSERT_TRUE(odota([&] { return !ohjelma.viestit.isEmpty(); }));
+    EXPECT_EQ(ohjelma.viestit,
               QStringList{"/nowhere/picture.png is not a Tuntikaari project or timetable."});
 }
 
