@@ -49,8 +49,8 @@ TEST_F(HtmlSheetClosing, SheetFontListAndTimetableWindowCloseInTurn)
         ASSERT_EQ(w->parentWidget(), naytto.data());
 
         fokus(w->fonttikentta(1));
-        painaValikkoa(w->fonttilista());
-        napsautaListasta(w->fonttilista(), "Edit Font List");
+        valikot::avaaValikko(w->fonttilista());
+        valikot::napsautaRivia(w->fonttilista(), "Edit Font List");
         QPointer<QWidget> fontit = fonttiDialogi();
         ASSERT_TRUE(fontit);
         fontit->close();

@@ -37,7 +37,7 @@ TEST_F(HtmlSettingsWindow, OpensFromTheStoredSettingsWithoutSaving)
         EXPECT_EQ(w->varikentta(i)->text(), "") << i;
     EXPECT_EQ(ruutu(w, 0), QColor(255, 255, 255));
     EXPECT_EQ(ruutu(w, 1), QColor(0, 0, 0));
-    EXPECT_EQ(rivit(w->fonttilista()),
+    EXPECT_EQ(valikot::valikonRivit(w->fonttilista()),
               (QStringList{"Arial, Helvetica, sans-serif", "Times New Roman, Times, serif",
                            "Courier New, Courier, monospace", "Edit Font List"}));
     EXPECT_EQ(w->fonttilista()->currentIndex(), -1);
@@ -248,14 +248,14 @@ TEST_F(HtmlSettingsWindow, AnOpenedListStaysOpenAndTheChoiceReachesTheField)
         QLineEdit* kentta = (w->*t.kentta)(t.rivi);
         QComboBox* valikko = (w->*t.valikko)();
         fokus(kentta);
-        painaValikkoa(valikko);
+        valikot::avaaValikko(valikko);
         ASSERT_TRUE(valikko->view()->isVisible());
         EXPECT_TRUE(valikko->isEnabled());
         w->Timer1_Action(); // the poll keeps it so
         EXPECT_TRUE(valikko->view()->isVisible());
         EXPECT_TRUE(w->fonttikentallaonfocus(t.rivi));
 
-        napsautaListasta(valikko, t.valinta);
+        valikot::napsautaRivia(valikko, t.valinta);
         EXPECT_FALSE(valikko->view()->isVisible());
         const QString odotettu = t.valinta == "None" ? QString() : t.valinta;
         EXPECT_EQ(kentta->text(), odotettu);
@@ -275,8 +275,8 @@ TEST_F(HtmlSettingsWindow, TheOpenedFontListLeadsToEditingIt)
 {
     htmlteko* w = avaa();
     fokus(w->teksikokokentta(0));
-    painaValikkoa(w->fonttilista());
-    napsautaListasta(w->fonttilista(), "Edit Font List");
+    valikot::avaaValikko(w->fonttilista());
+    valikot::napsautaRivia(w->fonttilista(), "Edit Font List");
     bool auki = false;
     for (QWidget* d : QApplication::topLevelWidgets())
         auki = auki || (d->inherits("muokkaaHTMLfontteja") && d->isVisible());
@@ -294,7 +294,7 @@ TEST_F(HtmlSettingsWindow, AListOfOneFontOffersThatFont)
         muokattavaApp().htmlfonttilista = lista;
         muokattavaApp().htmlfonttikentta[2].clear();
         htmlteko* w = avaa();
-        EXPECT_EQ(rivit(w->fonttilista()), odotettu);
+        EXPECT_EQ(valikot::valikonRivit(w->fonttilista()), odotettu);
         fokus(w->fonttikentta(2));
         w->fonttilista()->setCurrentIndex(0);
         EXPECT_EQ(w->fonttikentta(2)->text(),
