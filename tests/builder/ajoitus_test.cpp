@@ -17,7 +17,7 @@ std::set<int> palikanAlut(int pituus, int tunteja, const std::string& lounas)
     std::set<int> alut;
     for (uint64_t siemen = 0; siemen < 300; ++siemen) {
         AppData app = viikko(1, tunteja, lounas);
-        app.ryh = {resurssiId(lajiRyhma, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
         for (int k = 0; k < pituus; ++k) {
             osumaAt(app, 0, 1, {1}, 0, 0, pituus);
             if (k > 0)
@@ -56,7 +56,7 @@ TEST(RandomTimes, ABlockDoesNotRunIntoTheNextDay)
     // numbers end before lunch, but it would run into the next day.
     for (uint64_t siemen = 0; siemen < 100; ++siemen) {
         AppData app = viikko(3, 3, "04-05");
-        app.ryh = {resurssiId(lajiRyhma, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
         osumaAt(app, 0, 1, {1}, 0, 0, 2.0);
         osumaAt(app, 0, 1, {1}, 0, 0, 2.0);
         app.osut[0].yhteistunnitSeuraava = 1;
@@ -74,7 +74,7 @@ TEST(RandomTimes, ABlockDoesNotRunIntoTheNextDay)
 TEST(RandomTimes, BookedEverywhereFailsAndRestoresTheTimes)
 {
     AppData app = viikko(1, 4);
-    app.ryh = {resurssiId(lajiRyhma, 1)};
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
     app.ryh[0].varatutAjat = {1, 2, 3};
     app.aineet.resize(1);
     osumaAt(app, 4, 1, {1});
@@ -111,7 +111,7 @@ TEST(RandomTimes, OnePeriodADay)
     for (uint64_t siemen = 0; siemen < 50; ++siemen) {
         AppData app = viikko(3, 4);
         app.aineet.resize(1);
-        app.ryh = {resurssiId(lajiRyhma, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
         for (int i = 0; i < 3; ++i)
             osumaAt(app, 0, 1, {1}, 0, 0, 1.0, 3.0);
         LaadinnanTila tila;
@@ -156,7 +156,7 @@ TEST(RandomTimes, WithoutPeriodsAClearMessage)
     EXPECT_EQ(paataTikki(t), TikinToimi::lopetaPysaytettyna);
 }
 
-TEST(Ajonohjaus, TickDecision)
+TEST(RunControl, TickDecision)
 {
     struct T {
         const char* nimi;

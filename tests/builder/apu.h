@@ -3,6 +3,7 @@
 
 #include "model/appdata.h"
 #include "tests/support/testiviikko.h"
+#include "tests/support/tietueet.h"
 
 #include <map>
 #include <set>
@@ -32,15 +33,6 @@ inline std::vector<int32_t> pisteet(const AppData& app)
     for (const osuma& o : app.osut)
         v.push_back(o.terveys);
     return v;
-}
-
-inline resurssi resurssiId(int laji, int id)
-{
-    resurssi r;
-    r.resurssiID = laji;
-    r.idnro = id;
-    r.nimi = "R" + std::to_string(id);
-    return r;
 }
 
 // A placement at period `aika`, numbered by its position when appended.

@@ -10,8 +10,8 @@ namespace
 AppData luokanPaiva(int tunteja = 9)
 {
     AppData app = viikko(2, tunteja);
-    app.ryh = {resurssiId(lajiRyhma, 1), resurssiId(lajiRyhma, 2)};
-    app.opet = {resurssiId(lajiOpettaja, 1)};
+    app.ryh = {teeResurssi(lajiRyhma, 1), teeResurssi(lajiRyhma, 2)};
+    app.opet = {teeResurssi(lajiOpettaja, 1)};
     return app;
 }
 
@@ -27,7 +27,7 @@ void tunnit(AppData& app, std::vector<std::tuple<int, int, int>> t)
             if (k > 0)
                 app.osut.back().yhteistunnitEdellinen = o.osumaID - 1;
         }
-        app.opet.push_back(resurssiId(lajiOpettaja, 10 + aine));
+        app.opet.push_back(teeResurssi(lajiOpettaja, 10 + aine));
     }
 }
 
@@ -41,7 +41,7 @@ std::vector<int32_t> ajat(const AppData& app)
 
 } // namespace
 
-TEST(Hyppytunnit, MovesFromTheTable)
+TEST(GapPeriods, MovesFromTheTable)
 {
     struct T {
         const char* nimi;
@@ -67,7 +67,7 @@ TEST(Hyppytunnit, MovesFromTheTable)
     }
 }
 
-TEST(Hyppytunnit, AReservedGapPreventsTheMove)
+TEST(GapPeriods, AReservedGapPreventsTheMove)
 {
     // The last lesson's teacher is busy at the gap: nothing moves, although
     // the first lesson could have.
@@ -87,7 +87,7 @@ TEST(Hyppytunnit, AReservedGapPreventsTheMove)
     EXPECT_EQ(ajat(jaettu), (std::vector<int32_t>{1, 3, 4}));
 }
 
-TEST(Hyppytunnit, Counting)
+TEST(GapPeriods, Counting)
 {
     struct T {
         std::vector<int> ajat; // class 1's lessons, periods of a 9-period day
@@ -106,7 +106,7 @@ TEST(Hyppytunnit, Counting)
     }
 }
 
-TEST(Aamu, ATrialMovePacksOrLeavesAsItWas)
+TEST(MorningPass, ATrialMovePacksOrLeavesAsItWas)
 {
     AppData app = luokanPaiva();
     for (int a : {1, 4, 6})
@@ -128,7 +128,7 @@ TEST(Aamu, ATrialMovePacksOrLeavesAsItWas)
     EXPECT_EQ(ajat(tormays), (std::vector<int32_t>{4, 6, 8, 2}));
 }
 
-TEST(Aamu, TheMorningPassClosesGaps)
+TEST(MorningPass, TheMorningPassClosesGaps)
 {
     AppData app = luokanPaiva();
     for (int a : {1, 2, 4, 7})
@@ -138,7 +138,7 @@ TEST(Aamu, TheMorningPassClosesGaps)
     EXPECT_EQ(ajat(app), (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
-TEST(Aamu, ABlockMovesNeitherAcrossLunchNorToAnotherDay)
+TEST(MorningPass, ABlockMovesNeitherAcrossLunchNorToAnotherDay)
 {
     // Lunch after the fourth period: packing 2, 3, 4 and the block at 6-7
     // from the first period would put the block across lunch at 4-5, so the
@@ -153,7 +153,7 @@ TEST(Aamu, ABlockMovesNeitherAcrossLunchNorToAnotherDay)
     // Eight days of two periods: the window of the seventh day ends with it,
     // so the eighth day's lesson is never pulled into it.
     AppData pitka = viikko(8, 2, "");
-    pitka.ryh = {resurssiId(lajiRyhma, 1)};
+    pitka.ryh = {teeResurssi(lajiRyhma, 1)};
     osumaAt(pitka, 14, 1, {1});
     osumaAt(pitka, 15, 2, {1});
     LaadinnanTila t2;
@@ -162,7 +162,7 @@ TEST(Aamu, ABlockMovesNeitherAcrossLunchNorToAnotherDay)
     EXPECT_EQ(ajat(pitka), (std::vector<int32_t>{13, 15}));
 }
 
-TEST(Hyppytunnit, ARunDoesNotMoveABlockAcrossLunch)
+TEST(GapPeriods, ARunDoesNotMoveABlockAcrossLunch)
 {
     // Blocks at 1-2 and 3-4, a gap at 5: the run before the gap would shift
     // later to 4-5, across lunch, so nothing moves.
@@ -173,7 +173,7 @@ TEST(Hyppytunnit, ARunDoesNotMoveABlockAcrossLunch)
     EXPECT_EQ(ajat(app), (std::vector<int32_t>{1, 2, 3, 4, 6, 7}));
 }
 
-TEST(Ehdokasajat, Levels)
+TEST(CandidateTimes, Levels)
 {
     AppData app = viikko(1, 3);
     osumaAt(app, 1, 1, {7}, 2, 3);

@@ -34,8 +34,8 @@ AppData latinalainenKoulu(int n)
     AppData app = viikko(n, n, "");
     int id = 0;
     for (int g = 1; g <= n; ++g) {
-        app.ryh.push_back(resurssiId(lajiRyhma, g));
-        app.opet.push_back(resurssiId(lajiOpettaja, g));
+        app.ryh.push_back(teeResurssi(lajiRyhma, g));
+        app.opet.push_back(teeResurssi(lajiOpettaja, g));
     }
     for (int g = 1; g <= n; ++g)
         for (int t = 1; t <= n; ++t)
@@ -59,7 +59,7 @@ int samanPaivanPalikat(const AppData& app, int paivanPituus)
 
 } // namespace
 
-TEST(Korjaus, AFullyBookedSchoolIsFinished)
+TEST(Repair, AFullyBookedSchoolIsFinished)
 {
     for (uint64_t siemen = 1; siemen <= 5; ++siemen) {
         SCOPED_TRACE(siemen);
@@ -76,13 +76,13 @@ TEST(Korjaus, AFullyBookedSchoolIsFinished)
     }
 }
 
-TEST(Korjaus, ABlockDoesNotGoOnADayTheCourseUses)
+TEST(Repair, ABlockDoesNotGoOnADayTheCourseUses)
 {
     // Two days of four periods, two courses of two double lessons each: the
     // week is full, and each course must take one block a day.
     for (uint64_t siemen = 0; siemen < 40; ++siemen) {
         AppData app = viikko(2, 4, "");
-        app.ryh = {resurssiId(lajiRyhma, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
         app.aineet = {kurssi(1, {1}, 1, 2, 2), kurssi(2, {1}, 2, 2, 2)};
         LaadinnanTila tila;
         tila.siemen = siemen;
@@ -93,12 +93,12 @@ TEST(Korjaus, ABlockDoesNotGoOnADayTheCourseUses)
     }
 }
 
-TEST(Korjaus, AnEighthDayIsNotUsed)
+TEST(Repair, AnEighthDayIsNotUsed)
 {
     // Eight days of two periods: the eighth is past the week's tables.
     for (uint64_t siemen = 0; siemen < 30; ++siemen) {
         AppData app = viikko(8, 2, "");
-        app.ryh = {resurssiId(lajiRyhma, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
         app.aineet.resize(1);
         for (int i = 0; i < 13; ++i)
             osumaAt(app, 0, i + 1, {1});
@@ -113,12 +113,12 @@ TEST(Korjaus, AnEighthDayIsNotUsed)
     }
 }
 
-TEST(Korjaus, KeptOnesBreakingARuleAreDrawnAgain)
+TEST(Repair, KeptOnesBreakingARuleAreDrawnAgain)
 {
     // Two kept lessons of class 1 at one period, and a kept lesson on its
     // reserved time: the generation leaves a clean timetable.
     AppData app = viikko(1, 4, "");
-    app.ryh = {resurssiId(lajiRyhma, 1)};
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
     app.ryh[0].varatutAjat = {4};
     app.aineet.resize(1);
     osumaAt(app, 2, 1, {1});
@@ -135,12 +135,12 @@ TEST(Korjaus, KeptOnesBreakingARuleAreDrawnAgain)
     EXPECT_EQ(ajat, (std::set<int>{1, 2, 3}));
 }
 
-TEST(Korjaus, AFailureRestoresTimesAndScoresAsTheyWere)
+TEST(Repair, AFailureRestoresTimesAndScoresAsTheyWere)
 {
     // Three lessons of one class, two periods: the bound is hit, and the
     // start comes back with its own scores (no rescoring).
     AppData app = viikko(1, 2, "");
-    app.ryh = {resurssiId(lajiRyhma, 1)};
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
     app.aineet.resize(1);
     osumaAt(app, 1, 1, {1});
     osumaAt(app, 0, 2, {1});
@@ -156,13 +156,13 @@ TEST(Korjaus, AFailureRestoresTimesAndScoresAsTheyWere)
     EXPECT_EQ(app.osut[1].aikatauluID, 0);
 }
 
-TEST(Korjaus, ClassZeroDoesNotPreventFinishing)
+TEST(Repair, ClassZeroDoesNotPreventFinishing)
 {
     // A course whose class list holds 0: no clash is ever charged for it, so
     // the build ends.
     AppData app = viikko(5, 6);
-    app.ryh = {resurssiId(lajiRyhma, 1)};
-    app.opet = {resurssiId(lajiOpettaja, 1), resurssiId(lajiOpettaja, 2)};
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
+    app.opet = {teeResurssi(lajiOpettaja, 1), teeResurssi(lajiOpettaja, 2)};
     app.aineet = {kurssi(1, {0}, 1, 3), kurssi(2, {0, 1}, 2, 3), kurssi(3, {1}, 1, 2)};
     AjonAsetukset asetukset;
     asetukset.sukupolviaEnintaan = 500;
@@ -172,7 +172,7 @@ TEST(Korjaus, ClassZeroDoesNotPreventFinishing)
     EXPECT_GE(tulos.ensimmainenValmis, 0.0);
 }
 
-TEST(Paras, RemembersAndRestores)
+TEST(BestTimetable, RemembersAndRestores)
 {
     auto osut = [](std::vector<std::pair<int, int>> ajatJaPisteet) {
         std::vector<osuma> v;
@@ -214,7 +214,7 @@ TEST(Paras, RemembersAndRestores)
     }
 }
 
-TEST(Paras, StartingDoesNotKeepAWorseOne)
+TEST(BestTimetable, StartingDoesNotKeepAWorseOne)
 {
     // Start with a higher limit, stopped after a few generations: the mean
     // is never lower than the one the run began with.
@@ -235,7 +235,7 @@ TEST(Paras, StartingDoesNotKeepAWorseOne)
     }
 }
 
-TEST(Esteet, ReportedByName)
+TEST(Obstacles, ReportedByName)
 {
     struct Kirjaaja : LaadinnanTarkkailija {
         std::vector<std::pair<std::string, ValmistumisEste>> v;
@@ -244,9 +244,9 @@ TEST(Esteet, ReportedByName)
     using E = ValmistumisEste;
     // A week of five days of four periods, lunch after the second.
     AppData app = viikko(5, 4, "02-03");
-    app.opet = {resurssiId(lajiOpettaja, 1), resurssiId(lajiOpettaja, 2)};
-    app.ryh = {resurssiId(lajiRyhma, 1), resurssiId(lajiRyhma, 2)};
-    app.tilat = {resurssiId(lajiTila, 1)};
+    app.opet = {teeResurssi(lajiOpettaja, 1), teeResurssi(lajiOpettaja, 2)};
+    app.ryh = {teeResurssi(lajiRyhma, 1), teeResurssi(lajiRyhma, 2)};
+    app.tilat = {teeResurssi(lajiTila, 1)};
     app.ryh[1].varatutAjat = {1, 2, 3, 4, 5, 99};
     app.aineet = {
         kurssi(1, {1}, 1, 21),   // teacher 1 and class 1: 21 lessons in 20 periods and days

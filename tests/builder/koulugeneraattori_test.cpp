@@ -126,7 +126,7 @@ void tarkista(const AppData& app, const IstutettuLukujarjestys& ist, Varaukset& 
 
 } // namespace
 
-TEST(Koulugeneraattori, TheSchoolAllowsTheTimetableItWasBuiltAround)
+TEST(SchoolGenerator, TheSchoolAllowsTheTimetableItWasBuiltAround)
 {
     const Tapaus tapaukset[] = {
         {KoulunKoko::pieni, 1, 0, 0, true},          {KoulunKoko::pieni, 2, 1.0, 0, true},
@@ -195,7 +195,7 @@ TEST(Koulugeneraattori, TheSchoolAllowsTheTimetableItWasBuiltAround)
     }
 }
 
-TEST(Koulugeneraattori, TheSameSettingsGiveTheSameSchool)
+TEST(SchoolGenerator, TheSameSettingsGiveTheSameSchool)
 {
     auto tee = [](const KoulunAsetukset& a) {
         AppData app;

@@ -29,12 +29,12 @@ struct Kirjuri : LaadinnanTarkkailija {
 
 } // namespace
 
-TEST(Luonti, LongestBlocksFirstAndTheirLinks)
+TEST(PlacementCreation, LongestBlocksFirstAndTheirLinks)
 {
     for (bool kaannetty : {false, true}) {
         AppData app = viikko(5, 8);
-        app.ryh = {resurssiId(lajiRyhma, 1)};
-        app.opet = {resurssiId(lajiOpettaja, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
+        app.opet = {teeResurssi(lajiOpettaja, 1)};
         app.aineet = {kurssi(1, 3, 1), kurssi(2, 2, 2)};
         if (kaannetty)
             std::swap(app.aineet[0], app.aineet[1]);
@@ -57,7 +57,7 @@ TEST(Luonti, LongestBlocksFirstAndTheirLinks)
     }
 }
 
-TEST(Luonti, TruncatedAndDroppedCoursesAreReported)
+TEST(PlacementCreation, TruncatedAndDroppedCoursesAreReported)
 {
     AppData app = viikko(5, 8);
     app.aineet = {kurssi(1, 1, 1, 1, {}), // no class
@@ -88,7 +88,7 @@ TEST(Luonti, TruncatedAndDroppedCoursesAreReported)
                                                                   {"K6", O::kerratKatkaistu}}));
 }
 
-TEST(Luonti, TeacherFromThePossibleTeachers)
+TEST(PlacementCreation, TeacherFromThePossibleTeachers)
 {
     struct T {
         int oma;
@@ -109,7 +109,7 @@ TEST(Luonti, TeacherFromThePossibleTeachers)
     }
 }
 
-TEST(Luonti, WeakOnesAreRemovedAWholeBlockAtATime)
+TEST(PlacementCreation, WeakOnesAreRemovedAWholeBlockAtATime)
 {
     AppData app = viikko(5, 8);
     osumaAt(app, 3, 1, {1});

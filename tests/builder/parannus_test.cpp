@@ -64,7 +64,7 @@ AppData valmisKoulu(uint64_t siemen)
 // Random moves of random lessons, clashes and lessons without a period
 // included: after each, the scores kept by the step rescore are the ones a
 // full rescore gives, as is the goodness sum.
-TEST(Parannus, OsittainenPisteytysOnSamaKuinTaysi)
+TEST(Improvement, StepRescoringEqualsAFullRescore)
 {
     for (uint64_t siemen : {5u, 6u}) {
         SCOPED_TRACE(siemen);
@@ -109,7 +109,7 @@ TEST(Parannus, OsittainenPisteytysOnSamaKuinTaysi)
 
 // At a limit the warm-up alone never reaches, the steps take the run there,
 // and the timetable keeps every hard rule.
-TEST(Parannus, KorkeaRajaSaavutetaanJaSaannotPitavat)
+TEST(Improvement, AHighLimitIsReachedAndTheRulesHold)
 {
     for (uint64_t siemen : {1u, 2u}) {
         SCOPED_TRACE(siemen);
@@ -132,7 +132,7 @@ TEST(Parannus, KorkeaRajaSaavutetaanJaSaannotPitavat)
 
 // Once the warm-up is over, no batch of steps leaves a lower mean than the
 // one before it, and each stays complete and clash-free.
-TEST(Parannus, HyvaksytynKeskiarvoEiLaske)
+TEST(Improvement, TheAcceptedMeanNeverFalls)
 {
     AppData app;
     teeKoulu(app, KoulunKoko::pieni, 4);
@@ -168,14 +168,14 @@ TEST(Parannus, HyvaksytynKeskiarvoEiLaske)
 
 // A warm-up generation redraws the lessons at or below 10 however high the
 // limit: a lesson above it keeps its period.
-TEST(Parannus, LammitysArpooVainHeikot)
+TEST(Improvement, TheWarmUpRedrawsOnlyWeakLessons)
 {
     AppData app = viikko(5, 8);
     app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = app.painota_aamua = false;
     for (int g = 1; g <= 2; ++g)
-        app.ryh.push_back(resurssiId(lajiRyhma, g));
+        app.ryh.push_back(teeResurssi(lajiRyhma, g));
     for (int t = 1; t <= 4; ++t)
-        app.opet.push_back(resurssiId(lajiOpettaja, t));
+        app.opet.push_back(teeResurssi(lajiOpettaja, t));
     for (int c = 1; c <= 4; ++c) {
         opetusaine a;
         a.idnro = c;
@@ -216,7 +216,7 @@ TEST(Parannus, LammitysArpooVainHeikot)
 // A run capped by generations that reaches the steps gives the same
 // timetable for the same seed, and another for another seed; also on a
 // school with a lesson of every class.
-TEST(Parannus, SamaSiemenSamaTulosAskelinKin)
+TEST(Improvement, TheSameSeedGivesTheSameResultWithStepsToo)
 {
     for (const int32_t laajoja : {0, 1}) {
         SCOPED_TRACE(laajoja);
@@ -250,7 +250,7 @@ TEST(Parannus, SamaSiemenSamaTulosAskelinKin)
 // The warm-up ends after a run of generations, fewer on a bigger school,
 // that do not beat the last counted best by the margin: a best that rises
 // by less keeps the count going, so a warm-up that has levelled off ends.
-TEST(Parannus, LammitysPaattyyKunParasEiNouseSelvasti)
+TEST(Improvement, TheWarmUpEndsWhenTheBestStopsClearlyRising)
 {
     bool pieniaNousuja = false;
     std::set<int32_t> odotukset;
@@ -293,7 +293,7 @@ TEST(Parannus, LammitysPaattyyKunParasEiNouseSelvasti)
 // The score at a rank follows every change of the scores as a selection
 // over all of them finds it, and says so when the rank falls among scores
 // too far from 0 to be counted (clash penalties pile up to the Int32 floor).
-TEST(Parannus, PisteJakaumaSeuraaSijaa)
+TEST(Improvement, TheScoreAtARankFollowsEveryChange)
 {
     Arpoja arpa(11);
     auto arvo = [&] {

@@ -12,8 +12,8 @@ AppData ilmanPaivanMuotoa(int paivia, int tunteja)
 {
     AppData app = viikko(paivia, tunteja);
     app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = false;
-    app.opet = {resurssiId(lajiOpettaja, 1), resurssiId(lajiOpettaja, 2)};
-    app.ryh = {resurssiId(lajiRyhma, 1), resurssiId(lajiRyhma, 2)};
+    app.opet = {teeResurssi(lajiOpettaja, 1), teeResurssi(lajiOpettaja, 2)};
+    app.ryh = {teeResurssi(lajiRyhma, 1), teeResurssi(lajiRyhma, 2)};
     return app;
 }
 
@@ -67,7 +67,7 @@ TEST(Scoring, ThreePeriodsOfOneCourseOnOneDay)
 TEST(Scoring, DayShapeExample)
 {
     AppData app = viikko(5, 8);
-    app.ryh = {resurssiId(lajiRyhma, 1)};
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
     std::vector<int> ajat = {1,  2,  4,  11, 12, 13, 14, 17, 18, 19, 20,
                              21, 22, 23, 26, 27, 28, 29, 30, 33, 35};
     for (int t : ajat)
@@ -87,7 +87,7 @@ TEST(Scoring, MorningAndDayLengthInASmallWeek)
     // Five lessons: M = 1. The day of one lesson gains 5; the day of four
     // loses 4 x 3 = 12 a lesson, and 30 more as it starts at its fourth period.
     AppData app = viikko(5, 8);
-    app.ryh = {resurssiId(lajiRyhma, 1)};
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
     osumaAt(app, 1, 1, {1});
     for (int t : {12, 13, 14, 15})
         osumaAt(app, t, 1, {1});

@@ -4,18 +4,10 @@
 
 #include "model/appdata.h"
 #include "tests/support/testiviikko.h"
+#include "tests/support/tietueet.h"
 
 #include <initializer_list>
 #include <string>
-
-inline resurssi tkResurssi(int32_t id, const std::string& nimi, const std::string& apunimi = {})
-{
-    resurssi r;
-    r.idnro = id;
-    r.nimi = nimi;
-    r.apunimi = apunimi;
-    return r;
-}
 
 struct KonfliktiKoulu {
     AppData app;
@@ -31,9 +23,12 @@ struct KonfliktiKoulu {
                 r.nimi = j.etuliite + " " + aika;
                 r.apunimi = r.nimi + "\u2014" + aika;
             });
-        app.opet = {tkResurssi(1, "Aalto"), tkResurssi(2, "Berg"), tkResurssi(3, "Corte")};
-        app.ryh = {tkResurssi(1, "7A"), tkResurssi(2, "7B"), tkResurssi(3, "8C")};
-        app.tilat = {tkResurssi(1, "Lab"), tkResurssi(2, "Gym"), tkResurssi(3, "Hall")};
+        app.opet = {teeResurssi(lajiOpettaja, 1, "Aalto"), teeResurssi(lajiOpettaja, 2, "Berg"),
+                    teeResurssi(lajiOpettaja, 3, "Corte")};
+        app.ryh = {teeResurssi(lajiRyhma, 1, "7A"), teeResurssi(lajiRyhma, 2, "7B"),
+                   teeResurssi(lajiRyhma, 3, "8C")};
+        app.tilat = {teeResurssi(lajiTila, 1, "Lab"), teeResurssi(lajiTila, 2, "Gym"),
+                     teeResurssi(lajiTila, 3, "Hall")};
         for (auto [id, nimi] : {std::pair{1, "Math"}, {2, "Art"}, {3, "Music"}}) {
             opetusaine a;
             a.idnro = id;

@@ -35,7 +35,7 @@ std::vector<Konflikti> alku(const std::vector<Konflikti>& v, size_t n)
     return {v.begin(), v.begin() + std::ptrdiff_t(std::min(n, v.size()))};
 }
 
-TEST(KonfliktiRaja, KeepsTheFirstFindingsInOrderAndCountsEveryOne)
+TEST(ConflictLimit, KeepsTheFirstFindingsInOrderAndCountsEveryOne)
 {
     const KonfliktiKoulu k = pieniKoulu();
     const KonfliktiHaku varaukset = haeVarausKonfliktit(k.app, true, true, true, rajaton);
@@ -75,7 +75,7 @@ TEST(KonfliktiRaja, KeepsTheFirstFindingsInOrderAndCountsEveryOne)
 
 // Random timetables of few resources, so groups are large and classes are
 // named twice: the count matches a list without a bound, whatever the kinds.
-TEST(KonfliktiRaja, CountMatchesTheUnboundedListOnRandomTimetables)
+TEST(ConflictLimit, CountMatchesTheUnboundedListOnRandomTimetables)
 {
     std::mt19937 arpa(31);
     auto luku = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(arpa); };
@@ -101,7 +101,7 @@ TEST(KonfliktiRaja, CountMatchesTheUnboundedListOnRandomTimetables)
 
 // 30,000 lessons of one teacher in one period clash in 449,985,000 pairs: a
 // list of them all would take gigabytes.
-TEST(KonfliktiRaja, APeriodOfManyClashesIsCountedNotListed)
+TEST(ConflictLimit, APeriodOfManyClashesIsCountedNotListed)
 {
     KonfliktiKoulu k;
     const uint64_t n = 30000;
@@ -117,7 +117,7 @@ TEST(KonfliktiRaja, APeriodOfManyClashesIsCountedNotListed)
     EXPECT_EQ(muitaKonfliktejaTeksti(t.muita()), "449885000 more conflicts not listed");
 }
 
-TEST(KonfliktiRaja, ASetStopFlagEndsTheAnalysisMarkedStopped)
+TEST(ConflictLimit, ASetStopFlagEndsTheAnalysisMarkedStopped)
 {
     KonfliktiKoulu k = pieniKoulu();
     std::atomic<bool> lopeta{true};
@@ -135,7 +135,7 @@ TEST(KonfliktiRaja, ASetStopFlagEndsTheAnalysisMarkedStopped)
 // The background work as a window runs it: a newer request, keskeyta (the
 // data changed or the window closes) and the end of the updater each stop
 // the rebuild in progress, and a stopped result is never shown.
-TEST(KonfliktiRaja, TheUpdaterStopsRebuildsNobodyWillSee)
+TEST(ConflictLimit, TheUpdaterStopsRebuildsNobodyWillSee)
 {
     struct Tyo {
         std::function<KonfliktiTulos()> laske;

@@ -138,8 +138,9 @@ TEST(ConflictRows, SameRowsAsAWalkOverEveryPair)
     for (int kierros = 0; kierros < 300; ++kierros) {
         SCOPED_TRACE(kierros);
         KonfliktiKoulu k;
-        k.app.tuntiajat.push_back(tkResurssi(9, "Ke 08:00"));
-        k.app.tuntiajat.push_back(tkResurssi(2, "Ti 08:00", "Ti 08:00\u201408:00"));
+        k.app.tuntiajat.push_back(teeResurssi(lajiTuntiaika, 9, "Ke 08:00"));
+        k.app.tuntiajat.push_back(
+            teeResurssi(lajiTuntiaika, 2, "Ti 08:00").apunimella("Ti 08:00\u201408:00"));
         const int n = luku(0, 40);
         while (int(k.app.osut.size()) < n) {
             std::initializer_list<int32_t> ryhmat[] = {{}, {1}, {2}, {1, 2}, {2, 2}, {0, 3}, {-1}};

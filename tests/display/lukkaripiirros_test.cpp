@@ -176,7 +176,7 @@ TEST(Drawing, CellsFollowPeriodIdsNotDays)
 {
     AppData app;
     lisaaJaksot(app, {"Ma", "Ti", "Ke", "To", "Pe"}, {8, 6, 8, 8, 8});
-    app.opet = {resurssiRec(1, "Virtanen", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "Virtanen")};
     app.aineet = {aine(1, "Maths", 1, {})};
     lisaaOsuma(app, 16, 1, 1, {}, 0); // the third day's second period
     Piirros p = piirra(app, lajiOpettaja, 1, false, true, false);

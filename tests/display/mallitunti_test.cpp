@@ -6,7 +6,7 @@
 
 using namespace naytto_testi;
 
-TEST(Mallitunti, SnapsToTheLineWhereTheCellStarts)
+TEST(DraggedLesson, SnapsToTheLineWhereTheCellStarts)
 {
     const std::vector<int32_t> x{100, 200, 300, 400, 500, 600};
     std::vector<int32_t> y;
@@ -48,7 +48,7 @@ TEST(Mallitunti, SnapsToTheLineWhereTheCellStarts)
     EXPECT_EQ(mallikankaanpaikka({45}, false, 10, 20, 1), 0);
 }
 
-TEST(Mallitunti, FitsALineByItsExcessWidth)
+TEST(DraggedLesson, FitsALineByItsExcessWidth)
 {
     const std::string r20(20, 'a');
     auto leveys = [](double w) { return [w](const std::string&) { return w; }; };
@@ -59,7 +59,7 @@ TEST(Mallitunti, FitsALineByItsExcessWidth)
     EXPECT_EQ(sovitaMalliRivi("\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4", leveys(146)), "\xc3\xa4\xc3\xa4");
 }
 
-TEST(Mallitunti, ShowsTheLessonUnderThePressedPoint)
+TEST(DraggedLesson, ShowsTheLessonUnderThePressedPoint)
 {
     AppData app = koulu();
     app.lukkari_toinenrivi = true;

@@ -20,7 +20,7 @@ AppData kaksiTuntia()
 
 } // namespace
 
-TEST(Muutospino, UndoesNewestFirstAndMarksTheTimetableChanged)
+TEST(UndoStack, UndoesNewestFirstAndMarksTheTimetableChanged)
 {
     AppData app = kaksiTuntia();
     Muutospino pino;
@@ -43,7 +43,7 @@ TEST(Muutospino, UndoesNewestFirstAndMarksTheTimetableChanged)
     EXPECT_FALSE(pino.peruViimeisin(app));
 }
 
-TEST(Muutospino, RecordOfReplacedPlacementsTouchesNothing)
+TEST(UndoStack, RecordOfReplacedPlacementsTouchesNothing)
 {
     struct Tapaus {
         const char* nimi;
@@ -77,7 +77,7 @@ TEST(Muutospino, RecordOfReplacedPlacementsTouchesNothing)
     }
 }
 
-TEST(Muutospino, AMoveTakenBackKeepsAMarkOfAnEarlierMove)
+TEST(UndoStack, AMoveTakenBackKeepsAMarkOfAnEarlierMove)
 {
     AppData app = kaksiTuntia();
     app.osut[1].manualSiirto = true; // moved by hand before, not rescored yet

@@ -4,6 +4,7 @@
 
 #include "model/appdata.h"
 #include "tests/support/testiviikko.h"
+#include "tests/support/tietueet.h"
 
 #include <string>
 #include <vector>
@@ -21,16 +22,6 @@ inline void lisaaJaksot(AppData& app, const std::vector<std::string>& etuliittee
         r.nimi = j.etuliite + std::to_string(j.tunti);
     });
     app.g_paivalista_taysi = paivat;
-}
-
-inline resurssi resurssiRec(int32_t id, const std::string& nimi, int32_t laji, int32_t koko = 0)
-{
-    resurssi r;
-    r.idnro = id;
-    r.nimi = nimi;
-    r.resurssiID = laji;
-    r.maaraResurssi = koko;
-    return r;
 }
 
 inline opetusaine aine(int32_t id, const std::string& nimi, int32_t ope,
@@ -67,10 +58,12 @@ inline AppData koulu()
 {
     AppData app;
     lisaaJaksot(app, {"Ma", "Ti", "Ke", "To", "Pe"}, {8, 8, 8, 8, 8});
-    app.opet = {resurssiRec(1, "Virtanen", lajiOpettaja), resurssiRec(2, "Laine", lajiOpettaja)};
-    app.ryh = {resurssiRec(1, "7A", lajiRyhma, 20), resurssiRec(2, "7B", lajiRyhma, 22),
-               resurssiRec(3, "7C", lajiRyhma, 18)};
-    app.tilat = {resurssiRec(1, "B12", lajiTila, 30), resurssiRec(2, "Sali", lajiTila, 60)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "Virtanen"), teeResurssi(lajiOpettaja, 2, "Laine")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "7A").koolla(20),
+               teeResurssi(lajiRyhma, 2, "7B").koolla(22),
+               teeResurssi(lajiRyhma, 3, "7C").koolla(18)};
+    app.tilat = {teeResurssi(lajiTila, 1, "B12").koolla(30),
+                 teeResurssi(lajiTila, 2, "Sali").koolla(60)};
     app.aineet = {aine(1, "Maths", 1, {1, 2}, 3, 1), aine(2, "Music", 2, {3}, 2)};
     return app;
 }

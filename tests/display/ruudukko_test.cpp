@@ -18,7 +18,7 @@ std::vector<int32_t> askeleet(int32_t alku, int32_t askel, int32_t loppu)
 
 } // namespace
 
-TEST(Ruudukko, WeekGeometryOnScreenAndPaper)
+TEST(Grid, WeekGeometryOnScreenAndPaper)
 {
     AppData app = koulu();
     struct Tapaus {
@@ -42,7 +42,7 @@ TEST(Ruudukko, WeekGeometryOnScreenAndPaper)
     }
 }
 
-TEST(Ruudukko, DayRangeFollowsThePeriodsPrefixes)
+TEST(Grid, DayRangeFollowsThePeriodsPrefixes)
 {
     struct Tapaus {
         std::vector<std::string> etuliitteet;
@@ -70,7 +70,7 @@ TEST(Ruudukko, DayRangeFollowsThePeriodsPrefixes)
     }
 }
 
-TEST(Ruudukko, NoPeriodsGivesNoGrid)
+TEST(Grid, NoPeriodsGivesNoGrid)
 {
     AppData app;
     RuudukonMitat m = laskeRuudukko(app, true, true, false);
@@ -80,7 +80,7 @@ TEST(Ruudukko, NoPeriodsGivesNoGrid)
     EXPECT_EQ(aikaIDgridista(m.gridix, m.gridiy, 100, 45), -1);
 }
 
-TEST(Ruudukko, PeriodAtCellCorner)
+TEST(Grid, PeriodAtCellCorner)
 {
     const std::vector<int32_t> x = askeleet(100, 100, 600); // five days
     const std::vector<int32_t> y = askeleet(45, 20, 205);   // eight rows
@@ -97,7 +97,7 @@ TEST(Ruudukko, PeriodAtCellCorner)
     EXPECT_EQ(aikaIDgridista({}, y, 100, 45), -1);
 }
 
-TEST(Ruudukko, PeriodUnderAPoint)
+TEST(Grid, PeriodUnderAPoint)
 {
     const std::vector<int32_t> x = askeleet(100, 100, 600);
     const std::vector<int32_t> y = askeleet(45, 20, 205);
@@ -115,7 +115,7 @@ TEST(Ruudukko, PeriodUnderAPoint)
     EXPECT_EQ(solunAlku({100}, 50), 0);
 }
 
-TEST(Ruudukko, ScrollBarRange)
+TEST(Grid, ScrollBarRange)
 {
     struct Tapaus {
         int32_t L, H, W, maksimi, rivi, sivu;
@@ -132,7 +132,7 @@ TEST(Ruudukko, ScrollBarRange)
     }
 }
 
-TEST(Ruudukko, ScrollValueSnapsToWholeRows)
+TEST(Grid, ScrollValueSnapsToWholeRows)
 {
     EXPECT_EQ(rullausAskeleen(45, 40, 20), 60);
     EXPECT_EQ(rullausAskeleen(35, 40, 20), 20);
@@ -141,7 +141,7 @@ TEST(Ruudukko, ScrollValueSnapsToWholeRows)
     EXPECT_EQ(rullausAskeleen(60, 40, 20), 60);
 }
 
-TEST(Ruudukko, WindowHeightFitsCanvasAndScreen)
+TEST(Grid, WindowHeightFitsCanvasAndScreen)
 {
     EXPECT_EQ(sovitettuKorkeus(900, 375, false), 395);
     EXPECT_EQ(sovitettuKorkeus(900, 300, true), 400);
@@ -149,7 +149,7 @@ TEST(Ruudukko, WindowHeightFitsCanvasAndScreen)
     EXPECT_EQ(sovitettuKorkeus(600, 700, false), 558);
 }
 
-TEST(Ruudukko, PageScaleShrinksOnlyWhatDoesNotFit)
+TEST(Grid, PageScaleShrinksOnlyWhatDoesNotFit)
 {
     EXPECT_DOUBLE_EQ(sivunMittakaava(569, 405, 560, 800), 560.0 / 569);
     EXPECT_DOUBLE_EQ(sivunMittakaava(569, 405, 800, 560), 1.0);

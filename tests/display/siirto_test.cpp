@@ -37,7 +37,7 @@ AppData kaksiTuntia(const Tapaus& t)
 
 } // namespace
 
-TEST(Siirto, ClashesFollowTheOptionsAndIgnoreIdsOfZero)
+TEST(Move, ClashesFollowTheOptionsAndIgnoreIdsOfZero)
 {
     const Optiot kaikki{true, true, true}, ei{false, false, false};
     const Tapaus tapaukset[] = {
@@ -69,7 +69,7 @@ TEST(Siirto, ClashesFollowTheOptionsAndIgnoreIdsOfZero)
     }
 }
 
-TEST(Siirto, ReasonComesFromTheFirstClashingLessonRoomFirst)
+TEST(Move, ReasonComesFromTheFirstClashingLessonRoomFirst)
 {
     AppData app = koulu();
     app.tutkiTilaVaraukset = app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = true;
@@ -82,7 +82,7 @@ TEST(Siirto, ReasonComesFromTheFirstClashingLessonRoomFirst)
               "Room is occupied. Teacher is occupied. Class is occupied. ");
 }
 
-TEST(Siirto, ReservedTimesAndTheRestOfTheBlockPlayNoPart)
+TEST(Move, ReservedTimesAndTheRestOfTheBlockPlayNoPart)
 {
     AppData app = koulu();
     app.tutkiTilaVaraukset = app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = true;
@@ -97,7 +97,7 @@ TEST(Siirto, ReservedTimesAndTheRestOfTheBlockPlayNoPart)
     EXPECT_EQ(app.osut[1].aikatauluID, 2);
 }
 
-TEST(Siirto, IndexOutsideThePlacementsChangesNothing)
+TEST(Move, IndexOutsideThePlacementsChangesNothing)
 {
     AppData app = koulu();
     lisaaOsuma(app, 1, 1, 1, {1}, 1);

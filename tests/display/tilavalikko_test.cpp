@@ -6,11 +6,11 @@
 
 using namespace naytto_testi;
 
-TEST(Tilavalikko, OffersFreeRoomsLargeEnoughAndFreeTeachers)
+TEST(RoomMenu, OffersFreeRoomsLargeEnoughAndFreeTeachers)
 {
     AppData app = koulu();
-    app.tilat.push_back(resurssiRec(3, "Pieni", lajiTila, 10));
-    app.tilat.push_back(resurssiRec(4, "Aula", lajiTila, 100));
+    app.tilat.push_back(teeResurssi(lajiTila, 3, "Pieni").koolla(10));
+    app.tilat.push_back(teeResurssi(lajiTila, 4, "Aula").koolla(100));
     lisaaOsuma(app, 1, 1, 1, {1, 2}, 1); // 42 students, in B12
     lisaaOsuma(app, 1, 2, 2, {3}, 4);    // Aula busy at the same period
     const Tilavalikko v = rakennaTilavalikko(app, 1, 0, 0);
@@ -33,7 +33,7 @@ TEST(Tilavalikko, OffersFreeRoomsLargeEnoughAndFreeTeachers)
     EXPECT_EQ(koko.sopivatTilatNimet, (std::vector<std::string>{"Sali"}));
 }
 
-TEST(Tilavalikko, OpensOnlyWithRoomsTeachersAndPlacements)
+TEST(RoomMenu, OpensOnlyWithRoomsTeachersAndPlacements)
 {
     AppData app = koulu();
     EXPECT_FALSE(rakennaTilavalikko(app, 1, -1, 0).avataan);
@@ -48,7 +48,7 @@ TEST(Tilavalikko, OpensOnlyWithRoomsTeachersAndPlacements)
     EXPECT_FALSE(rakennaTilavalikko(app, 2, 0, 0).avataan);
 }
 
-TEST(Tilavalikko, SettingARoomChecksThePlacement)
+TEST(RoomMenu, SettingARoomChecksThePlacement)
 {
     AppData app = koulu();
     lisaaOsuma(app, 1, 1, 1, {1}, 1);

@@ -5,10 +5,10 @@
 
 using namespace naytto_testi;
 
-TEST(Tulostettavat, ChosenKindsInKindAndArrayOrder)
+TEST(Printables, ChosenKindsInKindAndArrayOrder)
 {
     AppData app = koulu();
-    app.opet.push_back(resurssiRec(7, "Aalto", lajiOpettaja));
+    app.opet.push_back(teeResurssi(lajiOpettaja, 7, "Aalto"));
     auto pari = [](const std::vector<Tulostettava>& v) {
         std::vector<std::pair<int32_t, int32_t>> p;
         for (const Tulostettava& t : v)

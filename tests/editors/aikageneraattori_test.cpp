@@ -42,7 +42,7 @@ std::vector<std::string> maanantai(const std::vector<resurssi>& jaksot)
 
 } // namespace
 
-TEST(Aikageneraattori, AWeekWithLunchGivesSevenPeriodsADayNumberedThroughTheWeek)
+TEST(TimeGenerator, AWeekWithLunchGivesSevenPeriodsADayNumberedThroughTheWeek)
 {
     const std::vector<resurssi> jaksot = luoAjat(koulupaiva(), englanniksi);
     ASSERT_EQ(jaksot.size(), 35u);
@@ -69,7 +69,7 @@ TEST(Aikageneraattori, AWeekWithLunchGivesSevenPeriodsADayNumberedThroughTheWeek
     EXPECT_EQ(jaksot[34].idnro, 35);
 }
 
-TEST(Aikageneraattori, CoffeeFollowsTheSecondPeriodAndLunchTheThird)
+TEST(TimeGenerator, CoffeeFollowsTheSecondPeriodAndLunchTheThird)
 {
     AikaAsetukset a = koulupaiva();
     a.kahvi = "20";
@@ -86,7 +86,7 @@ TEST(Aikageneraattori, CoffeeFollowsTheSecondPeriodAndLunchTheThird)
             << r.nimi;
 }
 
-TEST(Aikageneraattori, TheDayFollowsItsBoundAndItsPauses)
+TEST(TimeGenerator, TheDayFollowsItsBoundAndItsPauses)
 {
     struct {
         const char* nimi;
@@ -174,7 +174,7 @@ TEST(Aikageneraattori, TheDayFollowsItsBoundAndItsPauses)
     }
 }
 
-TEST(Aikageneraattori, ValuesThatGiveNoPeriodGiveAnEmptyWeek)
+TEST(TimeGenerator, ValuesThatGiveNoPeriodGiveAnEmptyWeek)
 {
     struct {
         const char* nimi;
@@ -194,7 +194,7 @@ TEST(Aikageneraattori, ValuesThatGiveNoPeriodGiveAnEmptyWeek)
     }
 }
 
-TEST(Aikageneraattori, PrefixesAreTheFirstTwoCharactersOfTheLocalizedNames)
+TEST(TimeGenerator, PrefixesAreTheFirstTwoCharactersOfTheLocalizedNames)
 {
     AikaAsetukset a = koulupaiva();
     a.paivat = {false, false, false, false, false, true, true};
@@ -214,7 +214,7 @@ TEST(Aikageneraattori, PrefixesAreTheFirstTwoCharactersOfTheLocalizedNames)
     EXPECT_EQ(jaksot[0].apunimi, " 08:00—08:45");
 }
 
-TEST(Aikageneraattori, ADayOfMoreThan99PeriodsNumbersOnWithThreeDigits)
+TEST(TimeGenerator, ADayOfMoreThan99PeriodsNumbersOnWithThreeDigits)
 {
     AikaAsetukset a;
     a.paivat[0] = true;
@@ -228,7 +228,7 @@ TEST(Aikageneraattori, ADayOfMoreThan99PeriodsNumbersOnWithThreeDigits)
     EXPECT_EQ(jaksot[120].apunimi, "Mo 02:00—02:01");
 }
 
-TEST(Aikageneraattori, AWeekBeyondAnyTidiedTimeIsRefusedBeforeItIsMade)
+TEST(TimeGenerator, AWeekBeyondAnyTidiedTimeIsRefusedBeforeItIsMade)
 {
     AikaAsetukset a;
     a.paivat[0] = true;
@@ -245,7 +245,7 @@ TEST(Aikageneraattori, AWeekBeyondAnyTidiedTimeIsRefusedBeforeItIsMade)
     EXPECT_EQ(luoAjat(a, englanniksi).size(), suurinJaksomaara);
 }
 
-TEST(Aikageneraattori, ReplacingThePeriodsLeavesThePlacementsAndRefusesAnEmptyWeek)
+TEST(TimeGenerator, ReplacingThePeriodsLeavesThePlacementsAndRefusesAnEmptyWeek)
 {
     AppData app;
     resurssi vanha;

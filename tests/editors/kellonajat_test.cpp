@@ -5,7 +5,7 @@
 
 #include <limits>
 
-TEST(Kellonajat, TidyingTurnsLooseTypingIntoAClockText)
+TEST(ClockTimes, TidyingTurnsLooseTypingIntoAClockText)
 {
     struct {
         const char* kirjoitettu;
@@ -54,7 +54,7 @@ TEST(Kellonajat, TidyingTurnsLooseTypingIntoAClockText)
             << '"' << t.kirjoitettu << "\" 12h " << t.kaksitoista;
 }
 
-TEST(Kellonajat, ReadingGivesMinutesAfterMidnightOnEitherClock)
+TEST(ClockTimes, ReadingGivesMinutesAfterMidnightOnEitherClock)
 {
     struct {
         const char* teksti;
@@ -73,7 +73,7 @@ TEST(Kellonajat, ReadingGivesMinutesAfterMidnightOnEitherClock)
             << t.teksti << " 12h " << t.kaksitoista << " am " << t.aamu;
 }
 
-TEST(Kellonajat, WritingGivesTheClockTextOfEitherClock)
+TEST(ClockTimes, WritingGivesTheClockTextOfEitherClock)
 {
     struct {
         int64_t minuutit;
@@ -90,7 +90,7 @@ TEST(Kellonajat, WritingGivesTheClockTextOfEitherClock)
     }
 }
 
-TEST(Kellonajat, NumberValueReadsTheLeadingDigitsOnly)
+TEST(ClockTimes, NumberValueReadsTheLeadingDigitsOnly)
 {
     EXPECT_EQ(lukuarvo(""), 0);
     EXPECT_EQ(lukuarvo("045"), 45);
@@ -101,7 +101,7 @@ TEST(Kellonajat, NumberValueReadsTheLeadingDigitsOnly)
     EXPECT_EQ(lukuarvo("99999999999999999999"), std::numeric_limits<int32_t>::max());
 }
 
-TEST(Kellonajat, FieldsTakeDigitsOneSeparatorInClockTimesAndFiveCharacters)
+TEST(ClockTimes, FieldsTakeDigitsOneSeparatorInClockTimesAndFiveCharacters)
 {
     const KentanTila kello{true, 0, false, false};
     const KentanTila kesto{false, 0, false, false};

@@ -1,6 +1,7 @@
 // The course form without its window: what it shows of a course, the record
 // built back from it, the picks, and the students against the seats.
 #include "editors/kurssilomake.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,14 @@
 namespace
 {
 
-resurssi tee(int32_t laji, int32_t id, const std::string& nimi, int32_t maara = 0)
-{
-    resurssi r;
-    r.resurssiID = laji;
-    r.idnro = id;
-    r.nimi = nimi;
-    r.maaraResurssi = maara;
-    return r;
-}
-
 AppData koulu()
 {
     AppData a;
-    a.opet = {tee(0, 7, "Ann"), tee(0, 2, "Bo")};
-    a.ryh = {tee(1, 5, "7A", 24), tee(1, 7, "7B", 18)};
-    a.tilat = {tee(3, 3, "Lab", 40), tee(3, 4, "Hall", 42)};
+    a.opet = {teeResurssi(lajiOpettaja, 7, "Ann"), teeResurssi(lajiOpettaja, 2, "Bo")};
+    a.ryh = {teeResurssi(lajiRyhma, 5, "7A").koolla(24),
+             teeResurssi(lajiRyhma, 7, "7B").koolla(18)};
+    a.tilat = {teeResurssi(lajiTila, 3, "Lab").koolla(40),
+               teeResurssi(lajiTila, 4, "Hall").koolla(42)};
     return a;
 }
 
@@ -48,7 +41,7 @@ opetusaine kurssi()
 
 } // namespace
 
-TEST(Kurssilomake, ShowsACourseByNameAndKeepsItsIdsInTheLabels)
+TEST(CourseForm, ShowsACourseByNameAndKeepsItsIdsInTheLabels)
 {
     const AppData app = koulu();
     const KurssiLomake l = lomakeKurssista(app, kurssi());
@@ -82,7 +75,7 @@ TEST(Kurssilomake, ShowsACourseByNameAndKeepsItsIdsInTheLabels)
     EXPECT_EQ(uusi.idnumerot[9], "[9]");
 }
 
-TEST(Kurssilomake, StoringRebuildsTheWholeRecordFromTheForm)
+TEST(CourseForm, StoringRebuildsTheWholeRecordFromTheForm)
 {
     const AppData app = koulu();
     opetusaine luettu = kurssi();
@@ -98,7 +91,7 @@ TEST(Kurssilomake, StoringRebuildsTheWholeRecordFromTheForm)
     EXPECT_TRUE(kurssiLomakkeesta(lomakeKurssista(app, ilman)).ryhmanID.empty());
 }
 
-TEST(Kurssilomake, ReadsTheIdLabelsAndTheNumberFields)
+TEST(CourseForm, ReadsTheIdLabelsAndTheNumberFields)
 {
     struct R {
         std::string tunniste;
@@ -146,7 +139,7 @@ TEST(Kurssilomake, ReadsTheIdLabelsAndTheNumberFields)
     EXPECT_EQ(kurssiLomakkeesta(l).resurssiID, lajiAine);
 }
 
-TEST(Kurssilomake, PicksAppendClassesReplaceTheOthersAndTheLastRowClears)
+TEST(CourseForm, PicksAppendClassesReplaceTheOthersAndTheLastRowClears)
 {
     KurssiLomake l = tyhjaKurssiLomake();
     valitseLomakkeelle(l, 2, "7A", 5);
@@ -182,7 +175,7 @@ TEST(Kurssilomake, PicksAppendClassesReplaceTheOthersAndTheLastRowClears)
     EXPECT_EQ(kurssiLomakkeesta(l).erityistilaID, 0);
 }
 
-TEST(Kurssilomake, TheLessonBlockPickerOffersTheFilledPeriodAndWeekFields)
+TEST(CourseForm, TheLessonBlockPickerOffersTheFilledPeriodAndWeekFields)
 {
     struct T {
         std::string tunnit, viikot;
@@ -199,7 +192,7 @@ TEST(Kurssilomake, TheLessonBlockPickerOffersTheFilledPeriodAndWeekFields)
     }
 }
 
-TEST(Kurssilomake, NamesFollowTheResourcesAndADeletedOneCannotBeStored)
+TEST(CourseForm, NamesFollowTheResourcesAndADeletedOneCannotBeStored)
 {
     AppData app = koulu();
     KurssiLomake l = tyhjaKurssiLomake();
@@ -224,7 +217,7 @@ TEST(Kurssilomake, NamesFollowTheResourcesAndADeletedOneCannotBeStored)
     EXPECT_TRUE(kurssiLomakkeesta(l).ryhmanID.empty());
 }
 
-TEST(Kurssilomake, StudentsOfTheClassesAgainstTheSeatsOfTheClassroom)
+TEST(CourseForm, StudentsOfTheClassesAgainstTheSeatsOfTheClassroom)
 {
     const AppData app = koulu();
     struct T {
@@ -247,7 +240,7 @@ TEST(Kurssilomake, StudentsOfTheClassesAgainstTheSeatsOfTheClassroom)
     }
 }
 
-TEST(Kurssilomake, PeriodsMustDivideIntoTheLessonBlocks)
+TEST(CourseForm, PeriodsMustDivideIntoTheLessonBlocks)
 {
     struct T {
         int32_t tunnit, kerrat;

@@ -36,7 +36,7 @@ std::vector<std::string> nimet(const AppData& app)
 
 } // namespace
 
-TEST(Kurssimuokkaus, FindsTheCourseByIdUsingThePositionOnlyWhileItStillHoldsIt)
+TEST(CourseEditing, FindsTheCourseByIdUsingThePositionOnlyWhileItStillHoldsIt)
 {
     const std::vector<opetusaine> l = {kurssi(4, "a"), kurssi(7, "b"), kurssi(4, "c")};
     struct T {
@@ -48,7 +48,7 @@ TEST(Kurssimuokkaus, FindsTheCourseByIdUsingThePositionOnlyWhileItStillHoldsIt)
         EXPECT_EQ(etsiAine(l, t.id, t.vihje), t.odotettu) << t.id << " at " << t.vihje;
 }
 
-TEST(Kurssimuokkaus, ANewCourseTakesTheLargestIdPlusOne)
+TEST(CourseEditing, ANewCourseTakesTheLargestIdPlusOne)
 {
     AppData tyhja;
     opetusaine uusi = kurssi(55, "New");
@@ -69,7 +69,7 @@ TEST(Kurssimuokkaus, ANewCourseTakesTheLargestIdPlusOne)
     EXPECT_EQ(app.aineet.size(), ennen);
 }
 
-TEST(Kurssimuokkaus, AStoreReachesItsOwnCourseOrNone)
+TEST(CourseEditing, AStoreReachesItsOwnCourseOrNone)
 {
     AppData app = koulu();
     app.aineet.erase(app.aineet.begin()); // another window deleted Maths
@@ -83,7 +83,7 @@ TEST(Kurssimuokkaus, AStoreReachesItsOwnCourseOrNone)
     EXPECT_EQ(app.aineet, ennen.aineet);
 }
 
-TEST(Kurssimuokkaus, DeletingEmptiesTheTimetableAndAGoneCourseChangesNothing)
+TEST(CourseEditing, DeletingEmptiesTheTimetableAndAGoneCourseChangesNothing)
 {
     AppData app = koulu();
     EXPECT_FALSE(poistaAine(app, 3, 1));
@@ -93,7 +93,7 @@ TEST(Kurssimuokkaus, DeletingEmptiesTheTimetableAndAGoneCourseChangesNothing)
     EXPECT_TRUE(app.osut.empty());
 }
 
-TEST(Kurssimuokkaus, FindsPlacementsOfCoursesThatAreGone)
+TEST(CourseEditing, FindsPlacementsOfCoursesThatAreGone)
 {
     const AppData app = koulu();
     std::vector<osuma> osut(5);

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-TEST(Resurssilomake, ShowsARecordAndGivesItBackUnchanged)
+TEST(ResourceForm, ShowsARecordAndGivesItBackUnchanged)
 {
     const resurssi tapaukset[] = {
         {"Ann", 7, "Ann Ash", "part time", lajiOpettaja, {3, 4}, 0},
@@ -27,7 +27,7 @@ TEST(Resurssilomake, ShowsARecordAndGivesItBackUnchanged)
     }
 }
 
-TEST(Resurssilomake, TypedNamesAndSizeReplaceTheRecordsAndTheRestStays)
+TEST(ResourceForm, TypedNamesAndSizeReplaceTheRecordsAndTheRestStays)
 {
     const resurssi pohja{"7A", 1, "Class 7A", "upstairs", lajiRyhma, {5, 6}, 24};
     ResurssiLomake l = lomakeResurssista(pohja);
@@ -44,7 +44,7 @@ TEST(Resurssilomake, TypedNamesAndSizeReplaceTheRecordsAndTheRestStays)
     EXPECT_EQ(resurssiLomakkeesta(ResurssiLomake{}), resurssi{});
 }
 
-TEST(Resurssilomake, ReadsASizeAsTheWholeNumberItBeginsWith)
+TEST(ResourceForm, ReadsASizeAsTheWholeNumberItBeginsWith)
 {
     const std::pair<const char*, int32_t> tapaukset[] = {
         {"24", 24},   {"24 pupils", 24}, {"24.5", 24},

@@ -1,6 +1,7 @@
 // Adding, writing back and deleting resources, each record reached by kind
 // and id whatever position a caller last saw it at.
 #include "editors/resurssimuokkaus.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,6 @@
 
 namespace
 {
-
-resurssi tee(int32_t laji, int32_t id, const std::string& nimi)
-{
-    resurssi r;
-    r.resurssiID = laji;
-    r.idnro = id;
-    r.nimi = nimi;
-    return r;
-}
 
 opetusaine kurssi(int32_t id, int32_t ope, std::vector<int32_t> ryhmat, int32_t tila)
 {
@@ -30,23 +22,14 @@ opetusaine kurssi(int32_t id, int32_t ope, std::vector<int32_t> ryhmat, int32_t 
     return a;
 }
 
-// A record as the form makes it: names and size.
-resurssi kentat(const std::string& nimi, const std::string& apunimi = {}, int32_t maara = 0)
-{
-    resurssi r;
-    r.nimi = nimi;
-    r.apunimi = apunimi;
-    r.maaraResurssi = maara;
-    return r;
-}
-
 AppData koulu()
 {
     AppData a;
-    a.opet = {tee(0, 1, "Ann"), tee(0, 2, "Bo"), tee(0, 5, "Cy")};
-    a.ryh = {tee(1, 1, "7A"), tee(1, 2, "7B")};
-    a.tilat = {tee(3, 1, "Lab")};
-    a.tuntiajat = {tee(2, 1, "Mo1")};
+    a.opet = {teeResurssi(lajiOpettaja, 1, "Ann"), teeResurssi(lajiOpettaja, 2, "Bo"),
+              teeResurssi(lajiOpettaja, 5, "Cy")};
+    a.ryh = {teeResurssi(lajiRyhma, 1, "7A"), teeResurssi(lajiRyhma, 2, "7B")};
+    a.tilat = {teeResurssi(lajiTila, 1, "Lab")};
+    a.tuntiajat = {teeResurssi(lajiTuntiaika, 1, "Mo1")};
     a.aineet = {kurssi(1, 1, {1, 2, 1}, 1), kurssi(2, 1, {1}, 0), kurssi(3, 2, {2}, 1)};
     a.osut.resize(4);
     return a;
@@ -54,9 +37,10 @@ AppData koulu()
 
 } // namespace
 
-TEST(Resurssimuokkaus, FindsTheRecordByIdUsingThePositionOnlyWhileItStillHoldsIt)
+TEST(ResourceEditing, FindsTheRecordByIdUsingThePositionOnlyWhileItStillHoldsIt)
 {
-    std::vector<resurssi> l = {tee(0, 4, "a"), tee(0, 7, "b"), tee(0, 4, "c")};
+    std::vector<resurssi> l = {teeResurssi(lajiOpettaja, 4, "a"), teeResurssi(lajiOpettaja, 7, "b"),
+                               teeResurssi(lajiOpettaja, 4, "c")};
     struct T {
         int32_t id, vihje, odotettu;
     } tapaukset[] = {
@@ -69,43 +53,44 @@ TEST(Resurssimuokkaus, FindsTheRecordByIdUsingThePositionOnlyWhileItStillHoldsIt
         EXPECT_EQ(etsiResurssi(l, t.id, t.vihje), t.odotettu) << t.id << " at " << t.vihje;
 }
 
-TEST(Resurssimuokkaus, AddsWithTheNextIdOfItsKindAndRefusesWhatItCannotAdd)
+TEST(ResourceEditing, AddsWithTheNextIdOfItsKindAndRefusesWhatItCannotAdd)
 {
     AppData a = koulu();
-    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kentat("Di", "Di Full", 3)), 6); // ids 1, 2, 5
+    EXPECT_EQ(
+        lisaaResurssi(a, lajiOpettaja, teeResurssi(0, 0, "Di").apunimella("Di Full").koolla(3)),
+        6); // ids 1, 2, 5
     EXPECT_EQ(a.opet.back(), (resurssi{"Di", 6, "Di Full", "", lajiOpettaja, {}, 3}));
     // The record's own id, kind and unavailable periods do not count.
-    resurssi kirjattu = kentat("Dot", "", 7);
-    kirjattu.idnro = 2;
-    kirjattu.resurssiID = lajiTila;
-    kirjattu.kuvaus = "part time";
-    kirjattu.varatutAjat = {4};
+    const resurssi kirjattu =
+        teeResurssi(lajiTila, 2, "Dot").kuvauksella("part time").koolla(7).varattuna({4});
     EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kirjattu), 7);
     EXPECT_EQ(a.opet.back(), (resurssi{"Dot", 7, "", "part time", lajiOpettaja, {}, 7}));
-    EXPECT_EQ(lisaaResurssi(a, lajiTila, kentat(" ")), 2); // a blank is a name
+    EXPECT_EQ(lisaaResurssi(a, lajiTila, teeResurssi(0, 0, " ")), 2); // a blank is a name
     AppData tyhja;
-    EXPECT_EQ(lisaaResurssi(tyhja, lajiRyhma, kentat("8A")), 1);
+    EXPECT_EQ(lisaaResurssi(tyhja, lajiRyhma, teeResurssi(0, 0, "8A")), 1);
     a.opet.erase(a.opet.end() - 2, a.opet.end());
-    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kentat("Ed")), 6); // the freed largest id again
+    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, teeResurssi(0, 0, "Ed")),
+              6); // the freed largest id again
 
     const AppData ennen = a;
-    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kentat("", "x", 1)), 0);
-    EXPECT_EQ(lisaaResurssi(a, lajiTuntiaika, kentat("Mo9")), 0);
-    EXPECT_EQ(lisaaResurssi(a, lajiAine, kentat("C")), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, teeResurssi(0, 0, "").apunimella("x").koolla(1)), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiTuntiaika, teeResurssi(0, 0, "Mo9")), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiAine, teeResurssi(0, 0, "C")), 0);
     a.ryh[1].idnro = std::numeric_limits<int32_t>::max();
-    EXPECT_EQ(lisaaResurssi(a, lajiRyhma, kentat("9Z")), 0);
+    EXPECT_EQ(lisaaResurssi(a, lajiRyhma, teeResurssi(0, 0, "9Z")), 0);
     a.ryh[1].idnro = 2;
     EXPECT_EQ(a.opet, ennen.opet);
     EXPECT_EQ(a.ryh, ennen.ryh);
     EXPECT_EQ(a.tuntiajat, ennen.tuntiajat);
 }
 
-TEST(Resurssimuokkaus, WritesBackOnlyIntoTheRecordWithTheId)
+TEST(ResourceEditing, WritesBackOnlyIntoTheRecordWithTheId)
 {
     AppData a = koulu();
     // Bo was listed at 1; a delete elsewhere has moved him to 0.
     a.opet.erase(a.opet.begin());
-    EXPECT_TRUE(paivitaResurssi(a, lajiOpettaja, 2, 1, kentat("Bob", "Bob B", 12)));
+    EXPECT_TRUE(paivitaResurssi(a, lajiOpettaja, 2, 1,
+                                teeResurssi(0, 0, "Bob").apunimella("Bob B").koolla(12)));
     EXPECT_EQ(a.opet[0].nimi, "Bob");
     EXPECT_EQ(a.opet[0].apunimi, "Bob B");
     EXPECT_EQ(a.opet[0].maaraResurssi, 12);
@@ -114,23 +99,20 @@ TEST(Resurssimuokkaus, WritesBackOnlyIntoTheRecordWithTheId)
     EXPECT_EQ(a.opet[1].varatutAjat, (std::vector<int32_t>{2, 9}));
     EXPECT_TRUE(a.opet[0].varatutAjat.empty());
     // The whole record is written; its id, kind and unavailable periods stay.
-    resurssi kirjattava = kentat("Cyd", "", 3);
-    kirjattava.idnro = 9;
-    kirjattava.resurssiID = lajiTila;
-    kirjattava.kuvaus = "mornings";
+    const resurssi kirjattava = teeResurssi(lajiTila, 9, "Cyd").kuvauksella("mornings").koolla(3);
     EXPECT_TRUE(paivitaResurssi(a, lajiOpettaja, 5, 1, kirjattava));
     EXPECT_EQ(a.opet[1], (resurssi{"Cyd", 5, "", "mornings", lajiOpettaja, {2, 9}, 3}));
 
     const AppData ennen = a;
-    EXPECT_FALSE(paivitaResurssi(a, lajiOpettaja, 1, 0, kentat("Ann"))); // deleted
+    EXPECT_FALSE(paivitaResurssi(a, lajiOpettaja, 1, 0, teeResurssi(0, 0, "Ann"))); // deleted
     EXPECT_FALSE(asetaVaratutAjat(a, lajiOpettaja, 1, 0, {1}));
-    EXPECT_FALSE(paivitaResurssi(a, lajiTuntiaika, 1, 0, kentat("x"))); // periods stay
+    EXPECT_FALSE(paivitaResurssi(a, lajiTuntiaika, 1, 0, teeResurssi(0, 0, "x"))); // periods stay
     EXPECT_FALSE(asetaVaratutAjat(a, lajiAine, 1, 0, {1}));
     EXPECT_EQ(a.opet, ennen.opet);
     EXPECT_EQ(a.tuntiajat, ennen.tuntiajat);
 }
 
-TEST(Resurssimuokkaus, DeletingTakesTheResourceOutOfEveryCourseAndEmptiesTheTimetable)
+TEST(ResourceEditing, DeletingTakesTheResourceOutOfEveryCourseAndEmptiesTheTimetable)
 {
     struct T {
         int32_t laji, id;

@@ -29,7 +29,7 @@ std::vector<std::string> nimet(const ResurssinAineet& a)
 
 } // namespace
 
-TEST(ResurssinAineet, ListsTheCoursesThatUseTheResourceWithTheTruncatedTotal)
+TEST(ResourceCourses, ListsTheCoursesThatUseTheResourceWithTheTruncatedTotal)
 {
     AppData a;
     a.aineet = {kurssi("Maths", 1, {1, 1}, 0, 3, 2), kurssi("Art", 1, {2}, 4, 3, 2),
@@ -54,7 +54,7 @@ TEST(ResurssinAineet, ListsTheCoursesThatUseTheResourceWithTheTruncatedTotal)
     }
 }
 
-TEST(ResurssinAineet, PeriodsAWeekAreWrittenShort)
+TEST(ResourceCourses, PeriodsAWeekAreWrittenShort)
 {
     const std::pair<double, const char*> tapaukset[] = {
         {3, "3"}, {1.5, "1.5"}, {30.0 / 19.0, "1.58"}, {0, "0"}, {10, "10"}, {-0.001, "0"}};

@@ -26,7 +26,7 @@ std::vector<std::string> viikko(const std::vector<std::string>& paivat, int tunt
 
 } // namespace
 
-TEST(VarausRuudukko, DaysAndRowsComeFromThePeriods)
+TEST(BookingGrid, DaysAndRowsComeFromThePeriods)
 {
     struct T {
         const char* nimi;
@@ -60,7 +60,7 @@ TEST(VarausRuudukko, DaysAndRowsComeFromThePeriods)
     EXPECT_EQ(g.ajat, (std::vector<std::string>{"8:00—8:45", "9:00—9:45"}));
 }
 
-TEST(VarausRuudukko, TimeTextIsTheSecondWordOfTheFullName)
+TEST(BookingGrid, TimeTextIsTheSecondWordOfTheFullName)
 {
     EXPECT_EQ(aikaTeksti("Mo 08:00—08:45"), "08:00—08:45");
     EXPECT_EQ(aikaTeksti("Mo 08:00 extra"), "08:00");
@@ -68,7 +68,7 @@ TEST(VarausRuudukko, TimeTextIsTheSecondWordOfTheFullName)
     EXPECT_EQ(aikaTeksti(""), "");
 }
 
-TEST(VarausRuudukko, CellsAreNumberedDayByDay)
+TEST(BookingGrid, CellsAreNumberedDayByDay)
 {
     EXPECT_EQ(soluNumero(0, 3, 8), 17);
     EXPECT_EQ(soluNumero(7, 5, 8), 40);
@@ -83,7 +83,7 @@ TEST(VarausRuudukko, CellsAreNumberedDayByDay)
     EXPECT_EQ(merkityt, (std::vector<int32_t>{3, 9}));
 }
 
-TEST(VarausRuudukko, WritingBackKeepsTheIdsThatHaveNoCell)
+TEST(BookingGrid, WritingBackKeepsTheIdsThatHaveNoCell)
 {
     const int32_t rivit = 6;
     std::vector<bool> solut(42, false);

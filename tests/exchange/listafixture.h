@@ -3,22 +3,10 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "tests/support/tietueet.h"
 
 #include <string>
 #include <vector>
-
-inline resurssi listaResurssi(int32_t laji, int32_t id, std::string nimi, std::string apunimi,
-                              std::string kuvaus = "", int32_t maara = 0)
-{
-    resurssi r;
-    r.resurssiID = laji;
-    r.idnro = id;
-    r.nimi = std::move(nimi);
-    r.apunimi = std::move(apunimi);
-    r.kuvaus = std::move(kuvaus);
-    r.maaraResurssi = maara;
-    return r;
-}
 
 inline opetusaine listaAine(int32_t id, std::string nimi, std::vector<int32_t> ryhmat, int32_t ope,
                             int32_t tila, int32_t tunnit, int32_t viikot, int32_t kerrat,
@@ -41,14 +29,14 @@ inline opetusaine listaAine(int32_t id, std::string nimi, std::vector<int32_t> r
 inline AppData listaKoulu()
 {
     AppData app;
-    app.opet = {listaResurssi(0, 3, "Ann", "Ann Ash", "part time"),
-                listaResurssi(0, 9, "Bo", "", "room\tA\r\nB"),
-                listaResurssi(0, 5, "Öz", "Özil Çelik")};
-    app.ryh = {listaResurssi(1, 1, "7A", "Class 7A", "", 20),
-               listaResurssi(1, 2, "7B", "", "", -4)};
-    app.tuntiajat = {listaResurssi(2, 1, "Ma1", "Ma 8:00—8:45"),
-                     listaResurssi(2, 2, "Ma2", "Ma 9:00—9:45")};
-    app.tilat = {listaResurssi(3, 1, "Lab", "Science lab", "", 30)};
+    app.opet = {teeResurssi(lajiOpettaja, 3, "Ann").apunimella("Ann Ash").kuvauksella("part time"),
+                teeResurssi(lajiOpettaja, 9, "Bo").kuvauksella("room\tA\r\nB"),
+                teeResurssi(lajiOpettaja, 5, "Öz").apunimella("Özil Çelik")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "7A").apunimella("Class 7A").koolla(20),
+               teeResurssi(lajiRyhma, 2, "7B").koolla(-4)};
+    app.tuntiajat = {teeResurssi(lajiTuntiaika, 1, "Ma1").apunimella("Ma 8:00—8:45"),
+                     teeResurssi(lajiTuntiaika, 2, "Ma2").apunimella("Ma 9:00—9:45")};
+    app.tilat = {teeResurssi(lajiTila, 1, "Lab").apunimella("Science lab").koolla(30)};
     app.aineet = {listaAine(1, "Maths", {1, 2}, 3, 1, 6, 2, 4, "M1"),
                   listaAine(2, "Art", {}, 9, 0, 3, 1, 3),
                   listaAine(4, "Music", {2}, 5, 0, 2, 1, 1)};

@@ -8,7 +8,7 @@
 
 using Tietueet = std::vector<std::string>;
 
-TEST(Listateksti, RecordsEndAtCrLfOrCrLfAndTheLastLineEndOpensNoRecord)
+TEST(ListText, RecordsEndAtCrLfOrCrLfAndTheLastLineEndOpensNoRecord)
 {
     struct Tapaus {
         std::string teksti;
@@ -32,13 +32,13 @@ TEST(Listateksti, RecordsEndAtCrLfOrCrLfAndTheLastLineEndOpensNoRecord)
         EXPECT_EQ(listanTietueet(t.teksti), t.odotettu) << t.teksti;
 }
 
-TEST(Listateksti, FieldsAreCutAtEveryTabAndNothingIsTrimmed)
+TEST(ListText, FieldsAreCutAtEveryTabAndNothingIsTrimmed)
 {
     EXPECT_EQ(tietueenKentat(""), (Tietueet{""}));
     EXPECT_EQ(tietueenKentat(" a \t\tb\t"), (Tietueet{" a ", "", "b", ""}));
 }
 
-TEST(Listateksti, Utf8LosesOnlyItsFirstByteOrderMarkWhereverItStands)
+TEST(ListText, Utf8LosesOnlyItsFirstByteOrderMarkWhereverItStands)
 {
     const std::string bom = "\xEF\xBB\xBF";
     EXPECT_EQ(lueListateksti(bom + "Äiti\r", true), "Äiti\r");
@@ -48,7 +48,7 @@ TEST(Listateksti, Utf8LosesOnlyItsFirstByteOrderMarkWhereverItStands)
     EXPECT_EQ(lueListateksti("", false), "");
 }
 
-TEST(Listateksti, MacRomanReadsEveryByteAsOneCharacterAndWritesItBack)
+TEST(ListText, MacRomanReadsEveryByteAsOneCharacterAndWritesItBack)
 {
     std::string kaikki;
     for (int b = 0; b < 256; ++b)
@@ -63,7 +63,7 @@ TEST(Listateksti, MacRomanReadsEveryByteAsOneCharacterAndWritesItBack)
     EXPECT_EQ(macRomaniksi("\xC0\x80z"), "??z"); // an overlong NUL
 }
 
-TEST(Listateksti, ExportEncodingPutsTheMarkBeforeUtf8AndNoneBeforeMacRoman)
+TEST(ListText, ExportEncodingPutsTheMarkBeforeUtf8AndNoneBeforeMacRoman)
 {
     EXPECT_EQ(koodaaListateksti("", true), "\xEF\xBB\xBF");
     EXPECT_EQ(koodaaListateksti("", false), "");
@@ -71,7 +71,7 @@ TEST(Listateksti, ExportEncodingPutsTheMarkBeforeUtf8AndNoneBeforeMacRoman)
     EXPECT_EQ(koodaaListateksti("Öljy\r", false), "\x85ljy\r");
 }
 
-TEST(Listateksti, NumberColumnsReadLikeValAndClampIntoInt32)
+TEST(ListText, NumberColumnsReadLikeValAndClampIntoInt32)
 {
     constexpr int32_t ylin = std::numeric_limits<int32_t>::max();
     constexpr int32_t alin = std::numeric_limits<int32_t>::min();
@@ -105,7 +105,7 @@ TEST(Listateksti, NumberColumnsReadLikeValAndClampIntoInt32)
         EXPECT_EQ(lueLukuSarake(t.teksti), t.odotettu) << t.teksti;
 }
 
-TEST(Listateksti, ClassColumnsHoldTheIdsBetweenCommasAndAnEmptyColumnNone)
+TEST(ListText, ClassColumnsHoldTheIdsBetweenCommasAndAnEmptyColumnNone)
 {
     EXPECT_EQ(lueIdSarake(""), std::vector<int32_t>{});
     EXPECT_EQ(lueIdSarake("3,7,12"), (std::vector<int32_t>{3, 7, 12}));
@@ -113,7 +113,7 @@ TEST(Listateksti, ClassColumnsHoldTheIdsBetweenCommasAndAnEmptyColumnNone)
     EXPECT_EQ(lueIdSarake("4,,x"), (std::vector<int32_t>{4, 0, 0}));
 }
 
-TEST(Listateksti, StrictNumbersTakeOnlyAWholeNumberWithBlanksAround)
+TEST(ListText, StrictNumbersTakeOnlyAWholeNumberWithBlanksAround)
 {
     constexpr int32_t ylin = std::numeric_limits<int32_t>::max();
     struct Tapaus {
@@ -143,7 +143,7 @@ TEST(Listateksti, StrictNumbersTakeOnlyAWholeNumberWithBlanksAround)
     }
 }
 
-TEST(Listateksti, Utf8CheckFindsTheFirstByteOfEveryKindOfBrokenSequence)
+TEST(ListText, Utf8CheckFindsTheFirstByteOfEveryKindOfBrokenSequence)
 {
     constexpr size_t ei = std::string_view::npos;
     struct Tapaus {
@@ -167,7 +167,7 @@ TEST(Listateksti, Utf8CheckFindsTheFirstByteOfEveryKindOfBrokenSequence)
         EXPECT_EQ(ekaVirheellinenUtf8(t.tavut), t.kohta) << t.tavut;
 }
 
-TEST(Listateksti, BytesWithNulAreNoTextAndInvalidUtf8OnlyWhenReadAsUtf8)
+TEST(ListText, BytesWithNulAreNoTextAndInvalidUtf8OnlyWhenReadAsUtf8)
 {
     const std::string nolla("a\tb\r\0c", 6);
     for (bool utf8 : {true, false}) {
@@ -181,7 +181,7 @@ TEST(Listateksti, BytesWithNulAreNoTextAndInvalidUtf8OnlyWhenReadAsUtf8)
     EXPECT_EQ(tarkistaListatavut("Röm\r", true).vika, Tekstivika::ei);
 }
 
-TEST(Listateksti, AFieldLimitGivesTheSameFirstFieldsAsTheFullCut)
+TEST(ListText, AFieldLimitGivesTheSameFirstFieldsAsTheFullCut)
 {
     const std::string tapaukset[] = {"", "a", "a\tb", "\t", "a\tb\tc\td", "x\t\t\ty\t"};
     for (const std::string& t : tapaukset)

@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 
-class Listatiedosto : public testing::Test
+class ListFile : public testing::Test
 {
   protected:
     void SetUp() override
@@ -33,7 +33,7 @@ class Listatiedosto : public testing::Test
     fs::path kansio;
 };
 
-TEST_F(Listatiedosto, ATextIsReadAndDecodedAndBadBytesAreRefusedWithTheirReason)
+TEST_F(ListFile, ATextIsReadAndDecodedAndBadBytesAreRefusedWithTheirReason)
 {
     struct Tapaus {
         std::string tavut;
@@ -61,7 +61,7 @@ TEST_F(Listatiedosto, ATextIsReadAndDecodedAndBadBytesAreRefusedWithTheirReason)
     }
 }
 
-TEST_F(Listatiedosto, AFileOverTheBoundIsRefusedBeforeItIsRead)
+TEST_F(ListFile, AFileOverTheBoundIsRefusedBeforeItIsRead)
 {
     // A sparse file: its size is there, its bytes take no disk.
     const std::string polku = kirjoita("suuri.txt", "");
@@ -78,7 +78,7 @@ TEST_F(Listatiedosto, AFileOverTheBoundIsRefusedBeforeItIsRead)
     EXPECT_EQ(virhe, "Is a directory");
 }
 
-TEST(Tuontiviestit, TheResultSaysHowManyRecordsWereAddedOrReplaced)
+TEST(ImportMessages, TheResultSaysHowManyRecordsWereAddedOrReplaced)
 {
     EXPECT_EQ(tuonninTulos(12, false), "Done! Records added: 12");
     EXPECT_EQ(tuonninTulos(3, true), "Done! List replaced: 3 records");
@@ -86,7 +86,7 @@ TEST(Tuontiviestit, TheResultSaysHowManyRecordsWereAddedOrReplaced)
     EXPECT_EQ(taytaTeksti("^1 and ^0, ^2^", {"a", "b"}), "b and a, ^2^");
 }
 
-TEST(Tuontiviestit, TheQuestionListsTheFirstValuesAndCountsTheRest)
+TEST(ImportMessages, TheQuestionListsTheFirstValuesAndCountsTheRest)
 {
     Tuontiera era;
     EXPECT_EQ(arvovikojenKysymys(era), "");

@@ -75,7 +75,7 @@ void operator delete[](void* p, size_t) noexcept
     vapauta(p);
 }
 
-TEST(Listatietueet, RecordsAreTheSameAsTheFullCutAtEveryIndex)
+TEST(ListRecords, RecordsAreTheSameAsTheFullCutAtEveryIndex)
 {
     // Mixed line ends and empty lines, past several index steps.
     std::string teksti;
@@ -97,7 +97,7 @@ TEST(Listatietueet, RecordsAreTheSameAsTheFullCutAtEveryIndex)
     }
 }
 
-TEST(Listatietueet, ProgressRunsUpToTheWholeText)
+TEST(ListRecords, ProgressRunsUpToTheWholeText)
 {
     const std::string teksti(300000, '\n');
     size_t viimeinen = 0, kertoja = 0;
@@ -115,7 +115,7 @@ TEST(Listatietueet, ProgressRunsUpToTheWholeText)
 // Reading and importing a text takes memory in proportion to the text: blank
 // lines and long lines hold no records, and ordinary ones no more than the
 // records they become.
-TEST(Listatietueet, ReadingAndImportingALargeTextTakesASmallMultipleOfItsSize)
+TEST(ListRecords, ReadingAndImportingALargeTextTakesASmallMultipleOfItsSize)
 {
     constexpr size_t koko = 4 << 20;
     std::string tavalliset;
@@ -164,7 +164,7 @@ TEST(Listatietueet, ReadingAndImportingALargeTextTakesASmallMultipleOfItsSize)
 
 // Short lines would make records many times their size: past the most
 // records an import takes, none are made.
-TEST(Listatietueet, ATextOfMoreRecordsThanAnImportTakesMakesNone)
+TEST(ListRecords, ATextOfMoreRecordsThanAnImportTakesMakesNone)
 {
     std::string teksti;
     for (size_t i = 0; i <= Tuontiera::suurinTuonti; ++i)

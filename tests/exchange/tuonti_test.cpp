@@ -198,7 +198,7 @@ Tuontiera tarkistettu(const AppData& app, int32_t laji, const std::string& tekst
 
 } // namespace
 
-TEST(Tuonti, EmptyRecordsAreSkippedButCountInTheRecordNumbers)
+TEST(ImportBatch, EmptyRecordsAreSkippedButCountInTheRecordNumbers)
 {
     AppData app = listaKoulu();
     // The last record holds text only in a column that is not imported.
@@ -214,7 +214,7 @@ TEST(Tuonti, EmptyRecordsAreSkippedButCountInTheRecordNumbers)
     EXPECT_EQ(teeTuontiera(0, listanTietueet("\r\t\r\n\r"), kartta({0}), true).koko(), 0u);
 }
 
-TEST(Tuonti, ValuesThatAreNoNumbersOrNameNoRecordAreListedAndNotStored)
+TEST(ImportBatch, ValuesThatAreNoNumbersOrNameNoRecordAreListedAndNotStored)
 {
     const AppData app = listaKoulu(); // teachers 3, 9, 5; classes 1, 2; classroom 1
     // name, classes, teacher, classroom, periods, weeks, blocks
@@ -267,7 +267,7 @@ TEST(Tuonti, ValuesThatAreNoNumbersOrNameNoRecordAreListedAndNotStored)
     EXPECT_EQ(teeTuontiera(4, listanTietueet("Geo\t1,12\t4"), kartta({0, 4, 3}), false).vikoja, 0u);
 }
 
-TEST(Tuonti, EveryFaultIsCountedButOnlyTheFirstThousandKept)
+TEST(ImportBatch, EveryFaultIsCountedButOnlyTheFirstThousandKept)
 {
     const AppData app = listaKoulu();
     std::string teksti;

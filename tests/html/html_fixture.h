@@ -3,6 +3,7 @@
 
 #include "model/appdata.h"
 #include "tests/support/testiviikko.h"
+#include "tests/support/tietueet.h"
 #include "texts/tekstihaku.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,6 @@
 
 namespace html_testi
 {
-
-inline resurssi res(int32_t id, const std::string& nimi, int32_t laji,
-                    const std::string& apunimi = {})
-{
-    resurssi r;
-    r.idnro = id;
-    r.nimi = nimi;
-    r.resurssiID = laji;
-    r.apunimi = apunimi;
-    return r;
-}
 
 inline opetusaine aine(int32_t id, const std::string& nimi)
 {

@@ -14,9 +14,9 @@ AppData tyosali()
     AppData app;
     app.g_paivalista_taysi = englanniksi;
     lisaaJaksot(app, {"Mo", "Tu"}, {aamu1, aamu2});
-    app.tilat = {res(4, "Ty\xC3\xB6sali", lajiTila)};
-    app.ryh = {res(1, "7A", lajiRyhma), res(2, "7B", lajiRyhma)};
-    app.opet = {res(9, "AH", lajiOpettaja)};
+    app.tilat = {teeResurssi(lajiTila, 4, "Ty\xC3\xB6sali")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "7A"), teeResurssi(lajiRyhma, 2, "7B")};
+    app.opet = {teeResurssi(lajiOpettaja, 9, "AH")};
     app.aineet = {aine(5, "Crafts")};
     lisaaOsuma(app, 3, 5, 9, {1, 2}, 4);
     return app;
@@ -27,7 +27,7 @@ const std::string otsikkorivi = "<tr><td class=cll>&nbsp;</td><td class=wd>Monda
 
 } // namespace
 
-TEST(Lukkaritaulukko, ClassroomTableAsInTheWorkedExample)
+TEST(TimetableTable, ClassroomTableAsInTheWorkedExample)
 {
     AppData app = tyosali();
     app.lukkari_toinenrivi = app.lukkari_kolmasrivi = true;
@@ -47,7 +47,7 @@ TEST(Lukkaritaulukko, ClassroomTableAsInTheWorkedExample)
                   "<td class=cll>&nbsp;</td></tr></table>");
 }
 
-TEST(Lukkaritaulukko, LinesOfEachKind)
+TEST(TimetableTable, LinesOfEachKind)
 {
     AppData app = tyosali();
     app.lukkari_toinenrivi = false;
@@ -74,7 +74,7 @@ TEST(Lukkaritaulukko, LinesOfEachKind)
               std::string::npos);
 }
 
-TEST(Lukkaritaulukko, EmptyWithoutPeriodsOrPlacements)
+TEST(TimetableTable, EmptyWithoutPeriodsOrPlacements)
 {
     AppData app = tyosali();
     app.osut.clear();
@@ -84,7 +84,7 @@ TEST(Lukkaritaulukko, EmptyWithoutPeriodsOrPlacements)
     EXPECT_EQ(palautaHTMLlukkari(app, lajiTila, 4), "");
 }
 
-TEST(Lukkaritaulukko, NamesAndTheirSeparatorAreEscapedOnce)
+TEST(TimetableTable, NamesAndTheirSeparatorAreEscapedOnce)
 {
     AppData app = tyosali();
     app.ryh[0].nimi = "7A<7B & \"x\"";
@@ -98,7 +98,7 @@ TEST(Lukkaritaulukko, NamesAndTheirSeparatorAreEscapedOnce)
         << taulu;
 }
 
-TEST(Lukkaritaulukko, PlacementOutsideTheWeekIsSkipped)
+TEST(TimetableTable, PlacementOutsideTheWeekIsSkipped)
 {
     AppData app = tyosali();
     lisaaOsuma(app, 99, 5, 9, {1}, 4);
@@ -109,15 +109,15 @@ TEST(Lukkaritaulukko, PlacementOutsideTheWeekIsSkipped)
     EXPECT_EQ(taulu.find("7A &amp; 7B &amp; "), std::string::npos);
 }
 
-TEST(Lukkaritaulukko, DayColumnsFollowTheWeek)
+TEST(TimetableTable, DayColumnsFollowTheWeek)
 {
     // A week from Tuesday: the lesson of Wednesday's first period stands under
     // Wednesday, and no period falls outside the table.
     AppData app;
     app.g_paivalista_taysi = englanniksi;
     lisaaJaksot(app, {"Tu", "We"}, {aamu1, aamu2});
-    app.opet = {res(1, "T", lajiOpettaja)};
-    app.ryh = {res(5, "5A", lajiRyhma)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "T")};
+    app.ryh = {teeResurssi(lajiRyhma, 5, "5A")};
     lisaaOsuma(app, 3, 2, 1, {5}, 0);
     EXPECT_EQ(
         palautaHTMLlukkari(app, lajiOpettaja, 1),
@@ -145,11 +145,11 @@ TEST(Lukkaritaulukko, DayColumnsFollowTheWeek)
         << taulu;
 }
 
-TEST(ResurssinOsumat, SlotsKeepTheLastLessonAndEveryClass)
+TEST(ResourcePlacements, SlotsKeepTheLastLessonAndEveryClass)
 {
     AppData app;
     lisaaJaksot(app, {"Mo"}, {aamu1, aamu2});
-    app.opet = {res(3, "T", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 3, "T")};
     lisaaOsuma(app, 1, 10, 3, {5, 7}, 8);
     lisaaOsuma(app, 1, 11, 3, {7, 7}, 0);
     lisaaOsuma(app, 2, 12, 4, {7}, 8);
@@ -178,7 +178,7 @@ TEST(ResurssinOsumat, SlotsKeepTheLastLessonAndEveryClass)
 // The gathering made once for an export gives every resource the slots a
 // walk over all placements gives it: classes named twice, ids of 0 and
 // periods outside the week included.
-TEST(ResurssinOsumat, OneGatheringServesEveryResource)
+TEST(ResourcePlacements, OneGatheringServesEveryResource)
 {
     AppData app;
     lisaaJaksot(app, {"Mo"}, {aamu1, aamu2});

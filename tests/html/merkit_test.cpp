@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-TEST(Merkit, TableRowsKeepTheirOrderAndForms)
+TEST(CharacterReferences, TableRowsKeepTheirOrderAndForms)
 {
     const auto& t = merkkitaulu();
     struct Rivi {
@@ -49,7 +49,7 @@ TEST(Merkit, TableRowsKeepTheirOrderAndForms)
         EXPECT_FALSE(merkit.count(puuttuva)) << uint32_t(puuttuva);
 }
 
-TEST(Merkit, ConversionCases)
+TEST(CharacterReferences, ConversionCases)
 {
     struct Tapaus {
         const char* sisaan;
@@ -82,7 +82,7 @@ TEST(Merkit, ConversionCases)
     }
 }
 
-TEST(Merkit, EveryTableCharacterBecomesItsReference)
+TEST(CharacterReferences, EveryTableCharacterBecomesItsReference)
 {
     for (const auto& r : merkkitaulu()) {
         std::string utf8;
@@ -99,7 +99,7 @@ TEST(Merkit, EveryTableCharacterBecomesItsReference)
     }
 }
 
-TEST(Merkit, EscapingComesBeforeTheReferences)
+TEST(CharacterReferences, EscapingComesBeforeTheReferences)
 {
     EXPECT_EQ(suojaaMerkit("7A<7B & \"x\" \xC3\xA4"), "7A&lt;7B &amp; &quot;x&quot; \xC3\xA4");
     EXPECT_EQ(koodaaHtmlTekstiksi("7A<7B & \"x\" \xC3\xA4>"),

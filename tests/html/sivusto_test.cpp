@@ -55,20 +55,19 @@ std::string otsake(const std::string& nimi)
 
 } // namespace
 
-class Sivusto : public HtmlTesti
+class Site : public HtmlTesti
 {
 };
 
-TEST_F(Sivusto, TeacherPageAsInTheWorkedExample)
+TEST_F(Site, TeacherPageAsInTheWorkedExample)
 {
     AppData app;
     app.g_paivalista_taysi = englanniksi;
     lisaaJaksot(app, {"Mo", "Tu"}, {aamu1, aamu2});
-    app.opet = {res(7,
-                    "M\xC3\xA4rta \xC3\x96"
-                    "berg",
-                    lajiOpettaja),
-                res(8, "Other", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 7,
+                            "M\xC3\xA4rta \xC3\x96"
+                            "berg"),
+                teeResurssi(lajiOpettaja, 8, "Other")};
     lisaaOsuma(app, 1, 1, 8, {}, 0);
 
     HtmlVientiTulos t = teeHTMLsarja(app, vainSivut(true, false, false, false), kansio, "3.9.2024");
@@ -95,12 +94,12 @@ TEST_F(Sivusto, TeacherPageAsInTheWorkedExample)
     EXPECT_EQ(lue(kansio / "tto7.html"), sivu(""));
 }
 
-TEST_F(Sivusto, IndexAsInTheWorkedExample)
+TEST_F(Site, IndexAsInTheWorkedExample)
 {
     AppData app;
-    app.opet = {res(3, "Smith", lajiOpettaja), res(7, "Jones", lajiOpettaja)};
-    app.ryh = {res(12, "7B", lajiRyhma)};
-    app.tilat = {res(1, "Hall", lajiTila)};
+    app.opet = {teeResurssi(lajiOpettaja, 3, "Smith"), teeResurssi(lajiOpettaja, 7, "Jones")};
+    app.ryh = {teeResurssi(lajiRyhma, 12, "7B")};
+    app.tilat = {teeResurssi(lajiTila, 1, "Hall")};
     std::vector<std::pair<int, int>> edistys;
     HtmlVientiTulos t = teeHTMLsarja(app, vainSivut(true, true, false, false), kansio, "x", {},
                                      [&](int a, int b) { edistys.emplace_back(a, b); });
@@ -132,10 +131,10 @@ TEST_F(Sivusto, IndexAsInTheWorkedExample)
     EXPECT_FALSE(fs::exists(kansio / "ttt1.html") || fs::exists(kansio / "tkstyle.css"));
 }
 
-TEST_F(Sivusto, NothingChosenWritesTheBareIndex)
+TEST_F(Site, NothingChosenWritesTheBareIndex)
 {
     AppData app;
-    app.opet = {res(3, "Smith", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 3, "Smith")};
     HtmlVientiTulos t = teeHTMLsarja(app, vainSivut(false, false, false, false), kansio, "x");
     EXPECT_EQ(t.sivuja, 0);
     EXPECT_EQ(lue(kansio / "index.html"),
@@ -144,7 +143,7 @@ TEST_F(Sivusto, NothingChosenWritesTheBareIndex)
     EXPECT_EQ(std::distance(fs::directory_iterator(kansio), fs::directory_iterator()), 1);
 }
 
-TEST_F(Sivusto, StyleSheetAsInTheWorkedExample)
+TEST_F(Site, StyleSheetAsInTheWorkedExample)
 {
     AppData app;
     HtmlVientiAsetukset a = esimerkkityyli(0);
@@ -216,7 +215,7 @@ TEST_F(Sivusto, StyleSheetAsInTheWorkedExample)
     EXPECT_NE(tyhja.find("\rfont-family: Ty\\0000F6 Sans\r"), std::string::npos) << tyhja;
 }
 
-TEST_F(Sivusto, WithoutTheStyleSheetAnOlderOneStays)
+TEST_F(Site, WithoutTheStyleSheetAnOlderOneStays)
 {
     {
         std::ofstream(kansio / "tkstyle.css") << "mine";
@@ -226,11 +225,12 @@ TEST_F(Sivusto, WithoutTheStyleSheetAnOlderOneStays)
     EXPECT_EQ(lue(kansio / "tkstyle.css"), "mine");
 }
 
-TEST_F(Sivusto, DiscontinueStopsBetweenPagesAndTheIndexFollows)
+TEST_F(Site, DiscontinueStopsBetweenPagesAndTheIndexFollows)
 {
     AppData app;
-    app.opet = {res(4, "A", lajiOpettaja), res(9, "B", lajiOpettaja), res(2, "C", lajiOpettaja)};
-    app.ryh = {res(1, "R", lajiRyhma)};
+    app.opet = {teeResurssi(lajiOpettaja, 4, "A"), teeResurssi(lajiOpettaja, 9, "B"),
+                teeResurssi(lajiOpettaja, 2, "C")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "R")};
     int kysytty = 0;
     HtmlVientiTulos t = teeHTMLsarja(app, vainSivut(true, true, true, true), kansio, "x",
                                      [&] { return ++kysytty <= 2; });
@@ -247,10 +247,10 @@ TEST_F(Sivusto, DiscontinueStopsBetweenPagesAndTheIndexFollows)
         << indeksi;
 }
 
-TEST_F(Sivusto, AFolderThatCannotBeWrittenGivesAMessage)
+TEST_F(Site, AFolderThatCannotBeWrittenGivesAMessage)
 {
     AppData app;
-    app.opet = {res(1, "A", lajiOpettaja), res(2, "B", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "A"), teeResurssi(lajiOpettaja, 2, "B")};
     HtmlVientiAsetukset a = esimerkkityyli(0);
 
     HtmlVientiTulos t = teeHTMLsarja(app, a, (kansio / "missing").string(), "x");
@@ -278,12 +278,11 @@ AppData merkkiprojekti()
     AppData app;
     app.g_paivalista_taysi = englanniksi;
     lisaaJaksot(app, {"Mo", "Tu", "We"}, {aamu1, aamu2});
-    app.opet = {res(1, "M\xC3\xBCller", lajiOpettaja), res(2,
-                                                           "Ann \xE2\x80\x9C"
-                                                           "Annie\xE2\x80\x9D",
-                                                           lajiOpettaja)};
-    app.ryh = {res(3, "7A<7B & \"x\"", lajiRyhma), res(4, "8C", lajiRyhma)};
-    app.tilat = {res(5, "Ty\xC3\xB6sali", lajiTila)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "M\xC3\xBCller"), teeResurssi(lajiOpettaja, 2,
+                                                                           "Ann \xE2\x80\x9C"
+                                                                           "Annie\xE2\x80\x9D")};
+    app.ryh = {teeResurssi(lajiRyhma, 3, "7A<7B & \"x\""), teeResurssi(lajiRyhma, 4, "8C")};
+    app.tilat = {teeResurssi(lajiTila, 5, "Ty\xC3\xB6sali")};
     app.aineet = {aine(6, "Crafts & <Design>"), aine(7, "\xC3\x84idinkieli")};
     app.lukkari_toinenrivi = app.lukkari_kolmasrivi = true;
     lisaaOsuma(app, 1, 6, 1, {3, 4}, 5);
@@ -294,7 +293,7 @@ AppData merkkiprojekti()
 
 } // namespace
 
-TEST_F(Sivusto, MarkupInNamesIsEscapedAndThePagesArePureAscii)
+TEST_F(Site, MarkupInNamesIsEscapedAndThePagesArePureAscii)
 {
     const AppData app = merkkiprojekti();
     HtmlVientiTulos t = teeHTMLsarja(app, esimerkkityyli(0), kansio, "3.9.2024");
@@ -323,7 +322,7 @@ TEST_F(Sivusto, MarkupInNamesIsEscapedAndThePagesArePureAscii)
     }
 }
 
-TEST_F(Sivusto, TidyAcceptsThePages)
+TEST_F(Site, TidyAcceptsThePages)
 {
     if (std::system("tidy -v >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "tidy is not installed (apt-get install tidy)";

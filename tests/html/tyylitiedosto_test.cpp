@@ -57,7 +57,7 @@ void tarkistaMaareet(const std::string& tyyli)
 
 } // namespace
 
-TEST(Tyylitiedosto, FirstExportWritesOnlyDeclarationsWithValues)
+TEST(StyleSheet, FirstExportWritesOnlyDeclarationsWithValues)
 {
     const std::string tyyli = teeTyylitiedosto(alkuasetukset());
     EXPECT_EQ(tyyli, "BODY {\r"
@@ -94,7 +94,7 @@ TEST(Tyylitiedosto, FirstExportWritesOnlyDeclarationsWithValues)
     tarkistaMaareet(tyyli);
 }
 
-TEST(Tyylitiedosto, EmptySettingsLeaveTheirDeclarationsOut)
+TEST(StyleSheet, EmptySettingsLeaveTheirDeclarationsOut)
 {
     struct Tapaus {
         const char* nimi;

@@ -1,22 +1,12 @@
 #include "html/vanhalukkari.h"
 #include "html/vanhatyyli.h"
 #include "tests/support/testiviikko.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-resurssi teeResurssi(const std::string& nimi, int32_t id, int32_t laji,
-                     const std::string& apunimi = {})
-{
-    resurssi r;
-    r.nimi = nimi;
-    r.idnro = id;
-    r.resurssiID = laji;
-    r.apunimi = apunimi;
-    return r;
-}
 
 opetusaine teeAine(const std::string& nimi, int32_t id)
 {
@@ -56,9 +46,9 @@ AppData koulu()
     app.lukkari_toinenrivi = app.lukkari_kolmasrivi = true;
     asetaJaksot(
         app, {"Ma 8:00\u20148:45", "Ma 9:00\u20149:45", "Ti 8:00\u20148:45", "Ti 9:00\u20149:45"});
-    app.opet = {teeResurssi("Lahti", 1, lajiOpettaja), teeResurssi("Virta", 2, lajiOpettaja)};
-    app.ryh = {teeResurssi("7A", 1, lajiRyhma), teeResurssi("7B", 2, lajiRyhma)};
-    app.tilat = {teeResurssi("K\u00e4sity\u00f6", 1, lajiTila)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "Lahti"), teeResurssi(lajiOpettaja, 2, "Virta")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "7A"), teeResurssi(lajiRyhma, 2, "7B")};
+    app.tilat = {teeResurssi(lajiTila, 1, "K\u00e4sity\u00f6")};
     app.aineet = {teeAine("MA", 1), teeAine("EN", 2)};
     lisaaOsuma(app, 1, 1, 1, {1, 2}, 1);
     lisaaOsuma(app, 4, 1, 2, {1}, 0);
@@ -81,7 +71,7 @@ std::string tuntisolu(const std::string& teksti)
 
 } // namespace
 
-TEST(VanhaTyyli, FragmentsFollowTheirSettings)
+TEST(OlderStyle, FragmentsFollowTheirSettings)
 {
     struct Fontti {
         const char *fontti, *koko, *avaus, *sulku;
@@ -119,7 +109,7 @@ TEST(VanhaTyyli, FragmentsFollowTheirSettings)
     EXPECT_EQ(teeMuotoiluTagit("").avaus + teeMuotoiluTagit("").sulku, "");
 }
 
-TEST(VanhaLukkari, TeachersWeekWithoutStyles)
+TEST(OlderTimetablePage, TeachersWeekWithoutStyles)
 {
     const VanhaLukkari tulos = taulukko(koulu(), lajiOpettaja, 1);
     EXPECT_EQ(tulos.virhe, "");
@@ -135,7 +125,7 @@ TEST(VanhaLukkari, TeachersWeekWithoutStyles)
               "<td><p align=\"center\">7A<br>EN<br></p></td></tr></table>");
 }
 
-TEST(VanhaLukkari, ClassWeekWithEveryStyle)
+TEST(OlderTimetablePage, ClassWeekWithEveryStyle)
 {
     AppData app = koulu();
     app.lukkari_kolmasrivi = false;
@@ -175,7 +165,7 @@ TEST(VanhaLukkari, ClassWeekWithEveryStyle)
                   "EN<br>Lahti</font></p></td></tr></table>");
 }
 
-TEST(VanhaLukkari, LinesShownDecideTheCellText)
+TEST(OlderTimetablePage, LinesShownDecideTheCellText)
 {
     struct Tapaus {
         bool toinen, kolmas;
@@ -199,7 +189,7 @@ TEST(VanhaLukkari, LinesShownDecideTheCellText)
     }
 }
 
-TEST(VanhaLukkari, LinesFollowTheKindOfTheListsFirstRecord)
+TEST(OlderTimetablePage, LinesFollowTheKindOfTheListsFirstRecord)
 {
     AppData app = koulu();
     // Two lessons of Lahti in period 1: the later one's course and room, the
@@ -234,7 +224,7 @@ TEST(VanhaLukkari, LinesFollowTheKindOfTheListsFirstRecord)
               taulukko(app, lajiTila, 1).teksti);
 }
 
-TEST(VanhaLukkari, NamesAreEscapedBeforeTheirReferences)
+TEST(OlderTimetablePage, NamesAreEscapedBeforeTheirReferences)
 {
     AppData app = koulu();
     app.ryh[0].nimi = "7A<7B & \"x\"";
@@ -248,7 +238,7 @@ TEST(VanhaLukkari, NamesAreEscapedBeforeTheirReferences)
               std::string::npos);
 }
 
-TEST(VanhaLukkari, NothingToShowGivesTheEmptyTextWithoutAReport)
+TEST(OlderTimetablePage, NothingToShowGivesTheEmptyTextWithoutAReport)
 {
     AppData ilmanJaksoja = koulu();
     ilmanJaksoja.tuntiajat.clear();
@@ -261,7 +251,7 @@ TEST(VanhaLukkari, NothingToShowGivesTheEmptyTextWithoutAReport)
     }
 }
 
-TEST(VanhaLukkari, IndexOutOfBoundsIsReportedWithTheLoopCounters)
+TEST(OlderTimetablePage, IndexOutOfBoundsIsReportedWithTheLoopCounters)
 {
     // An empty list with placements: the counters as the headings left them,
     // i past the last day (2 + 2) and j at the number of day headings.
@@ -288,7 +278,7 @@ TEST(VanhaLukkari, IndexOutOfBoundsIsReportedWithTheLoopCounters)
     EXPECT_EQ(taulukko(app, lajiOpettaja, 1).virhe, "error oob in  i 0    j 0");
 }
 
-TEST(VanhaLukkari, DayHeadingsComeFromTheFirstAndLastDayWords)
+TEST(OlderTimetablePage, DayHeadingsComeFromTheFirstAndLastDayWords)
 {
     struct Tapaus {
         std::vector<std::string> jaksot;
@@ -338,7 +328,7 @@ TEST(VanhaLukkari, DayHeadingsComeFromTheFirstAndLastDayWords)
     }
 }
 
-TEST(VanhaLukkari, PeriodIdsRunDownOneColumnIntoTheNext)
+TEST(OlderTimetablePage, PeriodIdsRunDownOneColumnIntoTheNext)
 {
     // Days of two, one and two periods: Tuesday's only period and Wednesday's
     // first share the second column, and the last cell stays empty.

@@ -1,6 +1,7 @@
 #include "html/lukkaritaulukko.h"
 #include "html/vanhasivusto.h"
 #include "model/levy.h"
+#include "tests/support/tietueet.h"
 #include "texts/tekstihaku.h"
 
 #include <gtest/gtest.h>
@@ -14,27 +15,16 @@ namespace fs = std::filesystem;
 namespace
 {
 
-resurssi teeResurssi(const std::string& nimi, int32_t id, int32_t laji,
-                     const std::string& apunimi = {})
-{
-    resurssi r;
-    r.nimi = nimi;
-    r.idnro = id;
-    r.resurssiID = laji;
-    r.apunimi = apunimi;
-    return r;
-}
-
 // Two teachers, a class, a classroom and two courses sharing the id 7 with a
 // teacher, with one lesson so the timetables are not empty.
 AppData koulu()
 {
     AppData app;
     app.g_paivalista_taysi = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
-    app.tuntiajat = {teeResurssi("Ma1", 1, lajiTuntiaika, "Ma 8:00-8:45")};
-    app.opet = {teeResurssi("Lahti", 12, lajiOpettaja), teeResurssi("Virta", 7, lajiOpettaja)};
-    app.ryh = {teeResurssi("7A<7B & \"x\"", 1, lajiRyhma)};
-    app.tilat = {teeResurssi("K\u00e4sity\u00f6", 7, lajiTila)};
+    app.tuntiajat = {teeResurssi(lajiTuntiaika, 1, "Ma1").apunimella("Ma 8:00-8:45")};
+    app.opet = {teeResurssi(lajiOpettaja, 12, "Lahti"), teeResurssi(lajiOpettaja, 7, "Virta")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "7A<7B & \"x\"")};
+    app.tilat = {teeResurssi(lajiTila, 7, "K\u00e4sity\u00f6")};
     opetusaine aine;
     aine.nimi = "MA";
     aine.idnro = 3;
@@ -79,7 +69,7 @@ std::set<std::string> tiedostot(const fs::path& kansio)
     return nimet;
 }
 
-class VanhaSivusto : public ::testing::Test
+class OlderSite : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -102,7 +92,7 @@ class VanhaSivusto : public ::testing::Test
 
 } // namespace
 
-TEST_F(VanhaSivusto, ResourcePageAroundItsTimetable)
+TEST_F(OlderSite, ResourcePageAroundItsTimetable)
 {
     const VanhaSivupohja pohja = teeVanhaSivupohja(asetukset(), "17.12.2024");
     EXPECT_EQ(teeVanhaSivu(pohja, "Lahti", "<h1>T</h1>"),
@@ -120,7 +110,7 @@ TEST_F(VanhaSivusto, ResourcePageAroundItsTimetable)
               "</body></html>");
 }
 
-TEST_F(VanhaSivusto, IndexListsEveryPageInOneClosedTable)
+TEST_F(OlderSite, IndexListsEveryPageInOneClosedTable)
 {
     const VanhaSivupohja pohja = teeVanhaSivupohja(asetukset(), "17.12.2024");
     EXPECT_EQ(teeVanhaHakemisto(pohja, {"tto12.html", "ttk3.html"}, {"Lahti", "MA"}),
@@ -143,7 +133,7 @@ TEST_F(VanhaSivusto, IndexListsEveryPageInOneClosedTable)
         << tyhja;
 }
 
-TEST_F(VanhaSivusto, LocalizedTextsBecomeReferences)
+TEST_F(OlderSite, LocalizedTextsBecomeReferences)
 {
     tekstihaku::kaytaKielta("fi");
     const VanhaSivupohja pohja = teeVanhaSivupohja({}, "17.12.2024");
@@ -153,7 +143,7 @@ TEST_F(VanhaSivusto, LocalizedTextsBecomeReferences)
     EXPECT_EQ(pohja.paluuteksti, "Takaisin");
 }
 
-TEST_F(VanhaSivusto, WritesTheChosenKindsThenTheIndex)
+TEST_F(OlderSite, WritesTheChosenKindsThenTheIndex)
 {
     const AppData app = koulu();
     HtmlVientiAsetukset a = asetukset();
@@ -174,7 +164,7 @@ TEST_F(VanhaSivusto, WritesTheChosenKindsThenTheIndex)
                                 {"Lahti", "Virta", "MA"}));
 }
 
-TEST_F(VanhaSivusto, NamesAreEscapedAndConvertedInTitlesAndLinks)
+TEST_F(OlderSite, NamesAreEscapedAndConvertedInTitlesAndLinks)
 {
     const AppData app = koulu();
     HtmlVientiAsetukset a = asetukset();
@@ -191,7 +181,7 @@ TEST_F(VanhaSivusto, NamesAreEscapedAndConvertedInTitlesAndLinks)
               std::string::npos);
 }
 
-TEST_F(VanhaSivusto, NoKindOrEmptyKindsStillWriteTheIndex)
+TEST_F(OlderSite, NoKindOrEmptyKindsStillWriteTheIndex)
 {
     HtmlVientiAsetukset a = asetukset();
     a.teeOpettajat = a.teeRyhmat = a.teeTilat = a.teeAineet = false;
@@ -210,7 +200,7 @@ TEST_F(VanhaSivusto, NoKindOrEmptyKindsStillWriteTheIndex)
               std::string::npos);
 }
 
-TEST_F(VanhaSivusto, SettingsTheOlderPagesDoNotUseChangeNoByte)
+TEST_F(OlderSite, SettingsTheOlderPagesDoNotUseChangeNoByte)
 {
     HtmlVientiAsetukset a = asetukset();
     ASSERT_EQ(teeHTMLsarjaVanha(koulu(), a, kansio.string(), "17.12.2024").virhe, "");
@@ -228,7 +218,7 @@ TEST_F(VanhaSivusto, SettingsTheOlderPagesDoNotUseChangeNoByte)
         EXPECT_EQ(lue(kansio / nimi), sisalto) << nimi;
 }
 
-TEST_F(VanhaSivusto, AFailedPageEndsTheRunWithoutAnIndex)
+TEST_F(OlderSite, AFailedPageEndsTheRunWithoutAnIndex)
 {
     // A folder in the way of the second teacher's page.
     fs::create_directory(kansio / "tto7.html");

@@ -83,7 +83,7 @@ TEST(Base64, ValidityTest)
         EXPECT_EQ(b64.IsValidBase64(teksti), kelpaa) << teksti;
 }
 
-TEST(KPSalaus, CodesAndDecodesSectionContent)
+TEST(SectionCoding, CodesAndDecodesSectionContent)
 {
     KPSalaus::rakennab64taulu();
     const std::string runko = "Matti\t1\t\xC3\xA4\r\0x\r"s;
@@ -99,7 +99,7 @@ TEST(KPSalaus, CodesAndDecodesSectionContent)
 
 // What a writer wrote, broken over lines or with blanks, decodes; anything a
 // writer never writes is refused instead of being dropped or read as zeros.
-TEST(KPSalaus, TakesOnlyWholeBase64)
+TEST(SectionCoding, TakesOnlyWholeBase64)
 {
     const std::pair<std::string, std::optional<std::string>> tapaukset[] = {
         {"", ""},

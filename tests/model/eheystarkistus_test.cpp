@@ -1,5 +1,6 @@
 // The whole-project check that the tests of saved files lean on.
 #include "support/eheystarkistus.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ AppData pieniProjekti()
 {
     AppData app;
     auto lisaa = [](std::vector<resurssi>& lista, int32_t laji, int32_t id) {
-        resurssi r;
-        r.resurssiID = laji;
-        r.idnro = id;
-        r.nimi = "R" + std::to_string(id);
-        lista.push_back(r);
+        lista.push_back(teeResurssi(laji, id));
     };
     lisaa(app.opet, lajiOpettaja, 1);
     lisaa(app.ryh, lajiRyhma, 1);

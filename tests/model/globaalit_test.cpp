@@ -37,7 +37,7 @@ AppData koulu()
     return app;
 }
 
-TEST(Globaalit, LookupsById)
+TEST(Globals, LookupsById)
 {
     const AppData app = koulu();
     EXPECT_EQ(palautaNimi(app.opet, 3), "T1"); // first of two wins
@@ -49,7 +49,7 @@ TEST(Globaalit, LookupsById)
     EXPECT_EQ(palautaNimi(std::vector<resurssi>{}, 0), "");
 }
 
-TEST(Globaalit, WeeklyPeriods)
+TEST(Globals, WeeklyPeriods)
 {
     const AppData app = koulu();
     // 5/2 -> 2, 3/4 -> 0, 4/1 -> 4, 0 weeks -> nothing.
@@ -61,7 +61,7 @@ TEST(Globaalit, WeeklyPeriods)
     EXPECT_EQ(g_tunnintYhteensa(app, lajiOpettaja, 9), 2147483647); // clamped, no overflow
 }
 
-TEST(Globaalit, SameDay)
+TEST(Globals, SameDay)
 {
     const AppData app = koulu();
     const struct {
@@ -86,7 +86,7 @@ TEST(Globaalit, SameDay)
     EXPECT_EQ(paivaEtuliite("\xC3\x84y 9:00"), "\xC3\x84y");
 }
 
-TEST(Globaalit, HexDigits)
+TEST(Globals, HexDigits)
 {
     const std::pair<const char*, int32_t> tapaukset[] = {
         {"FF", 255}, {"A0", 160}, {"ff", -17}, {"0f", -1}, {"7", 119}, {"F00", 240}, {"", -17},
@@ -95,7 +95,7 @@ TEST(Globaalit, HexDigits)
         EXPECT_EQ(hex2desi(teksti), arvo) << teksti;
 }
 
-TEST(Globaalit, PlacementByIdIsBoundsChecked)
+TEST(Globals, PlacementByIdIsBoundsChecked)
 {
     std::vector<osuma> osut(2);
     EXPECT_EQ(osumaIdlla(osut, 1), &osut[1]);
@@ -103,7 +103,7 @@ TEST(Globaalit, PlacementByIdIsBoundsChecked)
     EXPECT_EQ(osumaIdlla(osut, -1), nullptr);
 }
 
-TEST(Globaalit, DefaultWindowPosition)
+TEST(Globals, DefaultWindowPosition)
 {
     const Suorakaide alue{0, 25, 1920, 1055};
     const Suorakaide vaaka{100, 50, 386, 36}, pysty{10, 80, 36, 386}, nelio{10, 80, 50, 50};
@@ -116,7 +116,7 @@ TEST(Globaalit, DefaultWindowPosition)
     EXPECT_EQ(ikkunayla(nullptr, alue), 45);
 }
 
-TEST(Undoluokka, SettersFillOnlyTheirFields)
+TEST(UndoRecord, SettersFillOnlyTheirFields)
 {
     undoluokka u;
     EXPECT_EQ(u.palautustyyppi(), 0);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Ikkunapaikka, OffScreenPlaceMovesOntoTheNearestScreen)
+TEST(WindowPlace, OffScreenPlaceMovesOntoTheNearestScreen)
 {
     const std::vector<Suorakaide> kaksi{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
     struct Tapaus {

@@ -70,7 +70,7 @@ void odotaEnnallaan(const AppData& app, const std::string& kuvaus)
     EXPECT_EQ(app.projektiID, ennen.projektiID) << kuvaus;
 }
 
-TEST(KatkaistutTiedostot, EveryCutOfTheExamplesIsRefusedAndChangesNothing)
+TEST(CutFiles, EveryCutOfTheExamplesIsRefusedAndChangesNothing)
 {
     const std::vector<fs::path> polut = esimerkkitiedostot();
     ASSERT_GE(polut.size(), 8u);
@@ -115,7 +115,7 @@ TEST(KatkaistutTiedostot, EveryCutOfTheExamplesIsRefusedAndChangesNothing)
     }
 }
 
-TEST(KatkaistutTiedostot, ASectionThatNeverClosesProvesACut)
+TEST(CutFiles, ASectionThatNeverClosesProvesACut)
 {
     struct Tapaus {
         const char* nimi;
@@ -135,7 +135,7 @@ TEST(KatkaistutTiedostot, ASectionThatNeverClosesProvesACut)
         EXPECT_EQ(osioKesken(t.teksti, "<1>"), t.kesken) << t.nimi;
 }
 
-TEST(KatkaistutTiedostot, OpeningACutFileSaysItIsDamagedAndResaveWritesNothing)
+TEST(CutFiles, OpeningACutFileSaysItIsDamagedAndResaveWritesNothing)
 {
     const fs::path kansio =
         fs::temp_directory_path() / ("tk_katkaisu_" + std::to_string(::getpid()));
@@ -198,7 +198,7 @@ TEST(KatkaistutTiedostot, OpeningACutFileSaysItIsDamagedAndResaveWritesNothing)
 // A lost piece of whole Base64 groups inside one text column, or inside the
 // plain project id, leaves a file that any writer could have written; the
 // sizes here are not whole groups, so that the piece shows.
-TEST(VioittuneetTiedostot, ZeroedBlocksAndRemovedChunksAreRefusedOrReadAsWritten)
+TEST(DamagedFiles, ZeroedBlocksAndRemovedChunksAreRefusedOrReadAsWritten)
 {
     const auto lue = [](const std::string& teksti, bool projekti, AppData& app) {
         if (projekti)

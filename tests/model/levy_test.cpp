@@ -26,7 +26,7 @@ const std::string vanhaSisalto = "old content\r";
 const std::string uusiSisalto = "new content, longer than the old\r";
 
 // A folder of its own holding one file with the old content.
-class Levy : public ::testing::Test
+class Disk : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -61,7 +61,7 @@ class Levy : public ::testing::Test
     std::string polku;
 };
 
-TEST_F(Levy, FlushesTheWholeFileBeforeTheRenameAndTheFolderAfter)
+TEST_F(Disk, FlushesTheWholeFileBeforeTheRenameAndTheFolderAfter)
 {
     std::vector<std::string> kutsut;
     Levykutsut k = oikeatLevykutsut();
@@ -86,7 +86,7 @@ TEST_F(Levy, FlushesTheWholeFileBeforeTheRenameAndTheFolderAfter)
 }
 
 // Whichever step fails, the reason is the system's and the old file stands.
-TEST_F(Levy, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile)
+TEST_F(Disk, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     const auto epaonnistuu = [](int virhenumero) {
         return [virhenumero](auto&&...) {
@@ -118,7 +118,7 @@ TEST_F(Levy, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile)
     }
 }
 
-TEST_F(Levy, AWriteBeyondTheFileSizeLimitKeepsTheOldFile)
+TEST_F(Disk, AWriteBeyondTheFileSizeLimitKeepsTheOldFile)
 {
     std::string virhe;
     bool kirjoitettu;
@@ -132,7 +132,7 @@ TEST_F(Levy, AWriteBeyondTheFileSizeLimitKeepsTheOldFile)
     EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
 }
 
-TEST_F(Levy, TheNewFileKeepsTheOldMode)
+TEST_F(Disk, TheNewFileKeepsTheOldMode)
 {
     // Execute bits: a fresh file never gets them, whatever the umask.
     ASSERT_EQ(::chmod(polku.c_str(), 0750), 0);
@@ -142,7 +142,7 @@ TEST_F(Levy, TheNewFileKeepsTheOldMode)
     EXPECT_EQ(tila(polku), mode_t(0750));
 }
 
-TEST_F(Levy, WritesThroughASymbolicLinkAndKeepsTheLink)
+TEST_F(Disk, WritesThroughASymbolicLinkAndKeepsTheLink)
 {
     fs::create_directories(kansio / "real");
     const fs::path kohde = kansio / "real" / "plan.ljpr";
@@ -167,7 +167,7 @@ TEST_F(Levy, WritesThroughASymbolicLinkAndKeepsTheLink)
 }
 
 // Root may write anything, so the refusal must come from the file's own mode.
-TEST_F(Levy, AReadOnlyFileIsRefusedEvenForRoot)
+TEST_F(Disk, AReadOnlyFileIsRefusedEvenForRoot)
 {
     ASSERT_EQ(::chmod(polku.c_str(), 0444), 0);
     std::string virhe;
@@ -178,7 +178,7 @@ TEST_F(Levy, AReadOnlyFileIsRefusedEvenForRoot)
     EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
 }
 
-TEST_F(Levy, ReadsWholeFilesAndNamesWhatWentWrong)
+TEST_F(Disk, ReadsWholeFilesAndNamesWhatWentWrong)
 {
     const std::string suuri(200000, 'z'); // more than one read
     std::string virhe, sisalto;
@@ -194,7 +194,7 @@ TEST_F(Levy, ReadsWholeFilesAndNamesWhatWentWrong)
     EXPECT_EQ(virhe, "Is a directory");
 }
 
-TEST_F(Levy, TheNextSaveRemovesTemporaryFilesLeftByAKilledSave)
+TEST_F(Disk, TheNextSaveRemovesTemporaryFilesLeftByAKilledSave)
 {
     // A save killed in the middle of its write, in a child of its own.
     Levykutsut kuoleva = oikeatLevykutsut();
@@ -242,7 +242,7 @@ TEST_F(Levy, TheNextSaveRemovesTemporaryFilesLeftByAKilledSave)
     EXPECT_EQ(lueTavut((kansio / "elsewhere").string()), "keep");
 }
 
-TEST_F(Levy, AProcessThatIgnoresTheFileSizeSignalReportsTheWriteInstead)
+TEST_F(Disk, AProcessThatIgnoresTheFileSizeSignalReportsTheWriteInstead)
 {
     // In a child: with the default action SIGXFSZ would end it.
     const pid_t lapsi = ::fork();
@@ -266,7 +266,7 @@ TEST_F(Levy, AProcessThatIgnoresTheFileSizeSignalReportsTheWriteInstead)
 // Another user watching the folder must never find the data of a private
 // project readable: the temporary file is made for its owner alone and gets
 // the target's mode (or a new file's) only after that.
-TEST_F(Levy, TheTemporaryFileIsPrivateFromItsCreation)
+TEST_F(Disk, TheTemporaryFileIsPrivateFromItsCreation)
 {
     const mode_t maski = ::umask(027);
     struct Tapaus {
@@ -304,7 +304,7 @@ TEST_F(Levy, TheTemporaryFileIsPrivateFromItsCreation)
 
 // A second save of the same target while the first is writing must leave the
 // first one's temporary file alone; the later rename wins.
-TEST_F(Levy, TwoSavesOfOneTargetAtOnceBothSucceed)
+TEST_F(Disk, TwoSavesOfOneTargetAtOnceBothSucceed)
 {
     bool sisempiTehty = false;
     std::string sisempiVirhe;
@@ -326,7 +326,7 @@ TEST_F(Levy, TwoSavesOfOneTargetAtOnceBothSucceed)
 
 // Only regular files are read or replaced: a device, pipe or socket is
 // refused at once, the file left as it is; a huge file is refused unread.
-TEST_F(Levy, OnlyRegularFilesOfABoundedSizeAreReadOrReplaced)
+TEST_F(Disk, OnlyRegularFilesOfABoundedSizeAreReadOrReplaced)
 {
     const std::string putki = (kansio / "fifo.ljpr").string();
     ASSERT_EQ(::mkfifo(putki.c_str(), 0600), 0);

@@ -31,7 +31,7 @@ std::string lukkariTeksti(const std::string& runko, const std::string& id)
            "\r<1.0.0.0>\r\r<1.0.0.1>\r" + id + "\r<1.0.0.1>\r";
 }
 
-TEST(LukkariTiedosto, WritesTheGoldenFile)
+TEST(TimetableFile, WritesTheGoldenFile)
 {
     AppData app;
     app.projektiID = "1234567890";
@@ -60,7 +60,7 @@ TEST(LukkariTiedosto, WritesTheGoldenFile)
     EXPECT_TRUE(keraaLukkarivietavat(AppData{}).empty());
 }
 
-TEST(LukkariTiedosto, ProjectWithoutIdWritesAnEmptyIdLine)
+TEST(TimetableFile, ProjectWithoutIdWritesAnEmptyIdLine)
 {
     AppData app;
     app.osut = {teeOsuma(0, 1, {1}, 0, 0)};
@@ -71,7 +71,7 @@ TEST(LukkariTiedosto, ProjectWithoutIdWritesAnEmptyIdLine)
     EXPECT_EQ(sijoitaLukkariTuodut(luettu, teksti, [] { return false; }), LukkariLuku::korvattu);
 }
 
-TEST(LukkariTiedosto, ReadsColumnsLeniently)
+TEST(TimetableFile, ReadsColumnsLeniently)
 {
     AppData app;
     const std::string runko = "\r12x\t5\t1.5\t3\t0\t7\t4||9\t-2\tabc\tMa\t0\t0\textra\r\r"
@@ -93,7 +93,7 @@ TEST(LukkariTiedosto, ReadsColumnsLeniently)
     EXPECT_EQ(app.osut.size(), 2u);
 }
 
-TEST(LukkariTiedosto, RenumbersPlacementsToTheirPositions)
+TEST(TimetableFile, RenumbersPlacementsToTheirPositions)
 {
     // Ids 4 and 5 in a file of two lines: become 0 and 1, links follow.
     const std::string runko = "12\t5\t1\t3\t4\t7\t1|2\t0\t2\t\t0\t5\r"
@@ -108,7 +108,7 @@ TEST(LukkariTiedosto, RenumbersPlacementsToTheirPositions)
     EXPECT_EQ(app.osut[1].yhteistunnitSeuraava, 0); // named no placement
 }
 
-TEST(LukkariTiedosto, DecidesWhatToDoWithAFile)
+TEST(TimetableFile, DecidesWhatToDoWithAFile)
 {
     const std::string hyva = lukkariTeksti("1\t1\t1\t1\t0\t0\t1\t0\t1\t\t0\t0", "77");
     std::string ilmanIdta = hyva.substr(0, hyva.find("\r\r<1.0.0.1>") + 1);

@@ -5,7 +5,7 @@
 namespace
 {
 
-TEST(Osiot, WritesTagContentTag)
+TEST(Sections, WritesTagContentTag)
 {
     std::string t = "head\r";
     lisaaOsio(t, "<1.0>", "abc");
@@ -13,7 +13,7 @@ TEST(Osiot, WritesTagContentTag)
     EXPECT_EQ(t, "head\r<1.0>\rabc\r<1.0>\r<2.0>\r\r<2.0>\r");
 }
 
-TEST(Osiot, FindsSections)
+TEST(Sections, FindsSections)
 {
     struct Tapaus {
         const char* nimi;

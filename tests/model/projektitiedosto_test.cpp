@@ -8,7 +8,7 @@
 namespace
 {
 
-TEST(ProjektiTiedosto, WritesTheGoldenFiles)
+TEST(ProjectFile, WritesTheGoldenFiles)
 {
     AppData tyhja;
     tyhja.projektiID = "1234567890";
@@ -20,7 +20,7 @@ TEST(ProjektiTiedosto, WritesTheGoldenFiles)
     EXPECT_EQ(app.projektiID, "1234567890"); // an id is kept
 }
 
-TEST(ProjektiTiedosto, MakesAnIdOnlyWhenThereIsNone)
+TEST(ProjectFile, MakesAnIdOnlyWhenThereIsNone)
 {
     AppData app;
     const std::string teksti = keraaVietavat(app, 1700000000);
@@ -29,7 +29,7 @@ TEST(ProjektiTiedosto, MakesAnIdOnlyWhenThereIsNone)
     EXPECT_EQ(teksti.size(), 155u);
 }
 
-TEST(ProjektiTiedosto, ReadsBackWhatItWrote)
+TEST(ProjectFile, ReadsBackWhatItWrote)
 {
     AppData app = esimerkkiProjekti();
     resurssi jakso{"Ma01",
@@ -58,7 +58,7 @@ TEST(ProjektiTiedosto, ReadsBackWhatItWrote)
     EXPECT_EQ(luettu.tiedostonimi, "/keep");
 }
 
-TEST(ProjektiTiedosto, TabsAndCarriageReturnsInTextsBecomeBlanks)
+TEST(ProjectFile, TabsAndCarriageReturnsInTextsBecomeBlanks)
 {
     AppData app;
     app.opet.push_back({"A\tB",
@@ -78,7 +78,7 @@ TEST(ProjektiTiedosto, TabsAndCarriageReturnsInTextsBecomeBlanks)
                                      "F");
 }
 
-TEST(ProjektiTiedosto, ParsesSectionBodies)
+TEST(ProjectFile, ParsesSectionBodies)
 {
     struct Tapaus {
         const char* nimi;
@@ -106,7 +106,7 @@ TEST(ProjektiTiedosto, ParsesSectionBodies)
     EXPECT_EQ(app.ryh[1], (resurssi{"", 0, "", "", lajiRyhma, {}, 0}));
 }
 
-TEST(ProjektiTiedosto, ConvertsColumns)
+TEST(ProjectFile, ConvertsColumns)
 {
     struct Tapaus {
         std::string rivi;
@@ -145,7 +145,7 @@ TEST(ProjektiTiedosto, ConvertsColumns)
     EXPECT_EQ(lyhyt.aineet[0].tuntiaKerrallaan, 0);
 }
 
-TEST(ProjektiTiedosto, ReadingIsAllOrNothing)
+TEST(ProjectFile, ReadingIsAllOrNothing)
 {
     const std::string hyva = lueTestiTiedosto("example.ljpr");
     struct Tapaus {
@@ -178,7 +178,7 @@ TEST(ProjektiTiedosto, ReadingIsAllOrNothing)
     }
 }
 
-TEST(ProjektiTiedosto, ToleratesOtherOrderButNotMissingSections)
+TEST(ProjectFile, ToleratesOtherOrderButNotMissingSections)
 {
     const std::string hyva = lueTestiTiedosto("example.ljpr");
     // Without its last CR the id section never closes: the file was cut.
@@ -206,7 +206,7 @@ TEST(ProjektiTiedosto, ToleratesOtherOrderButNotMissingSections)
     EXPECT_EQ(toinen.opet.size(), 1u);
 }
 
-TEST(ProjektiTiedosto, ManyRecordsAndNonAsciiRoundTrip)
+TEST(ProjectFile, ManyRecordsAndNonAsciiRoundTrip)
 {
     AppData app;
     app.projektiID = "42";

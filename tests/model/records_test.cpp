@@ -1,5 +1,6 @@
 #include "model/appdata.h"
 #include "model/globaalit.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,8 @@ TEST(Records, LargestIdOfAKind)
 {
     AppData app;
     EXPECT_EQ(resurssi::suurinID(app, lajiOpettaja), 0);
-    for (int id : {5, 2, 9}) {
-        resurssi r;
-        r.idnro = id;
-        app.opet.push_back(r);
-    }
+    for (int id : {5, 2, 9})
+        app.opet.push_back(teeResurssi(lajiOpettaja, id));
     EXPECT_EQ(resurssi::suurinID(app, lajiOpettaja), 9);
     EXPECT_EQ(resurssi::suurinID(app, lajiAine), 0);
     EXPECT_EQ(resurssi::suurinID(app, 7), 0);
@@ -35,7 +33,7 @@ TEST(Records, DerivedCourseValues)
     }
 }
 
-TEST(Globaalit, DayPrefixCountsCharactersNotBytes)
+TEST(Globals, DayPrefixCountsCharactersNotBytes)
 {
     const std::pair<std::string, std::string> tapaukset[] = {
         {"Ma 08:00", "Ma"},

@@ -84,7 +84,7 @@ struct TestiYmparisto : TiedostoYmparisto {
     int64_t nyt() override { return kello; }
 };
 
-TEST(TiedostoIstunto, OpensAProjectOnlyWhenTheFileReads)
+TEST(FileSession, OpensAProjectOnlyWhenTheFileReads)
 {
     TestiYmparisto y;
     y.levy["/p/spring.2008.ljpr"] = lueTestiTiedosto("example.ljpr");
@@ -129,7 +129,7 @@ TEST(TiedostoIstunto, OpensAProjectOnlyWhenTheFileReads)
     EXPECT_EQ(app.projektiKansio, "/p");
 }
 
-TEST(TiedostoIstunto, ImportsATimetable)
+TEST(FileSession, ImportsATimetable)
 {
     AppData tehty;
     tehty.projektiID = "1234567890";
@@ -164,7 +164,7 @@ TEST(TiedostoIstunto, ImportsATimetable)
     EXPECT_EQ(y.tapahtumat[3], "message 1 /t/bad.ljlj");
 }
 
-TEST(TiedostoIstunto, Saves)
+TEST(FileSession, Saves)
 {
     TestiYmparisto y;
     AppData app = esimerkkiProjekti();
@@ -227,7 +227,7 @@ TEST(TiedostoIstunto, Saves)
     EXPECT_EQ(y.tapahtumat, dialogit);
 }
 
-TEST(TiedostoIstunto, UnsavedChangesSequence)
+TEST(FileSession, UnsavedChangesSequence)
 {
     using V = TallennusVastaus;
     struct Tapaus {
@@ -366,7 +366,7 @@ TEST(TiedostoIstunto, UnsavedChangesSequence)
     }
 }
 
-TEST(Tiedostot, PathFunctionsResaveByteForByteAndFailSafely)
+TEST(FilePaths, PathFunctionsResaveByteForByteAndFailSafely)
 {
     namespace fs = std::filesystem;
     const fs::path kansio = fs::temp_directory_path() / ("tk_model_" + std::to_string(::getpid()));

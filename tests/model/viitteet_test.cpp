@@ -1,5 +1,6 @@
 // Mending the references of a project after records went away.
 #include "model/viitteet.h"
+#include "tests/support/tietueet.h"
 
 #include "support/eheystarkistus.h"
 
@@ -9,16 +10,6 @@
 
 namespace
 {
-
-resurssi tietue(int32_t laji, int32_t id, std::vector<int32_t> varatut = {})
-{
-    resurssi r;
-    r.resurssiID = laji;
-    r.idnro = id;
-    r.nimi = "R" + std::to_string(id);
-    r.varatutAjat = std::move(varatut);
-    return r;
-}
 
 osuma tunti(int32_t aine, int32_t opettaja, std::vector<int32_t> ryhmat, int32_t aika, int32_t tila)
 {
@@ -46,11 +37,11 @@ void linkita(std::vector<osuma>& osut, size_t a, size_t b)
 AppData kokoProjekti()
 {
     AppData app;
-    app.opet = {tietue(lajiOpettaja, 1, {4}), tietue(lajiOpettaja, 2)};
-    app.ryh = {tietue(lajiRyhma, 1), tietue(lajiRyhma, 2, {3})};
+    app.opet = {teeResurssi(lajiOpettaja, 1).varattuna({4}), teeResurssi(lajiOpettaja, 2)};
+    app.ryh = {teeResurssi(lajiRyhma, 1), teeResurssi(lajiRyhma, 2).varattuna({3})};
     for (int32_t id = 1; id <= 4; ++id)
-        app.tuntiajat.push_back(tietue(lajiTuntiaika, id));
-    app.tilat = {tietue(lajiTila, 1, {4}), tietue(lajiTila, 2)};
+        app.tuntiajat.push_back(teeResurssi(lajiTuntiaika, id));
+    app.tilat = {teeResurssi(lajiTila, 1).varattuna({4}), teeResurssi(lajiTila, 2)};
     opetusaine a;
     a.idnro = 1;
     a.opettajanID = 1;

@@ -7,14 +7,14 @@ namespace
 const std::string paikallinen = "Mo,Tu,We,Th,Fr,Sa,Su";
 }
 
-TEST(Paivanimet, SplitsOnCommas)
+TEST(DayNames, SplitsOnCommas)
 {
     EXPECT_TRUE(erottelePaivat("").empty());
     EXPECT_EQ(erottelePaivat("a"), (std::vector<std::string>{"a"}));
     EXPECT_EQ(erottelePaivat("a,,b,"), (std::vector<std::string>{"a", "", "b", ""}));
 }
 
-TEST(Paivanimet, TypedTitlesReplaceOnlyTheirDays)
+TEST(DayNames, TypedTitlesReplaceOnlyTheirDays)
 {
     struct {
         const char* nimi;

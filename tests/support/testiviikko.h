@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "tests/support/tietueet.h"
 
 #include <algorithm>
 #include <functional>
@@ -45,11 +46,9 @@ inline void lisaa(AppData& app, const std::vector<std::string>& etuliitteet,
     for (size_t d = 0; d < tunteja.size(); ++d) {
         const std::string& etuliite = etuliitteet[d % etuliitteet.size()];
         for (int n = 1; n <= tunteja[d]; ++n) {
-            resurssi r;
-            r.resurssiID = lajiTuntiaika;
-            r.idnro = ++id;
-            r.nimi = etuliite + (n < 10 ? "0" : "") + std::to_string(n);
-            r.apunimi = etuliite + " " + std::to_string(7 + n) + ":00";
+            resurssi r =
+                teeResurssi(lajiTuntiaika, ++id, etuliite + (n < 10 ? "0" : "") + std::to_string(n))
+                    .apunimella(etuliite + " " + std::to_string(7 + n) + ":00");
             if (nimea)
                 nimea(r, Jakso{etuliite, n, id});
             app.tuntiajat.push_back(r);
@@ -63,10 +62,8 @@ inline void lisaaNimilla(AppData& app, const std::vector<std::string>& apunimet,
                          const std::function<void(resurssi&)>& nimea = {})
 {
     for (const std::string& apunimi : apunimet) {
-        resurssi r;
-        r.resurssiID = lajiTuntiaika;
-        r.idnro = int32_t(app.tuntiajat.size()) + 1;
-        r.apunimi = apunimi;
+        resurssi r =
+            teeResurssi(lajiTuntiaika, int32_t(app.tuntiajat.size()) + 1, "").apunimella(apunimi);
         if (nimea)
             nimea(r);
         app.tuntiajat.push_back(r);

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-TEST(Kaannostaulu, ReadsEntriesWithEscapesAndKeepsBlanks)
+TEST(TranslationTable, ReadsEntriesWithEscapesAndKeepsBlanks)
 {
     auto taulu = jasennaKaannostaulu("\xEF\xBB\xBF# comment\n"
                                      "\n"
@@ -18,7 +18,7 @@ TEST(Kaannostaulu, ReadsEntriesWithEscapesAndKeepsBlanks)
                                   {"tk_kielet.c", "Älä avaa"}}));
 }
 
-TEST(Kaannostaulu, DamagedTableIsRejectedWhole)
+TEST(TranslationTable, DamagedTableIsRejectedWhole)
 {
     const std::map<std::string, std::string> vialliset = {
         {"no tab", "tk_kielet.a\tok\ntk_kielet.b text\n"},
@@ -40,7 +40,7 @@ TEST(Kaannostaulu, DamagedTableIsRejectedWhole)
         EXPECT_FALSE(jasennaKaannostaulu(sisalto)) << nimi;
 }
 
-TEST(Kaannostaulu, EmptyTextsAndBrokenWeekdayListsAreNoTranslation)
+TEST(TranslationTable, EmptyTextsAndBrokenWeekdayListsAreNoTranslation)
 {
     auto taulu = jasennaKaannostaulu("tk_kielet.a\t\n"
                                      "tk_kielet.Viikonpaivalista\tMa,Ti,Ke,To,Pe,La\n"
@@ -59,7 +59,7 @@ TEST(Kaannostaulu, EmptyTextsAndBrokenWeekdayListsAreNoTranslation)
     EXPECT_EQ(hyva->size(), 1u);
 }
 
-TEST(Kaannostaulu, LanguageFromLocaleName)
+TEST(TranslationTable, LanguageFromLocaleName)
 {
     const std::map<std::string, std::string> tapaukset = {
         {"fi_FI.UTF-8", "fi"},
@@ -79,7 +79,7 @@ TEST(Kaannostaulu, LanguageFromLocaleName)
         EXPECT_EQ(kieliLokaalista(lokaali), kieli) << lokaali;
 }
 
-TEST(Kaannostaulu, LanguageFromFirstNonEmptyOfLcAllLcMessagesLang)
+TEST(TranslationTable, LanguageFromFirstNonEmptyOfLcAllLcMessagesLang)
 {
     auto kieli = [](std::map<std::string, std::string> muuttujat) {
         return kieliYmparistosta([&](const char* nimi) -> const char* {

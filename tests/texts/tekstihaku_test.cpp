@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace
 {
 
-class Tekstihaku : public testing::Test
+class TextLookup : public testing::Test
 {
   protected:
     fs::path kansio;
@@ -43,7 +43,7 @@ class Tekstihaku : public testing::Test
 
 } // namespace
 
-TEST_F(Tekstihaku, TranslationWhenTheTableHasTheKeyElseBuiltIn)
+TEST_F(TextLookup, TranslationWhenTheTableHasTheKeyElseBuiltIn)
 {
     kirjoita("fi.txt", "tk_kielet.Menu_EditUndo_ItemText\tKumoa\n");
     tekstihaku::kaytaKielta("fi", kansio.string());
@@ -54,7 +54,7 @@ TEST_F(Tekstihaku, TranslationWhenTheTableHasTheKeyElseBuiltIn)
     EXPECT_EQ(tekstihaku::haeTeksti("Menu_EditUndo_ItemText", "x"), "x");
 }
 
-TEST_F(Tekstihaku, MissingOrDamagedTableMeansEnglish)
+TEST_F(TextLookup, MissingOrDamagedTableMeansEnglish)
 {
     tekstihaku::kaytaKielta("sv", kansio.string());
     EXPECT_EQ(tk_kielet::Menu_EditUndo_ItemText(), "Undo");
@@ -69,7 +69,7 @@ TEST_F(Tekstihaku, MissingOrDamagedTableMeansEnglish)
     EXPECT_EQ(tk_kielet::Menu_EditUndo_ItemText(), "Undo");
 }
 
-TEST_F(Tekstihaku, TableIsReadOnceAtTheFirstLookup)
+TEST_F(TextLookup, TableIsReadOnceAtTheFirstLookup)
 {
     kirjoita("fi.txt", "tk_kielet.Menu_EditUndo_ItemText\tKumoa\n");
     tekstihaku::kaytaKielta("fi", kansio.string());
@@ -78,7 +78,7 @@ TEST_F(Tekstihaku, TableIsReadOnceAtTheFirstLookup)
     EXPECT_EQ(tk_kielet::Menu_EditUndo_ItemText(), "Kumoa");
 }
 
-TEST_F(Tekstihaku, ThreadsLookingUpAtOnceAllGetTheTranslation)
+TEST_F(TextLookup, ThreadsLookingUpAtOnceAllGetTheTranslation)
 {
     kirjoita("fi.txt", "tk_kielet.konflikti_ikkuna_Otsi_Nimi\tNimi\n");
     tekstihaku::kaytaKielta("fi", kansio.string());
@@ -95,7 +95,7 @@ TEST_F(Tekstihaku, ThreadsLookingUpAtOnceAllGetTheTranslation)
         EXPECT_EQ(tulos, "Nimi");
 }
 
-TEST_F(Tekstihaku, FinnishLocaleFindsTheTableBesideTheProgram)
+TEST_F(TextLookup, FinnishLocaleFindsTheTableBesideTheProgram)
 {
     // The build copies the tables to share/tuntikaari/texts beside the test
     // program, where the real program finds them too.

@@ -86,7 +86,7 @@ TEST_P(TranslatedTexts, WeekdayListIsSevenNamesWithDistinctPrefixes)
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndFinnish, TranslatedTexts, testing::Values("C", "fi"));
 
-TEST(TkKielet, BuiltInEnglishWithoutTable)
+TEST(ProgramTexts, BuiltInEnglishWithoutTable)
 {
     tekstihaku::kaytaKielta("C");
     EXPECT_EQ(tk_kielet::tallennusvaroitusteksti1() + tk_kielet::tallennusvaroitusteksti4() +
@@ -100,7 +100,7 @@ TEST(TkKielet, BuiltInEnglishWithoutTable)
     tekstihaku::kaytaYmparistonKielta();
 }
 
-TEST(TkKielet, FinnishTextsWhereTheyCarryBehaviour)
+TEST(ProgramTexts, FinnishTextsWhereTheyCarryBehaviour)
 {
     tekstihaku::kaytaKielta("fi_FI.UTF-8");
     EXPECT_EQ(tk_kielet::tallennusvaroitusteksti1() + tk_kielet::tallennusvaroitusteksti4() +
@@ -112,7 +112,7 @@ TEST(TkKielet, FinnishTextsWhereTheyCarryBehaviour)
     tekstihaku::kaytaYmparistonKielta();
 }
 
-TEST(TkKielet, FinnishTableCoversExactlyTheKnownKeys)
+TEST(ProgramTexts, FinnishTableCoversExactlyTheKnownKeys)
 {
     std::ifstream virta(TK_TEST_DATA_DIR "/../../resources/texts/fi.txt", std::ios::binary);
     ASSERT_TRUE(virta);

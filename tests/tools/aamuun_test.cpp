@@ -23,7 +23,7 @@ std::vector<int32_t> ajat(const AppData& app)
 
 // Rows 0 to 4 of a day: empty, A, B, empty, C. A and C rise; B stays,
 // since the cell above it was full when the run began.
-TEST(Aamuun, OnlyTheHighestOfAStackRises)
+TEST(MorningCompression, OnlyTheHighestOfAStackRises)
 {
     AppData app = tyokaluViikko(1, 6);
     lisaaLohko(app, 2, 1, {1}, 0, 1, 1);
@@ -38,7 +38,7 @@ TEST(Aamuun, OnlyTheHighestOfAStackRises)
 
 // A double period two rows down climbs whole, one row a run, and the
 // conflict analysis never sees it split.
-TEST(Aamuun, ADoublePeriodClimbsWhole)
+TEST(MorningCompression, ADoublePeriodClimbsWhole)
 {
     AppData app = tyokaluViikko(1, 6);
     lisaaLohko(app, 3, 1, {1}, 0, 2);
@@ -52,7 +52,7 @@ TEST(Aamuun, ADoublePeriodClimbsWhole)
 
 // Lunch falls after the fourth period: a double period after lunch stays,
 // a single lesson goes up to the fourth.
-TEST(Aamuun, NoBlockAcrossLunch)
+TEST(MorningCompression, NoBlockAcrossLunch)
 {
     AppData app = tyokaluViikko(2, 6);
     lisaaLohko(app, 5, 1, {1}, 0, 2, 1);  // Monday 5-6
@@ -64,7 +64,7 @@ TEST(Aamuun, NoBlockAcrossLunch)
 
 // The lesson at period 3 (teacher 1, classes 1 and 2, classroom 7) under
 // an empty cell of teacher 1's week; at period 2 another teacher's lesson.
-TEST(Aamuun, AClashKeepsTheLessonAndSaysWhy)
+TEST(MorningCompression, AClashKeepsTheLessonAndSaysWhy)
 {
     const struct {
         int32_t ope;
@@ -96,7 +96,7 @@ TEST(Aamuun, AClashKeepsTheLessonAndSaysWhy)
     EXPECT_EQ(app.osut[0].aikatauluID, 3);
 }
 
-TEST(Aamuun, TheChosenDayOnly)
+TEST(MorningCompression, TheChosenDayOnly)
 {
     const struct {
         int32_t paiva;
@@ -113,7 +113,7 @@ TEST(Aamuun, TheChosenDayOnly)
 
 // A block in two classrooms shows in one classroom's week with a gap: it
 // still moves only once a run. A block already split is left alone.
-TEST(Aamuun, OneRowARunAndBrokenBlocksStay)
+TEST(MorningCompression, OneRowARunAndBrokenBlocksStay)
 {
     AppData app = tyokaluViikko(1, 6);
     lisaaLohko(app, 3, 1, {1}, 7, 3);
@@ -128,7 +128,7 @@ TEST(Aamuun, OneRowARunAndBrokenBlocksStay)
     EXPECT_EQ(ajat(rikki), (std::vector<int32_t>{3, 5}));
 }
 
-TEST(Aamuun, NothingToSweep)
+TEST(MorningCompression, NothingToSweep)
 {
     AppData ilmanJaksoja;
     lisaaLohko(ilmanJaksoja, 3, 1, {1});

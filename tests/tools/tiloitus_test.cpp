@@ -60,7 +60,7 @@ TilaVaraus varaus(int32_t laji, int32_t id, int32_t tila, bool vapaat = false, b
 // Random small timetables of single lessons with unplaced ones, periods that
 // no longer exist, a period id given twice, shared osumaIDs and several
 // calls in a row.
-TEST(Tiloitus, TableGivesThePairScansBookings)
+TEST(RoomBooking, TableGivesThePairScansBookings)
 {
     std::mt19937 arpa(20);
     for (int kierros = 0; kierros < 400; ++kierros) {
@@ -98,7 +98,7 @@ TEST(Tiloitus, TableGivesThePairScansBookings)
     }
 }
 
-TEST(Tiloitus, FirstComeFirstServedAtEachPeriod)
+TEST(RoomBooking, FirstComeFirstServedAtEachPeriod)
 {
     AppData app = tyokaluViikko(1, 4);
     lisaaLohko(app, 1, 7, {1});    // 0: the teacher at period 1
@@ -128,7 +128,7 @@ TEST(Tiloitus, FirstComeFirstServedAtEachPeriod)
     EXPECT_EQ(tilat(a), (std::vector<int32_t>{6, 0, 5, 6, 6, 0, 0}));
 }
 
-TEST(Tiloitus, ClassLessonsSharedByClasses)
+TEST(RoomBooking, ClassLessonsSharedByClasses)
 {
     AppData app = tyokaluViikko(2, 2);
     lisaaLohko(app, 1, 1, {4, 9});
@@ -141,7 +141,7 @@ TEST(Tiloitus, ClassLessonsSharedByClasses)
 }
 
 // Ids of 0 or less name nothing, and only teachers and classes are booked.
-TEST(Tiloitus, NothingNamedNothingBooked)
+TEST(RoomBooking, NothingNamedNothingBooked)
 {
     AppData app = tyokaluViikko(1, 2);
     lisaaLohko(app, 1, 0, {0});
@@ -160,7 +160,7 @@ TEST(Tiloitus, NothingNamedNothingBooked)
 }
 
 // A double period takes the classroom whole or not at all.
-TEST(Tiloitus, BlocksAreBookedWhole)
+TEST(RoomBooking, BlocksAreBookedWhole)
 {
     AppData app = tyokaluViikko(1, 6);
     lisaaLohko(app, 1, 1, {1}, 0, 2, 1); // 0-1: periods 1-2
@@ -187,7 +187,7 @@ TEST(Tiloitus, BlocksAreBookedWhole)
     EXPECT_EQ(tilat(a), (std::vector<int32_t>{0, 3, 4, 4, 0, 0, 0}));
 }
 
-TEST(Tiloitus, ADayTakesItsPeriodsWhateverTheirCase)
+TEST(RoomBooking, ADayTakesItsPeriodsWhateverTheirCase)
 {
     AppData app = tyokaluViikko(2, 4);
     app.tuntiajat[5].apunimi = "tu 9:00";

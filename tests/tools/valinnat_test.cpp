@@ -24,7 +24,7 @@ AppData jaksoilla(const Tekstit& nimet, std::string viikko = "")
 
 } // namespace
 
-TEST(Valinnat, DaysOfThePeriods)
+TEST(ToolChoices, DaysOfThePeriods)
 {
     const Tekstit viikko{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
     const struct {
@@ -68,7 +68,7 @@ TEST(Valinnat, DaysOfThePeriods)
 
 // A weekday name stands for its prefix when some period has it; names in
 // another language stand for the day run of their row.
-TEST(Valinnat, TheDayARowStandsFor)
+TEST(ToolChoices, TheDayARowStandsFor)
 {
     const std::vector<std::string> paivat{"Ma", "Ti", "Ke"};
     const struct {

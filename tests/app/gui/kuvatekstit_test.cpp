@@ -28,6 +28,7 @@
 #include "shell/komentonimet.h"
 #include "shell/tallevaroitus.h"
 #include "shell/tkikkuna.h"
+#include "tests/support/sovelluskiinnike.h"
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
@@ -516,38 +517,22 @@ void tarkistaAvattu(Tarkastaja& t, const std::function<void()>& avaa)
 class KuvatekstitTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(kansio.isValid());
-        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
-        dialogit::asetaViestiKoukku([](const QString&) {});
-        dialogit::asetaKysymysKoukku([](const QString&) { return false; });
-        tallevaroitus::asetaVastausKoukku(
-            [](TiedostoLaji) { return TallennusVastaus::alaTallenna; });
-        rekisteroiAlueidenIkkunat();
-    }
     void TearDown() override
     {
-        suljeKaikki();
-        dialogit::poistaKoukut();
-        tallevaroitus::asetaVastausKoukku(nullptr);
+        ohjelma.lopeta();
         tekstihaku::kaytaYmparistonKielta();
-        muokattavaApp() = AppData{};
     }
-    void suljeKaikki()
+    // The program started afresh in the language in force; every question
+    // is answered No and every save question Don't Save.
+    void kaynnista()
     {
-        sovellus.reset();
-        OhjelmanSulku sulku;
-        QList<QPointer<QWidget>> ikkunat;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                ikkunat << w;
-        for (const QPointer<QWidget>& w : ikkunat)
-            delete w.data();
+        ohjelma.vastaus = TallennusVastaus::alaTallenna;
+        ohjelma.luo();
+        dialogit::asetaKysymysKoukku([](const QString&) { return false; });
+        ohjelma.sovellus->Event_Open();
     }
 
-    QTemporaryDir kansio;
-    std::unique_ptr<Sovellus> sovellus;
+    Sovelluskiinnike ohjelma;
 };
 
 using CaptionsTest = KuvatekstitTest;
@@ -557,10 +542,8 @@ TEST_F(CaptionsTest, EveryCaptionFitsItsControlInEveryLanguage)
     QStringList ylitykset;
     for (const char* kieli : {"C", "fi"}) {
         tekstihaku::kaytaKielta(kieli);
-        muokattavaApp() = AppData{};
-        sovellus = std::make_unique<Sovellus>();
-        sovellus->Event_Open();
-        sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/../../examples/medium-school.ljpr");
+        kaynnista();
+        ohjelma.sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/../../examples/medium-school.ljpr");
         Tarkastaja t(QString::fromLatin1(kieli));
         t.tarkista(painikeikkuna::instanssi());
         for (const char* nimi : tehtaat)
@@ -572,7 +555,7 @@ TEST_F(CaptionsTest, EveryCaptionFitsItsControlInEveryLanguage)
             tarkistaAvattu(t, [laji] { (new tallevaroitus(laji))->show(); });
         tarkistaAvattu(t, [] { (new ryhmaprinttiwindow([] { return nullptr; }))->show(); });
         ylitykset += t.ylitykset();
-        suljeKaikki();
+        ohjelma.lopeta();
     }
     EXPECT_TRUE(ylitykset.isEmpty()) << ylitykset.size() << " clipped:\n"
                                      << ylitykset.join('\n').toStdString();

@@ -18,7 +18,7 @@ namespace
 
 // The medium school takes tens of generations to reach the limit; paced by
 // the 500 ms timer that would take up to a minute.
-TEST_F(LukkarinLuonti, GenerationsFollowEachOtherWithoutWaitingForATick)
+TEST_F(BuilderWindow, GenerationsFollowEachOtherWithoutWaitingForATick)
 {
     sulje();
     muokattavaApp() = AppData();
@@ -53,7 +53,7 @@ TEST_F(LukkarinLuonti, GenerationsFollowEachOtherWithoutWaitingForATick)
 
 // Start goes on from the timetable as it stands; whenever it is stopped, the
 // timetable is at least as good as the one it started from.
-TEST_F(LukkarinLuonti, StartAndStopDoNotWorsenTheTimetable)
+TEST_F(BuilderWindow, StartAndStopDoNotWorsenTheTimetable)
 {
     kirjoitaRaja(QStringLiteral("0"));
     ikkuna->BevBut_Action(1);
@@ -81,7 +81,7 @@ TEST_F(LukkarinLuonti, StartAndStopDoNotWorsenTheTimetable)
 
 // What keeps a school from being finished is told by name when the build
 // starts, and the build goes on.
-TEST_F(LukkarinLuonti, ObstaclesToFinishingAreShown)
+TEST_F(BuilderWindow, ObstaclesToFinishingAreShown)
 {
     auto kaikkiJaksot = [] {
         std::vector<int32_t> ajat;

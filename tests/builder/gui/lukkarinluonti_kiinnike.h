@@ -26,7 +26,7 @@
 #include <vector>
 
 // Shared by the window's test files, so it lives outside an anonymous namespace.
-class LukkarinLuonti : public testing::Test
+class BuilderWindow : public testing::Test
 {
   protected:
     void SetUp() override

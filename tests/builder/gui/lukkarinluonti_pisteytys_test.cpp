@@ -10,6 +10,7 @@
 #include "model/globaalit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
+#include "tests/support/testiviikko.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ namespace
 
 constexpr int32_t eiPisteita = -999;
 
-class Pisteytys : public ::testing::Test
+class BuilderRescoring : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -35,16 +36,7 @@ class Pisteytys : public ::testing::Test
         lukkarinluonti_listausvalmis = false;
         lukkarinluonti_terveysraja = 0.0;
         muokattavaApp().g_paivalista_taysi = "Monday,Tuesday,Wednesday,Thursday,Friday";
-        int32_t id = 1;
-        for (const char* paiva : {"Mo", "Tu"})
-            for (int t = 1; t <= 4; ++t, ++id) {
-                resurssi r;
-                r.idnro = id;
-                r.resurssiID = lajiTuntiaika;
-                r.nimi = std::string(paiva) + "0" + std::to_string(t);
-                r.apunimi = std::string(paiva) + " " + std::to_string(7 + t) + ":00";
-                muokattavaApp().tuntiajat.push_back(r);
-            }
+        testiviikko::lisaa(muokattavaApp(), {"Mo", "Tu"}, testiviikko::tasan(2, 4));
         muokattavaApp().tutkiOpeVaraukset = muokattavaApp().tutkiRyhmaVaraukset = true;
         lisaa(1, 1, 1);
         lisaa(3, 2, 2); // class 2 is free at Mo 9:00: a compression moves it up
@@ -130,7 +122,7 @@ std::vector<Muutostapa> muutostavat()
 
 } // namespace
 
-TEST_F(Pisteytys, OpenBuildersRescoreOnceAfterTheChangeIsHeard)
+TEST_F(BuilderRescoring, OpenBuildersRescoreOnceAfterTheChangeIsHeard)
 {
     for (const Muutostapa& tapa : muutostavat()) {
         SCOPED_TRACE(tapa.nimi);
@@ -161,7 +153,7 @@ TEST_F(Pisteytys, OpenBuildersRescoreOnceAfterTheChangeIsHeard)
     }
 }
 
-TEST_F(Pisteytys, WithNoBuilderOpenTheNextOneToOpenRescores)
+TEST_F(BuilderRescoring, WithNoBuilderOpenTheNextOneToOpenRescores)
 {
     kuuntele();
     unohdaPisteet();

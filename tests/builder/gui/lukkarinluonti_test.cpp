@@ -32,7 +32,7 @@ void lisaaOsumia(int maara)
     }
 }
 
-TEST_F(LukkarinLuonti, NewTimetableReadyWithTheLock)
+TEST_F(BuilderWindow, NewTimetableReadyWithTheLock)
 {
     std::vector<bool> lukot;
     QObject::connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, ikkuna,
@@ -71,7 +71,7 @@ TEST_F(LukkarinLuonti, NewTimetableReadyWithTheLock)
     tarkistaAjoitettu();
 }
 
-TEST_F(LukkarinLuonti, AnEmptyProjectEndsAndDoesNotKeepRunning)
+TEST_F(BuilderWindow, AnEmptyProjectEndsAndDoesNotKeepRunning)
 {
     muokattavaApp() = AppData();
     ikkuna->BevBut_Action(1);
@@ -81,7 +81,7 @@ TEST_F(LukkarinLuonti, AnEmptyProjectEndsAndDoesNotKeepRunning)
     EXPECT_TRUE(muokattavaApp().osut.empty());
 }
 
-TEST_F(LukkarinLuonti, StoppingLeavesASoundTimetable)
+TEST_F(BuilderWindow, StoppingLeavesASoundTimetable)
 {
     kirjoitaRaja(QStringLiteral("400")); // out of reach: the run goes on until stopped
     ikkuna->BevBut_Action(1);
@@ -111,7 +111,7 @@ TEST_F(LukkarinLuonti, StoppingLeavesASoundTimetable)
     EXPECT_EQ(ikkuna->laskurikierros(), 0);
 }
 
-TEST_F(LukkarinLuonti, StartingAfterAPendingStopEndsFirst)
+TEST_F(BuilderWindow, StartingAfterAPendingStopEndsFirst)
 {
     kirjoitaRaja(QStringLiteral("400"));
     ikkuna->BevBut_Action(1);
@@ -127,7 +127,7 @@ TEST_F(LukkarinLuonti, StartingAfterAPendingStopEndsFirst)
     EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
 }
 
-TEST_F(LukkarinLuonti, ClosingDuringARunReleasesTheLock)
+TEST_F(BuilderWindow, ClosingDuringARunReleasesTheLock)
 {
     kirjoitaRaja(QStringLiteral("400"));
     ikkuna->BevBut_Action(1);
@@ -144,7 +144,7 @@ TEST_F(LukkarinLuonti, ClosingDuringARunReleasesTheLock)
     tarkistaEhea();
 }
 
-TEST_F(LukkarinLuonti, TheWindowAnswersDuringAMediumSchoolsRun)
+TEST_F(BuilderWindow, TheWindowAnswersDuringAMediumSchoolsRun)
 {
     sulje();
     muokattavaApp() = AppData();
@@ -172,7 +172,7 @@ TEST_F(LukkarinLuonti, TheWindowAnswersDuringAMediumSchoolsRun)
     tarkistaEhea();
 }
 
-TEST_F(LukkarinLuonti, TheMenuFactoryOpensANewWindow)
+TEST_F(BuilderWindow, TheMenuFactoryOpensANewWindow)
 {
     rekisteroiLuontiIkkuna();
     ASSERT_TRUE(avaaIkkunatehtaalla(QStringLiteral("ExtraLuonti")));
@@ -188,7 +188,7 @@ TEST_F(LukkarinLuonti, TheMenuFactoryOpensANewWindow)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(LukkarinLuonti, LimitBySliderAndField)
+TEST_F(BuilderWindow, LimitBySliderAndField)
 {
     EXPECT_DOUBLE_EQ(ikkuna->terveysraja(), 10.0);
     EXPECT_EQ(ikkuna->EditField1()->text(), QStringLiteral("10"));
@@ -210,7 +210,7 @@ TEST_F(LukkarinLuonti, LimitBySliderAndField)
     EXPECT_EQ(ikkuna->Slider1()->value(), 125);
 }
 
-TEST_F(LukkarinLuonti, AHandChosenTimeIsWrittenToTheSelectedRow)
+TEST_F(BuilderWindow, AHandChosenTimeIsWrittenToTheSelectedRow)
 {
     kirjoitaRaja(QStringLiteral("0"));
     ikkuna->BevBut_Action(1);
@@ -234,7 +234,7 @@ TEST_F(LukkarinLuonti, AHandChosenTimeIsWrittenToTheSelectedRow)
     EXPECT_EQ(int32_t(r.arvot[10]), terveys);
 }
 
-TEST_F(LukkarinLuonti, LongValuesShowFromTheirStart)
+TEST_F(BuilderWindow, LongValuesShowFromTheirStart)
 {
     lisaaOsumia(3);
     const QString alku = QStringLiteral("Alku");
@@ -274,7 +274,7 @@ TEST_F(LukkarinLuonti, LongValuesShowFromTheirStart)
     EXPECT_TRUE(ikkuna->hyvyysluku(1)->text().startsWith(QStringLiteral("-104040")));
 }
 
-TEST_F(LukkarinLuonti, ColumnsAreAsWideAsTheirHeadingsAndContents)
+TEST_F(BuilderWindow, ColumnsAreAsWideAsTheirHeadingsAndContents)
 {
     lisaaOsumia(3);
     ikkuna->kokokolmio()->click();

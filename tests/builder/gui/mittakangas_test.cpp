@@ -29,7 +29,7 @@ QColor vari(const QImage& k, int x, int y)
 const QColor pinkki(255, 0, 180), punainen(255, 0, 0), vihrea(0, 255, 0), keltainen(255, 255, 0),
     harmaa(180, 180, 180), musta(0, 0, 0), valkoinen(255, 255, 255);
 
-TEST(Mittakangas, ZeroShowsAPinkLineAndAnEmptyScale)
+TEST(GaugeCanvas, ZeroShowsAPinkLineAndAnEmptyScale)
 {
     const QImage k = piirra(0, 100);
     EXPECT_EQ(vari(k, 4, 2), pinkki);
@@ -42,7 +42,7 @@ TEST(Mittakangas, ZeroShowsAPinkLineAndAnEmptyScale)
     EXPECT_EQ(vari(k, 16, 15), valkoinen);
 }
 
-TEST(Mittakangas, ANegativeAverageIsAStripedBlockLeftOfTheScale)
+TEST(GaugeCanvas, ANegativeAverageIsAStripedBlockLeftOfTheScale)
 {
     const QImage k = piirra(-25, 100);
     for (int x : {0, 2, 4})
@@ -52,7 +52,7 @@ TEST(Mittakangas, ANegativeAverageIsAStripedBlockLeftOfTheScale)
     EXPECT_EQ(vari(k, 30, 1), harmaa);
 }
 
-TEST(Mittakangas, BarColourFollowsTheLimit)
+TEST(GaugeCanvas, BarColourFollowsTheLimit)
 {
     struct Tapaus {
         int maara, raja;
@@ -69,7 +69,7 @@ TEST(Mittakangas, BarColourFollowsTheLimit)
     }
 }
 
-TEST(Mittakangas, ALongBarRunsPastTheScale)
+TEST(GaugeCanvas, ALongBarRunsPastTheScale)
 {
     const QImage k = piirra(450, 100);
     EXPECT_EQ(vari(k, 410, 2), vihrea);

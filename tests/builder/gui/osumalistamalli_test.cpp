@@ -22,7 +22,7 @@ std::vector<int> tunnukset(const OsumaListaMalli& m)
     return t;
 }
 
-TEST(OsumaListaMalli, InitialValue)
+TEST(PlacementListModel, InitialValue)
 {
     struct Tapaus {
         const char* teksti;
@@ -34,7 +34,7 @@ TEST(OsumaListaMalli, InitialValue)
         EXPECT_DOUBLE_EQ(alkuarvo(QString::fromUtf8(t.teksti)), t.arvo) << t.teksti;
 }
 
-TEST(OsumaListaMalli, SortsAsNumbers)
+TEST(PlacementListModel, SortsAsNumbers)
 {
     OsumaListaMalli m;
     m.asetaRivit({rivi(0, "10", -20), rivi(1, "9", 5), rivi(2, "3|5", -2000), rivi(3, "4", 5)});
@@ -49,7 +49,7 @@ TEST(OsumaListaMalli, SortsAsNumbers)
     EXPECT_EQ(m.riviTunnukselle(9), -1);
 }
 
-TEST(OsumaListaMalli, OneRowAndHeadings)
+TEST(PlacementListModel, OneRowAndHeadings)
 {
     OsumaListaMalli m;
     m.asetaRivit({rivi(0, "1", 1), rivi(1, "2", 2)});
@@ -61,7 +61,7 @@ TEST(OsumaListaMalli, OneRowAndHeadings)
     EXPECT_EQ(m.columnCount(), 11);
 }
 
-TEST(OsumaListaMalli, WidestTextByColumn)
+TEST(PlacementListModel, WidestTextByColumn)
 {
     OsumaListaMalli m;
     m.asetaRivit({rivi(0, "10", -20), rivi(1, "3|5", 5), rivi(2, "4|1", -2000), rivi(3, "1|2", 5)});
@@ -79,7 +79,7 @@ TEST(OsumaListaMalli, WidestTextByColumn)
     EXPECT_TRUE(m.levein(2).isEmpty());
 }
 
-TEST(OsumaListaMalli, ALargeSortStaysInOrder)
+TEST(PlacementListModel, ALargeSortStaysInOrder)
 {
     std::vector<ListaRivi> rivit;
     for (int i = 0; i < 6000; ++i)

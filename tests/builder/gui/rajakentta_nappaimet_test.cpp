@@ -29,7 +29,7 @@ Nappi avain(Qt::Key a, Qt::KeyboardModifiers m = Qt::NoModifier)
     return {0, a, m};
 }
 
-TEST_F(LukkarinLuonti, RajakentanMuokkausnappaimetToimivat)
+TEST_F(BuilderWindow, LimitFieldEditingKeysWork)
 {
     struct Tapaus {
         const char* nimi;
@@ -97,7 +97,7 @@ TEST_F(LukkarinLuonti, RajakentanMuokkausnappaimetToimivat)
 // Typed over an earlier limit, the field is left without Return: the limit
 // the window works with, and remembers, is the one shown, and the slider
 // follows.
-TEST_F(LukkarinLuonti, RajakentanNakyvaRajaOnKaytettyRajaMitenKenttaJatetaankin)
+TEST_F(BuilderWindow, TheLimitShownIsTheLimitUsedHoweverTheFieldIsLeft)
 {
     struct Tapaus {
         const char* nimi;
@@ -141,7 +141,7 @@ TEST_F(LukkarinLuonti, RajakentanNakyvaRajaOnKaytettyRajaMitenKenttaJatetaankin)
 
 // A finished build, then a course deleted in an editor: the window shows
 // what it showed before its first build, not "Done!" and the old count.
-TEST_F(LukkarinLuonti, TyhjennettyLukujarjestysNollaaIkkunan)
+TEST_F(BuilderWindow, AnEmptiedTimetableResetsTheWindow)
 {
     const auto nakyma = [this] {
         QStringList t{tila(),

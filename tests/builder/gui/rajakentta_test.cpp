@@ -9,7 +9,7 @@
 namespace
 {
 
-TEST(Rajakentta, KeyFiltering)
+TEST(LimitField, KeyFiltering)
 {
     struct Tapaus {
         int avain;
@@ -37,7 +37,7 @@ TEST(Rajakentta, KeyFiltering)
             << t.teksti;
 }
 
-TEST(Rajakentta, TextToLimit)
+TEST(LimitField, TextToLimit)
 {
     struct Tapaus {
         const char* teksti;
@@ -57,7 +57,7 @@ TEST(Rajakentta, TextToLimit)
     EXPECT_EQ(rajaTekstiksi(12.5), QStringLiteral("12.5"));
 }
 
-TEST(Rajakentta, FilterSwallowsAndConfirms)
+TEST(LimitField, FilterSwallowsAndConfirms)
 {
     QLineEdit kentta;
     int vahvistettu = 0;

@@ -189,7 +189,7 @@ TEST_F(ConflictWindow, ClosingRemembersThePlaceForTheNextWindow)
     EXPECT_EQ(uusi->pos(), QPoint(60, 70));
 }
 
-TEST(Ruudulle, APlaceOffEveryScreenMovesOntoTheNearestOne)
+TEST(ScreenPlacement, APlaceOffEveryScreenMovesOntoTheNearestOne)
 {
     const QRect alue = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint sisalla = alue.topLeft() + QPoint(10, 10);
@@ -285,7 +285,7 @@ TEST_F(ConflictWindow, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
 // keeps the first 100,000 and a last row, across the whole list, says how
 // many it leaves out; the count beside the boxes is every conflict. A click
 // on a heading sorts the rows and leaves that row last.
-TEST_F(KonfliktiIkkuna, AListCutShortEndsWithTheNumberLeftOut)
+TEST_F(ConflictWindow, AListCutShortEndsWithTheNumberLeftOut)
 {
     koulu.app.osut.clear();
     for (int i = 0; i < 500; ++i)

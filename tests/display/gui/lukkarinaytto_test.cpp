@@ -5,6 +5,7 @@
 #include "model/appdata_omistaja.h"
 #include "nayttoapu.h"
 #include "shell/projektidokumentti.h"
+#include "tests/support/tietueet.h"
 #include "texts/tekstihaku.h"
 
 #include <QCheckBox>
@@ -110,13 +111,8 @@ TEST_F(DisplayWindow, MenusFollowEveryChangeOfTheRecords)
 
     // A rename and a new teacher leave the timetable as it was.
     auto& d = Projektidokumentti::instanssi();
-    auto nimetty = [](const char* nimi) {
-        ::resurssi r;
-        r.nimi = nimi;
-        return r;
-    };
-    ASSERT_TRUE(d.paivitaResurssi(lajiOpettaja, 1, 0, nimetty("Koski"), nullptr));
-    ASSERT_EQ(d.lisaaResurssi(lajiOpettaja, nimetty("Uusi"), nullptr), 3);
+    ASSERT_TRUE(d.paivitaResurssi(lajiOpettaja, 1, 0, teeResurssi(0, 0, "Koski"), nullptr));
+    ASSERT_EQ(d.lisaaResurssi(lajiOpettaja, teeResurssi(0, 0, "Uusi"), nullptr), 3);
     EXPECT_EQ(valikonRivit(resurssi), (QStringList{"Koski", "Laine", "Uusi"}));
     EXPECT_EQ(resurssi->currentText(), "Laine");
     n.Canvas1()->grab();
@@ -319,7 +315,7 @@ TEST_F(DisplayWindow, PrintShowsTimetableIncludingCourses)
 }
 
 // The font groups speak the user's language and their words fit their boxes.
-TEST_F(Naytto, FontGroupsInEachLanguage)
+TEST_F(DisplayWindow, FontGroupsInEachLanguage)
 {
     struct Tapaus {
         const char* kieli;

@@ -240,8 +240,8 @@ TEST_F(DisplayEditing, UndoIsOffWhileABuildRuns)
 TEST_F(DisplayEditing, ClassroomMenuRowsActByWhatTheyStandFor)
 {
     // A teacher and a second classroom named like the free classroom.
-    muokattavaApp().opet.push_back(resurssiRec(3, "Sali", lajiOpettaja));
-    muokattavaApp().tilat.push_back(resurssiRec(3, "Sali", lajiTila, 10));
+    muokattavaApp().opet.push_back(teeResurssi(lajiOpettaja, 3, "Sali"));
+    muokattavaApp().tilat.push_back(teeResurssi(lajiTila, 3, "Sali").koolla(10));
     hiiri(QEvent::MouseButtonPress, solu(1), Qt::RightButton);
     hiiri(QEvent::MouseButtonRelease, solu(1), Qt::RightButton);
     QMenu* valikko = ikkuna->ContextualMenu1();

@@ -1,5 +1,5 @@
-// What the display's window tests do as a person does: open a pop-up menu
-// and choose a row of it, and save the project and the timetable through
+// What the display's window tests do as a person does: the pop-up menus
+// of tests/support/valikot.h, and save the project and the timetable through
 // File > Save As, then check what was saved as a whole.
 #pragma once
 
@@ -9,13 +9,10 @@
 #include "model/tiedostot.h"
 #include "shell/projektidokumentti.h"
 #include "support/eheystarkistus.h"
+#include "tests/support/valikot.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QMouseEvent>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,55 +23,10 @@
 namespace naytto_testi
 {
 
-inline QStringList valikonRivit(const QComboBox* valikko)
-{
-    QStringList rivit;
-    for (int i = 0; i < valikko->count(); ++i)
-        rivit << valikko->itemText(i);
-    return rivit;
-}
-
-// A press on the closed menu opens its list.
-inline void avaaValikko(QComboBox* valikko)
-{
-    const QPoint p = valikko->rect().center();
-    QMouseEvent alas(QEvent::MouseButtonPress, QPointF(p), valikko->mapToGlobal(QPointF(p)),
-                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(valikko, &alas);
-    QApplication::processEvents();
-}
-
-// A click on a row of the open list; the pointer moves onto it first, as a
-// hand does, so the click is not taken for the opening press.
-inline void napsautaRivia(QComboBox* valikko, int rivi)
-{
-    QAbstractItemView* lista = valikko->view();
-    ASSERT_TRUE(lista->isVisible());
-    QWidget* pinta = lista->viewport();
-    const QPoint p = lista->visualRect(valikko->model()->index(rivi, 0)).center();
-    auto hiiri = [&](QEvent::Type tyyppi, Qt::MouseButton nappi, Qt::MouseButtons napit) {
-        QMouseEvent e(tyyppi, QPointF(p), pinta->mapToGlobal(QPointF(p)), nappi, napit,
-                      Qt::NoModifier);
-        QApplication::sendEvent(pinta, &e);
-    };
-    hiiri(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    hiiri(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    hiiri(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-    QApplication::processEvents();
-}
-
-// The open list walked with the arrow keys from its first row, Return on
-// row `rivi`.
-inline void valitseNappaimin(QComboBox* valikko, int rivi)
-{
-    QAbstractItemView* lista = valikko->view();
-    ASSERT_TRUE(lista->isVisible());
-    QTest::keyClick(lista, Qt::Key_Home);
-    for (int i = 0; i < rivi; ++i)
-        QTest::keyClick(lista, Qt::Key_Down);
-    QTest::keyClick(lista, Qt::Key_Return);
-    QApplication::processEvents();
-}
+using valikot::avaaValikko;
+using valikot::napsautaRivia;
+using valikot::valikonRivit;
+using valikot::valitseNappaimin;
 
 // The save dialogs answered with files in one folder; a message is a fault.
 class TallennusYmparisto : public TiedostoYmparisto

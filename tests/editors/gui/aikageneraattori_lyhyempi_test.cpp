@@ -18,7 +18,7 @@ namespace
 
 const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/";
 
-class LyhyempiViikko : public AikaTesti
+class ShorterWeek : public AikaTesti
 {
   protected:
     void SetUp() override
@@ -36,7 +36,7 @@ class LyhyempiViikko : public AikaTesti
 
 } // namespace
 
-TEST_F(LyhyempiViikko, FridayLeftOutUnplacesItsLessonsAndDropsItsUnavailableTimes)
+TEST_F(ShorterWeek, FridayLeftOutUnplacesItsLessonsAndDropsItsUnavailableTimes)
 {
     // The example's week is five days of nine periods (ids 1-45); without
     // Friday the periods 37-45 are gone.

@@ -152,7 +152,7 @@ TEST_F(CourseEditorWindow, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt
 TEST_F(CourseEditorWindow, PicksAreStoredAtOnceAndTheLastRowClearsByItsPlace)
 {
     muokattavaApp().opet[2].nimi = "Clear the Field"; // Cy, id 5
-    muokattavaApp().tilat.push_back(tee(lajiTila, 4, "Hall"));
+    muokattavaApp().tilat.push_back(teeResurssi(lajiTila, 4, "Hall"));
     muokattavaApp().tilat.back().maaraResurssi = 60;
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 1); // Art: 7B, Ann, no classroom
@@ -325,10 +325,10 @@ TEST_F(CourseEditorWindow, PickersAndFieldsFollowTheResources)
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 0);
     auto& d = Projektidokumentti::instanssi();
-    ASSERT_EQ(d.lisaaResurssi(lajiOpettaja, kirjattava("Dee"), nullptr), 6);
+    ASSERT_EQ(d.lisaaResurssi(lajiOpettaja, teeResurssi(0, 0, "Dee"), nullptr), 6);
     EXPECT_EQ(valikko(w, 3), (QStringList{"Ann", "Bo", "Cy", "Dee", "-", tyhjenna()}));
     EXPECT_EQ(w->pop3idVarasto(), (std::vector<int32_t>{1, 2, 5, 6}));
-    ASSERT_TRUE(d.paivitaResurssi(lajiRyhma, 1, 0, kirjattava("7Z", 20), nullptr));
+    ASSERT_TRUE(d.paivitaResurssi(lajiRyhma, 1, 0, teeResurssi(0, 0, "7Z").koolla(20), nullptr));
     EXPECT_EQ(w->askentta(2)->text(), "7Z 7B");
     ASSERT_TRUE(d.poistaResurssi(lajiOpettaja, 1, 0, nullptr));
     EXPECT_EQ(valikko(w, 3), (QStringList{"Bo", "Cy", "Dee", "-", tyhjenna()}));
@@ -415,7 +415,7 @@ TEST_F(CourseEditorWindow, KeepsItsSplitterAndSizeForTheNextEditorOfTheRun)
 
 // Periods that do not divide into the lesson blocks are marked as they are
 // typed and when such a course is shown, in red with the reason.
-TEST_F(Kurssit, PeriodsThatDoNotDivideIntoTheBlocksAreMarkedAtOnce)
+TEST_F(CourseEditorWindow, PeriodsThatDoNotDivideIntoTheBlocksAreMarkedAtOnce)
 {
     const QString syy = QString::fromStdString(tk_kielet::ainesyotto_jako_ei_tasan());
     muokattavaApp().aineet[2].kokoTuntimaara = 4;

@@ -18,6 +18,7 @@
 #include "shell/ikkunajarjestys.h"
 #include "shell/komentonimet.h"
 #include "shell/tallevaroitus.h"
+#include "tests/support/sovelluskiinnike.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -38,31 +39,17 @@ class AineKaytto : public AineTesti
     void SetUp() override
     {
         AineTesti::SetUp();
-        ASSERT_TRUE(kansio.isValid());
-        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
-        muokattavaApp() = AppData{};
         lukkarinluonti_ajatosumillevalmis = false;
         lukkarinluonti_listausvalmis = false;
         lukkarinluonti_terveysraja = 0.0;
         dialogit::asetaTiedostoKoukku([this](bool, const QString& suodatin) {
-            return QDir(kansio.path())
-                .filePath(suodatin.contains("ljpr") ? "koulu.ljpr" : "koulu.ljlj");
+            return ohjelma.polku(suodatin.contains("ljpr") ? "koulu.ljpr" : "koulu.ljlj");
         });
-        tallevaroitus::asetaVastausKoukku([](TiedostoLaji) { return TallennusVastaus::peruuta; });
-        sovellus = std::make_unique<Sovellus>();
-        rekisteroiAlueidenIkkunat();
-        sovellus->Event_Open();
+        ohjelma.kaynnista();
     }
     void TearDown() override
     {
-        sovellus.reset();
-        {
-            OhjelmanSulku sulku;
-            for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-                delete w;
-        }
-        tallevaroitus::asetaVastausKoukku(nullptr);
-        muokattavaApp().laadintaOnMenossa = false;
+        ohjelma.lopeta();
         AineTesti::TearDown();
     }
     static void lisaaResurssi(syottoIkkuna* r, const QString& nimi, const QString& koko)
@@ -104,8 +91,8 @@ class AineKaytto : public AineTesti
         return true;
     }
 
-    QTemporaryDir kansio;
-    std::unique_ptr<Sovellus> sovellus;
+    // The editors' own fixture takes the messages, into `viestit`.
+    Sovelluskiinnike ohjelma{Sovelluskiinnike::Viestit::testinOmat};
 };
 
 } // namespace

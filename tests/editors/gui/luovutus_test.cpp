@@ -10,6 +10,7 @@
 #include "model/tiedostot.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/tallevaroitus.h"
+#include "tests/support/sovelluskiinnike.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -19,35 +20,26 @@
 namespace
 {
 
-class Luovutus : public AineTesti
+class PendingEdits : public AineTesti
 {
   protected:
     void SetUp() override
     {
+        // The program stands on the editors' test school, made after it.
+        ohjelma.vastaus = TallennusVastaus::tallenna;
+        ohjelma.luo();
         AineTesti::SetUp();
-        ASSERT_TRUE(kansio.isValid());
-        tallevaroitus::asetaVastausKoukku([this](TiedostoLaji) {
-            ++kysymyksia;
-            return TallennusVastaus::tallenna;
-        });
-        sovellus = std::make_unique<Sovellus>();
-        sovellus->asetaPreffienTallennus([](QString&) { return true; });
+        ohjelma.sovellus->asetaPreffienTallennus([](QString&) { return true; });
         muokattavaApp().osut.clear();
         muokattavaApp().tiedostonimi = polku();
         alussa = muokattavaApp();
     }
     void TearDown() override
     {
-        {
-            OhjelmanSulku sulku;
-            for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-                w->close();
-        }
-        sovellus.reset();
-        tallevaroitus::asetaVastausKoukku(nullptr);
+        ohjelma.lopeta();
         AineTesti::TearDown();
     }
-    std::string polku() const { return kansio.filePath("koulu.ljpr").toStdString(); }
+    std::string polku() const { return ohjelma.polku("koulu.ljpr").toStdString(); }
     // The project as the file holds it.
     AppData tiedosto() const
     {
@@ -106,16 +98,15 @@ class Luovutus : public AineTesti
         EXPECT_EQ(w->idnumero(k)->text(), rivi->text(3));
     }
 
-    QTemporaryDir kansio;
-    std::unique_ptr<Sovellus> sovellus;
+    // The editors' own fixture takes the messages, into `viestit`.
+    Sovelluskiinnike ohjelma{Sovelluskiinnike::Viestit::testinOmat};
     AppData alussa;
-    int kysymyksia = 0;
 };
 
 // Ctrl+S in the resource editor, with a typed name and a toggled cell of
 // the grid for Bo: whichever came last (and so still holds the focus), both
 // are in the saved file, in Bo's record, and nothing else changed.
-TEST_F(Luovutus, CtrlSSavesTheTypedNameAndTheToggledCell)
+TEST_F(PendingEdits, CtrlSSavesTheTypedNameAndTheToggledCell)
 {
     for (const bool nimiViimeksi : {true, false}) {
         SCOPED_TRACE(nimiViimeksi ? "name typed last" : "cell toggled last");
@@ -140,12 +131,12 @@ TEST_F(Luovutus, CtrlSSavesTheTypedNameAndTheToggledCell)
         OhjelmanSulku sulku;
         w->close();
     }
-    EXPECT_EQ(kysymyksia, 0);
+    EXPECT_EQ(ohjelma.tallennuskysymykset.size(), 0);
 }
 
 // Ctrl+Q with an edit that alone changed the project asks to save it; the
 // answer Save writes it.
-TEST_F(Luovutus, CtrlQAsksAboutAPendingEditAndSavesIt)
+TEST_F(PendingEdits, CtrlQAsksAboutAPendingEditAndSavesIt)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0);
@@ -153,14 +144,14 @@ TEST_F(Luovutus, CtrlQAsksAboutAPendingEditAndSavesIt)
     ASSERT_FALSE(muokattavaApp().tietojamuutettuPR);
     paina(w->apunimi(0), Qt::Key_Q, Qt::ControlModifier);
 
-    EXPECT_EQ(kysymyksia, 1);
-    EXPECT_TRUE(sovellus->lopetettu());
+    EXPECT_EQ(ohjelma.tallennuskysymykset.size(), 1);
+    EXPECT_TRUE(ohjelma.sovellus->lopetettu());
     vertaaTiedostoon([](AppData& a) { a.opet[0].apunimi = "Ann Archer"; });
 }
 
 // A course editor in front and a resource editor behind it both hold an
 // edit; Ctrl+S in the course editor saves both.
-TEST_F(Luovutus, CtrlSSavesTheEditOfAWindowBehindToo)
+TEST_F(PendingEdits, CtrlSSavesTheEditOfAWindowBehindToo)
 {
     syottoIkkuna* resurssit = avaa();
     valitse(resurssit, 0, 2);
@@ -179,7 +170,7 @@ TEST_F(Luovutus, CtrlSSavesTheEditOfAWindowBehindToo)
 
 // Other ways a command comes: the window closed by hand, a palette button,
 // the builder's Start. Each first takes the edit into the project.
-TEST_F(Luovutus, ClosingThePaletteAndStartTakeThePendingEdit)
+TEST_F(PendingEdits, ClosingThePaletteAndStartTakeThePendingEdit)
 {
     painikeikkuna* paletti = painikeikkuna::instanssi();
     paletti->show();
@@ -222,7 +213,7 @@ TEST_F(Luovutus, ClosingThePaletteAndStartTakeThePendingEdit)
 // A press on another row of a resource editor in the background: the edit
 // typed there goes to the record it was typed for, the fields show the row
 // pressed, and what is typed next goes to that row's record.
-TEST_F(Luovutus, PressInAnEditorBehindFillsTheFieldsFromTheRowPressed)
+TEST_F(PendingEdits, PressInAnEditorBehindFillsTheFieldsFromTheRowPressed)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0);
@@ -247,7 +238,7 @@ TEST_F(Luovutus, PressInAnEditorBehindFillsTheFieldsFromTheRowPressed)
 
 // The fields never show another record than the chosen row: after a delete,
 // a kind switched back and forth, and an add over a chosen row.
-TEST_F(Luovutus, FieldsAndTheChosenRowAgree)
+TEST_F(PendingEdits, FieldsAndTheChosenRowAgree)
 {
     syottoIkkuna* w = avaa();
     valitse(w, 0, 1);
@@ -276,7 +267,7 @@ TEST_F(Luovutus, FieldsAndTheChosenRowAgree)
 
 // The course editor keeps to the same rule: a press on another course in a
 // window behind stores the edit in the course it was typed for first.
-TEST_F(Luovutus, PressInACourseEditorBehindKeepsEachEditToItsCourse)
+TEST_F(PendingEdits, PressInACourseEditorBehindKeepsEachEditToItsCourse)
 {
     ainesyotto* w = avaaKurssit();
     valitseKurssi(w, 0);

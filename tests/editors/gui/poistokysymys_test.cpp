@@ -17,7 +17,7 @@ namespace
 
 const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/";
 
-class PoistoKysymys : public AineTesti
+class DeleteQuestion : public AineTesti
 {
   protected:
     void SetUp() override
@@ -102,7 +102,7 @@ class PoistoKysymys : public AineTesti
 
 const int32_t lajit[] = {lajiOpettaja, lajiRyhma, lajiTila, lajiAine};
 
-TEST_F(PoistoKysymys, NoKeepsTheRecordAndEveryLesson)
+TEST_F(DeleteQuestion, NoKeepsTheRecordAndEveryLesson)
 {
     for (int32_t laji : lajit) {
         SCOPED_TRACE(laji);
@@ -123,7 +123,7 @@ TEST_F(PoistoKysymys, NoKeepsTheRecordAndEveryLesson)
     }
 }
 
-TEST_F(PoistoKysymys, YesDeletesTheRecordAndTheTimetable)
+TEST_F(DeleteQuestion, YesDeletesTheRecordAndTheTimetable)
 {
     for (int32_t laji : lajit) {
         SCOPED_TRACE(laji);
@@ -139,7 +139,7 @@ TEST_F(PoistoKysymys, YesDeletesTheRecordAndTheTimetable)
 
 // Yes given after a build began, or after the editor was closed, while the
 // question was open: nothing is deleted.
-TEST_F(PoistoKysymys, AYesThatComesTooLateDeletesNothing)
+TEST_F(DeleteQuestion, AYesThatComesTooLateDeletesNothing)
 {
     struct Tapaus {
         const char* nimi;
@@ -175,7 +175,7 @@ TEST_F(PoistoKysymys, AYesThatComesTooLateDeletesNothing)
     }
 }
 
-TEST_F(PoistoKysymys, WithNoLessonsNothingIsAsked)
+TEST_F(DeleteQuestion, WithNoLessonsNothingIsAsked)
 {
     for (int32_t laji : lajit) {
         SCOPED_TRACE(laji);

@@ -26,10 +26,16 @@ TEST_F(ResourceEditorWindow, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
         int32_t tietue;
         bool korvattu;
     } tapaukset[] = {
-        {"add", [&] { return d.lisaaResurssi(lajiRyhma, kirjattava("8C", 25), nullptr) == 3; },
+        {"add",
+         [&] {
+             return d.lisaaResurssi(lajiRyhma, teeResurssi(0, 0, "8C").koolla(25), nullptr) == 3;
+         },
          lajiRyhma, 3, false},
         {"fields",
-         [&] { return d.paivitaResurssi(lajiOpettaja, 5, 2, kirjattava("Cyd", 1), nullptr); },
+         [&] {
+             return d.paivitaResurssi(lajiOpettaja, 5, 2, teeResurssi(0, 0, "Cyd").koolla(1),
+                                      nullptr);
+         },
          lajiOpettaja, 5, false},
         {"marks",
          [&] {
@@ -57,10 +63,10 @@ TEST_F(ResourceEditorWindow, EachChangeMarksTheProjectAndIsAnnouncedOnceByItsId)
     // A record that is gone: nothing written, nothing announced.
     muokattavaApp().tietojamuutettuPR = false;
     Muutoskuuntelija k;
-    EXPECT_FALSE(d.paivitaResurssi(lajiOpettaja, 2, 1, kirjattava("Bo"), nullptr));
+    EXPECT_FALSE(d.paivitaResurssi(lajiOpettaja, 2, 1, teeResurssi(0, 0, "Bo"), nullptr));
     EXPECT_FALSE(d.asetaVaratutAjat(lajiOpettaja, 2, 1, {}, nullptr));
     EXPECT_FALSE(d.poistaResurssi(lajiOpettaja, 2, 1, nullptr));
-    EXPECT_EQ(d.lisaaResurssi(lajiOpettaja, kirjattava(""), nullptr), 0);
+    EXPECT_EQ(d.lisaaResurssi(lajiOpettaja, teeResurssi(0, 0, ""), nullptr), 0);
     EXPECT_TRUE(k.kuultu.empty());
     EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
 }
@@ -109,12 +115,12 @@ TEST_F(ResourceEditorWindow, AChangeOfAnotherKindWithTheSameIdLeavesTheShownFiel
     valitse(w, lajiRyhma, 0); // 7A, id 1
     kirjoita(w->nimiketta(lajiRyhma), "7A-b");
     // Teacher 1 changes elsewhere: the class page keeps what was typed.
-    ASSERT_TRUE(Projektidokumentti::instanssi().paivitaResurssi(lajiOpettaja, 1, 0,
-                                                                kirjattava("Anna"), nullptr));
+    ASSERT_TRUE(Projektidokumentti::instanssi().paivitaResurssi(
+        lajiOpettaja, 1, 0, teeResurssi(0, 0, "Anna"), nullptr));
     EXPECT_EQ(w->nimiketta(lajiRyhma)->text(), "7A-b");
     // Class 1 itself changes elsewhere: the page shows it as it now is.
-    ASSERT_TRUE(Projektidokumentti::instanssi().paivitaResurssi(lajiRyhma, 1, 0,
-                                                                kirjattava("7C", 20), nullptr));
+    ASSERT_TRUE(Projektidokumentti::instanssi().paivitaResurssi(
+        lajiRyhma, 1, 0, teeResurssi(0, 0, "7C").koolla(20), nullptr));
     EXPECT_EQ(w->nimiketta(lajiRyhma)->text(), "7C");
 }
 

@@ -297,7 +297,7 @@ TEST_F(ResourceEditorWindow, NewPeriodsRebuildTheGridOfEveryEditor)
     // The lesson time generator's work: three days of two periods.
     muokattavaApp().tuntiajat.clear();
     for (int i = 0; i < 6; ++i) {
-        resurssi r = tee(lajiTuntiaika, i + 1, "P" + std::to_string(i + 1));
+        resurssi r = teeResurssi(lajiTuntiaika, i + 1, "P" + std::to_string(i + 1));
         r.apunimi = std::string(i < 2 ? "Mo" : i < 4 ? "Tu" : "We") + " " + std::to_string(i);
         muokattavaApp().tuntiajat.push_back(r);
     }
@@ -415,7 +415,7 @@ TEST_F(ResourceEditorWindow, AListReplacedWholesaleLeavesNoPageShowingAnOldRecor
     Tuontiera era;
     era.laji = lajiOpettaja;
     era.uudeksi = true;
-    era.resurssit = {tee(0, 0, "Dee"), tee(0, 0, "Eve")};
+    era.resurssit = {teeResurssi(lajiOpettaja, 0, "Dee"), teeResurssi(lajiOpettaja, 0, "Eve")};
     ASSERT_TRUE(Projektidokumentti::instanssi().tuoListasta(era, nullptr));
     ASSERT_EQ(muokattavaApp().opet.at(1).idnro, 7);
     EXPECT_TRUE(w->nimiketta(0)->text().isEmpty());

@@ -9,6 +9,7 @@
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "tests/support/testiviikko.h"
+#include "tests/support/tietueet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,13 +42,13 @@ class SyottoTesti : public testing::Test
                 r.nimi = j.etuliite + std::to_string(j.id);
                 r.apunimi = j.etuliite + " " + ajat[j.tunti - 1];
             });
-        muokattavaApp().opet = {tee(0, 1, "Ann"), tee(0, 2, "Bo"), tee(0, 5, "Cy")};
-        muokattavaApp().opet[0].apunimi = "Ann Ash";
-        muokattavaApp().opet[0].kuvaus = "part time";
-        muokattavaApp().opet[1].varatutAjat = {2, 6, 50};
-        muokattavaApp().ryh = {tee(1, 1, "7A"), tee(1, 2, "7B")};
-        muokattavaApp().ryh[0].maaraResurssi = 20;
-        muokattavaApp().tilat = {tee(3, 1, "Lab")};
+        muokattavaApp().opet = {
+            teeResurssi(lajiOpettaja, 1, "Ann").apunimella("Ann Ash").kuvauksella("part time"),
+            teeResurssi(lajiOpettaja, 2, "Bo").varattuna({2, 6, 50}),
+            teeResurssi(lajiOpettaja, 5, "Cy")};
+        muokattavaApp().ryh = {teeResurssi(lajiRyhma, 1, "7A").koolla(20),
+                               teeResurssi(lajiRyhma, 2, "7B")};
+        muokattavaApp().tilat = {teeResurssi(lajiTila, 1, "Lab")};
         muokattavaApp().aineet = {kurssi("Maths", 1, {1, 1}, 1, 3, 2),
                                   kurssi("Art", 1, {2}, 0, 3, 2), kurssi("Music", 2, {1}, 1, 4, 1)};
         for (size_t i = 0; i < muokattavaApp().aineet.size(); ++i)
@@ -66,22 +67,6 @@ class SyottoTesti : public testing::Test
         muokattavaApp() = AppData{};
     }
 
-    static resurssi tee(int32_t laji, int32_t id, const std::string& nimi)
-    {
-        resurssi r;
-        r.resurssiID = laji;
-        r.idnro = id;
-        r.nimi = nimi;
-        return r;
-    }
-    // A record as the fields give it: a name and a size.
-    static resurssi kirjattava(const std::string& nimi, int32_t koko = 0)
-    {
-        resurssi r;
-        r.nimi = nimi;
-        r.maaraResurssi = koko;
-        return r;
-    }
     static opetusaine kurssi(const std::string& nimi, int32_t ope, std::vector<int32_t> ryhmat,
                              int32_t tila, int32_t tunnit, int32_t viikot)
     {

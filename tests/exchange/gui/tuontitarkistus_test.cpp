@@ -11,7 +11,7 @@
 
 #include <filesystem>
 
-class TuontiTarkistus : public TuontiTesti
+class ImportCheck : public TuontiTesti
 {
   protected:
     // The project as a saved file holds it, read back.
@@ -33,7 +33,7 @@ class TuontiTarkistus : public TuontiTesti
     }
 };
 
-TEST_F(TuontiTarkistus, AFileWithNulBytesOrTooLargeIsRefusedAndEmptiesThePreview)
+TEST_F(ImportCheck, AFileWithNulBytesOrTooLargeIsRefusedAndEmptiesThePreview)
 {
     const AppData alku = tallennettuna();
     // Course lines first: refused files must not leave them to be imported
@@ -108,7 +108,7 @@ TEST_F(TuontiTarkistus, AFileWithNulBytesOrTooLargeIsRefusedAndEmptiesThePreview
     EXPECT_EQ(luettu.aineet, alku.aineet);
 }
 
-TEST_F(TuontiTarkistus, BadValuesAreListedAndCancellingStoresNothing)
+TEST_F(ImportCheck, BadValuesAreListedAndCancellingStoresNothing)
 {
     const AppData alku = tallennettuna(); // teachers 3, 9, 5; classes 1, 2; classroom 1
     QStringList kysymykset;
@@ -164,7 +164,7 @@ TEST_F(TuontiTarkistus, BadValuesAreListedAndCancellingStoresNothing)
     EXPECT_EQ(luettu.ryh, alku.ryh);
 }
 
-TEST_F(TuontiTarkistus, IdsThatNameNoRecordAreListedAndNewStillAsks)
+TEST_F(ImportCheck, IdsThatNameNoRecordAreListedAndNewStillAsks)
 {
     muokattavaApp().osut.resize(3);
     const AppData alku = tallennettuna();
@@ -207,7 +207,7 @@ class Maalaukset : public QObject
 };
 } // namespace
 
-TEST_F(TuontiTarkistus, ALargeFileShowsItsProgressWhileItIsReadAndImported)
+TEST_F(ImportCheck, ALargeFileShowsItsProgressWhileItIsReadAndImported)
 {
     std::string teksti;
     for (int i = 0; i < 200000; ++i)
@@ -235,7 +235,7 @@ TEST_F(TuontiTarkistus, ALargeFileShowsItsProgressWhileItIsReadAndImported)
     EXPECT_EQ(muokattavaApp().opet.size(), 200003u);
 }
 
-TEST_F(TuontiTarkistus, ATextOfTooManyRecordsIsNotImported)
+TEST_F(ImportCheck, ATextOfTooManyRecordsIsNotImported)
 {
     std::string teksti;
     for (size_t i = 0; i <= Tuontiera::suurinTuonti; ++i)

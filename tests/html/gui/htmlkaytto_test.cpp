@@ -13,6 +13,7 @@
 #include "shell/ikkunajarjestys.h"
 #include "shell/komentonimet.h"
 #include "shell/tallevaroitus.h"
+#include "tests/support/sovelluskiinnike.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,47 +28,36 @@
 namespace
 {
 
-class HtmlKaytto : public HtmlTekoTesti
+class HtmlKaytto : public HtmlSheetTest
 {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(asetukset.isValid());
         ASSERT_TRUE(kohde.isValid());
-        qputenv("XDG_CONFIG_HOME", asetukset.path().toLocal8Bit());
-        HtmlTekoTesti::SetUp();
-        muokattavaApp() = AppData{};
-        tallevaroitus::asetaVastausKoukku([](TiedostoLaji) { return TallennusVastaus::peruuta; });
-        sovellus = std::make_unique<Sovellus>();
-        rekisteroiAlueidenIkkunat();
-        sovellus->Event_Open();
+        HtmlSheetTest::SetUp();
+        ohjelma.kaynnista();
     }
     void TearDown() override
     {
-        HtmlTekoTesti::TearDown();
-        sovellus.reset();
-        {
-            OhjelmanSulku sulku;
-            for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-                delete w;
-        }
-        tallevaroitus::asetaVastausKoukku(nullptr);
+        HtmlSheetTest::TearDown();
+        ohjelma.lopeta();
     }
     static QString esimerkki(const char* nimi)
     {
         return QStringLiteral(TK_TEST_DATA_DIR "/../../examples/") + QLatin1String(nimi);
     }
 
-    QTemporaryDir asetukset, kohde;
-    std::unique_ptr<Sovellus> sovellus;
+    // The sheet's own fixture takes the messages, into `viestit`.
+    Sovelluskiinnike ohjelma{Sovelluskiinnike::Viestit::testinOmat};
+    QTemporaryDir kohde;
 };
 
 using HtmlUse = HtmlKaytto;
 
 TEST_F(HtmlUse, ExportTheExampleSchoolWithChosenColoursAndFonts)
 {
-    sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
-    sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));
+    ohjelma.sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
+    ohjelma.sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));
     ASSERT_FALSE(muokattavaApp().osut.empty());
     painikeikkuna::avoin()->BBpainike(5)->click();
     ASSERT_EQ(lukkarinaytto::avoimet().size(), 1);

@@ -8,6 +8,7 @@
 #include "model/appdata_omistaja.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
+#include "tests/support/valikot.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-class HtmlTekoTesti : public testing::Test
+class HtmlSheetTest : public testing::Test
 {
   protected:
     void SetUp() override
@@ -85,42 +86,6 @@ class HtmlTekoTesti : public testing::Test
         ASSERT_GE(i, 0) << rivi.toStdString();
         valikko->setCurrentIndex(i);
         QApplication::processEvents();
-    }
-    // A mouse press on a popup, as the user's: it opens the real list.
-    static void painaValikkoa(QComboBox* valikko)
-    {
-        const QPoint p = valikko->rect().center();
-        QMouseEvent alas(QEvent::MouseButtonPress, QPointF(p), valikko->mapToGlobal(QPointF(p)),
-                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(valikko, &alas);
-        QApplication::processEvents();
-    }
-    // A click on a row of the open list: the pointer moves onto it first,
-    // as a hand does, so the click is not taken for the opening press.
-    static void napsautaListasta(QComboBox* valikko, const QString& rivi)
-    {
-        const int i = valikko->findText(rivi);
-        ASSERT_GE(i, 0) << rivi.toStdString();
-        QAbstractItemView* lista = valikko->view();
-        ASSERT_TRUE(lista->isVisible());
-        QWidget* pinta = lista->viewport();
-        const QPoint p = lista->visualRect(valikko->model()->index(i, 0)).center();
-        auto hiiri = [&](QEvent::Type tyyppi, Qt::MouseButton nappi, Qt::MouseButtons napit) {
-            QMouseEvent e(tyyppi, QPointF(p), pinta->mapToGlobal(QPointF(p)), nappi, napit,
-                          Qt::NoModifier);
-            QApplication::sendEvent(pinta, &e);
-        };
-        hiiri(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-        hiiri(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        hiiri(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-        QApplication::processEvents();
-    }
-    static QStringList rivit(const QComboBox* valikko)
-    {
-        QStringList t;
-        for (int i = 0; i < valikko->count(); ++i)
-            t << valikko->itemText(i);
-        return t;
     }
     // Until the sheet object is gone (an export has ended and it closed).
     static bool odotaLoppua(QPointer<htmlteko>& w, int ms = 120000)

@@ -25,7 +25,9 @@ QWidget* fonttiDialogi()
 
 } // namespace
 
-TEST_F(HtmlTekoTesti, SheetFontListAndTimetableWindowCloseInTurn)
+using HtmlSheetClosing = HtmlSheetTest;
+
+TEST_F(HtmlSheetClosing, SheetFontListAndTimetableWindowCloseInTurn)
 {
     struct Tapaus {
         const char* nimi;
@@ -47,8 +49,8 @@ TEST_F(HtmlTekoTesti, SheetFontListAndTimetableWindowCloseInTurn)
         ASSERT_EQ(w->parentWidget(), naytto.data());
 
         fokus(w->fonttikentta(1));
-        painaValikkoa(w->fonttilista());
-        napsautaListasta(w->fonttilista(), "Edit Font List");
+        valikot::avaaValikko(w->fonttilista());
+        valikot::napsautaRivia(w->fonttilista(), "Edit Font List");
         QPointer<QWidget> fontit = fonttiDialogi();
         ASSERT_TRUE(fontit);
         fontit->close();

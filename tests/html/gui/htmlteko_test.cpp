@@ -21,7 +21,7 @@ QColor ruutu(const htmlteko* w, int i)
     return w->varikangas(i)->tayttovari;
 }
 
-using HtmlSettingsWindow = HtmlTekoTesti;
+using HtmlSettingsWindow = HtmlSheetTest;
 
 TEST_F(HtmlSettingsWindow, OpensFromTheStoredSettingsWithoutSaving)
 {
@@ -37,7 +37,7 @@ TEST_F(HtmlSettingsWindow, OpensFromTheStoredSettingsWithoutSaving)
         EXPECT_EQ(w->varikentta(i)->text(), "") << i;
     EXPECT_EQ(ruutu(w, 0), QColor(255, 255, 255));
     EXPECT_EQ(ruutu(w, 1), QColor(0, 0, 0));
-    EXPECT_EQ(rivit(w->fonttilista()),
+    EXPECT_EQ(valikot::valikonRivit(w->fonttilista()),
               (QStringList{"Arial, Helvetica, sans-serif", "Times New Roman, Times, serif",
                            "Courier New, Courier, monospace", "Edit Font List"}));
     EXPECT_EQ(w->fonttilista()->currentIndex(), -1);
@@ -223,7 +223,7 @@ TEST_F(HtmlSettingsWindow, PopupsFillTheFocusedRow)
 // Opening a list for real moves Qt's focus into it; the row whose field had
 // the focus keeps the popups, the list stays open and the click on a row
 // reaches the field and the settings.
-TEST_F(HtmlSettingsWindow, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
+TEST_F(HtmlSettingsWindow, AnOpenedListStaysOpenAndTheChoiceReachesTheField)
 {
     struct Tapaus {
         const char* nimi;
@@ -248,14 +248,14 @@ TEST_F(HtmlSettingsWindow, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
         QLineEdit* kentta = (w->*t.kentta)(t.rivi);
         QComboBox* valikko = (w->*t.valikko)();
         fokus(kentta);
-        painaValikkoa(valikko);
+        valikot::avaaValikko(valikko);
         ASSERT_TRUE(valikko->view()->isVisible());
         EXPECT_TRUE(valikko->isEnabled());
         w->Timer1_Action(); // the poll keeps it so
         EXPECT_TRUE(valikko->view()->isVisible());
         EXPECT_TRUE(w->fonttikentallaonfocus(t.rivi));
 
-        napsautaListasta(valikko, t.valinta);
+        valikot::napsautaRivia(valikko, t.valinta);
         EXPECT_FALSE(valikko->view()->isVisible());
         const QString odotettu = t.valinta == "None" ? QString() : t.valinta;
         EXPECT_EQ(kentta->text(), odotettu);
@@ -271,12 +271,12 @@ TEST_F(HtmlSettingsWindow, AvattuListaPysyyAukiJaValintaMeneeKenttaan)
     }
 }
 
-TEST_F(HtmlSettingsWindow, AvatustaFonttilistastaPaaseeMuokkaamaan)
+TEST_F(HtmlSettingsWindow, TheOpenedFontListLeadsToEditingIt)
 {
     htmlteko* w = avaa();
     fokus(w->teksikokokentta(0));
-    painaValikkoa(w->fonttilista());
-    napsautaListasta(w->fonttilista(), "Edit Font List");
+    valikot::avaaValikko(w->fonttilista());
+    valikot::napsautaRivia(w->fonttilista(), "Edit Font List");
     bool auki = false;
     for (QWidget* d : QApplication::topLevelWidgets())
         auki = auki || (d->inherits("muokkaaHTMLfontteja") && d->isVisible());
@@ -285,7 +285,7 @@ TEST_F(HtmlSettingsWindow, AvatustaFonttilistastaPaaseeMuokkaamaan)
     EXPECT_EQ(w->fonttikentta(0)->text(), "");
 }
 
-TEST_F(HtmlSettingsWindow, YhdenFontinListaTarjoaaSen)
+TEST_F(HtmlSettingsWindow, AListOfOneFontOffersThatFont)
 {
     for (const auto& [lista, odotettu] : std::vector<std::pair<std::string, QStringList>>{
              {"Georgia, serif", {"Georgia, serif", "Edit Font List"}},
@@ -294,7 +294,7 @@ TEST_F(HtmlSettingsWindow, YhdenFontinListaTarjoaaSen)
         muokattavaApp().htmlfonttilista = lista;
         muokattavaApp().htmlfonttikentta[2].clear();
         htmlteko* w = avaa();
-        EXPECT_EQ(rivit(w->fonttilista()), odotettu);
+        EXPECT_EQ(valikot::valikonRivit(w->fonttilista()), odotettu);
         fokus(w->fonttikentta(2));
         w->fonttilista()->setCurrentIndex(0);
         EXPECT_EQ(w->fonttikentta(2)->text(),

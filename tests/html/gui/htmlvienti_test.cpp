@@ -3,6 +3,7 @@
 // outlives the run it started.
 #include "htmlkiinnike.h"
 #include "model/appdata_omistaja.h"
+#include "tests/support/tietueet.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,12 +15,12 @@
 namespace
 {
 
-class HtmlVientiTesti : public HtmlTekoTesti
+class HtmlVientiTesti : public HtmlSheetTest
 {
   protected:
     void SetUp() override
     {
-        HtmlTekoTesti::SetUp();
+        HtmlSheetTest::SetUp();
         ASSERT_TRUE(kansio.isValid());
         htmlteko::asetaKansioKoukku([this](const QString& alku) {
             alut << alku;
@@ -29,13 +30,8 @@ class HtmlVientiTesti : public HtmlTekoTesti
     }
     void opettajat(int n)
     {
-        for (int i = 1; i <= n; ++i) {
-            resurssi r;
-            r.resurssiID = 0;
-            r.idnro = i;
-            r.nimi = "T" + std::to_string(i);
-            muokattavaApp().opet.push_back(r);
-        }
+        for (int i = 1; i <= n; ++i)
+            muokattavaApp().opet.push_back(teeResurssi(lajiOpettaja, i, "T" + std::to_string(i)));
     }
     int sivuja() const
     {

@@ -28,7 +28,7 @@ QStringList listan(const QListWidget* l)
     return t;
 }
 
-using HtmlSettingsWindow = HtmlTekoTesti;
+using HtmlSettingsWindow = HtmlSheetTest;
 
 TEST_F(HtmlSettingsWindow, FontListIsEditedAndStoredWithOk)
 {
@@ -64,7 +64,7 @@ TEST_F(HtmlSettingsWindow, FontListIsEditedAndStoredWithOk)
     EXPECT_EQ(muokattavaApp().htmlfonttilista,
               "Arial, sans-serif, serif\rTimes New Roman, Times, serif");
     EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
-    EXPECT_EQ(rivit(w->fonttilista()),
+    EXPECT_EQ(valikot::valikonRivit(w->fonttilista()),
               (QStringList{"Arial, sans-serif, serif", "Times New Roman, Times, serif",
                            "Edit Font List"}));
 }

@@ -13,6 +13,8 @@
 #include "shell/tallevaroitus.h"
 #include "shell/tkikkuna.h"
 #include "support/eheystarkistus.h"
+#include "tests/support/sovelluskiinnike.h"
+#include "tests/support/tietueet.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -45,43 +47,29 @@ struct Tyoikkuna : tkIkkuna {
     bool suljetaanProjektinVaihtuessa() const override { return true; }
 };
 
-class DokumentitTest : public ::testing::Test
+class HandedDocuments : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kansio.isValid());
-        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
-        muokattavaApp() = AppData{};
-        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
+        ohjelma.vastaus = TallennusVastaus::alaTallenna;
+        ohjelma.luo();
         dialogit::asetaKysymysKoukku([](const QString&) { return true; });
-        tallevaroitus::asetaVastausKoukku([this](TiedostoLaji laji) {
-            kysymykset << (laji == TiedostoLaji::projekti ? "projekti" : "lukkari");
-            return vastaus;
-        });
-        sovellus = std::make_unique<Sovellus>();
         ASSERT_TRUE(kuuntelija.kuuntele(pistoke()));
         // Counted before the program hears of them: it may open a dialog.
         QObject::connect(&kuuntelija, &Dokumenttikuuntelija::dokumentitSaapuivat,
                          [this] { ++saapuneita; });
-        kytkeDokumentit(kuuntelija, *sovellus);
-        sovellus->Event_Open();
+        kytkeDokumentit(kuuntelija, *ohjelma.sovellus);
+        ohjelma.sovellus->Event_Open();
     }
     void TearDown() override
     {
         for (auto& f : annot)
             f.wait();
-        sovellus.reset();
-        OhjelmanSulku sulku;
-        for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-            delete w;
-        dialogit::poistaKoukut();
-        tallevaroitus::asetaVastausKoukku(nullptr);
-        dialogit::asetaTiedostoKoukku(nullptr);
-        muokattavaApp() = AppData{};
+        ohjelma.lopeta();
     }
-    QString pistoke() const { return kansio.path() + QStringLiteral("/s"); }
-    QString polku(const QString& nimi) const { return QDir(kansio.path()).filePath(nimi); }
+    QString pistoke() const { return ohjelma.polku(QStringLiteral("s")); }
+    QString polku(const QString& nimi) const { return ohjelma.polku(nimi); }
 
     // Hands the documents over from another thread, as a second start does;
     // the answer comes from this thread's event loop.
@@ -100,19 +88,15 @@ class DokumentitTest : public ::testing::Test
         return ehto();
     }
 
-    QTemporaryDir kansio;
-    std::unique_ptr<Sovellus> sovellus;
+    Sovelluskiinnike ohjelma;
     Dokumenttikuuntelija kuuntelija;
     std::list<std::future<bool>> annot;
     int saapuneita = 0;
-    QStringList viestit;
-    QStringList kysymykset;
-    TallennusVastaus vastaus = TallennusVastaus::alaTallenna;
 };
 
 // A project handed over while a dialog stands on a window that opening it
 // closes: it waits until the dialog is answered, and then opens.
-TEST_F(DokumentitTest, ADocumentHandedOverDuringADialogWaitsForIt)
+TEST_F(HandedDocuments, ADocumentHandedOverDuringADialogWaitsForIt)
 {
     const QString rikki = polku("broken.ljlj");
     {
@@ -174,7 +158,7 @@ TEST_F(DokumentitTest, ADocumentHandedOverDuringADialogWaitsForIt)
         anna({t.ensin});
         EXPECT_TRUE(odota([&] {
             return saapuneita == 2 && !QApplication::activeModalWidget() &&
-                   sovellus->odottavatDokumentit().isEmpty() && !App().aineet.empty();
+                   ohjelma.sovellus->odottavatDokumentit().isEmpty() && !App().aineet.empty();
         })) << t.nimi;
         vastaaja.stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -194,46 +178,45 @@ TEST_F(DokumentitTest, ADocumentHandedOverDuringADialogWaitsForIt)
 }
 
 // Nothing is replaced under a running build: the document opens when it ends.
-TEST_F(DokumentitTest, ADocumentHandedOverDuringABuildOpensWhenItEnds)
+TEST_F(HandedDocuments, ADocumentHandedOverDuringABuildOpensWhenItEnds)
 {
     Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
     anna({esimerkkiProjekti});
     ASSERT_TRUE(odota([&] { return saapuneita == 1; }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(App().aineet.empty());
-    EXPECT_EQ(sovellus->odottavatDokumentit(), QStringList{esimerkkiProjekti});
+    EXPECT_EQ(ohjelma.sovellus->odottavatDokumentit(), QStringList{esimerkkiProjekti});
 
     Projektidokumentti::instanssi().asetaLaadinta(false, nullptr);
     EXPECT_TRUE(odota([] { return !App().aineet.empty(); }));
     EXPECT_EQ(App().nauttonimi, "example");
-    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('|').toStdString();
+    EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('|').toStdString();
 }
 
 // A timetable replaces the placements alone: an edited project keeps its
 // changes counted, so Quit still asks, and Save writes the edit whole.
-TEST_F(DokumentitTest, OpeningATimetableKeepsTheProjectsChangesCounted)
+TEST_F(HandedDocuments, OpeningATimetableKeepsTheProjectsChangesCounted)
 {
     // A copy: Save writes the project back to its own file.
     const QString esimerkit = QStringLiteral(TK_TEST_DATA_DIR "/../../examples/");
     const QString tallennettu = polku("koulu.ljpr");
     ASSERT_TRUE(QFile::copy(esimerkit + "small-school.ljpr", tallennettu));
-    sovellus->Event_OpenDocument(tallennettu);
+    ohjelma.sovellus->Event_OpenDocument(tallennettu);
     ASSERT_FALSE(App().aineet.empty());
-    resurssi uusi;
-    uusi.nimi = "Uusi Opettaja";
-    uusi.apunimi = "UO";
-    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(lajiOpettaja, uusi, nullptr);
+    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(
+        lajiOpettaja, teeResurssi(0, 0, "Uusi Opettaja").apunimella("UO"), nullptr);
     ASSERT_GT(id, 0);
     ASSERT_TRUE(App().tietojamuutettuPR);
 
     anna({esimerkit + "small-school.ljlj"});
     ASSERT_TRUE(odota([] { return !App().osut.empty(); }));
-    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join(' ').toStdString();
+    EXPECT_TRUE(ohjelma.tallennuskysymykset.isEmpty())
+        << ohjelma.tallennuskysymykset.join(' ').toStdString();
     EXPECT_TRUE(App().tietojamuutettuPR);
 
-    vastaus = TallennusVastaus::tallenna;
-    EXPECT_FALSE(sovellus->_FileQuit_Action());
-    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+    ohjelma.vastaus = TallennusVastaus::tallenna;
+    EXPECT_FALSE(ohjelma.sovellus->_FileQuit_Action());
+    EXPECT_EQ(ohjelma.tallennuskysymykset, QStringList{"projekti"});
     AppData luettu;
     std::string virhe;
     ASSERT_TRUE(lataaProjektiTiedosto(tallennettu.toStdString(), luettu, virhe)) << virhe;
@@ -247,37 +230,37 @@ TEST_F(DokumentitTest, OpeningATimetableKeepsTheProjectsChangesCounted)
 
 // Many documents in one message: the failures are told in one window that
 // lists the first few and counts the rest, and one Don't Save holds for all.
-TEST_F(DokumentitTest, FailuresOfOneHandOverAreToldInOneWindow)
+TEST_F(HandedDocuments, FailuresOfOneHandOverAreToldInOneWindow)
 {
     muokattavaApp().tietojamuutettuPR = true;
     QStringList polut;
     for (int i = 0; i < 25; ++i)
         polut << QStringLiteral("/nowhere/%1.ljpr").arg(i);
     anna(polut);
-    ASSERT_TRUE(odota([&] { return saapuneita == 1 && !viestit.isEmpty(); }));
+    ASSERT_TRUE(odota([&] { return saapuneita == 1 && !ohjelma.viestit.isEmpty(); }));
     QCoreApplication::processEvents();
-    ASSERT_EQ(viestit.size(), 1) << viestit.join('|').toStdString();
-    const QStringList rivit = viestit[0].split('\n');
-    ASSERT_EQ(rivit.size(), 12) << viestit[0].toStdString();
+    ASSERT_EQ(ohjelma.viestit.size(), 1) << ohjelma.viestit.join('|').toStdString();
+    const QStringList rivit = ohjelma.viestit[0].split('\n');
+    ASSERT_EQ(rivit.size(), 12) << ohjelma.viestit[0].toStdString();
     EXPECT_EQ(rivit[0], "25 documents could not be opened:");
     for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(rivit[1 + i].startsWith(QStringLiteral("/nowhere/%1.ljpr: ").arg(i)))
             << rivit[1 + i].toStdString();
     EXPECT_EQ(rivit[11], "... and 15 more.");
-    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+    EXPECT_EQ(ohjelma.tallennuskysymykset, QStringList{"projekti"});
     EXPECT_TRUE(App().tietojamuutettuPR);
 
     // One failure alone is told as it stands.
-    viestit.clear();
+    ohjelma.viestit.clear();
     anna({QStringLiteral("/nowhere/picture.png")});
-    ASSERT_TRUE(odota([&] { return !viestit.isEmpty(); }));
-    EXPECT_EQ(viestit,
+    ASSERT_TRUE(odota([&] { return !ohjelma.viestit.isEmpty(); }));
+    EXPECT_EQ(ohjelma.viestit,
               QStringList{"/nowhere/picture.png is not a Tuntikaari project or timetable."});
 }
 
 // Whatever arrives, a window is shown afterwards: a minimised one does not
 // count, so a program whose windows are all minimised or closed comes back.
-TEST_F(DokumentitTest, AHandOverAlwaysLeavesAWindowShown)
+TEST_F(HandedDocuments, AHandOverAlwaysLeavesAWindowShown)
 {
     struct Tapaus {
         const char* nimi;

@@ -91,7 +91,7 @@ TEST(SaveWarningTest, TheKeyboardAnswers)
     }
 }
 
-TEST(AboutikkunaTest, TextsPlacementAndClose)
+TEST(AboutBoxTest, TextsPlacementAndClose)
 {
     auto* a = new aboutikkuna;
     auto* b = new aboutikkuna;
@@ -114,7 +114,7 @@ struct Listattu : tkIkkuna {
     explicit Listattu(const QString& otsikko) { setWindowTitle(otsikko); }
 };
 
-TEST(IkkunavalikkoTest, EntriesZoomAndBringAllToFront)
+TEST(WindowMenuTest, EntriesZoomAndBringAllToFront)
 {
     auto* eka = new Listattu("First window with a title longer than thirty-one characters");
     auto* toka = new Listattu("Second");
@@ -179,7 +179,7 @@ TEST(WindowSplitterTest, OffsetsStayWithinTheBounds)
     EXPECT_FALSE(pysty.isVerticle());
 }
 
-TEST(SivuasetuksetTest, RoundTripUnreadableTextAndConfirmation)
+TEST(PageSetupText, RoundTripUnreadableTextAndConfirmation)
 {
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                          QMarginsF(10, 12, 14, 16), QPageLayout::Millimeter);
@@ -212,7 +212,7 @@ TEST(SivuasetuksetTest, RoundTripUnreadableTextAndConfirmation)
     muokattavaApp() = AppData{};
 }
 
-TEST(OhjeetTest, MissingDocumentsAreReportedByStep)
+TEST(HelpTest, MissingDocumentsAreReportedByStep)
 {
     QStringList viestit;
     QStringList avatut;
@@ -238,7 +238,7 @@ TEST(OhjeetTest, MissingDocumentsAreReportedByStep)
     dialogit::poistaKoukut();
 }
 
-TEST(KuvatTest, EveryPictureIsSharedAndSized)
+TEST(PicturesTest, EveryPictureIsSharedAndSized)
 {
     const QPixmap* (*const painikkeet[])() = {ainesyottokuva,
                                               lukkaripainikekuva,
@@ -276,7 +276,7 @@ TEST(KuvatTest, EveryPictureIsSharedAndSized)
     EXPECT_FALSE(curErotinvaaka().pixmap().isNull());
 }
 
-TEST(KuvatTest, PicturesAreDrawnAtTheScreensPixelRatio)
+TEST(PicturesTest, PicturesAreDrawnAtTheScreensPixelRatio)
 {
     QTemporaryDir kansio;
     const QString polku = QDir(kansio.path()).filePath("nelio.svg");

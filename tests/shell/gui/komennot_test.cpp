@@ -156,7 +156,7 @@ TEST_F(CommandsTest, ExceptionsInHandlersAreReportedNotPropagated)
     delete w;
 }
 
-TEST(VirheraportitTest, TextsByKind)
+TEST(ErrorReportsTest, TextsByKind)
 {
     auto poikkeus = [](auto e) { return std::make_exception_ptr(e); };
     EXPECT_EQ(virheTeksti(poikkeus(std::out_of_range("i")), "pknflt"), "Error oob pknflt");
@@ -166,7 +166,7 @@ TEST(VirheraportitTest, TextsByKind)
     EXPECT_EQ(virheTeksti(poikkeus(std::runtime_error("type")), "mmn"), "");
 }
 
-TEST(VirheraportitTest, ContractChecksAndHandleException)
+TEST(ErrorReportsTest, ContractChecksAndHandleException)
 {
     EXPECT_NO_THROW(DBCModule::Require(true));
     EXPECT_THROW(DBCModule::Require(false), RequireException);
@@ -189,7 +189,7 @@ TEST(VirheraportitTest, ContractChecksAndHandleException)
               QStringList{"An exception was thrown.  Please see the error log for more details."});
 }
 
-TEST(VirheraportitTest, OtherKindsAreReportedWithTheirKindOnStandardError)
+TEST(ErrorReportsTest, OtherKindsAreReportedWithTheirKindOnStandardError)
 {
     QStringList viestit;
     dialogit::asetaViestiKoukku([&](const QString& t) { viestit << t; });

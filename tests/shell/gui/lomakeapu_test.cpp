@@ -11,7 +11,7 @@
 namespace
 {
 
-TEST(LomakeapuTest, PlaceInFormCoordinatesThroughNestedFrames)
+TEST(FormLayoutTest, PlaceInFormCoordinatesThroughNestedFrames)
 {
     QWidget lomakePohja;
     auto* ryhma = new QGroupBox(&lomakePohja);
@@ -35,7 +35,7 @@ TEST(LomakeapuTest, PlaceInFormCoordinatesThroughNestedFrames)
     EXPECT_EQ(sivulla->geometry(), QRect(12, 11, 10, 10));
 }
 
-TEST(LomakeapuTest, SizeKeepsInheritedWeightUnlessWeightGiven)
+TEST(FormLayoutTest, SizeKeepsInheritedWeightUnlessWeightGiven)
 {
     QWidget lomakePohja;
     QFont lihava = lomakePohja.font();

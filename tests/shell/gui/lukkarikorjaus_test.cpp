@@ -24,7 +24,7 @@ struct Poisto {
     const char* muutettuja; // lessons changed, as the message says it
 };
 
-class LukkariKorjaus : public testing::TestWithParam<Poisto>
+class TimetableMend : public testing::TestWithParam<Poisto>
 {
   protected:
     void SetUp() override
@@ -43,7 +43,7 @@ class LukkariKorjaus : public testing::TestWithParam<Poisto>
     QStringList viestit;
 };
 
-TEST_P(LukkariKorjaus, AnOlderTimetableIsMendedToTheProjectAndSavesWhole)
+TEST_P(TimetableMend, AnOlderTimetableIsMendedToTheProjectAndSavesWhole)
 {
     const Poisto p = GetParam();
     auto& d = Projektidokumentti::instanssi();
@@ -68,7 +68,7 @@ TEST_P(LukkariKorjaus, AnOlderTimetableIsMendedToTheProjectAndSavesWhole)
     EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(DeletedRecords, LukkariKorjaus,
+INSTANTIATE_TEST_SUITE_P(DeletedRecords, TimetableMend,
                          testing::Values(Poisto{lajiOpettaja, 1, "20"}, Poisto{lajiTila, 1, "23"}));
 
 } // namespace

@@ -15,7 +15,7 @@
 namespace
 {
 
-class Ilmoitukset : public ::testing::Test
+class ChangeNotices : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -62,7 +62,7 @@ class Ilmoitukset : public ::testing::Test
 
 } // namespace
 
-TEST_F(Ilmoitukset, AListenersOwnChangeIsHeardAfterTheOneItAnswers)
+TEST_F(ChangeNotices, AListenersOwnChangeIsHeardAfterTheOneItAnswers)
 {
     auto& d = Projektidokumentti::instanssi();
     std::vector<std::vector<const QObject*>> kuulijat(3);
@@ -87,7 +87,7 @@ TEST_F(Ilmoitukset, AListenersOwnChangeIsHeardAfterTheOneItAnswers)
         EXPECT_EQ(kuulijat[k], jarjestys) << "listener " << k;
 }
 
-TEST_F(Ilmoitukset, AThrowingListenerLeavesLaterChangesHeard)
+TEST_F(ChangeNotices, AThrowingListenerLeavesLaterChangesHeard)
 {
     auto& d = Projektidokumentti::instanssi();
     int kuultu = 0;
@@ -103,7 +103,7 @@ TEST_F(Ilmoitukset, AThrowingListenerLeavesLaterChangesHeard)
     EXPECT_EQ(kuultu, 2);
 }
 
-TEST_F(Ilmoitukset, MovesAndToolChangesLeaveTheScoresPending)
+TEST_F(ChangeNotices, MovesAndToolChangesLeaveTheScoresPending)
 {
     auto& d = Projektidokumentti::instanssi();
     muokattavaApp().tutkiOpeVaraukset = muokattavaApp().tutkiRyhmaVaraukset = true;

@@ -12,6 +12,7 @@
 #include "shell/ikkunatehtaat.h"
 #include "shell/ikkunavalikko.h"
 #include "shell/tallevaroitus.h"
+#include "tests/support/sovelluskiinnike.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,32 +28,16 @@
 namespace
 {
 
-class SovellusTest : public ::testing::Test
+class ApplicationTest : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(kansio.isValid());
-        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
-        muokattavaApp() = AppData{};
-        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
-        tallevaroitus::asetaVastausKoukku([this](TiedostoLaji laji) {
-            kysymykset << (laji == TiedostoLaji::projekti ? "projekti" : "lukkari");
-            return vastaus;
-        });
-        sovellus = std::make_unique<Sovellus>();
+        ohjelma.vastaus = TallennusVastaus::alaTallenna;
+        ohjelma.luo();
     }
-    void TearDown() override
-    {
-        sovellus.reset();
-        OhjelmanSulku sulku;
-        for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-            delete w;
-        dialogit::poistaKoukut();
-        tallevaroitus::asetaVastausKoukku(nullptr);
-        muokattavaApp() = AppData{};
-    }
-    QString preffiPolku() const { return QDir(kansio.path()).filePath("TuntikaariPref"); }
+    void TearDown() override { ohjelma.lopeta(); }
+    QString preffiPolku() const { return ohjelma.polku("TuntikaariPref"); }
     void kirjoitaPreffit(int32_t paletti)
     {
         AppData app;
@@ -62,16 +47,12 @@ class SovellusTest : public ::testing::Test
         ASSERT_TRUE(tallennaPreffit(app, preffiPolku().toStdString(), virhe)) << virhe;
     }
 
-    QTemporaryDir kansio;
-    std::unique_ptr<Sovellus> sovellus;
-    QStringList viestit;
-    QStringList kysymykset;
-    TallennusVastaus vastaus = TallennusVastaus::alaTallenna;
+    Sovelluskiinnike ohjelma;
 };
 
-TEST_F(SovellusTest, FirstStartGivesDefaultsAndAHorizontalPalette)
+TEST_F(ApplicationTest, FirstStartGivesDefaultsAndAHorizontalPalette)
 {
-    sovellus->Event_Open();
+    ohjelma.sovellus->Event_Open();
     const AppData& app = muokattavaApp();
     EXPECT_TRUE(app.optimoiRyhHyppytunnit && app.tutkiTilaVaraukset && app.painota_aamua &&
                 app.lukkari_kolmasrivi);
@@ -97,10 +78,10 @@ TEST_F(SovellusTest, FirstStartGivesDefaultsAndAHorizontalPalette)
     EXPECT_FALSE(paletti->listataanIkkunavalikkoon());
 }
 
-TEST_F(SovellusTest, StoredPaletteSettingDecidesOrientationButThePaletteAlwaysOpens)
+TEST_F(ApplicationTest, StoredPaletteSettingDecidesOrientationButThePaletteAlwaysOpens)
 {
     kirjoitaPreffit(2);
-    sovellus->Event_Open();
+    ohjelma.sovellus->Event_Open();
     painikeikkuna* paletti = painikeikkuna::avoin();
     ASSERT_NE(paletti, nullptr);
     EXPECT_TRUE(paletti->onPystyssa());
@@ -112,15 +93,15 @@ TEST_F(SovellusTest, StoredPaletteSettingDecidesOrientationButThePaletteAlwaysOp
 
     kirjoitaPreffit(0);
     muokattavaApp() = AppData{};
-    sovellus->Event_Open();
+    ohjelma.sovellus->Event_Open();
     EXPECT_EQ(muokattavaApp().avaaPainikPaletti, 0); // kept and written back as it was
     ASSERT_NE(painikeikkuna::avoin(), nullptr);
     EXPECT_TRUE(painikeikkuna::avoin()->isVisible());
 }
 
-TEST_F(SovellusTest, PaletteTurnsBackTo386AndKeepsItsTopWithinLimits)
+TEST_F(ApplicationTest, PaletteTurnsBackTo386AndKeepsItsTopWithinLimits)
 {
-    sovellus->Event_Open();
+    ohjelma.sovellus->Event_Open();
     painikeikkuna* paletti = painikeikkuna::avoin();
     const QRect alue = ikkunavalikonNayttoalue();
     const int vasen = paletti->vasen();
@@ -147,9 +128,9 @@ TEST_F(SovellusTest, PaletteTurnsBackTo386AndKeepsItsTopWithinLimits)
     EXPECT_EQ(paletti->yla(), alue.top() + 12);
 }
 
-TEST_F(SovellusTest, DialogsOverThePaletteAreCentredOnTheUsableArea)
+TEST_F(ApplicationTest, DialogsOverThePaletteAreCentredOnTheUsableArea)
 {
-    sovellus->Event_Open();
+    ohjelma.sovellus->Event_Open();
     painikeikkuna* paletti = painikeikkuna::avoin();
     dialogit::poistaKoukut();
     tallevaroitus::asetaVastausKoukku(nullptr);
@@ -208,12 +189,12 @@ TEST(DialogPlacementTest, CentredOnTheAreaAndLeftAloneOverAWindow)
     EXPECT_EQ(dialogi.geometry(), QRect(120, 130, 200, 100));
 }
 
-TEST_F(SovellusTest, PaletteButtonsFollowTheProject)
+TEST_F(ApplicationTest, PaletteButtonsFollowTheProject)
 {
     rekisteroiIkkunatehdas("ExtraLukuj", [] {});
     rekisteroiIkkunatehdas("ExtraLuonti", [] {});
     rekisteroiIkkunatehdas("ToolsOptionTools", [] {});
-    sovellus->Event_Open();
+    ohjelma.sovellus->Event_Open();
     painikeikkuna* paletti = painikeikkuna::avoin();
     paletti->eneblaapainikkeet();
     for (int i : {4, 5, 6, 7})
@@ -237,7 +218,7 @@ struct Ikkuna : tkIkkuna {
     void paivitaKomennot(KomentoTila& t) override { t.salli("FileClose"); }
 };
 
-TEST_F(SovellusTest, MenuEnablingFollowsTheProjectState)
+TEST_F(ApplicationTest, MenuEnablingFollowsTheProjectState)
 {
     struct Tapaus {
         const char* nimi;
@@ -286,10 +267,10 @@ TEST_F(SovellusTest, MenuEnablingFollowsTheProjectState)
     }
 }
 
-TEST_F(SovellusTest, FileCloseNeedsAWindowOtherThanThePalette)
+TEST_F(ApplicationTest, FileCloseNeedsAWindowOtherThanThePalette)
 {
     EXPECT_FALSE(laskeKomentotila(nullptr).onSallittu("FileClose"));
-    sovellus->Event_Open();
+    ohjelma.sovellus->Event_Open();
     EXPECT_FALSE(laskeKomentotila(painikeikkuna::avoin()).onSallittu("FileClose"));
     auto* w = new Ikkuna;
     w->show();
@@ -297,57 +278,57 @@ TEST_F(SovellusTest, FileCloseNeedsAWindowOtherThanThePalette)
     EXPECT_TRUE(suoritaKomento("FileClose", w));
 }
 
-TEST_F(SovellusTest, DesktopDocumentsAreRoutedByExtension)
+TEST_F(ApplicationTest, DesktopDocumentsAreRoutedByExtension)
 {
     QString tekstiPolku;
     rekisteroiTekstiDokumentinAvaaja([&](const QString& p) { tekstiPolku = p; });
     muokattavaApp().tietojamuutettuPR = true;
 
-    sovellus->Event_OpenDocument("/nowhere/notes.TXT");
+    ohjelma.sovellus->Event_OpenDocument("/nowhere/notes.TXT");
     EXPECT_EQ(tekstiPolku, "/nowhere/notes.TXT");
-    sovellus->Event_OpenDocument("/nowhere/picture.png");
-    EXPECT_TRUE(kysymykset.isEmpty()); // text and unknown types ask nothing
+    ohjelma.sovellus->Event_OpenDocument("/nowhere/picture.png");
+    EXPECT_TRUE(ohjelma.tallennuskysymykset.isEmpty()); // text and unknown types ask nothing
     EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
     // A file that is neither, by its first line, is reported in words.
-    ASSERT_EQ(viestit.size(), 1);
-    EXPECT_TRUE(viestit[0].startsWith("/nowhere/picture.png is not a Tuntikaari project"))
-        << viestit[0].toStdString();
-    viestit.clear();
+    ASSERT_EQ(ohjelma.viestit.size(), 1);
+    EXPECT_TRUE(ohjelma.viestit[0].startsWith("/nowhere/picture.png is not a Tuntikaari project"))
+        << ohjelma.viestit[0].toStdString();
+    ohjelma.viestit.clear();
 
-    vastaus = TallennusVastaus::peruuta;
-    sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
-    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+    ohjelma.vastaus = TallennusVastaus::peruuta;
+    ohjelma.sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
+    EXPECT_EQ(ohjelma.tallennuskysymykset, QStringList{"projekti"});
     EXPECT_TRUE(muokattavaApp().aineet.empty());
     EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
 
-    vastaus = TallennusVastaus::alaTallenna;
-    sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
+    ohjelma.vastaus = TallennusVastaus::alaTallenna;
+    ohjelma.sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
     EXPECT_FALSE(muokattavaApp().aineet.empty());
     EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
     EXPECT_EQ(QString::fromStdString(muokattavaApp().nauttonimi), "example");
-    EXPECT_TRUE(viestit.isEmpty()) << viestit.join("|").toStdString();
+    EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join("|").toStdString();
 
     dialogit::asetaKysymysKoukku([](const QString&) { return true; });
-    sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljlj");
+    ohjelma.sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljlj");
     // Read as a timetable; its lessons name no course of example.ljpr, so
     // the read leaves them out.
     EXPECT_EQ(muokattavaApp().tiedostolukkarinimi, TK_TEST_DATA_DIR "/example.ljlj");
     rekisteroiTekstiDokumentinAvaaja(nullptr);
 }
 
-TEST_F(SovellusTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
+TEST_F(ApplicationTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
 {
     struct Tyoikkuna : tkIkkuna {
         bool suljetaanProjektinVaihtuessa() const override { return true; }
     };
-    sovellus->Event_Open();
+    ohjelma.sovellus->Event_Open();
     QPointer<tkIkkuna> tyo = new Tyoikkuna;
     QPointer<tkIkkuna> muu = new Ikkuna;
     tyo->show();
     muu->show();
     lukkarinluonti_listausvalmis = true;
     lukkarinluonti_terveysraja = 5.0;
-    sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
+    ohjelma.sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
     EXPECT_FALSE(lukkarinluonti_listausvalmis);
     EXPECT_EQ(lukkarinluonti_terveysraja, 0.0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -357,86 +338,86 @@ TEST_F(SovellusTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
     EXPECT_TRUE(painikeikkuna::avoin()->isVisible());
 }
 
-TEST_F(SovellusTest, NewProjectEmptiesEverythingUnlessCancelled)
+TEST_F(ApplicationTest, NewProjectEmptiesEverythingUnlessCancelled)
 {
     muokattavaApp().aineet.resize(2);
     muokattavaApp().tiedostonimi = "/tmp/koulu.ljpr";
     muokattavaApp().projektiID = "42";
     muokattavaApp().nauttonimi = "koulu";
     muokattavaApp().tietojamuutettuPR = true;
-    vastaus = TallennusVastaus::peruuta;
+    ohjelma.vastaus = TallennusVastaus::peruuta;
     EXPECT_TRUE(suoritaKomento("FileUusiProje"));
     EXPECT_EQ(muokattavaApp().aineet.size(), 2u);
     EXPECT_EQ(muokattavaApp().projektiID, "42");
 
-    vastaus = TallennusVastaus::alaTallenna;
+    ohjelma.vastaus = TallennusVastaus::alaTallenna;
     EXPECT_TRUE(suoritaKomento("FileUusiProje"));
     EXPECT_TRUE(muokattavaApp().aineet.empty());
     EXPECT_TRUE(muokattavaApp().tiedostonimi.empty() && muokattavaApp().projektiID.empty() &&
                 muokattavaApp().nauttonimi.empty());
 }
 
-TEST_F(SovellusTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
+TEST_F(ApplicationTest, QuitAsksOnlyAboutChangesAndCancelKeepsRunning)
 {
     int kirjoituksia = 0;
-    sovellus->asetaPreffienTallennus([&](QString&) {
+    ohjelma.sovellus->asetaPreffienTallennus([&](QString&) {
         ++kirjoituksia;
         return true;
     });
     muokattavaApp().tietojamuutettuPR = true;
-    vastaus = TallennusVastaus::peruuta;
-    EXPECT_TRUE(sovellus->_FileQuit_Action());
-    EXPECT_FALSE(sovellus->lopetettu());
+    ohjelma.vastaus = TallennusVastaus::peruuta;
+    EXPECT_TRUE(ohjelma.sovellus->_FileQuit_Action());
+    EXPECT_FALSE(ohjelma.sovellus->lopetettu());
     EXPECT_EQ(kirjoituksia, 0);
-    EXPECT_EQ(kysymykset, QStringList{"projekti"});
+    EXPECT_EQ(ohjelma.tallennuskysymykset, QStringList{"projekti"});
 
-    kysymykset.clear();
+    ohjelma.tallennuskysymykset.clear();
     muokattavaApp().tietojamuutettuPR = false;
-    EXPECT_FALSE(sovellus->_FileQuit_Action());
-    EXPECT_TRUE(kysymykset.isEmpty());
-    EXPECT_TRUE(sovellus->lopetettu());
+    EXPECT_FALSE(ohjelma.sovellus->_FileQuit_Action());
+    EXPECT_TRUE(ohjelma.tallennuskysymykset.isEmpty());
+    EXPECT_TRUE(ohjelma.sovellus->lopetettu());
 }
 
-TEST_F(SovellusTest, QuitWritesThePreferencesOnlyWhenASettingChanged)
+TEST_F(ApplicationTest, QuitWritesThePreferencesOnlyWhenASettingChanged)
 {
-    sovellus->Event_Open();
-    EXPECT_FALSE(sovellus->_FileQuit_Action());
+    ohjelma.sovellus->Event_Open();
+    EXPECT_FALSE(ohjelma.sovellus->_FileQuit_Action());
     EXPECT_FALSE(QFile::exists(preffiPolku()));
 
     muokattavaApp().preferenssejaOnMuutettu = true;
     muokattavaApp().avaaPainikPaletti = 2;
-    EXPECT_FALSE(sovellus->_FileQuit_Action());
+    EXPECT_FALSE(ohjelma.sovellus->_FileQuit_Action());
     ASSERT_TRUE(QFile::exists(preffiPolku()));
     AppData luettu;
     luepreffit(luettu, preffiPolku().toStdString());
     EXPECT_EQ(luettu.avaaPainikPaletti, 2);
 }
 
-TEST_F(SovellusTest, ClosingTheLastWindowRunsQuitAndCancelKeepsIt)
+TEST_F(ApplicationTest, ClosingTheLastWindowRunsQuitAndCancelKeepsIt)
 {
     auto* w = new Ikkuna;
     w->show();
     muokattavaApp().tietojamuutettuPR = true;
-    vastaus = TallennusVastaus::peruuta;
+    ohjelma.vastaus = TallennusVastaus::peruuta;
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(sovellus->lopetettu());
+    EXPECT_FALSE(ohjelma.sovellus->lopetettu());
 
-    vastaus = TallennusVastaus::alaTallenna;
+    ohjelma.vastaus = TallennusVastaus::alaTallenna;
     w->close();
-    EXPECT_TRUE(sovellus->lopetettu());
+    EXPECT_TRUE(ohjelma.sovellus->lopetettu());
 }
 
 } // namespace
 
 // A project saved without an extension is known by its first line.
-TEST_F(SovellusTest, ProjectWithoutExtensionIsKnownByItsFirstLine)
+TEST_F(ApplicationTest, ProjectWithoutExtensionIsKnownByItsFirstLine)
 {
-    const QString polku = QDir(kansio.path()).filePath("Koulu");
+    const QString polku = QDir(ohjelma.kansio.path()).filePath("Koulu");
     ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/example.ljpr", polku));
-    sovellus->Event_OpenDocument(polku);
+    ohjelma.sovellus->Event_OpenDocument(polku);
     EXPECT_FALSE(muokattavaApp().aineet.empty());
-    EXPECT_TRUE(viestit.isEmpty()) << viestit.join("|").toStdString();
+    EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join("|").toStdString();
     EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/example.ljlj"), DokumentinLaji::lukkari);
     EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/../../README.md"), DokumentinLaji::tuntematon);
 }
@@ -450,7 +431,7 @@ TEST(FileDialogs, SavingAddsTheExtensionAndTheFiltersAreReadable)
         {"Koulu", "Koulu.ljpr"},
         {"Koulu.", "Koulu.ljpr"},
         {"Koulu.ljpr", "Koulu.ljpr"},
-        {"kansio.x/Koulu", "kansio.x/Koulu.ljpr"},
+        {"ohjelma.kansio.x/Koulu", "ohjelma.kansio.x/Koulu.ljpr"},
         {"", ""},
     };
     for (const auto& t : tapaukset)

@@ -10,7 +10,7 @@
 namespace
 {
 
-TEST(Tiedostoviestit, EveryMessageNamesTheFile)
+TEST(FileMessageTexts, EveryMessageNamesTheFile)
 {
     QStringList viestit;
     dialogit::asetaViestiKoukku([&](const QString& t) { viestit << t; });

@@ -83,7 +83,7 @@ void odotaAvaavanItse(const QProcessEnvironment& ymparisto, const char* kuvaus)
     EXPECT_FALSE(virheet.contains("already running")) << kuvaus << ": " << virheet.toStdString();
 }
 
-TEST(YksiAjo, ASecondStartHandsItsDocumentsToTheRunningOne)
+TEST(SingleInstance, ASecondStartHandsItsDocumentsToTheRunningOne)
 {
     const QString nimi = QStringLiteral("tuntikaari-testi-%1").arg(getpid());
     EXPECT_FALSE(annaAjossaOlevalle(nimi, {QStringLiteral("a.ljpr")}, 200)); // nobody listens
@@ -125,7 +125,7 @@ TEST(YksiAjo, ASecondStartHandsItsDocumentsToTheRunningOne)
     EXPECT_TRUE(viestit[1].isEmpty());
 }
 
-TEST(YksiAjo, AProgramThatDoesNotAnswerTakesNothing)
+TEST(SingleInstance, AProgramThatDoesNotAnswerTakesNothing)
 {
     QTemporaryDir kansio;
     ASSERT_TRUE(kansio.isValid());
@@ -139,7 +139,7 @@ TEST(YksiAjo, AProgramThatDoesNotAnswerTakesNothing)
     ::close(kuuntelija);
 }
 
-TEST(YksiAjo, TheSocketIsThisUsersOwnOnThisDisplay)
+TEST(SingleInstance, TheSocketIsThisUsersOwnOnThisDisplay)
 {
     QTemporaryDir juuri;
     ASSERT_TRUE(juuri.isValid());
@@ -230,7 +230,7 @@ TEST(YksiAjo, TheSocketIsThisUsersOwnOnThisDisplay)
     palauta("DISPLAY", vanhaDisplay);
 }
 
-TEST(YksiAjo, ReadsOnlyWholeMessagesOfAbsolutePaths)
+TEST(SingleInstance, ReadsOnlyWholeMessagesOfAbsolutePaths)
 {
     struct Tapaus {
         const char* nimi;
@@ -269,7 +269,7 @@ TEST(YksiAjo, ReadsOnlyWholeMessagesOfAbsolutePaths)
 }
 
 // Needs root: processes of another user are made by setting a child's uid.
-class ToinenKayttaja : public ::testing::Test
+class AnotherUser : public ::testing::Test
 {
   protected:
     void SetUp() override
@@ -284,7 +284,7 @@ class ToinenKayttaja : public ::testing::Test
     QTemporaryDir juuri;
 };
 
-TEST_F(ToinenKayttaja, AListenerOfAnotherUserGetsNothingAndTheProgramOpensItsDocument)
+TEST_F(AnotherUser, AListenerOfAnotherUserGetsNothingAndTheProgramOpensItsDocument)
 {
     QProcessEnvironment ymparisto = ohjelmanYmparisto(juuri.path());
     ymparisto.insert("XDG_RUNTIME_DIR", juuri.path() + "/runtime");
@@ -322,7 +322,7 @@ TEST_F(ToinenKayttaja, AListenerOfAnotherUserGetsNothingAndTheProgramOpensItsDoc
     EXPECT_EQ(WEXITSTATUS(tila), 0) << "the listener of another user received something";
 }
 
-TEST_F(ToinenKayttaja, AFolderThatIsNotTheUsersAloneIsNotUsed)
+TEST_F(AnotherUser, AFolderThatIsNotTheUsersAloneIsNotUsed)
 {
     // The runtime folder is another user's, and the fallback in the temporary
     // folder is open to all: no socket at all, a normal start.
@@ -338,7 +338,7 @@ TEST_F(ToinenKayttaja, AFolderThatIsNotTheUsersAloneIsNotUsed)
     EXPECT_TRUE(QDir(oma).isEmpty());
 }
 
-TEST_F(ToinenKayttaja, TheListenerTakesNothingFromAnotherUser)
+TEST_F(AnotherUser, TheListenerTakesNothingFromAnotherUser)
 {
     // A folder others may reach, so that the other user's start gets as far
     // as the listener's own check.

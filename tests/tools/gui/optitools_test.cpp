@@ -7,6 +7,7 @@
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/projektidokumentti.h"
+#include "tests/support/tietueet.h"
 #include "tools/gui/optitools.h"
 
 #include <QApplication>
@@ -22,28 +23,16 @@
 namespace
 {
 
-class Optitools : public testing::Test
+class OptimisingToolsWindow : public testing::Test
 {
   protected:
     void SetUp() override
     {
         muokattavaApp() = tyokaluViikko(2, 4);
-        muokattavaApp().opet = {resurssi{}, resurssi{}};
-        muokattavaApp().opet[0].idnro = 1;
-        muokattavaApp().opet[0].nimi = "Ann";
-        muokattavaApp().opet[1].idnro = 2;
-        muokattavaApp().opet[1].nimi = "Bo";
-        muokattavaApp().ryh = {muokattavaApp().opet[0], muokattavaApp().opet[1]};
-        muokattavaApp().ryh[0].nimi = "7A";
-        muokattavaApp().ryh[1].nimi = "7B";
-        muokattavaApp().tilat = {muokattavaApp().opet[0], muokattavaApp().opet[1]};
-        muokattavaApp().tilat[0].nimi = "Lab";
-        muokattavaApp().tilat[1].nimi = "Gym";
-        for (auto* lista : {&muokattavaApp().opet, &muokattavaApp().ryh, &muokattavaApp().tilat})
-            for (size_t i = 0; i < lista->size(); ++i)
-                (*lista)[i].resurssiID = lista == &muokattavaApp().opet  ? 0
-                                         : lista == &muokattavaApp().ryh ? 1
-                                                                         : 3;
+        muokattavaApp().opet = {teeResurssi(lajiOpettaja, 1, "Ann"),
+                                teeResurssi(lajiOpettaja, 2, "Bo")};
+        muokattavaApp().ryh = {teeResurssi(lajiRyhma, 1, "7A"), teeResurssi(lajiRyhma, 2, "7B")};
+        muokattavaApp().tilat = {teeResurssi(lajiTila, 1, "Lab"), teeResurssi(lajiTila, 2, "Gym")};
         muokattavaApp().painota_aamua_tunti = 2;
         lisaaLohko(muokattavaApp(), 2, 1, {1}, 0, 2); // Ann and 7A: Monday 2-3
         lisaaLohko(muokattavaApp(), 7, 2, {2}, 0, 1); // Bo and 7B: Tuesday 3
@@ -92,7 +81,7 @@ class Optitools : public testing::Test
 
 } // namespace
 
-TEST_F(Optitools, OpensCaptionedAndFilledWithOnlyOneGroupInSight)
+TEST_F(OptimisingToolsWindow, OpensCaptionedAndFilledWithOnlyOneGroupInSight)
 {
     optitools* w = avaa();
     EXPECT_EQ(w->windowTitle(), "Optimizing Tools");
@@ -124,7 +113,7 @@ TEST_F(Optitools, OpensCaptionedAndFilledWithOnlyOneGroupInSight)
     EXPECT_FALSE(w->StaticText1()->isVisibleTo(w));
 }
 
-TEST_F(Optitools, OpensWhereTheLastOneClosed)
+TEST_F(OptimisingToolsWindow, OpensWhereTheLastOneClosed)
 {
     optitools* a = avaa();
     EXPECT_EQ(a->y(), 50 + a->screen()->availableGeometry().y());
@@ -139,7 +128,7 @@ TEST_F(Optitools, OpensWhereTheLastOneClosed)
     EXPECT_EQ(b->pos(), QPoint(40, 70));
 }
 
-TEST_F(Optitools, LockedWhileABuildRuns)
+TEST_F(OptimisingToolsWindow, LockedWhileABuildRuns)
 {
     optitools* w = avaa();
     Projektidokumentti::instanssi().asetaLaadinta(true, nullptr);
@@ -153,7 +142,7 @@ TEST_F(Optitools, LockedWhileABuildRuns)
     EXPECT_TRUE(toinen->PBsiirraAamuun()->isEnabled());
 }
 
-TEST_F(Optitools, WholeWeekTakesAwayTheDay)
+TEST_F(OptimisingToolsWindow, WholeWeekTakesAwayTheDay)
 {
     optitools* w = avaa();
     w->Poppi(1)->setCurrentIndex(1);
@@ -170,7 +159,7 @@ TEST_F(Optitools, WholeWeekTakesAwayTheDay)
 
 // Book Rooms books only with a classroom, a display of a teacher or class
 // and a day (or the whole week); a booking marks the timetable changed.
-TEST_F(Optitools, BookRoomsNeedsAClassroomADisplayAndADay)
+TEST_F(OptimisingToolsWindow, BookRoomsNeedsAClassroomADisplayAndADay)
 {
     const struct {
         int tila, paiva;
@@ -217,7 +206,7 @@ TEST_F(Optitools, BookRoomsNeedsAClassroomADisplayAndADay)
     }
 }
 
-TEST_F(Optitools, CompressesTheFrontDisplayAndTellsWhyNot)
+TEST_F(OptimisingToolsWindow, CompressesTheFrontDisplayAndTellsWhyNot)
 {
     optitools* w = avaa();
     naytot = {naytto(lajiRyhma, 1), naytto(lajiRyhma, 2)};
@@ -253,7 +242,7 @@ TEST_F(Optitools, CompressesTheFrontDisplayAndTellsWhyNot)
     EXPECT_EQ(muokattavaApp().osut[3].aikatauluID, 8);
 }
 
-TEST_F(Optitools, ListsFollowDeletedRecordsAndCloseWithTheProject)
+TEST_F(OptimisingToolsWindow, ListsFollowDeletedRecordsAndCloseWithTheProject)
 {
     optitools* w = avaa();
     w->Poppi(4)->setCurrentIndex(0);
@@ -265,7 +254,7 @@ TEST_F(Optitools, ListsFollowDeletedRecordsAndCloseWithTheProject)
 
 // The builder passes beside the window run on the project; a day not chosen
 // for the specific compression is reported and changes nothing.
-TEST_F(Optitools, BuilderPassesOnDemand)
+TEST_F(OptimisingToolsWindow, BuilderPassesOnDemand)
 {
     optitools* w = avaa();
     muokattavaApp().tutkiRyhmaVaraukset = true;

@@ -17,6 +17,7 @@
 #include "shell/komennot.h"
 #include "shell/komentonimet.h"
 #include "shell/tallevaroitus.h"
+#include "tests/support/sovelluskiinnike.h"
 #include "tools/gui/optitools.h"
 
 #include <QAbstractItemModel>
@@ -39,32 +40,8 @@ namespace
 class TyokaluKaytto : public testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(kansio.isValid());
-        qputenv("XDG_CONFIG_HOME", kansio.path().toLocal8Bit());
-        muokattavaApp() = AppData{};
-        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
-        tallevaroitus::asetaVastausKoukku([this](TiedostoLaji) {
-            ++kysymyksia;
-            return TallennusVastaus::peruuta;
-        });
-        sovellus = std::make_unique<Sovellus>();
-        rekisteroiAlueidenIkkunat();
-        sovellus->Event_Open();
-    }
-    void TearDown() override
-    {
-        sovellus.reset();
-        {
-            OhjelmanSulku sulku;
-            for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
-                delete w;
-        }
-        tallevaroitus::asetaVastausKoukku(nullptr);
-        dialogit::poistaKoukut();
-        muokattavaApp() = AppData{};
-    }
+    void SetUp() override { ohjelma.kaynnista(); }
+    void TearDown() override { ohjelma.lopeta(); }
     static QString esimerkki(const char* nimi)
     {
         return QStringLiteral(TK_TEST_DATA_DIR "/../../examples/") + QLatin1String(nimi);
@@ -88,10 +65,7 @@ class TyokaluKaytto : public testing::Test
         return v;
     }
 
-    QTemporaryDir kansio;
-    std::unique_ptr<Sovellus> sovellus;
-    QStringList viestit;
-    int kysymyksia = 0;
+    Sovelluskiinnike ohjelma;
 };
 
 } // namespace
@@ -100,8 +74,8 @@ using ToolsUse = TyokaluKaytto;
 
 TEST_F(ToolsUse, BookRoomsAndCompressADayOnTheExampleSchool)
 {
-    sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
-    sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));
+    ohjelma.sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
+    ohjelma.sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));
     AppData& app = muokattavaApp();
     ASSERT_EQ(app.osut.size(), 272u);
     ASSERT_FALSE(app.tietojamuutettuLJ);
@@ -180,9 +154,9 @@ TEST_F(ToolsUse, BookRoomsAndCompressADayOnTheExampleSchool)
     EXPECT_TRUE(etsiTuntiKonfliktit(app).empty());
     EXPECT_TRUE(etsiKaksoisvaraukset(app, true, true, true).empty());
     EXPECT_EQ(konflikteja(konfliktit), 0);
-    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
+    EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('\n').toStdString();
 
     // Quit asks whether to save the changed timetable; cancelling keeps the program.
-    EXPECT_TRUE(sovellus->_FileQuit_Action());
-    EXPECT_GE(kysymyksia, 1);
+    EXPECT_TRUE(ohjelma.sovellus->_FileQuit_Action());
+    EXPECT_GE(ohjelma.tallennuskysymykset.size(), 1);
 }
