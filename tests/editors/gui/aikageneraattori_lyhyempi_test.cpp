@@ -5,7 +5,7 @@
 
 #include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
-#include "support/eheystarkistus.h"
+#include "tests/support/tallennustarkistus.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -80,10 +80,6 @@ TEST_F(ShorterWeek, FridayLeftOutUnplacesItsLessonsAndDropsItsUnavailableTimes)
     EXPECT_TRUE(app.tietojamuutettuLJ);
 
     QTemporaryDir kansio;
-    const std::string projekti = QDir(kansio.path()).filePath("lyhyt.ljpr").toStdString();
-    const std::string lukkari = QDir(kansio.path()).filePath("lyhyt.ljlj").toStdString();
-    std::string virhe;
-    ASSERT_TRUE(tallennaProjektiTiedostoon(projekti, muokattavaApp(), virhe)) << virhe;
-    ASSERT_TRUE(tallennaLukkariTiedostoon(lukkari, muokattavaApp(), virhe)) << virhe;
-    EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
 }

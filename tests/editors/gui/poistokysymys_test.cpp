@@ -5,7 +5,7 @@
 #include "ainesyottokiinnike.h"
 
 #include "model/tiedostot.h"
-#include "support/eheystarkistus.h"
+#include "tests/support/tallennustarkistus.h"
 
 #include <QTemporaryDir>
 
@@ -76,15 +76,8 @@ class DeleteQuestion : public AineTesti
     // empty timetable is no file: the project is checked alone).
     void tarkistaTallennetut()
     {
-        const std::string projekti = kansio.filePath("koulu.ljpr").toStdString();
-        std::string lukkari;
-        std::string virhe;
-        ASSERT_TRUE(tallennaProjektiTiedostoon(projekti, muokattavaApp(), virhe)) << virhe;
-        if (!muokattavaApp().osut.empty()) {
-            lukkari = kansio.filePath("koulu.ljlj").toStdString();
-            ASSERT_TRUE(tallennaLukkariTiedostoon(lukkari, muokattavaApp(), virhe)) << virhe;
-        }
-        EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
+        EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+                  std::vector<std::string>{});
     }
 
     // A fresh example school and no window open.

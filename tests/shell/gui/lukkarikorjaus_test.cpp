@@ -6,7 +6,7 @@
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qtiedostoymparisto.h"
-#include "support/eheystarkistus.h"
+#include "tests/support/tallennustarkistus.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -60,12 +60,8 @@ TEST_P(TimetableMend, AnOlderTimetableIsMendedToTheProjectAndSavesWhole)
     EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ) << "the mended timetable is not the file";
 
     QTemporaryDir kansio;
-    const std::string projekti = QDir(kansio.path()).filePath("koulu.ljpr").toStdString();
-    const std::string lukkari = QDir(kansio.path()).filePath("koulu.ljlj").toStdString();
-    std::string virhe;
-    ASSERT_TRUE(tallennaProjektiTiedostoon(projekti, muokattavaApp(), virhe)) << virhe;
-    ASSERT_TRUE(tallennaLukkariTiedostoon(lukkari, muokattavaApp(), virhe)) << virhe;
-    EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(DeletedRecords, TimetableMend,
