@@ -40,7 +40,7 @@ VarausRuudukko laskeVarausRuudukko(const std::vector<resurssi>& tuntiajat)
 
 int32_t soluNumero(int32_t rivi, int32_t sarake, int32_t rivit)
 {
-    return (sarake - 1) * rivit + rivi + 1;
+    return jaksoPaikassa({sarake - 1, rivi}, rivit);
 }
 
 std::vector<bool> merkitytSolut(const std::vector<int32_t>& varatut, int32_t rivit)

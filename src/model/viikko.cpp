@@ -136,6 +136,11 @@ const std::string& Viikko::paivanNimi(int32_t numero) const
     return numero >= 1 && numero <= 7 ? paivat[size_t(numero - 1)].nimi : tyhjaNimi;
 }
 
+int32_t jaksoPaikassa(const JaksonPaikka& p, int32_t riveja)
+{
+    return p.sarake * riveja + p.rivi + 1;
+}
+
 bool Viikko::paikka(int32_t jaksoID, JaksonPaikka& p) const
 {
     const int32_t R = riveja();

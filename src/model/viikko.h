@@ -90,6 +90,11 @@ struct JaksonPaikka {
     int32_t rivi = 0;
 };
 
+// In a grid of `riveja` rows, period ids (positions from 1) run down one day
+// column, then down the next (Viikko::paikka). The id that stands at a place
+// of such a grid, whether the week has that period or not.
+int32_t jaksoPaikassa(const JaksonPaikka& paikka, int32_t riveja);
+
 struct Viikko {
     std::array<Viikonpaiva, 7> paivat; // the weekday list, numbers 1 to 7
     int32_t paivaNimia = 1;            // names in the weekday list, past seven too
@@ -112,6 +117,12 @@ struct Viikko {
     // Period ids (positions from 1) run down one day column, then down the
     // next. False for an id outside 1 to jaksoja or a week without rows.
     bool paikka(int32_t jaksoID, JaksonPaikka& paikka) const;
+    // The id that stands at a place of the grid; past jaksoja where the
+    // week has no period there.
+    int32_t jaksoPaikassa(const JaksonPaikka& paikka) const
+    {
+        return ::jaksoPaikassa(paikka, riveja());
+    }
     // Does a block of lisa + 1 periods from period t (from 1) fit: within
     // the week, in the first seven day runs, on one day, not across lunch?
     bool lohkoMahtuu(int32_t t, int32_t lisa) const;
