@@ -4,6 +4,7 @@
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "model/viikko.h"
+#include "model/viikonsolut.h"
 
 namespace
 {

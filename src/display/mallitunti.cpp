@@ -4,6 +4,7 @@
 #include "display/solutekstit.h"
 #include "model/appdata.h"
 #include "model/viikko.h"
+#include "model/viikonsolut.h"
 
 namespace
 {

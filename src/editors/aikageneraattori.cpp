@@ -2,8 +2,8 @@
 
 #include "editors/kellonajat.h"
 #include "model/appdata.h"
-#include "model/globaalit.h"
 #include "model/tekstiapu.h"
+#include "model/viikko.h"
 #include "model/viitteet.h"
 
 #include <stdexcept>

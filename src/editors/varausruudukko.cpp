@@ -1,6 +1,5 @@
 #include "editors/varausruudukko.h"
 
-#include "model/globaalit.h"
 #include "model/viikko.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "model/viikko.h"
 
 #include "model/appdata.h"
-#include "model/globaalit.h"
 #include "model/tekstiapu.h"
 
 #include <algorithm>
@@ -106,6 +105,18 @@ bool samaPaivasana(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return pieneksi(x) == pieneksi(y);
            });
+}
+
+std::string paivaEtuliite(const std::string& nimi)
+{
+    size_t i = 0;
+    for (int merkit = 0; merkit < 2 && i < nimi.size(); ++merkit) {
+        ++i;
+        // Skip the continuation bytes of a multi-byte character.
+        while (i < nimi.size() && (static_cast<unsigned char>(nimi[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return nimi.substr(0, i);
 }
 
 std::string paivasana(const resurssi& jakso)

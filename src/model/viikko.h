@@ -40,6 +40,10 @@ int32_t alkunumero(const std::string& teksti);
 // The key under which day words equal by the rule above fall together.
 std::string paivanAvain(std::string_view sana);
 
+// The day prefix of a period name: its first two characters (UTF-8 code
+// points, not bytes). Periods of one day share it.
+std::string paivaEtuliite(const std::string& nimi);
+
 // The day word of a period's full name: the text before its first blank.
 std::string paivasana(const resurssi& jakso);
 

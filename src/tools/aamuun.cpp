@@ -1,9 +1,9 @@
 #include "tools/aamuun.h"
 
-#include "display/siirto.h"
-#include "display/solutekstit.h"
 #include "model/appdata.h"
+#include "model/siirto.h"
 #include "model/viikko.h"
+#include "model/viikonsolut.h"
 
 #include <algorithm>
 #include <unordered_set>
