@@ -142,7 +142,7 @@ std::string varausRuudukkoTekstina(const AppData& app)
     for (const std::string& a : g.ajat)
         s << "aika " << a << "\n";
     for (int32_t r = 0; r < g.rivit(); ++r) {
-        for (int32_t c = 1; c <= paivaSarakkeita; ++c)
+        for (int32_t c = 1; c <= viikonpaivia; ++c)
             s << " " << soluNumero(r, c, g.rivit());
         s << "\n";
     }

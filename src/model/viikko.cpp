@@ -68,7 +68,7 @@ void taytaJaksot(Viikko& v, const AppData& app)
         const std::string siirto = loppu + ";" + r.kuvaus;
         j.siirtoNumero = alkunumero(kentta(siirto, ';', 1));
         j.lounasRaja = alkunumero(kentta(kentta(siirto, ';', 2), '-', 1));
-        j.kaytettava = runi[k] < 7;
+        j.kaytettava = runi[k] < viikonpaivia;
     }
     v.paivaAvaimia = int32_t(avaimet.size());
 }
@@ -126,7 +126,7 @@ std::string paivasana(const resurssi& jakso)
 
 int32_t paivanNumero(const std::string& paivalista, std::string_view sana, int32_t oletus)
 {
-    for (int32_t k = 1; k <= 7; ++k)
+    for (int32_t k = 1; k <= viikonpaivia; ++k)
         if (samaPaivasana(paivaEtuliite(kentta(paivalista, ',', k)), sana))
             return k;
     return oletus;
@@ -144,7 +144,7 @@ std::pair<int32_t, int32_t> osumanLohko(const std::vector<osuma>& osut, int32_t 
 
 const std::string& Viikko::paivanNimi(int32_t numero) const
 {
-    return numero >= 1 && numero <= 7 ? paivat[size_t(numero - 1)].nimi : tyhjaNimi;
+    return numero >= 1 && numero <= viikonpaivia ? paivat[size_t(numero - 1)].nimi : tyhjaNimi;
 }
 
 int32_t jaksoPaikassa(const JaksonPaikka& p, int32_t riveja)
@@ -185,7 +185,7 @@ bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa
 Viikko teeViikko(const AppData& app)
 {
     Viikko v;
-    for (int32_t k = 1; k <= 7; ++k) {
+    for (int32_t k = 1; k <= viikonpaivia; ++k) {
         Viikonpaiva& p = v.paivat[size_t(k - 1)];
         p.numero = k;
         p.nimi = kentta(app.g_paivalista_taysi, ',', k);

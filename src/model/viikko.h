@@ -30,6 +30,10 @@
 
 struct AppData;
 
+// The days of a week: the weekday list's names, the day columns and the day
+// runs that the builder and the displays take part in.
+inline constexpr int32_t viikonpaivia = 7;
+
 // The rule above: equal when they differ at most in the case of ASCII letters.
 bool samaPaivasana(std::string_view a, std::string_view b);
 
@@ -100,9 +104,9 @@ struct JaksonPaikka {
 int32_t jaksoPaikassa(const JaksonPaikka& paikka, int32_t riveja);
 
 struct Viikko {
-    std::array<Viikonpaiva, 7> paivat; // the weekday list, numbers 1 to 7
-    int32_t paivaNimia = 1;            // names in the weekday list, past seven too
-    int32_t ekaPaiva = 1;              // weekdays shown: ekaPaiva to vikaPaiva
+    std::array<Viikonpaiva, viikonpaivia> paivat; // the weekday list, numbers 1 to 7
+    int32_t paivaNimia = 1;                       // names in the weekday list, past seven too
+    int32_t ekaPaiva = 1;                         // weekdays shown: ekaPaiva to vikaPaiva
     int32_t vikaPaiva = 5;
     // The rows: the time texts of the periods that share the first period's
     // day word at the start of the week; every day is taken to have them.
