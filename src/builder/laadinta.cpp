@@ -50,11 +50,11 @@ void Laadinta::valmistelePaivat()
     paivaRuneja_ = int32_t(viikko.runit.size());
     for (size_t r = 0; r < viikko.runit.size(); ++r) {
         const int32_t id = ajat[size_t(viikko.runit[r].alku)].idnro;
-        if (r < 7) {
+        if (r < size_t(viikonpaivia)) {
             ekatunnit_[r] = id;
             paivat_.push_back(viikko.runit[r].etuliite);
         }
-        if (r >= 1 && r <= 7)
+        if (r >= 1 && r <= size_t(viikonpaivia))
             paivanLoput_.push_back(id);
     }
     if (paivanLoput_.size() < paivat_.size())
@@ -64,7 +64,7 @@ void Laadinta::valmistelePaivat()
     tiheaPaivalista_.clear();
     paivaNimia_ = viikko.paivaNimia;
     if (paivaNimia_ > 1) {
-        for (int32_t k = 1; k <= std::min(paivaNimia_, 7); ++k)
+        for (int32_t k = 1; k <= std::min(paivaNimia_, viikonpaivia); ++k)
             tiheaPaivalista_ += viikko.paivat[size_t(k - 1)].etuliite;
     }
 
@@ -78,7 +78,7 @@ void Laadinta::valmistelePaivat()
     for (const JaksonTiedot& j : jaksot_) {
         tyhjiaPaivia_ = tyhjiaPaivia_ || j.paiva == 0;
         int32_t& d = paivaNumero_[size_t(j.paiva)];
-        if (d == 0 && j.paiva != 0 && j.paivaNro <= 7)
+        if (d == 0 && j.paiva != 0 && j.paivaNro <= viikonpaivia)
             d = j.paivaNro;
     }
 }
@@ -87,7 +87,7 @@ void Laadinta::ilmoitaAlussa()
 {
     if (!tarkkailija_)
         return;
-    if (paivaRuneja_ > 7 || paivaNimia_ > 7)
+    if (paivaRuneja_ > viikonpaivia || paivaNimia_ > viikonpaivia)
         tarkkailija_->varoitus(LaadintaVaroitus::liikaaPaivia, std::max(paivaRuneja_, paivaNimia_));
     const int32_t viikko = viikonJaksot(jaksot_);
     for (const opetusaine& a : app_.aineet)

@@ -269,7 +269,7 @@ class Laadinta
     double eranSekunnit_ = 0;
     size_t rivitOsuille_ = 0; // the number of placements rivit_ was made for
 
-    std::vector<int32_t> ekatunnit_ = std::vector<int32_t>(7, 0);
+    std::vector<int32_t> ekatunnit_ = std::vector<int32_t>(size_t(viikonpaivia), 0);
     // One past the last period id of each day of paivat_, so a day's window
     // never reaches into the next day, also past the seventh.
     std::vector<int32_t> paivanLoput_;

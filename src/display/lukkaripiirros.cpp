@@ -4,6 +4,7 @@
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "model/viikko.h"
+#include "model/viikonsolut.h"
 
 namespace
 {
@@ -68,10 +69,10 @@ void piirraSolut(Piirtaja& g, const AppData& app, int32_t laji, const PiirtoAset
     const double maksimi = m.c - 4;
     auto mitta = [&](const std::string& t) { return g.leveys(t, Fontti::teksti); };
     const Nimisto nimet(app);
-    int32_t t = 0;
     for (int32_t d = 0; d < sarakkeita; ++d) {
         for (int32_t s = 0; s < m.S; ++s) {
-            if (++t > jaksoja)
+            const int32_t t = jaksoPaikassa({d, s}, m.S);
+            if (t > jaksoja)
                 continue;
             const SolunTunti& tunti = taulu[static_cast<size_t>(t)];
             std::array<std::string, 3> rivit = solunRivit(

@@ -4,6 +4,7 @@
 #include "display/solutekstit.h"
 #include "model/appdata.h"
 #include "model/viikko.h"
+#include "model/viikonsolut.h"
 
 namespace
 {
@@ -59,11 +60,10 @@ std::vector<MalliRivi> malliTunninRivit(const AppData& app, int32_t laji, int32_
     const int32_t L = m.L;
     const int32_t h = m.h;
 
-    int32_t k = 0;
     int32_t valittu = 0;
     for (int32_t d = 0; d < m.vikaPaiva; ++d) {
         for (int32_t s = 0; s < m.S; ++s) {
-            ++k;
+            const int32_t k = jaksoPaikassa({d, s}, m.S);
             const int32_t x = 100 * d + 150;
             const int32_t y1 = 60 + s * h - rullaus;
             if (x - 50 < xkohta && xkohta < x + 50 && y1 - 13 - L < ykohta &&

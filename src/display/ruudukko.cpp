@@ -46,15 +46,13 @@ int32_t aikaIDgridista(const std::vector<int32_t>& gridix, const std::vector<int
 {
     if (gridix.empty() || gridiy.empty())
         return -1;
-    int32_t n = 0;
-    for (size_t i = 0; i + 1 < gridix.size(); ++i) {
-        for (size_t j = 0; j + 1 < gridiy.size(); ++j) {
-            ++n;
-            if (gridix[i] == x && gridiy[j] == y)
-                return n;
-        }
-    }
-    return 0;
+    // The lines that start a cell: all but the last of each.
+    const auto sarake = std::find(gridix.begin(), gridix.end() - 1, x);
+    const auto rivi = std::find(gridiy.begin(), gridiy.end() - 1, y);
+    if (sarake == gridix.end() - 1 || rivi == gridiy.end() - 1)
+        return 0;
+    return jaksoPaikassa({int32_t(sarake - gridix.begin()), int32_t(rivi - gridiy.begin())},
+                         int32_t(gridiy.size()) - 1);
 }
 
 int32_t solunAlku(const std::vector<int32_t>& viivat, int32_t kohta)

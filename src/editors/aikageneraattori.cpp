@@ -2,8 +2,8 @@
 
 #include "editors/kellonajat.h"
 #include "model/appdata.h"
-#include "model/globaalit.h"
 #include "model/tekstiapu.h"
+#include "model/viikko.h"
 #include "model/viitteet.h"
 
 #include <stdexcept>
@@ -37,9 +37,9 @@ Tauko lueTauko(const std::string& alku, const std::string& kesto)
 
 } // namespace
 
-std::array<std::string, 7> paivienEtuliitteet(const std::string& viikonpaivalista)
+std::array<std::string, viikonpaivia> paivienEtuliitteet(const std::string& viikonpaivalista)
 {
-    std::array<std::string, 7> etuliitteet;
+    std::array<std::string, viikonpaivia> etuliitteet;
     const std::vector<std::string> nimet = pilko(viikonpaivalista, ',');
     if (nimet.size() < 2)
         return etuliitteet;
@@ -50,7 +50,7 @@ std::array<std::string, 7> paivienEtuliitteet(const std::string& viikonpaivalist
 
 std::vector<resurssi> luoAjat(const AikaAsetukset& a, const std::string& viikonpaivalista)
 {
-    const std::array<std::string, 7> etuliitteet = paivienEtuliitteet(viikonpaivalista);
+    const std::array<std::string, viikonpaivia> etuliitteet = paivienEtuliitteet(viikonpaivalista);
     Tauko lounas = lueTauko(a.lounaanAlku, a.lounas);
     Tauko kahvi = lueTauko(a.kahvinAlku, a.kahvi);
     const int64_t P = lukuarvo(a.tunti);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "model/viikko.h"
 
 #include <array>
 #include <cstdint>
@@ -16,11 +17,11 @@ struct ViiteKorjaus;
 
 // What the time generator window holds, as typed.
 struct AikaAsetukset {
-    std::array<bool, 7> paivat{}; // Monday first
-    std::string alku, loppu;      // the school day, clock texts
-    bool kaksitoista = false;     // the 12-hour clock
-    bool alkuAamulla = true;      // am of the start, read on the 12-hour clock
-    bool loppuAamulla = false;    // am of the end
+    std::array<bool, viikonpaivia> paivat{}; // Monday first
+    std::string alku, loppu;                 // the school day, clock texts
+    bool kaksitoista = false;                // the 12-hour clock
+    bool alkuAamulla = true;                 // am of the start, read on the 12-hour clock
+    bool loppuAamulla = false;               // am of the end
     // Lengths in minutes (number value of the text, empty 0) and the
     // earliest starts of lunch and coffee, read on the 24-hour clock; an
     // empty earliest start leaves that pause out.
@@ -30,11 +31,11 @@ struct AikaAsetukset {
 // The day prefixes, Monday first: the first two characters of each name of
 // the comma-separated list. A list of one name gives none, a day beyond the
 // list the empty prefix.
-std::array<std::string, 7> paivienEtuliitteet(const std::string& viikonpaivalista);
+std::array<std::string, viikonpaivia> paivienEtuliitteet(const std::string& viikonpaivalista);
 
 // More than one a minute over seven days of 25 hours, which no tidied time
 // can ask for.
-inline constexpr size_t suurinJaksomaara = 7 * 25 * 60;
+inline constexpr size_t suurinJaksomaara = size_t(viikonpaivia) * 25 * 60;
 
 // The periods of the week: ids 1, 2, 3 ... day by day, names such as
 // "Mo01", full names such as "Mo 08:00—08:45", and in every period the

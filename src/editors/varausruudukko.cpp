@@ -1,6 +1,5 @@
 #include "editors/varausruudukko.h"
 
-#include "model/globaalit.h"
 #include "model/viikko.h"
 
 #include <algorithm>
@@ -28,7 +27,7 @@ VarausRuudukko laskeVarausRuudukko(const std::vector<resurssi>& tuntiajat)
     }
 
     VarausRuudukko g;
-    for (size_t d = 0; d < etuliitteet.size() && d < size_t(paivaSarakkeita); ++d)
+    for (size_t d = 0; d < etuliitteet.size() && d < size_t(viikonpaivia); ++d)
         g.paivat.push_back(etuliitteet[d]);
     for (const resurssi& r : tuntiajat) {
         if (etuliitteet.size() >= 2 && samaPaivasana(paivasana(r), etuliitteet[1]))
@@ -40,12 +39,12 @@ VarausRuudukko laskeVarausRuudukko(const std::vector<resurssi>& tuntiajat)
 
 int32_t soluNumero(int32_t rivi, int32_t sarake, int32_t rivit)
 {
-    return (sarake - 1) * rivit + rivi + 1;
+    return jaksoPaikassa({sarake - 1, rivi}, rivit);
 }
 
 std::vector<bool> merkitytSolut(const std::vector<int32_t>& varatut, int32_t rivit)
 {
-    const int32_t soluja = paivaSarakkeita * std::max(rivit, 0);
+    const int32_t soluja = viikonpaivia * std::max(rivit, 0);
     std::vector<bool> solut(size_t(soluja), false);
     for (int32_t id : varatut)
         if (id >= 1 && id <= soluja)
@@ -56,7 +55,7 @@ std::vector<bool> merkitytSolut(const std::vector<int32_t>& varatut, int32_t riv
 std::vector<int32_t> keraaVaratutAjat(const std::vector<bool>& solut,
                                       const std::vector<int32_t>& vanhat, int32_t rivit)
 {
-    const int32_t soluja = paivaSarakkeita * std::max(rivit, 0);
+    const int32_t soluja = viikonpaivia * std::max(rivit, 0);
     std::vector<int32_t> ajat;
     for (size_t i = 0; i < solut.size() && i < size_t(soluja); ++i)
         if (solut[i])

@@ -7,19 +7,18 @@
 #pragma once
 
 #include "model/records.h"
+#include "model/viikko.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-inline constexpr int32_t paivaSarakkeita = 7;
 
 struct VarausRuudukko {
     std::vector<std::string> paivat; // heading of day column 1, 2, ... (at most 7)
     std::vector<std::string> ajat;   // time text of each row
     int32_t rivit() const { return int32_t(ajat.size()); }
     // Cells of the seven day columns, whether a day stands there or not.
-    int32_t soluja() const { return paivaSarakkeita * rivit(); }
+    int32_t soluja() const { return viikonpaivia * rivit(); }
 };
 
 // The grid of the periods in week order. A day is a run of periods whose

@@ -2,8 +2,8 @@
 // as a timetable page needs them. Shared by both page writers.
 #pragma once
 
-#include "display/solutekstit.h"
 #include "model/records.h"
+#include "model/viikonsolut.h"
 
 #include <array>
 #include <cstdint>

@@ -134,10 +134,10 @@ VanhaLukkari palautaHTMLlukkariVanha(const AppData& app, const std::vector<resur
 
     // Period ids are counted down one column and on into the next, so a day
     // shorter than the first moves the later lessons up a column.
-    int32_t solu = 0;
     for (i = 0; i < vikaPaiva; ++i) {
         for (j = 0; j < rivit; ++j) {
-            if (++solu > jaksoja)
+            const int32_t solu = jaksoPaikassa({i, j}, rivit);
+            if (solu > jaksoja)
                 continue;
             if (i >= sarakkeet)
                 return {{}, virheraportti(i, j)};

@@ -9,18 +9,6 @@ bool lukkarinluonti_ajatosumillevalmis = false;
 bool lukkarinluonti_listausvalmis = false;
 double lukkarinluonti_terveysraja = 0;
 
-std::string paivaEtuliite(const std::string& nimi)
-{
-    size_t i = 0;
-    for (int merkit = 0; merkit < 2 && i < nimi.size(); ++merkit) {
-        ++i;
-        // Skip the continuation bytes of a multi-byte character.
-        while (i < nimi.size() && (static_cast<unsigned char>(nimi[i]) & 0xC0) == 0x80)
-            ++i;
-    }
-    return nimi.substr(0, i);
-}
-
 namespace
 {
 

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// The day prefix of a period name: its first two characters (UTF-8 code
-// points, not bytes). Periods of one day share it.
-std::string paivaEtuliite(const std::string& nimi);
-
 std::string palautaNimi(const std::vector<resurssi>& lista, int32_t id);
 std::string palautaNimi(const std::vector<opetusaine>& lista, int32_t id);
 std::string palautaApuNimi(const std::vector<resurssi>& lista, int32_t id);

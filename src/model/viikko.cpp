@@ -1,7 +1,6 @@
 #include "model/viikko.h"
 
 #include "model/appdata.h"
-#include "model/globaalit.h"
 #include "model/tekstiapu.h"
 
 #include <algorithm>
@@ -69,7 +68,7 @@ void taytaJaksot(Viikko& v, const AppData& app)
         const std::string siirto = loppu + ";" + r.kuvaus;
         j.siirtoNumero = alkunumero(kentta(siirto, ';', 1));
         j.lounasRaja = alkunumero(kentta(kentta(siirto, ';', 2), '-', 1));
-        j.kaytettava = runi[k] < 7;
+        j.kaytettava = runi[k] < viikonpaivia;
     }
     v.paivaAvaimia = int32_t(avaimet.size());
 }
@@ -108,6 +107,18 @@ bool samaPaivasana(std::string_view a, std::string_view b)
            });
 }
 
+std::string paivaEtuliite(const std::string& nimi)
+{
+    size_t i = 0;
+    for (int merkit = 0; merkit < 2 && i < nimi.size(); ++merkit) {
+        ++i;
+        // Skip the continuation bytes of a multi-byte character.
+        while (i < nimi.size() && (static_cast<unsigned char>(nimi[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return nimi.substr(0, i);
+}
+
 std::string paivasana(const resurssi& jakso)
 {
     return kentta(jakso.apunimi, ' ', 1);
@@ -115,7 +126,7 @@ std::string paivasana(const resurssi& jakso)
 
 int32_t paivanNumero(const std::string& paivalista, std::string_view sana, int32_t oletus)
 {
-    for (int32_t k = 1; k <= 7; ++k)
+    for (int32_t k = 1; k <= viikonpaivia; ++k)
         if (samaPaivasana(paivaEtuliite(kentta(paivalista, ',', k)), sana))
             return k;
     return oletus;
@@ -133,7 +144,12 @@ std::pair<int32_t, int32_t> osumanLohko(const std::vector<osuma>& osut, int32_t 
 
 const std::string& Viikko::paivanNimi(int32_t numero) const
 {
-    return numero >= 1 && numero <= 7 ? paivat[size_t(numero - 1)].nimi : tyhjaNimi;
+    return numero >= 1 && numero <= viikonpaivia ? paivat[size_t(numero - 1)].nimi : tyhjaNimi;
+}
+
+int32_t jaksoPaikassa(const JaksonPaikka& p, int32_t riveja)
+{
+    return p.sarake * riveja + p.rivi + 1;
 }
 
 bool Viikko::paikka(int32_t jaksoID, JaksonPaikka& p) const
@@ -169,7 +185,7 @@ bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa
 Viikko teeViikko(const AppData& app)
 {
     Viikko v;
-    for (int32_t k = 1; k <= 7; ++k) {
+    for (int32_t k = 1; k <= viikonpaivia; ++k) {
         Viikonpaiva& p = v.paivat[size_t(k - 1)];
         p.numero = k;
         p.nimi = kentta(app.g_paivalista_taysi, ',', k);

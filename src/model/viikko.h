@@ -30,6 +30,10 @@
 
 struct AppData;
 
+// The days of a week: the weekday list's names, the day columns and the day
+// runs that the builder and the displays take part in.
+inline constexpr int32_t viikonpaivia = 7;
+
 // The rule above: equal when they differ at most in the case of ASCII letters.
 bool samaPaivasana(std::string_view a, std::string_view b);
 
@@ -39,6 +43,10 @@ int32_t alkunumero(const std::string& teksti);
 
 // The key under which day words equal by the rule above fall together.
 std::string paivanAvain(std::string_view sana);
+
+// The day prefix of a period name: its first two characters (UTF-8 code
+// points, not bytes). Periods of one day share it.
+std::string paivaEtuliite(const std::string& nimi);
 
 // The day word of a period's full name: the text before its first blank.
 std::string paivasana(const resurssi& jakso);
@@ -90,10 +98,15 @@ struct JaksonPaikka {
     int32_t rivi = 0;
 };
 
+// In a grid of `riveja` rows, period ids (positions from 1) run down one day
+// column, then down the next (Viikko::paikka). The id that stands at a place
+// of such a grid, whether the week has that period or not.
+int32_t jaksoPaikassa(const JaksonPaikka& paikka, int32_t riveja);
+
 struct Viikko {
-    std::array<Viikonpaiva, 7> paivat; // the weekday list, numbers 1 to 7
-    int32_t paivaNimia = 1;            // names in the weekday list, past seven too
-    int32_t ekaPaiva = 1;              // weekdays shown: ekaPaiva to vikaPaiva
+    std::array<Viikonpaiva, viikonpaivia> paivat; // the weekday list, numbers 1 to 7
+    int32_t paivaNimia = 1;                       // names in the weekday list, past seven too
+    int32_t ekaPaiva = 1;                         // weekdays shown: ekaPaiva to vikaPaiva
     int32_t vikaPaiva = 5;
     // The rows: the time texts of the periods that share the first period's
     // day word at the start of the week; every day is taken to have them.
@@ -112,6 +125,12 @@ struct Viikko {
     // Period ids (positions from 1) run down one day column, then down the
     // next. False for an id outside 1 to jaksoja or a week without rows.
     bool paikka(int32_t jaksoID, JaksonPaikka& paikka) const;
+    // The id that stands at a place of the grid; past jaksoja where the
+    // week has no period there.
+    int32_t jaksoPaikassa(const JaksonPaikka& paikka) const
+    {
+        return ::jaksoPaikassa(paikka, riveja());
+    }
     // Does a block of lisa + 1 periods from period t (from 1) fit: within
     // the week, in the first seven day runs, on one day, not across lunch?
     bool lohkoMahtuu(int32_t t, int32_t lisa) const;

@@ -9,7 +9,7 @@ std::vector<std::string> erottelePaivat(const std::string& lista)
     return pilko(lista, ',');
 }
 
-std::string kokoaPaivalista(const std::array<std::string, paivienMaara>& kirjoitetut,
+std::string kokoaPaivalista(const std::array<std::string, viikonpaivia>& kirjoitetut,
                             const std::string& nykyinen, const std::string& paikallinen)
 {
     const std::vector<std::string> nykyiset = erottelePaivat(nykyinen);

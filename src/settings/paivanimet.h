@@ -1,11 +1,11 @@
 // The week's day titles: seven names, Monday first, joined by commas.
 #pragma once
 
+#include "model/viikko.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-inline constexpr int paivienMaara = 7;
 
 // The names of a comma-separated list; an empty text gives no names.
 std::vector<std::string> erottelePaivat(const std::string& lista);
@@ -13,5 +13,5 @@ std::vector<std::string> erottelePaivat(const std::string& lista);
 // Seven titles: the typed title where one was typed (its commas, CR and LF
 // dropped so it stays one name), else the day's name in nykyinen, else its
 // name in paikallinen.
-std::string kokoaPaivalista(const std::array<std::string, paivienMaara>& kirjoitetut,
+std::string kokoaPaivalista(const std::array<std::string, viikonpaivia>& kirjoitetut,
                             const std::string& nykyinen, const std::string& paikallinen);

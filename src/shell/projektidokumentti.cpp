@@ -2,11 +2,11 @@
 
 #include "builder/laadinta.h"
 #include "display/muutospino.h"
-#include "display/siirto.h"
 #include "display/tilavalikko.h"
 #include "editors/kurssimuokkaus.h"
 #include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
+#include "model/siirto.h"
 #include "model/tiedostoistunto.h"
 #include "model/viitteet.h"
 #include "shell/dialogit.h"

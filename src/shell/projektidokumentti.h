@@ -214,7 +214,7 @@ class Projektidokumentti : public QObject
     void asetaAamunPainotunti(int32_t tunti, const QObject* lahettaja);
     // Day titles as typed; an empty one keeps the day's title (see
     // kokoaPaivalista).
-    void kirjaaPaivanimet(const std::array<std::string, paivienMaara>& kirjoitetut,
+    void kirjaaPaivanimet(const std::array<std::string, viikonpaivia>& kirjoitetut,
                           const QObject* lahettaja);
     // A display window's second (rivi 0) or third (rivi 1) line of a lesson
     // cell, for the run.

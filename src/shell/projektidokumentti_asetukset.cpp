@@ -31,7 +31,7 @@ void Projektidokumentti::asetaAamunPainotunti(int32_t tunti, const QObject* lahe
     asetusMuuttui(true, lahettaja);
 }
 
-void Projektidokumentti::kirjaaPaivanimet(const std::array<std::string, paivienMaara>& kirjoitetut,
+void Projektidokumentti::kirjaaPaivanimet(const std::array<std::string, viikonpaivia>& kirjoitetut,
                                           const QObject* lahettaja)
 {
     AppData& app = muokattavaApp();

@@ -1,9 +1,9 @@
 #include "tools/aamuun.h"
 
-#include "display/siirto.h"
-#include "display/solutekstit.h"
 #include "model/appdata.h"
+#include "model/siirto.h"
 #include "model/viikko.h"
+#include "model/viikonsolut.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -91,7 +91,7 @@ AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t paiva)
 
     for (int32_t d = paiva < 0 ? 0 : paiva; d <= (paiva < 0 ? sarakkeita - 1 : paiva); ++d) {
         for (int32_t r = 1; r < S; ++r) {
-            const int32_t yla = d * S + r, t = yla + 1;
+            const int32_t t = viikko.jaksoPaikassa({d, r}), yla = t - 1;
             if (size_t(t) >= kartta.size())
                 break;
             const int32_t p = kartta[size_t(t)];

@@ -1,7 +1,6 @@
 #include "tools/tiloitus.h"
 
 #include "model/appdata.h"
-#include "model/globaalit.h"
 #include "model/viikko.h"
 
 #include <algorithm>

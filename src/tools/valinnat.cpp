@@ -1,6 +1,5 @@
 #include "tools/valinnat.h"
 
-#include "model/globaalit.h"
 #include "model/viikko.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "apu.h"
 #include "builder/ajonohjaus.h"
 #include "conflicts/konfliktianalyysi.h"
-#include "model/globaalit.h"
 #include "model/tiedostot.h"
+#include "model/viikko.h"
 #include "support/koulugeneraattori.h"
 
 #include <gtest/gtest.h>

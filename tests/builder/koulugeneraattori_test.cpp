@@ -1,6 +1,6 @@
 // Generated schools: each admits the timetable it was built around, under
 // every rule the builder keeps; the same settings give the same school.
-#include "model/globaalit.h"
+#include "model/viikko.h"
 #include "support/koulugeneraattori.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "display/siirto.h"
 #include "model/appdata.h"
+#include "model/siirto.h"
 #include "naytto_fixture.h"
 
 #include <gtest/gtest.h>

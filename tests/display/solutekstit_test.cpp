@@ -1,5 +1,6 @@
 #include "display/solutekstit.h"
 #include "model/globaalit.h"
+#include "model/viikonsolut.h"
 #include "naytto_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "model/globaalit.h"
 #include "model/undoluokka.h"
+#include "model/viikko.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "model/appdata.h"
-#include "model/globaalit.h"
+#include "model/viikko.h"
 #include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>

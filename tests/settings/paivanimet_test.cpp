@@ -18,7 +18,7 @@ TEST(DayNames, TypedTitlesReplaceOnlyTheirDays)
 {
     struct {
         const char* nimi;
-        std::array<std::string, paivienMaara> kirjoitetut;
+        std::array<std::string, viikonpaivia> kirjoitetut;
         std::string nykyinen, odotettu;
     } const tapaukset[] = {
         {"first typed over the localized list",

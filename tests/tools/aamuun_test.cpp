@@ -2,7 +2,7 @@
 // cell rise one period a run, blocks move whole and never across lunch, and
 // a move that clashes is refused with its reason.
 #include "conflicts/konfliktianalyysi.h"
-#include "display/siirto.h"
+#include "model/siirto.h"
 #include "tools/aamuun.h"
 #include "tyokaluapu.h"
 

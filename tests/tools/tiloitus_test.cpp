@@ -2,6 +2,7 @@
 // and own-classroom tests, the occupancy table giving exactly what the scan
 // of every pair of placements gives, and blocks booked whole.
 #include "model/globaalit.h"
+#include "model/viikko.h"
 #include "tools/tiloitus.h"
 #include "tyokaluapu.h"
 

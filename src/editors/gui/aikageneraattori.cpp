@@ -62,7 +62,7 @@ void aikageneraattori::avaa()
 void aikageneraattori::nimeaPaivat()
 {
     const std::vector<std::string> nimet = pilko(App().g_paivalista_taysi, ',');
-    for (int d = 0; d < 7; ++d)
+    for (int d = 0; d < viikonpaivia; ++d)
         CBoxPaiva(d)->setText(size_t(d) < nimet.size() ? teksti(nimet[size_t(d)]) : QString());
 }
 
@@ -104,7 +104,7 @@ void aikageneraattori::CBajoitus_Action(QObject* lahettaja)
     switch (i) {
     case 0: // weekdays only
         if (paalla) {
-            for (int d = 0; d < 7; ++d)
+            for (int d = 0; d < viikonpaivia; ++d)
                 CBoxPaiva(d)->setChecked(d < 5);
             GBox(1)->setEnabled(false);
         } else {
@@ -112,7 +112,7 @@ void aikageneraattori::CBajoitus_Action(QObject* lahettaja)
         }
         break;
     case 1: // the same times for every day
-        for (int d = 1; d < 7; ++d) {
+        for (int d = 1; d < viikonpaivia; ++d) {
             PaivanAlku(d)->setEnabled(!paalla);
             PaivanLoppu(d)->setEnabled(!paalla);
         }
@@ -144,7 +144,7 @@ void aikageneraattori::CBoxPaiva_Action(QObject* lahettaja)
 
 int aikageneraattori::ensimmainenPaiva() const
 {
-    for (int d = 0; d < 7; ++d)
+    for (int d = 0; d < viikonpaivia; ++d)
         if (CBoxPaiva(d)->isChecked())
             return d;
     return 0;
@@ -163,7 +163,7 @@ void aikageneraattori::Painike_Action(QObject* lahettaja)
 AikaAsetukset aikageneraattori::asetukset() const
 {
     AikaAsetukset a;
-    for (int d = 0; d < 7; ++d)
+    for (int d = 0; d < viikonpaivia; ++d)
         a.paivat[size_t(d)] = CBoxPaiva(d)->isChecked();
     a.alku = PaivanAlku(0)->text().toStdString();
     a.loppu = PaivanLoppu(0)->text().toStdString();

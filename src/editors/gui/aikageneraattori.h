@@ -105,10 +105,10 @@ class aikageneraattori : public editoriIkkuna
 
     QGroupBox* GroupBox1_ = nullptr;
     std::array<aika::CBajoitus*, 3> CBajoitus_{};
-    std::array<aika::PaivanAlku*, 7> PaivanAlku_{};
-    std::array<aika::PaivanLoppu*, 7> PaivanLoppu_{};
+    std::array<aika::PaivanAlku*, viikonpaivia> PaivanAlku_{};
+    std::array<aika::PaivanLoppu*, viikonpaivia> PaivanLoppu_{};
     std::array<aika::GBox*, 5> GBox_{};
-    std::array<aika::CBoxPaiva*, 7> CBoxPaiva_{};
+    std::array<aika::CBoxPaiva*, viikonpaivia> CBoxPaiva_{};
     std::array<aika::radiob*, 4> radiob_{};
     std::array<aika::StaticTeksti*, 6> StaticTeksti_{};
     std::array<aika::kestoAika*, 6> kestoAika_{};

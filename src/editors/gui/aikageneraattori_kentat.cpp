@@ -127,7 +127,7 @@ void aikageneraattori::kopioiSamatAjat(bool alku, int i)
         return alku ? static_cast<QLineEdit*>(PaivanAlku(d)) : PaivanLoppu(d);
     };
     const QString t = kentta(eka)->text();
-    for (int d = eka + 1; d < 7; ++d)
+    for (int d = eka + 1; d < viikonpaivia; ++d)
         if (CBoxPaiva(d)->isChecked())
             kentta(d)->setText(t);
 }

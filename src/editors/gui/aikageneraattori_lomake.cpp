@@ -39,10 +39,10 @@ void aikageneraattori::CreateControls()
         aseta(pohja, new QGroupBox(QStringLiteral("varastoidut 340"), pohja), 162, 349, 137, 218);
     CBajoitus_[1] = aseta(pohja, new aika::CBajoitus(1, GroupBox1_), 178, 536, 80, 20);
     CBajoitus_[1]->setText(kaannetty(tk_kielet::aikageneraattori_CBajoitus_1_Caption));
-    for (int i = 1; i < 7; ++i)
+    for (int i = 1; i < viikonpaivia; ++i)
         PaivanAlku_[size_t(i)] =
             aseta(pohja, new aika::PaivanAlku(i, GroupBox1_), 178, 379 + 25 * (i - 1), 40, 20);
-    for (int i = 1; i < 7; ++i)
+    for (int i = 1; i < viikonpaivia; ++i)
         PaivanLoppu_[size_t(i)] =
             aseta(pohja, new aika::PaivanLoppu(i, GroupBox1_), 233, 379 + 25 * (i - 1), 40, 20);
 
@@ -55,7 +55,7 @@ void aikageneraattori::CreateControls()
     GBox_[1]->setTitle(kaannetty(tk_kielet::aikageneraattori_GBox_1_Caption));
     // The day boxes reach to the frame's edge: "Wednesday" and "Keskiviikko"
     // would be cut at 90 pixels in our font.
-    for (int d = 0; d < 7; ++d)
+    for (int d = 0; d < viikonpaivia; ++d)
         CBoxPaiva_[size_t(d)] =
             aseta(pohja, new aika::CBoxPaiva(d, GBox_[1]), 45, 127 + 25 * d, 98, 20);
     GBox_[2] = aseta(pohja, new aika::GBox(2, GBox_[0]), 163, 106, 129, 80);

@@ -36,7 +36,7 @@ void syottoIkkuna::alustaAikaTaulukko()
         const VarausRuudukko g = laskeVarausRuudukko(App().tuntiajat);
         ruudukonPaivat_ = int32_t(g.paivat.size());
         QStringList otsikot{teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_3())};
-        for (int c = 1; c <= paivaSarakkeita; ++c)
+        for (int c = 1; c <= viikonpaivia; ++c)
             otsikot << (c <= ruudukonPaivat_ ? teksti(g.paivat[size_t(c - 1)]) : QString());
         aikaTaulukko_->setHorizontalHeaderLabels(otsikot);
         QHeaderView* otsake = aikaTaulukko_->horizontalHeader();
@@ -50,7 +50,7 @@ void syottoIkkuna::alustaAikaTaulukko()
                 aikaleveys, aikaTaulukko_->fontMetrics().horizontalAdvance(teksti(aika)) + 12);
         aikaTaulukko_->setColumnWidth(0, aikaleveys);
         // The days share what is left; columns past the last day are not seen.
-        for (int c = 1; c <= paivaSarakkeita; ++c) {
+        for (int c = 1; c <= viikonpaivia; ++c) {
             otsake->setSectionResizeMode(c, QHeaderView::Stretch);
             aikaTaulukko_->setColumnHidden(c, c > ruudukonPaivat_);
         }
@@ -73,7 +73,7 @@ void syottoIkkuna::lisaaAikaRivit()
     aikaTaulukko_->setRowCount(g.rivit());
     for (int r = 0; r < g.rivit(); ++r) {
         aikaTaulukko_->setItem(r, 0, solu(teksti(g.ajat[size_t(r)]), false));
-        for (int c = 1; c <= paivaSarakkeita; ++c)
+        for (int c = 1; c <= viikonpaivia; ++c)
             aikaTaulukko_->setItem(r, c, solu(QString(), true));
     }
 }
@@ -84,7 +84,7 @@ void syottoIkkuna::tyhjennaKruksit()
     merkkienLaji_ = -1;
     merkitMuuttuneet_ = false;
     for (int r = 0; r < aikaTaulukko_->rowCount(); ++r)
-        for (int c = 1; c <= paivaSarakkeita; ++c)
+        for (int c = 1; c <= viikonpaivia; ++c)
             if (QTableWidgetItem* s = aikaTaulukko_->item(r, c))
                 s->setText(QString());
 }
@@ -105,7 +105,7 @@ void syottoIkkuna::taytaKruksit()
         if (!t)
             return;
         const std::vector<bool> merkit = merkitytSolut(t->varatutAjat, rivit);
-        for (int c = 1; c <= paivaSarakkeita; ++c)
+        for (int c = 1; c <= viikonpaivia; ++c)
             for (int r = 0; r < rivit; ++r)
                 if (merkit[size_t(soluNumero(r, c, rivit) - 1)])
                     aikaTaulukko_->item(r, c)->setText(QStringLiteral("X"));
@@ -129,8 +129,8 @@ void syottoIkkuna::paivitaVaratutTunnit()
     if (rivit < 1 || !merkitMuuttuneet_ || merkkienLahde_.id <= 0)
         return;
     merkitMuuttuneet_ = false;
-    std::vector<bool> solut(size_t(paivaSarakkeita * rivit), false);
-    for (int c = 1; c <= paivaSarakkeita; ++c)
+    std::vector<bool> solut(size_t(viikonpaivia * rivit), false);
+    for (int c = 1; c <= viikonpaivia; ++c)
         for (int r = 0; r < rivit; ++r)
             if (const QTableWidgetItem* s = aikaTaulukko_->item(r, c); s && !s->text().isEmpty())
                 solut[size_t(soluNumero(r, c, rivit) - 1)] = true;

@@ -94,12 +94,12 @@ void optiot::lataaPaivanimet(const AppData& app)
     const std::string paikallinen = tk_kielet::Viikonpaivalista();
     const std::vector<std::string> alkunimet = erottelePaivat(paikallinen);
     if (alkunimet.size() > 1)
-        for (size_t i = 0; i < alkunimet.size() && i < size_t(paivienMaara); ++i)
+        for (size_t i = 0; i < alkunimet.size() && i < size_t(viikonpaivia); ++i)
             viikonpaivanAlkunimet(int(i))->setText(teksti(alkunimet[i]));
     if (app.g_paivalista_taysi != paikallinen) {
         const std::vector<std::string> omat = erottelePaivat(app.g_paivalista_taysi);
         if (omat.size() > 1)
-            for (size_t i = 0; i < omat.size() && i < size_t(paivienMaara); ++i)
+            for (size_t i = 0; i < omat.size() && i < size_t(viikonpaivia); ++i)
                 viikonpaivannimi(int(i))->setText(teksti(omat[i]));
         viikonpaiviaOnMuutettu = false;
     }
@@ -233,8 +233,8 @@ void optiot::kirjaaPaivanimet()
 {
     if (!viikonpaiviaOnMuutettu)
         return;
-    std::array<std::string, paivienMaara> kirjoitetut;
-    for (int i = 0; i < paivienMaara; ++i)
+    std::array<std::string, viikonpaivia> kirjoitetut;
+    for (int i = 0; i < viikonpaivia; ++i)
         kirjoitetut[size_t(i)] = viikonpaivannimi(i)->text().toStdString();
     viikonpaiviaOnMuutettu = false;
     Projektidokumentti::instanssi().kirjaaPaivanimet(kirjoitetut, this);

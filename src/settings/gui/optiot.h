@@ -77,8 +77,8 @@ class optiot : public tkIkkuna
     QComboBox* popOptimointitunti_ = nullptr;
     QFrame* separator1_ = nullptr;
     QFrame* separator2_ = nullptr;
-    std::array<QLineEdit*, paivienMaara> paivanNimi_{};
-    std::array<QLabel*, paivienMaara> alkunimi_{};
+    std::array<QLineEdit*, viikonpaivia> paivanNimi_{};
+    std::array<QLabel*, viikonpaivia> alkunimi_{};
     std::array<QRadioButton*, 2> rButton_{};
     QButtonGroup* rButtonRyhma_ = nullptr;
 };

@@ -131,7 +131,7 @@ void optiot::CreateControls()
     p1->setColumnStretch(0, 1);
     // A comma would split a title into two days.
     const QRegularExpression ilmanPilkkua(QStringLiteral("[^,\\r\\n]*"));
-    for (int i = 0; i < paivienMaara; ++i) {
+    for (int i = 0; i < viikonpaivia; ++i) {
         auto* nimi = new QLabel(g1);
         nimi->setFont(perus);
         alkunimi_[size_t(i)] = nimi;

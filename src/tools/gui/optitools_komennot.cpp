@@ -3,9 +3,9 @@
 // Each reads its choices and hands the work to the project document.
 #include "tools/gui/optitools.h"
 
-#include "display/siirto.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
+#include "model/siirto.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"

@@ -6,8 +6,8 @@
 #include "conflicts/konfliktianalyysi.h"
 #include "display/gui/lukkarikangas.h"
 #include "display/gui/lukkarinaytto.h"
-#include "display/siirto.h"
 #include "model/appdata_omistaja.h"
+#include "model/siirto.h"
 #include "support/koulugeneraattori.h"
 
 #include <QAction>

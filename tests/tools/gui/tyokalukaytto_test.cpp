@@ -12,6 +12,7 @@
 #include "model/appdata.h"
 #include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
+#include "model/viikko.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/komennot.h"

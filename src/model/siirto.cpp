@@ -1,4 +1,4 @@
-#include "display/siirto.h"
+#include "model/siirto.h"
 
 #include "model/appdata.h"
 #include "texts/tk_kielet.h"

@@ -1,0 +1,54 @@
+#include "model/viikonsolut.h"
+
+#include "model/appdata.h"
+
+#include <algorithm>
+
+bool kuuluuLukkariin(const osuma& p, int32_t laji, int32_t id)
+{
+    switch (laji) {
+    case lajiOpettaja:
+        return p.opettajanID == id;
+    case lajiRyhma:
+        return std::find(p.ryhmanID.begin(), p.ryhmanID.end(), id) != p.ryhmanID.end();
+    case lajiTila:
+        return p.paikanID == id;
+    case lajiAine:
+        return p.aineenID == id;
+    default:
+        return false;
+    }
+}
+
+void lisaaJaksolle(std::vector<SolunTunti>& taulu, const osuma& p)
+{
+    if (p.aikatauluID < 0 || static_cast<size_t>(p.aikatauluID) >= taulu.size())
+        return; // its period no longer exists
+    SolunTunti& e = taulu[static_cast<size_t>(p.aikatauluID)];
+    e.aikatauluID = p.aikatauluID;
+    e.aineenID = p.aineenID;
+    e.opettajanID = p.opettajanID;
+    e.paikanID = p.paikanID;
+    e.ryhmanID.insert(e.ryhmanID.end(), p.ryhmanID.begin(), p.ryhmanID.end());
+    e.osumaID = p.osumaID;
+    e.onTunti = true;
+}
+
+std::vector<SolunTunti> kokoaJaksoittain(const AppData& app, int32_t laji, int32_t id,
+                                         int32_t jaksoja)
+{
+    std::vector<SolunTunti> taulu(static_cast<size_t>(std::max(jaksoja, 0)) + 1);
+    for (const osuma& p : app.osut)
+        if (kuuluuLukkariin(p, laji, id))
+            lisaaJaksolle(taulu, p);
+    return taulu;
+}
+
+std::vector<int32_t> osumaKartta(const std::vector<SolunTunti>& taulu)
+{
+    std::vector<int32_t> kartta;
+    kartta.reserve(taulu.size());
+    for (const SolunTunti& e : taulu)
+        kartta.push_back(e.aineenID != 0 && e.aikatauluID != 0 ? e.osumaID : -1);
+    return kartta;
+}
