@@ -7,6 +7,7 @@
 #include "html/vanhalukkari.h"
 #include "model/appdata.h"
 #include "model/tekstiapu.h"
+#include "tests/support/tietueet.h"
 #include "tools/valinnat.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@ using Tekstit = std::vector<std::string>;
 
 const char* englanniksi = "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday";
 const char* suomeksi = "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
-
-resurssi tietue(int32_t id, const std::string& nimi, int32_t laji, const std::string& apunimi = {},
-                const std::string& kuvaus = {})
-{
-    resurssi r;
-    r.idnro = id;
-    r.nimi = nimi;
-    r.resurssiID = laji;
-    r.apunimi = apunimi;
-    r.kuvaus = kuvaus;
-    return r;
-}
 
 // One period per full name, short names "<prefix>01", "<prefix>02", ...
 // counted within each day word; one teacher with one lesson in period 1.
@@ -44,9 +33,10 @@ AppData viikolla(const Tekstit& apunimet, const std::string& paivalista)
         numero = sana == edellinen ? numero + 1 : 1;
         edellinen = sana;
         const int32_t id = int32_t(app.tuntiajat.size()) + 1;
-        app.tuntiajat.push_back(tietue(id, sana + "0" + std::to_string(numero), lajiTuntiaika, n));
+        app.tuntiajat.push_back(
+            teeResurssi(lajiTuntiaika, id, sana + "0" + std::to_string(numero)).apunimella(n));
     }
-    app.opet = {tietue(1, "T", lajiOpettaja)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "T")};
     osuma o;
     o.aikatauluID = 1;
     o.opettajanID = 1;
@@ -303,9 +293,10 @@ TEST(Week, BlockOfAPlacement)
 TEST(Week, CellLinesByKind)
 {
     AppData app;
-    app.opet = {tietue(1, "Virtanen", lajiOpettaja), tietue(1, "Second", lajiOpettaja)};
-    app.ryh = {tietue(1, "7A", lajiRyhma), tietue(2, "7B<", lajiRyhma), tietue(3, "7C", lajiRyhma)};
-    app.tilat = {tietue(1, "B12", lajiTila)};
+    app.opet = {teeResurssi(lajiOpettaja, 1, "Virtanen"), teeResurssi(lajiOpettaja, 1, "Second")};
+    app.ryh = {teeResurssi(lajiRyhma, 1, "7A"), teeResurssi(lajiRyhma, 2, "7B<"),
+               teeResurssi(lajiRyhma, 3, "7C")};
+    app.tilat = {teeResurssi(lajiTila, 1, "B12")};
     opetusaine a;
     a.idnro = 1;
     a.nimi = "Maths";
