@@ -18,6 +18,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "model/viikonpaivia.h"
 
 #include <array>
 #include <cstdint>
@@ -29,10 +30,6 @@
 #include <vector>
 
 struct AppData;
-
-// The days of a week: the weekday list's names, the day columns and the day
-// runs that the builder and the displays take part in.
-inline constexpr int32_t viikonpaivia = 7;
 
 // The rule above: equal when they differ at most in the case of ASCII letters.
 bool samaPaivasana(std::string_view a, std::string_view b);

@@ -1,5 +1,7 @@
 #include "texts/kaannostaulu.h"
 
+#include "model/viikonpaivia.h"
+
 #include <cstdlib>
 
 namespace
@@ -95,7 +97,7 @@ std::optional<std::string> puraEscapet(std::string_view raaka)
 }
 
 // The day names and their two-letter prefixes come from this list, so a list
-// that does not split into seven names would break the week.
+// that does not split into one name per weekday would break the week.
 bool onkoKelvollinenPaivalista(std::string_view lista)
 {
     int nimia = 0;
@@ -107,7 +109,7 @@ bool onkoKelvollinenPaivalista(std::string_view lista)
             return false;
         ++nimia;
         if (pilkku == std::string_view::npos)
-            return nimia == 7;
+            return nimia == viikonpaivia;
         alku = pilkku + 1;
     }
 }
