@@ -13,13 +13,6 @@ bool onOsuma(const AppData& app, int32_t indeksi)
     return indeksi >= 0 && static_cast<size_t>(indeksi) < app.osut.size();
 }
 
-bool yhteinenRyhma(const std::vector<int32_t>& a, const std::vector<int32_t>& b)
-{
-    return std::any_of(a.begin(), a.end(), [&b](int32_t r) {
-        return r > 0 && std::find(b.begin(), b.end(), r) != b.end();
-    });
-}
-
 // The resource of id `id` in the list when it is unavailable at aika.
 void lisaaEstynyt(const std::vector<resurssi>& lista, int32_t id, int32_t aika,
                   std::vector<std::string>& nimet)
@@ -40,23 +33,28 @@ unsigned siirronEsteet(const AppData& app, int32_t indeksi, int32_t kohde)
     if (!onOsuma(app, indeksi))
         return 0;
     const osuma& p = app.osut[static_cast<size_t>(indeksi)];
-    const int32_t tila = app.tutkiTilaVaraukset ? p.paikanID : 0;
-    const int32_t ope = app.tutkiOpeVaraukset ? p.opettajanID : 0;
-    const std::vector<int32_t> ryhmat = p.ryhmanID;
     for (const osuma& q : app.osut) {
         if (q.aikatauluID != kohde)
             continue;
-        unsigned esteet = 0;
-        if (app.tutkiRyhmaVaraukset && yhteinenRyhma(q.ryhmanID, ryhmat))
-            esteet |= esteRyhma;
-        if (tila > 0 && q.paikanID == tila)
-            esteet |= esteTila;
-        if (ope > 0 && q.opettajanID == ope)
-            esteet |= esteOpettaja;
-        if (esteet != 0)
+        if (const unsigned esteet = osumanEsteet(app, p, q); esteet != 0)
             return esteet;
     }
     return 0;
+}
+
+unsigned osumanEsteet(const AppData& app, const osuma& p, const osuma& q)
+{
+    const bool yhteinenRyhma = std::any_of(q.ryhmanID.begin(), q.ryhmanID.end(), [&p](int32_t r) {
+        return r > 0 && std::find(p.ryhmanID.begin(), p.ryhmanID.end(), r) != p.ryhmanID.end();
+    });
+    unsigned esteet = 0;
+    if (app.tutkiRyhmaVaraukset && yhteinenRyhma)
+        esteet |= esteRyhma;
+    if (app.tutkiTilaVaraukset && p.paikanID > 0 && q.paikanID == p.paikanID)
+        esteet |= esteTila;
+    if (app.tutkiOpeVaraukset && p.opettajanID > 0 && q.opettajanID == p.opettajanID)
+        esteet |= esteOpettaja;
+    return esteet;
 }
 
 std::string esteidenSyy(unsigned esteet)

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct AppData;
+struct osuma;
 
 // What stands in the way of a move; 0 when nothing does.
 enum SiirronEste : unsigned {
@@ -20,6 +21,11 @@ enum SiirronEste : unsigned {
 // indeksi out of it (the placement itself included, so a lesson clashes with
 // itself at its own period). Ids of 0 or less never clash.
 unsigned siirronEsteet(const AppData& app, int32_t indeksi, int32_t kohde);
+
+// What of placement q stands in the way of placement p at one period, as
+// far as the options ask: a shared class, p's classroom, p's teacher. Ids of
+// 0 or less never clash.
+unsigned osumanEsteet(const AppData& app, const osuma& p, const osuma& q);
 
 // The reason shown for a refusal: the texts of the clashes, room first.
 std::string esteidenSyy(unsigned esteet);

@@ -38,33 +38,16 @@ class Jaksoittain
     std::vector<std::vector<int32_t>> paikalla_;
 };
 
-bool yhteinenRyhma(const std::vector<int32_t>& a, const std::vector<int32_t>& b)
-{
-    return std::any_of(a.begin(), a.end(), [&b](int32_t r) {
-        return r > 0 && std::find(b.begin(), b.end(), r) != b.end();
-    });
-}
-
 // What keeps placement i out of period t, the display's move test with the
 // lessons of i's own block left out (they move along).
 unsigned esteet(const AppData& app, const Jaksoittain& jaksoittain, int32_t eka, int32_t pituus,
                 int32_t i, int32_t t)
 {
     const osuma& p = app.osut[size_t(i)];
-    const int32_t tila = app.tutkiTilaVaraukset ? p.paikanID : 0;
-    const int32_t ope = app.tutkiOpeVaraukset ? p.opettajanID : 0;
     for (int32_t j : jaksoittain.jaksolla(t)) {
         if (j >= eka && j < eka + pituus)
             continue;
-        const osuma& q = app.osut[size_t(j)];
-        unsigned e = 0;
-        if (app.tutkiRyhmaVaraukset && yhteinenRyhma(q.ryhmanID, p.ryhmanID))
-            e |= esteRyhma;
-        if (tila > 0 && q.paikanID == tila)
-            e |= esteTila;
-        if (ope > 0 && q.opettajanID == ope)
-            e |= esteOpettaja;
-        if (e != 0)
+        if (const unsigned e = osumanEsteet(app, p, app.osut[size_t(j)]); e != 0)
             return e;
     }
     return 0;
