@@ -8,6 +8,7 @@
 #include "html/tyylitiedosto.h"
 #include "html/vanhalukkari.h"
 #include "html/vanhasivusto.h"
+#include "model/tekstiapu.h"
 #include "vaatimus.h"
 #include "vihamielinen.h"
 
@@ -31,25 +32,6 @@ bool onAscii(const std::string& s)
         if (c > 127)
             return false;
     return true;
-}
-
-void lisaaUtf8(std::string& s, char32_t c)
-{
-    if (c < 0x80) {
-        s += char(c);
-    } else if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-        s += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    } else {
-        s += char(0xF0 | (c >> 18));
-        s += char(0x80 | ((c >> 12) & 0x3F));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    }
 }
 
 // The text as a reader sees it: every valid UTF-8 character kept, every

@@ -16,6 +16,9 @@ std::string kentta(std::string_view teksti, char erotin, int n);
 // The ids in decimal with erotin between them and none after the last.
 std::string liitaIdt(const std::vector<int32_t>& idt, char erotin);
 
+// Code point c (below 0x110000) added to s in UTF-8.
+void lisaaUtf8(std::string& s, char32_t c);
+
 // The file name of a path: what follows the last "/".
 std::string tiedostonNimi(const std::string& polku);
 

@@ -1,4 +1,5 @@
 #include "html/merkit.h"
+#include "model/tekstiapu.h"
 
 #include <gtest/gtest.h>
 
@@ -86,15 +87,7 @@ TEST(CharacterReferences, EveryTableCharacterBecomesItsReference)
 {
     for (const auto& r : merkkitaulu()) {
         std::string utf8;
-        char32_t m = r.merkki;
-        if (m < 0x800) {
-            utf8 += char(0xC0 | (m >> 6));
-            utf8 += char(0x80 | (m & 0x3F));
-        } else {
-            utf8 += char(0xE0 | (m >> 12));
-            utf8 += char(0x80 | ((m >> 6) & 0x3F));
-            utf8 += char(0x80 | (m & 0x3F));
-        }
+        lisaaUtf8(utf8, r.merkki);
         EXPECT_EQ(koodaaErikoismerkeiksi("<" + utf8 + ">"), "<" + r.viite + ">");
     }
 }
