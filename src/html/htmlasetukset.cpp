@@ -52,6 +52,24 @@ NappainTulos ohi(KenttaTila t)
     return {false, std::move(t)};
 }
 
+// A typed web-safe digit replaces the selection and goes in twice (one of the
+// pairs 00, 33, ..., FF) while the text is shorter than maksimi; any other
+// character changes nothing. The key is taken either way.
+NappainTulos lisaaVerkkonumero(KenttaTila t, char merkki, size_t maksimi)
+{
+    const char iso = isoksi(merkki);
+    if (merkki == '\0' || verkkoNumerot.find(iso) == std::string::npos)
+        return kasitelty(t);
+    if (t.pituus > 0)
+        poistaValinta(t);
+    if (t.teksti.size() < maksimi) {
+        const int p = std::clamp(t.alku, 0, int(t.teksti.size()));
+        t.teksti.insert(size_t(p), std::string(2, iso));
+        t.alku = p + 2;
+    }
+    return kasitelty(t);
+}
+
 } // namespace
 
 HtmlRgb variTekstista(const std::string& teksti)
@@ -159,18 +177,7 @@ NappainTulos suodataVarikentta(const KenttaTila& tila, Erikoisnappain erikois, c
     case Erikoisnappain::ei:
         break;
     }
-    const char iso = isoksi(merkki);
-    if (merkki == '\0' || verkkoNumerot.find(iso) == std::string::npos)
-        return kasitelty(t);
-    if (t.pituus > 0)
-        poistaValinta(t);
-    if (t.teksti.size() < 6) {
-        const int p = std::clamp(t.alku, 0, int(t.teksti.size()));
-        t.teksti.insert(size_t(p), std::string(2, iso));
-        t.alku = p + 2;
-        t.pituus = 0;
-    }
-    return kasitelty(t);
+    return lisaaVerkkonumero(t, merkki, 6);
 }
 
 NappainTulos suodataNumerokentta(const KenttaTila& tila, Erikoisnappain erikois, char merkki)
@@ -198,17 +205,7 @@ NappainTulos suodataLiukukentta(const KenttaTila& tila, Erikoisnappain erikois, 
     case Erikoisnappain::ei:
         break;
     }
-    const char iso = isoksi(merkki);
-    if (merkki == '\0' || verkkoNumerot.find(iso) == std::string::npos)
-        return kasitelty(t);
-    if (t.pituus > 0)
-        poistaValinta(t);
-    if (t.teksti.size() < 2) {
-        const int p = std::clamp(t.alku, 0, int(t.teksti.size()));
-        t.teksti.insert(size_t(p), std::string(2, iso));
-        t.alku = p + 2;
-    }
-    return kasitelty(t);
+    return lisaaVerkkonumero(t, merkki, 2);
 }
 
 int32_t luePaksuus(const std::string& teksti)
