@@ -3,6 +3,7 @@
 #include "model/appdata_omistaja.h"
 
 #include "shell/projektidokumentti.h"
+#include "tests/support/sarakkeet.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -280,19 +281,7 @@ TEST_F(BuilderWindow, ColumnsAreAsWideAsTheirHeadingsAndContents)
     ikkuna->kokokolmio()->click();
     const QTableView* lista = ikkuna->ListBox1();
     const QHeaderView* otsake = lista->horizontalHeader();
-    auto tarkista = [&] {
-        QApplication::processEvents(); // the view lays itself out later
-        ikkuna->grab();
-        const QAbstractItemView* nakyma = lista;
-        int leveys = 0;
-        for (int s = 0; s < otsake->count(); ++s) {
-            SCOPED_TRACE(s);
-            EXPECT_GE(otsake->sectionSize(s), otsake->sectionSizeHint(s));
-            EXPECT_GE(otsake->sectionSize(s), nakyma->sizeHintForColumn(s));
-            leveys += otsake->sectionSize(s);
-        }
-        return leveys;
-    };
+    auto tarkista = [&] { return sarakkeetMahtuvat(ikkuna, lista, otsake); };
     // Room to spare: the last column takes it. A sorted heading keeps room
     // for its arrow.
     ikkuna->aktivointilistaus();

@@ -7,6 +7,7 @@
 #include "shell/projektidokumentti.h"
 #include "shell/ruudulle.h"
 #include "shell/tkikkuna.h"
+#include "tests/support/sarakkeet.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -246,19 +247,7 @@ TEST_F(ConflictWindow, ColumnsFitTheirHeadingsAndNamesAndTheNoteShowsItsStart)
     const QTreeView* lista = w->ListBox1();
     const QHeaderView* otsake = lista->header();
     ASSERT_EQ(otsake->count(), 5);
-    auto tarkista = [&] {
-        QCoreApplication::processEvents(); // the view lays itself out later
-        w->grab();
-        const QAbstractItemView* nakyma = lista;
-        int leveys = 0;
-        for (int s = 0; s < otsake->count(); ++s) {
-            SCOPED_TRACE(s);
-            EXPECT_GE(otsake->sectionSize(s), otsake->sectionSizeHint(s));
-            EXPECT_GE(otsake->sectionSize(s), nakyma->sizeHintForColumn(s));
-            leveys += otsake->sectionSize(s);
-        }
-        return leveys;
-    };
+    auto tarkista = [&] { return sarakkeetMahtuvat(w, lista, otsake); };
     // Room to spare: the last column takes it. A sorted heading keeps room
     // for its arrow.
     EXPECT_EQ(tarkista(), lista->viewport()->width());
