@@ -6,6 +6,9 @@
 #include "settings/preferenssit.h"
 #include "texts/tk_kielet.h"
 
+#include <array>
+#include <string>
+
 void Projektidokumentti::asetusMuuttui(bool tallennettava, const QObject* lahettaja)
 {
     if (tallennettava)
@@ -123,6 +126,17 @@ std::string* htmlVari(AppData& app, size_t rivi)
     }
 }
 
+// Writes arvo into row rivi of a row of settings; false, with nothing
+// written, for a row outside it.
+template <size_t N>
+bool asetaRivi(std::array<std::string, N>& rivit, size_t rivi, const std::string& arvo)
+{
+    if (rivi >= rivit.size())
+        return false;
+    rivit[rivi] = arvo;
+    return true;
+}
+
 } // namespace
 
 void Projektidokumentti::asetaHtmlVari(size_t rivi, const std::string& arvo,
@@ -138,28 +152,22 @@ void Projektidokumentti::asetaHtmlVari(size_t rivi, const std::string& arvo,
 void Projektidokumentti::asetaHtmlFontti(size_t rivi, const std::string& arvo,
                                          const QObject* lahettaja)
 {
-    if (rivi >= muokattavaApp().htmlfonttikentta.size())
-        return;
-    muokattavaApp().htmlfonttikentta[rivi] = arvo;
-    asetusMuuttui(true, lahettaja);
+    if (asetaRivi(muokattavaApp().htmlfonttikentta, rivi, arvo))
+        asetusMuuttui(true, lahettaja);
 }
 
 void Projektidokumentti::asetaHtmlFonttikoko(size_t rivi, const std::string& arvo,
                                              const QObject* lahettaja)
 {
-    if (rivi >= muokattavaApp().htmlfonttikokokentta.size())
-        return;
-    muokattavaApp().htmlfonttikokokentta[rivi] = arvo;
-    asetusMuuttui(true, lahettaja);
+    if (asetaRivi(muokattavaApp().htmlfonttikokokentta, rivi, arvo))
+        asetusMuuttui(true, lahettaja);
 }
 
 void Projektidokumentti::asetaHtmlFormaatti(size_t rivi, const std::string& arvo,
                                             const QObject* lahettaja)
 {
-    if (rivi >= muokattavaApp().htmlformatkentta.size())
-        return;
-    muokattavaApp().htmlformatkentta[rivi] = arvo;
-    asetusMuuttui(true, lahettaja);
+    if (asetaRivi(muokattavaApp().htmlformatkentta, rivi, arvo))
+        asetusMuuttui(true, lahettaja);
 }
 
 void Projektidokumentti::asetaHtmlKehys(int32_t tapa, std::optional<int32_t> leveys,

@@ -1,23 +1,11 @@
 // The courses of a teacher, class or classroom with their periods a week.
 #include "editors/resurssinaineet.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-opetusaine kurssi(const std::string& nimi, int32_t ope, std::vector<int32_t> ryhmat, int32_t tila,
-                  int32_t tunnit, int32_t viikot)
-{
-    opetusaine a;
-    a.nimi = nimi;
-    a.opettajanID = ope;
-    a.ryhmanID = std::move(ryhmat);
-    a.erityistilaID = tila;
-    a.kokoTuntimaara = tunnit;
-    a.kurssinViikkomaara = viikot;
-    return a;
-}
 
 std::vector<std::string> nimet(const ResurssinAineet& a)
 {
@@ -32,8 +20,8 @@ std::vector<std::string> nimet(const ResurssinAineet& a)
 TEST(ResourceCourses, ListsTheCoursesThatUseTheResourceWithTheTruncatedTotal)
 {
     AppData a;
-    a.aineet = {kurssi("Maths", 1, {1, 1}, 0, 3, 2), kurssi("Art", 1, {2}, 4, 3, 2),
-                kurssi("Music", 2, {}, 4, 5, 0), kurssi("Odd", 2, {1}, 0, 7, -3)};
+    a.aineet = {teeKurssi("Maths", 1, {1, 1}, 0, 3, 2), teeKurssi("Art", 1, {2}, 4, 3, 2),
+                teeKurssi("Music", 2, {}, 4, 5, 0), teeKurssi("Odd", 2, {1}, 0, 7, -3)};
     struct T {
         int32_t laji, id;
         std::vector<std::string> rivit;

@@ -58,15 +58,21 @@ AppData aiempiProjekti()
     return app;
 }
 
+// The records and placements of app are those of odotettu.
+void odotaSamatTietueet(const AppData& app, const AppData& odotettu, const std::string& kuvaus)
+{
+    EXPECT_EQ(app.opet, odotettu.opet) << kuvaus;
+    EXPECT_EQ(app.ryh, odotettu.ryh) << kuvaus;
+    EXPECT_EQ(app.aineet, odotettu.aineet) << kuvaus;
+    EXPECT_EQ(app.tilat, odotettu.tilat) << kuvaus;
+    EXPECT_EQ(app.tuntiajat, odotettu.tuntiajat) << kuvaus;
+    EXPECT_EQ(app.osut, odotettu.osut) << kuvaus;
+}
+
 void odotaEnnallaan(const AppData& app, const std::string& kuvaus)
 {
     const AppData ennen = aiempiProjekti();
-    EXPECT_EQ(app.opet, ennen.opet) << kuvaus;
-    EXPECT_EQ(app.ryh, ennen.ryh) << kuvaus;
-    EXPECT_EQ(app.aineet, ennen.aineet) << kuvaus;
-    EXPECT_EQ(app.tilat, ennen.tilat) << kuvaus;
-    EXPECT_EQ(app.tuntiajat, ennen.tuntiajat) << kuvaus;
-    EXPECT_EQ(app.osut, ennen.osut) << kuvaus;
+    odotaSamatTietueet(app, ennen, kuvaus);
     EXPECT_EQ(app.projektiID, ennen.projektiID) << kuvaus;
 }
 
@@ -234,12 +240,7 @@ TEST(DamagedFiles, ZeroedBlocksAndRemovedChunksAreRefusedOrReadAsWritten)
                         continue;
                     }
                     ++ehjat;
-                    EXPECT_EQ(app.opet, kokonainen.opet) << kuvaus;
-                    EXPECT_EQ(app.ryh, kokonainen.ryh) << kuvaus;
-                    EXPECT_EQ(app.aineet, kokonainen.aineet) << kuvaus;
-                    EXPECT_EQ(app.tilat, kokonainen.tilat) << kuvaus;
-                    EXPECT_EQ(app.tuntiajat, kokonainen.tuntiajat) << kuvaus;
-                    EXPECT_EQ(app.osut, kokonainen.osut) << kuvaus;
+                    odotaSamatTietueet(app, kokonainen, kuvaus);
                     if (vioittunut == &nollattu) {
                         EXPECT_EQ(app.projektiID, kokonainen.projektiID) << kuvaus;
                     }

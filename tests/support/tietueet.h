@@ -1,4 +1,4 @@
-// Resource records as the tests make them: kind, id and name first, every
+// Resource records (and courses) as the tests make them: kind, id and name first, every
 // other field named where it is set, the rest left empty as a new record's.
 //   teeResurssi(lajiRyhma, 5, "7A").koolla(24)
 //   teeResurssi(lajiTuntiaika, 1, "Ma01").apunimella("Ma 8:00")
@@ -56,4 +56,19 @@ inline TestiResurssi teeResurssi(int32_t laji, int32_t id, std::string nimi)
 inline TestiResurssi teeResurssi(int32_t laji, int32_t id)
 {
     return teeResurssi(laji, id, "R" + std::to_string(id));
+}
+
+// A course as the editors' tests make it: name, teacher, classes, classroom,
+// periods in all and weeks; the id and every other field left empty.
+inline opetusaine teeKurssi(std::string nimi, int32_t ope, std::vector<int32_t> ryhmat,
+                            int32_t tila, int32_t tunnit, int32_t viikot)
+{
+    opetusaine a;
+    a.nimi = std::move(nimi);
+    a.opettajanID = ope;
+    a.ryhmanID = std::move(ryhmat);
+    a.erityistilaID = tila;
+    a.kokoTuntimaara = tunnit;
+    a.kurssinViikkomaara = viikot;
+    return a;
 }

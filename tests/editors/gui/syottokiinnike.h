@@ -49,8 +49,9 @@ class SyottoTesti : public testing::Test
         muokattavaApp().ryh = {teeResurssi(lajiRyhma, 1, "7A").koolla(20),
                                teeResurssi(lajiRyhma, 2, "7B")};
         muokattavaApp().tilat = {teeResurssi(lajiTila, 1, "Lab")};
-        muokattavaApp().aineet = {kurssi("Maths", 1, {1, 1}, 1, 3, 2),
-                                  kurssi("Art", 1, {2}, 0, 3, 2), kurssi("Music", 2, {1}, 1, 4, 1)};
+        muokattavaApp().aineet = {teeKurssi("Maths", 1, {1, 1}, 1, 3, 2),
+                                  teeKurssi("Art", 1, {2}, 0, 3, 2),
+                                  teeKurssi("Music", 2, {1}, 1, 4, 1)};
         for (size_t i = 0; i < muokattavaApp().aineet.size(); ++i)
             muokattavaApp().aineet[i].idnro = int32_t(i) + 1;
         muokattavaApp().osut.resize(3);
@@ -65,19 +66,6 @@ class SyottoTesti : public testing::Test
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialogit::poistaKoukut();
         muokattavaApp() = AppData{};
-    }
-
-    static opetusaine kurssi(const std::string& nimi, int32_t ope, std::vector<int32_t> ryhmat,
-                             int32_t tila, int32_t tunnit, int32_t viikot)
-    {
-        opetusaine a;
-        a.nimi = nimi;
-        a.opettajanID = ope;
-        a.ryhmanID = std::move(ryhmat);
-        a.erityistilaID = tila;
-        a.kokoTuntimaara = tunnit;
-        a.kurssinViikkomaara = viikot;
-        return a;
     }
 
     static syottoIkkuna* avaa()
