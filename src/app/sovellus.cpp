@@ -20,6 +20,7 @@
 #include "shell/sivuasetukset.h"
 #include "shell/tkikkuna.h"
 #include "shell/virheraportit.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QAbstractEventDispatcher>
@@ -229,17 +230,17 @@ void Sovellus::kerroAvaamattomat(const QList<std::pair<QString, QString>>& viat)
     }
     // One window however many failed: the first few, and how many more.
     constexpr qsizetype naytettavia = 10;
-    QString viesti = teksti(tk_kielet::dokumentit_avaamatta())
-                         .replace(QLatin1String("^0"), QString::number(viat.size()));
+    QString viesti =
+        teksti(taytaTeksti(tk_kielet::dokumentit_avaamatta(), {std::to_string(viat.size())}));
     for (qsizetype i = 0; i < std::min(viat.size(), naytettavia); ++i) {
         const auto& [polku, syy] = viat[i];
         viesti +=
             QLatin1Char('\n') + (syy.startsWith(polku) ? syy : polku + QStringLiteral(": ") + syy);
     }
     if (viat.size() > naytettavia)
-        viesti += QLatin1Char('\n') +
-                  teksti(tk_kielet::dokumentit_avaamatta_lisaa())
-                      .replace(QLatin1String("^0"), QString::number(viat.size() - naytettavia));
+        viesti +=
+            QLatin1Char('\n') + teksti(taytaTeksti(tk_kielet::dokumentit_avaamatta_lisaa(),
+                                                   {std::to_string(viat.size() - naytettavia)}));
     dialogit::naytaViesti(viesti);
 }
 

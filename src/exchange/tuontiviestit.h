@@ -5,11 +5,7 @@
 #include "exchange/listateksti.h"
 #include "exchange/listatuonti.h"
 
-#include <initializer_list>
 #include <string>
-
-// The text with ^0, ^1, ... replaced by the values in order.
-std::string taytaTeksti(std::string teksti, std::initializer_list<std::string> arvot);
 
 // Why the file's bytes are refused; "" when they are not.
 std::string tekstivianSelitys(const Tekstitarkistus& tarkistus);

@@ -1,5 +1,6 @@
 #include "model/levy.h"
 
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <cerrno>
@@ -205,11 +206,8 @@ void synkronoiKansio(const fs::path& kohde, const Levykutsut& kutsut)
 
 std::string liianSuuri()
 {
-    std::string teksti = tk_kielet::dialogiteksti_tiedosto_liian_suuri();
-    const size_t kohta = teksti.find("^0");
-    if (kohta != std::string::npos)
-        teksti.replace(kohta, 2, std::to_string(suurinLuettavaTiedosto >> 20));
-    return teksti;
+    return taytaTeksti(tk_kielet::dialogiteksti_tiedosto_liian_suuri(),
+                       {std::to_string(suurinLuettavaTiedosto >> 20)});
 }
 
 // Only regular files are read, and only those within the size limit.

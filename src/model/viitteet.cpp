@@ -3,6 +3,7 @@
 #include "model/aineenopettaja.h"
 #include "model/luvut.h"
 #include "model/tekstiapu.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
@@ -238,14 +239,6 @@ ViiteKorjaus korjaaTuntiaikaviitteet(AppData& app)
     return k;
 }
 
-std::string taytaLuvulla(std::string teksti, int32_t luku)
-{
-    const size_t kohta = teksti.find("^0");
-    if (kohta != std::string::npos)
-        teksti.replace(kohta, 2, std::to_string(luku));
-    return teksti;
-}
-
 std::string korjauksenRivit(const ViiteKorjaus& k)
 {
     const std::pair<int32_t, std::string (*)()> rivit[] = {
@@ -258,7 +251,7 @@ std::string korjauksenRivit(const ViiteKorjaus& k)
     std::string teksti;
     for (const auto& [luku, rivi] : rivit) {
         if (luku > 0)
-            teksti += '\n' + taytaLuvulla(rivi(), luku);
+            teksti += '\n' + taytaTeksti(rivi(), {std::to_string(luku)});
     }
     return teksti;
 }

@@ -43,9 +43,6 @@ ViiteKorjaus korjaaViitteet(AppData& app);
 // their time. Nothing else is looked at, and no placement leaves osut.
 ViiteKorjaus korjaaTuntiaikaviitteet(AppData& app);
 
-// The text with ^0 replaced by the number.
-std::string taytaLuvulla(std::string teksti, int32_t luku);
-
 // Why the mend changed what it changed: one line per reason that counted
 // anything, in the user's language, each line after a line feed. Empty for
 // an empty mend.

@@ -11,6 +11,7 @@
 #include "model/viitteet.h"
 #include "shell/dialogit.h"
 #include "shell/qteksti.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 Projektidokumentti& Projektidokumentti::instanssi()
@@ -177,7 +178,8 @@ void kerroKorjauksesta(const ViiteKorjaus& k)
     if (k.tyhja())
         return;
     dialogit::naytaViesti(
-        teksti(taytaLuvulla(tk_kielet::viitekorjaus_lukkari(), k.osumat) + korjauksenRivit(k)));
+        teksti(taytaTeksti(tk_kielet::viitekorjaus_lukkari(), {std::to_string(k.osumat)}) +
+               korjauksenRivit(k)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // words the planner is told.
 #include "exchange/listatiedosto.h"
 #include "exchange/tuontiviestit.h"
+#include "texts/taytto.h"
 
 #include <gtest/gtest.h>
 

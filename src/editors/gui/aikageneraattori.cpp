@@ -12,6 +12,7 @@
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QPointer>
@@ -194,9 +195,9 @@ bool aikageneraattori::luoAjat()
         // Lessons and unavailable times on periods the new week lacks were
         // mended: the planner hears how many.
         if (luotu && !korjaus.tyhja())
-            dialogit::naytaViesti(
-                teksti(taytaLuvulla(tk_kielet::viitekorjaus_jaksot(), korjaus.osumat) +
-                       korjauksenRivit(korjaus)));
+            dialogit::naytaViesti(teksti(
+                taytaTeksti(tk_kielet::viitekorjaus_jaksot(), {std::to_string(korjaus.osumat)}) +
+                korjauksenRivit(korjaus)));
     });
     return luotu;
 }

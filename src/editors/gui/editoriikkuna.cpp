@@ -4,6 +4,7 @@
 #include "shell/dialogit.h"
 #include "shell/qteksti.h"
 #include "shell/virheraportit.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QEvent>
@@ -62,10 +63,8 @@ bool editoriIkkuna::vahvistaPoisto(const std::string& nimi)
     const size_t tunnit = App().osut.size();
     if (tunnit == 0)
         return true;
-    // The count goes in first, so a name holding "^1" stays as it is.
-    QString kysymys = teksti(tk_kielet::poisto_vie_tunnit());
-    kysymys.replace(QLatin1String("^1"), QString::number(tunnit));
-    kysymys.replace(QLatin1String("^0"), teksti(nimi));
+    const QString kysymys =
+        teksti(taytaTeksti(tk_kielet::poisto_vie_tunnit(), {nimi, std::to_string(tunnit)}));
     // A closed editor may stand over another project now, where the id
     // names some other record.
     const QPointer<editoriIkkuna> ikkuna(this);

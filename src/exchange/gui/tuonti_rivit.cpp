@@ -9,6 +9,7 @@
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QCheckBox>

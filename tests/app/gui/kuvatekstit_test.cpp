@@ -29,6 +29,7 @@
 #include "shell/tallevaroitus.h"
 #include "shell/tkikkuna.h"
 #include "tests/support/sovelluskiinnike.h"
+#include "texts/taytto.h"
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
