@@ -155,7 +155,9 @@ bool tarkistaKohde(const std::string& kohde, struct stat& vanha, bool& vanhaOn, 
 }
 
 // The temporary file was made for its owner alone; now it gets the old file's
-// owner and mode, or a new file's mode.
+// owner, group and mode, or a new file's mode. The file may not have the
+// process's group: a folder with the set-group-id bit gives it the folder's,
+// so what counts is what the file has.
 void annaTila(int fd, const struct stat* vanha)
 {
     if (!vanha) {
@@ -164,12 +166,22 @@ void annaTila(int fd, const struct stat* vanha)
         }
         return;
     }
-    // Owner before mode: a change of owner may clear the set-id bits.
-    if ((vanha->st_uid != ::geteuid() || vanha->st_gid != ::getegid()) &&
-        ::fchown(fd, vanha->st_uid, vanha->st_gid) != 0) {
-        // Only root may give a file away; the mode is what matters.
+    struct stat nyt;
+    if (::fstat(fd, &nyt) != 0)
+        return; // stays private
+    // Owner before mode: a change of owner may clear the set-id bits. Only
+    // root may give a file away, but a member may give it the old group.
+    if ((nyt.st_uid != vanha->st_uid || nyt.st_gid != vanha->st_gid) &&
+        ::fchown(fd, vanha->st_uid, vanha->st_gid) != 0 && nyt.st_gid != vanha->st_gid &&
+        ::fchown(fd, uid_t(-1), vanha->st_gid) != 0) {
+        // Handled below from what the file has.
     }
-    if (::fchmod(fd, vanha->st_mode & 07777) != 0) {
+    mode_t tila = vanha->st_mode & 07777;
+    // A group the file could not be given back gets none of the old group's
+    // rights: better the owner alone than a group the file never had.
+    if (::fstat(fd, &nyt) != 0 || nyt.st_gid != vanha->st_gid)
+        tila &= ~mode_t(S_IRWXG | S_ISGID);
+    if (::fchmod(fd, tila) != 0) {
         // The file stays readable and writable to its owner alone.
     }
 }

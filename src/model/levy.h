@@ -30,8 +30,9 @@ const Levykutsut& oikeatLevykutsut();
 // and renames it into place, so after a crash the file is either the old one
 // or the new one whole. A symbolic link is followed: its target is replaced
 // and the link stays. The temporary file is made readable by its owner alone
-// and only then given the old file's mode (and, where allowed, owner), or for
-// a new file the mode the umask allows. A file its owner may not write is
+// and only then given the old file's owner and group (where allowed) and mode,
+// or for a new file the mode the umask allows; a file that could not get its
+// old group back keeps no rights for the group it has. A file its owner may not write is
 // refused, even for root, and so is anything at the target that is not a
 // regular file. On failure the old file is untouched and no temporary file is
 // left. Temporary files of the same target left by a save that was killed are

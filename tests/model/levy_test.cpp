@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -140,6 +142,64 @@ TEST_F(Disk, TheNewFileKeepsTheOldMode)
     ASSERT_TRUE(kirjoitaAtomisesti(polku, uusiSisalto, virhe)) << virhe;
     EXPECT_EQ(lueTavut(polku), uusiSisalto);
     EXPECT_EQ(tila(polku), mode_t(0750));
+}
+
+// A group other than this process's main one that it may give a file: any
+// group for root, else one of its own supplementary groups; nullopt if none.
+std::optional<gid_t> toinenRyhma(gid_t paitsi)
+{
+    if (::geteuid() == 0) {
+        std::optional<gid_t> loytyi;
+        ::setgrent();
+        while (const group* r = ::getgrent()) {
+            if (r->gr_gid != paitsi) {
+                loytyi = r->gr_gid;
+                break;
+            }
+        }
+        ::endgrent();
+        return loytyi;
+    }
+    std::vector<gid_t> ryhmat(std::size_t(std::max(::getgroups(0, nullptr), 0)));
+    ryhmat.resize(std::size_t(std::max(::getgroups(int(ryhmat.size()), ryhmat.data()), 0)));
+    for (gid_t r : ryhmat)
+        if (r != paitsi)
+            return r;
+    return std::nullopt;
+}
+
+// In a folder with the set-group-id bit a new file gets the folder's group:
+// a private project of the user's own group saved there must not pass to the
+// folder's group, whose members could then read it.
+TEST_F(Disk, ASaveInASharedFolderKeepsTheFilesGroupAndMode)
+{
+    const gid_t oma = ::getegid();
+    const std::optional<gid_t> yhteinen = toinenRyhma(oma);
+    if (!yhteinen)
+        GTEST_SKIP() << "no second group to give the folder";
+    ASSERT_EQ(::chown(kansio.c_str(), uid_t(-1), *yhteinen), 0);
+    ASSERT_EQ(::chmod(kansio.c_str(), 02770), 0);
+    // The folder's group reaches new files here, or the test shows nothing.
+    const std::string koe = (kansio / "probe").string();
+    std::ofstream(koe) << "x";
+    struct stat s;
+    ASSERT_EQ(::stat(koe.c_str(), &s), 0);
+    if (s.st_gid != *yhteinen)
+        GTEST_SKIP() << "the file system does not pass on a folder's group";
+    fs::remove(koe);
+
+    for (const mode_t vanha : {mode_t(0640), mode_t(0600), mode_t(0664)}) {
+        SCOPED_TRACE(vanha);
+        ASSERT_EQ(::chown(polku.c_str(), uid_t(-1), oma), 0);
+        ASSERT_EQ(::chmod(polku.c_str(), vanha), 0);
+        std::string virhe;
+        ASSERT_TRUE(kirjoitaAtomisesti(polku, uusiSisalto, virhe)) << virhe;
+        ASSERT_EQ(::stat(polku.c_str(), &s), 0);
+        EXPECT_EQ(s.st_uid, ::geteuid());
+        EXPECT_EQ(s.st_gid, oma);
+        EXPECT_EQ(s.st_mode & 07777, vanha);
+        EXPECT_EQ(lueTavut(polku), uusiSisalto);
+    }
 }
 
 TEST_F(Disk, WritesThroughASymbolicLinkAndKeepsTheLink)
