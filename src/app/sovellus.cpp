@@ -9,6 +9,7 @@
 #include "model/appdata.h"
 #include "model/globaalit.h"
 #include "model/kpsalaus.h"
+#include "model/levy.h"
 #include "settings/gui/preffipolku.h"
 #include "settings/preferenssit.h"
 #include "shell/dialogit.h"
@@ -24,7 +25,6 @@
 #include "texts/tk_kielet.h"
 
 #include <QAbstractEventDispatcher>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -93,13 +93,13 @@ bool muokkaaTekstia(const QString& k)
 
 DokumentinLaji tunnistaDokumentti(const QString& polku)
 {
-    QFile tiedosto(polku);
-    if (!tiedosto.open(QIODevice::ReadOnly))
+    // Read as every file is, so that a pipe or device never holds the program.
+    std::string alku;
+    if (!lueTiedostonAlku(polku.toStdString(), 16, alku))
         return DokumentinLaji::tuntematon;
-    const QByteArray alku = tiedosto.read(16);
-    if (alku.startsWith("ljprfile "))
+    if (alku.starts_with("ljprfile "))
         return DokumentinLaji::projekti;
-    if (alku.startsWith("ljljfile "))
+    if (alku.starts_with("ljljfile "))
         return DokumentinLaji::lukkari;
     return DokumentinLaji::tuntematon;
 }

@@ -8,7 +8,8 @@
 
 // The decoded text of the file, or false with the reason in virhe (the
 // system's reason, or why the bytes are no list text); teksti is then
-// untouched. A file over suurinListatiedosto is refused before it is read.
+// untouched. Only a regular file is read: a pipe or device is refused at
+// once, and so is a file over suurinListatiedosto, before it is read.
 // Progress is reported in bytes read of the file's size.
 bool lueListatiedosto(const std::string& polku, bool utf8, std::string& teksti, std::string& virhe,
                       const Edistyminen& edistyminen = {});

@@ -4,17 +4,13 @@
 #include "html/merkit.h"
 #include "html/tyylitiedosto.h"
 #include "model/appdata.h"
+#include "model/levy.h"
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <filesystem>
-#include <system_error>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -33,33 +29,14 @@ struct Sivulista {
     std::vector<std::string> nimet; // converted
 };
 
-// One whole file: one open, the writes, one close. An older file of the name
-// is removed first rather than truncated, since the file system flushes a
-// truncated file to the disk at its close, which made a second export into
-// the same folder some thirty times slower.
 bool kirjoitaTiedosto(const std::string& kansio, const std::string& nimi,
                       const std::string& sisalto, std::string& virhe)
 {
     const std::string polku = (std::filesystem::path(kansio) / nimi).string();
-    ::unlink(polku.c_str());
-    const int fd = ::open(polku.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    int virhenumero = fd < 0 ? errno : 0;
-    size_t kirjoitettu = 0;
-    while (virhenumero == 0 && kirjoitettu < sisalto.size()) {
-        const ssize_t n = ::write(fd, sisalto.data() + kirjoitettu, sisalto.size() - kirjoitettu);
-        if (n > 0)
-            kirjoitettu += size_t(n);
-        else if (n == 0)
-            virhenumero = ENOSPC;
-        else if (errno != EINTR)
-            virhenumero = errno;
-    }
-    if (fd >= 0 && ::close(fd) != 0 && virhenumero == 0)
-        virhenumero = errno;
-    if (virhenumero == 0)
+    std::string syy;
+    if (kirjoitaUusiTiedosto(polku, sisalto, syy))
         return true;
-    virhe = tk_kielet::htmllukkari_ei_kirjoitettu() + polku + ": " +
-            std::generic_category().message(virhenumero);
+    virhe = tk_kielet::htmllukkari_ei_kirjoitettu() + polku + ": " + syy;
     return false;
 }
 

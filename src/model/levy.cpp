@@ -216,82 +216,135 @@ void synkronoiKansio(const fs::path& kohde, const Levykutsut& kutsut)
     ::close(fd);
 }
 
-std::string liianSuuri()
-{
-    return taytaTeksti(tk_kielet::dialogiteksti_tiedosto_liian_suuri(),
-                       {std::to_string(suurinLuettavaTiedosto >> 20)});
-}
-
-// Only regular files are read, and only those within the size limit.
-bool sopiiLuettavaksi(const struct stat& tila, std::string& virhe)
+// Only regular files are read, and only those within the bound; anything
+// else is refused from what stat says, before a read could wait on it.
+Lukutulos sopiiLuettavaksi(const struct stat& tila, std::size_t raja)
 {
     if (S_ISDIR(tila.st_mode))
-        virhe = syy(EISDIR);
-    else if (!S_ISREG(tila.st_mode))
-        virhe = tk_kielet::dialogiteksti_ei_tavallinen_tiedosto();
-    else if (std::size_t(tila.st_size) > suurinLuettavaTiedosto)
-        virhe = liianSuuri();
-    else
-        return true;
-    return false;
+        return {Lukuvika::jarjestelma, EISDIR, raja};
+    if (!S_ISREG(tila.st_mode))
+        return {Lukuvika::eiTavallinen, 0, raja};
+    if (std::size_t(tila.st_size) > raja)
+        return {Lukuvika::liianSuuri, 0, raja};
+    return {Lukuvika::ei, 0, raja};
 }
 
-// Reads the open file into one buffer of its size; a file that grows past the
-// limit while it is read is refused all the same.
-bool lueKuvaajasta(int fd, const struct stat& tila, std::string& luettu, std::string& virhe)
+Lukutulos jarjestelmanVika(std::size_t raja)
 {
-    luettu.resize(std::size_t(tila.st_size) + 1);
-    std::size_t koko = 0;
+    return {Lukuvika::jarjestelma, errno, raja};
+}
+
+// Opens a file to read when it is a regular one within the bound. A device or
+// pipe is refused from its name, before an open that could wait on it or act
+// on it; the open file is checked again, since the name may have changed.
+int avaaLuettava(const std::string& polku, std::size_t raja, struct stat& tila, Lukutulos& tulos)
+{
+    tulos =
+        ::stat(polku.c_str(), &tila) != 0 ? jarjestelmanVika(raja) : sopiiLuettavaksi(tila, raja);
+    if (!tulos)
+        return -1;
+    const int fd = ::open(polku.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        tulos = jarjestelmanVika(raja);
+        return -1;
+    }
+    tulos = ::fstat(fd, &tila) != 0 ? jarjestelmanVika(raja) : sopiiLuettavaksi(tila, raja);
+    if (!tulos) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads the open file into one buffer of its size, a file that grows while it
+// is read up to raja + 1 bytes: at more than raja it is refused all the same,
+// or with `alku` set cut at raja. With progress to report it reads a megabyte
+// at a time.
+Lukutulos lueKuvaajasta(int fd, const struct stat& tila, std::size_t raja, bool alku,
+                        std::string& luettu, const Lukuedistyminen& edistyminen)
+{
+    const std::size_t koko = std::min(std::size_t(tila.st_size), raja);
+    luettu.resize(koko + 1);
+    std::size_t saatu = 0;
     for (;;) {
-        if (koko == luettu.size())
-            luettu.resize(std::min(2 * koko, suurinLuettavaTiedosto + 1));
-        const ssize_t n = ::read(fd, luettu.data() + koko, luettu.size() - koko);
+        if (saatu == luettu.size())
+            luettu.resize(std::min(2 * saatu, raja + 1));
+        std::size_t pala = luettu.size() - saatu;
+        if (edistyminen)
+            pala = std::min(pala, std::size_t(1) << 20);
+        const ssize_t n = ::read(fd, luettu.data() + saatu, pala);
         if (n == 0)
             break;
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            virhe = syy(errno);
-            return false;
+        if (n < 0)
+            return jarjestelmanVika(raja);
+        saatu += std::size_t(n);
+        if (saatu > raja && alku) {
+            saatu = raja;
+            break;
         }
-        koko += std::size_t(n);
-        if (koko > suurinLuettavaTiedosto) {
-            virhe = liianSuuri();
-            return false;
-        }
+        if (saatu > raja)
+            return {Lukuvika::liianSuuri, 0, raja};
+        if (edistyminen)
+            edistyminen(std::min(saatu, koko), koko);
     }
-    luettu.resize(koko);
-    return true;
+    luettu.resize(saatu);
+    return {Lukuvika::ei, 0, raja};
+}
+
+Lukutulos lue(const std::string& polku, std::size_t raja, bool alku, std::string& sisalto,
+              const Lukuedistyminen& edistyminen)
+{
+    struct stat tila;
+    Lukutulos tulos;
+    // The start of a file is read whatever its size.
+    const int fd = avaaLuettava(polku, alku ? SIZE_MAX - 1 : raja, tila, tulos);
+    if (fd < 0)
+        return {tulos.vika, tulos.virhenumero, raja};
+    std::string luettu;
+    tulos = lueKuvaajasta(fd, tila, raja, alku, luettu, edistyminen);
+    ::close(fd);
+    if (tulos)
+        sisalto = std::move(luettu);
+    return tulos;
 }
 
 } // namespace
 
+Lukutulos lueRajattuTiedosto(const std::string& polku, std::size_t raja, std::string& sisalto,
+                             const Lukuedistyminen& edistyminen)
+{
+    return lue(polku, raja, false, sisalto, edistyminen);
+}
+
+Lukutulos lueTiedostonAlku(const std::string& polku, std::size_t tavuja, std::string& alku)
+{
+    return lue(polku, tavuja, true, alku, {});
+}
+
+std::string lukuvianSyy(const Lukutulos& tulos)
+{
+    switch (tulos.vika) {
+    case Lukuvika::ei:
+        return {};
+    case Lukuvika::jarjestelma:
+        return syy(tulos.virhenumero);
+    case Lukuvika::eiTavallinen:
+        return tk_kielet::dialogiteksti_ei_tavallinen_tiedosto();
+    case Lukuvika::liianSuuri:
+        break;
+    }
+    return taytaTeksti(tk_kielet::dialogiteksti_tiedosto_liian_suuri(),
+                       {std::to_string(tulos.raja >> 20)});
+}
+
 bool lueKokoTiedosto(const std::string& polku, std::string& sisalto, std::string& virhe)
 {
-    // A device or pipe is refused from its name, before an open that could
-    // wait on it or act on it; the open file is checked again below.
-    struct stat tila;
-    if (::stat(polku.c_str(), &tila) != 0) {
-        virhe = syy(errno);
-        return false;
-    }
-    if (!sopiiLuettavaksi(tila, virhe))
-        return false;
-    const int fd = ::open(polku.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        virhe = syy(errno);
-        return false;
-    }
-    std::string luettu;
-    bool onnistui = false;
-    if (::fstat(fd, &tila) != 0)
-        virhe = syy(errno);
-    else
-        onnistui = sopiiLuettavaksi(tila, virhe) && lueKuvaajasta(fd, tila, luettu, virhe);
-    ::close(fd);
-    if (onnistui)
-        sisalto = std::move(luettu);
-    return onnistui;
+    const Lukutulos tulos = lueRajattuTiedosto(polku, suurinLuettavaTiedosto, sisalto);
+    if (!tulos)
+        virhe = lukuvianSyy(tulos);
+    return bool(tulos);
 }
 
 const Levykutsut& oikeatLevykutsut()
@@ -348,6 +401,31 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
     }
     synkronoiKansio(kohde, kutsut);
     return true;
+}
+
+bool kirjoitaUusiTiedosto(const std::string& polku, const std::string& sisalto, std::string& virhe)
+{
+    // Removed rather than truncated: the file system flushes a truncated file
+    // at its close, which made a second export into one folder some thirty
+    // times slower. O_EXCL and O_NOFOLLOW then make sure the file written is
+    // the new one, not a link or pipe someone put at the name meanwhile.
+    int virhenumero = ::unlink(polku.c_str()) != 0 && errno != ENOENT ? errno : 0;
+    const int fd =
+        virhenumero != 0
+            ? -1
+            : ::open(polku.c_str(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                     0666);
+    if (fd < 0 && virhenumero == 0)
+        virhenumero = errno;
+    if (fd >= 0 && !kirjoitaKaikki(fd, sisalto, oikeatLevykutsut()))
+        virhenumero = errno;
+    if (fd >= 0 && ::close(fd) != 0 && virhenumero == 0)
+        virhenumero = errno;
+    if (virhenumero == 0)
+        return true;
+    virhe = syy(virhenumero);
+    return false;
 }
 
 void ohitaTiedostokokosignaali()

@@ -1,5 +1,6 @@
-// The file layer's two touches of the disk: reading a whole file and replacing
-// one whole. A failure leaves in virhe the system's reason alone ("No such
+// The file layer, the one place that opens, reads and writes files: reading a
+// whole file or its start, replacing one whole, and writing the files of an
+// export. A failure leaves in virhe the system's reason alone ("No such
 // file or directory", "No space left on device"); the caller names the file.
 #pragma once
 
@@ -11,9 +12,34 @@
 // seen (a few MB) and the 1,500-class test school (65 MB).
 inline constexpr std::size_t suurinLuettavaTiedosto = std::size_t(256) << 20;
 
-// Reads a regular file of at most suurinLuettavaTiedosto bytes; a folder is
-// refused as "Is a directory", a device, pipe or socket as not a regular
-// file (without waiting on it), a larger file before anything is read.
+// Why a read failed: the system said no (virhenumero, EISDIR for a folder),
+// the name is no regular file (a device, pipe or socket), or the file is
+// larger than the bound.
+enum class Lukuvika { ei, jarjestelma, eiTavallinen, liianSuuri };
+struct Lukutulos {
+    Lukuvika vika = Lukuvika::ei;
+    int virhenumero = 0;
+    std::size_t raja = 0; // the bound the file was held to
+    explicit operator bool() const { return vika == Lukuvika::ei; }
+};
+using Lukuedistyminen = std::function<void(std::size_t luettu, std::size_t koko)>;
+
+// Every read of a file goes through here. Only a regular file is read: a
+// folder, device, pipe or socket is refused from what stat says, and opened
+// without waiting on it; a file over raja bytes is refused before anything
+// is read, and so is one that grows past it while it is read. sisalto is
+// changed only when the whole file was read. edistyminen, when given, hears
+// after each megabyte.
+Lukutulos lueRajattuTiedosto(const std::string& polku, std::size_t raja, std::string& sisalto,
+                             const Lukuedistyminen& edistyminen = {});
+// The first at most `tavuja` bytes of a regular file, whatever its size.
+Lukutulos lueTiedostonAlku(const std::string& polku, std::size_t tavuja, std::string& alku);
+// The reason of a failed read in words: the system's, or that the file is no
+// regular file or larger than its bound (in MB).
+std::string lukuvianSyy(const Lukutulos& tulos);
+
+// A project, timetable or preferences file: lueRajattuTiedosto with
+// suurinLuettavaTiedosto, the reason in words in virhe.
 bool lueKokoTiedosto(const std::string& polku, std::string& sisalto, std::string& virhe);
 
 // The system calls of the writer whose failures and order matter; each
@@ -40,6 +66,13 @@ const Levykutsut& oikeatLevykutsut();
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe);
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe,
                         const Levykutsut& kutsut);
+
+// One file of an export that is written whole again each time: what stands
+// at the name (a file, a link, a pipe, never what a link points to) is
+// removed and a new regular file made there, with the mode the umask allows.
+// No flush and no rename, so a run of thousands of pages stays quick; a
+// folder at the name is refused.
+bool kirjoitaUusiTiedosto(const std::string& polku, const std::string& sisalto, std::string& virhe);
 
 // A write past the file-size limit (ulimit -f) then fails with EFBIG, which a
 // save reports, instead of ending the process with SIGXFSZ. For main().

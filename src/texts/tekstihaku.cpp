@@ -1,9 +1,9 @@
 #include "texts/tekstihaku.h"
 
+#include "model/levy.h"
 #include "texts/kaannostaulu.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,16 +27,13 @@ Hakutila& tila()
     return t;
 }
 
+// Through the file layer like every read; the reason of a failure is not
+// put into words here, since the words would come from this very table.
 std::optional<std::string> lueTiedosto(const fs::path& polku)
 {
-    std::ifstream virta(polku, std::ios::binary);
-    if (!virta)
+    std::string sisalto;
+    if (!lueRajattuTiedosto(polku.string(), kaannostaulunMaksimikoko, sisalto))
         return std::nullopt;
-    std::string sisalto(kaannostaulunMaksimikoko + 1, '\0');
-    virta.read(sisalto.data(), static_cast<std::streamsize>(sisalto.size()));
-    if (virta.bad())
-        return std::nullopt;
-    sisalto.resize(static_cast<size_t>(virta.gcount()));
     return sisalto;
 }
 

@@ -2,7 +2,9 @@
 // words the planner is told.
 #include "exchange/listatiedosto.h"
 #include "exchange/tuontiviestit.h"
+#include "tests/support/putki.h"
 #include "texts/taytto.h"
+#include "texts/tk_kielet.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,31 @@ TEST_F(ListFile, AFileOverTheBoundIsRefusedBeforeItIsRead)
     EXPECT_EQ(virhe, "No such file or directory");
     EXPECT_FALSE(lueListatiedosto(kansio.string(), false, teksti, virhe));
     EXPECT_EQ(virhe, "Is a directory");
+}
+
+// A pipe would hold the window's thread until someone wrote to it, and
+// /dev/zero would fill the bound first: only a regular file is read, and
+// anything else is refused at once.
+TEST_F(ListFile, APipeOrADeviceIsRefusedAtOnce)
+{
+    const std::string putki = (kansio / "putki.txt").string();
+    ASSERT_TRUE(teePutki(putki));
+    fs::create_symlink("/dev/zero", kansio / "nollat.txt");
+    for (const std::string& polku :
+         {putki, (kansio / "nollat.txt").string(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(polku);
+        std::string teksti = "before", virhe;
+        bool luettu = true;
+        size_t tavuja = 0;
+        EXPECT_TRUE(paattyyOdottamatta(putki, [&] {
+            luettu = lueListatiedosto(polku, true, teksti, virhe,
+                                      [&](size_t tehty, size_t) { tavuja = tehty; });
+        }));
+        EXPECT_FALSE(luettu);
+        EXPECT_EQ(virhe, tk_kielet::dialogiteksti_ei_tavallinen_tiedosto());
+        EXPECT_EQ(teksti, "before");
+        EXPECT_EQ(tavuja, 0u);
+    }
 }
 
 TEST(ImportMessages, TheResultSaysHowManyRecordsWereAddedOrReplaced)

@@ -1,6 +1,7 @@
 #include "tiedostoapu.h"
 
 #include "model/levy.h"
+#include "tests/support/putki.h"
 #include "texts/tk_kielet.h"
 
 #include <gtest/gtest.h>
@@ -412,6 +413,8 @@ TEST_F(Disk, OnlyRegularFilesOfABoundedSizeAreReadOrReplaced)
         EXPECT_FALSE(lueKokoTiedosto(p, sisalto, virhe));
         EXPECT_EQ(virhe, eiTavallinen);
         EXPECT_EQ(sisalto, "kept");
+        EXPECT_EQ(lueTiedostonAlku(p, 16, sisalto).vika, Lukuvika::eiTavallinen);
+        EXPECT_EQ(sisalto, "kept");
         if (fs::is_symlink(fs::symlink_status(p)))
             continue;
         virhe.clear();
@@ -433,6 +436,75 @@ TEST_F(Disk, OnlyRegularFilesOfABoundedSizeAreReadOrReplaced)
     EXPECT_EQ(sisalto, "kept");
     EXPECT_NE(virhe.find(std::to_string(suurinLuettavaTiedosto >> 20) + " MB"), std::string::npos)
         << virhe;
+}
+
+} // namespace
+
+namespace
+{
+
+// The start of a file tells its kind: at most the bytes asked for, however
+// large the file.
+TEST_F(Disk, TheStartOfAFileIsReadWhateverItsSize)
+{
+    std::string alku;
+    ASSERT_TRUE(lueTiedostonAlku(polku, 3, alku));
+    EXPECT_EQ(alku, "old");
+    ASSERT_TRUE(lueTiedostonAlku(polku, 100, alku));
+    EXPECT_EQ(alku, vanhaSisalto);
+    ASSERT_EQ(::truncate(polku.c_str(), off_t(suurinLuettavaTiedosto + 1)), 0);
+    ASSERT_TRUE(lueTiedostonAlku(polku, 5, alku));
+    EXPECT_EQ(alku, "old c");
+    const Lukutulos puuttuu = lueTiedostonAlku((kansio / "missing").string(), 5, alku);
+    EXPECT_EQ(puuttuu.vika, Lukuvika::jarjestelma);
+    EXPECT_EQ(lukuvianSyy(puuttuu), "No such file or directory");
+    EXPECT_EQ(alku, "old c");
+}
+
+// An export's files replace whatever stands at their names with a new
+// regular file: never written through a link or into a pipe, and a second
+// name of the old file keeps the old content.
+TEST_F(Disk, AnExportFileReplacesWhatStandsAtItsName)
+{
+    const fs::path ulkona = kansio / "elsewhere.html";
+    std::ofstream(ulkona) << vanhaSisalto;
+    fs::create_symlink(ulkona, kansio / "link.html");
+    ASSERT_TRUE(teePutki((kansio / "fifo.html").string()));
+    fs::create_hard_link(polku, kansio / "second.html");
+    fs::create_directory(kansio / "folder.html");
+    const mode_t maski = ::umask(027);
+    struct Tapaus {
+        const char* nimi;
+        const char* virhe; // nullptr: written
+    };
+    const Tapaus tapaukset[] = {
+        {"new.html", nullptr},
+        {"link.html", nullptr},
+        {"fifo.html", nullptr},
+        {"plan.ljpr", nullptr},
+        {"folder.html", "Is a directory"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const std::string p = (kansio / t.nimi).string();
+        std::string virhe;
+        bool kirjoitettu = false;
+        ASSERT_TRUE(paattyyOdottamatta((kansio / "fifo.html").string(), [&] {
+            kirjoitettu = kirjoitaUusiTiedosto(p, uusiSisalto, virhe);
+        }));
+        EXPECT_EQ(kirjoitettu, t.virhe == nullptr);
+        if (t.virhe) {
+            EXPECT_EQ(virhe, t.virhe);
+            continue;
+        }
+        EXPECT_EQ(fs::symlink_status(p).type(), fs::file_type::regular);
+        EXPECT_EQ(lueTavut(p), uusiSisalto);
+        EXPECT_EQ(tila(p), mode_t(0640));
+    }
+    ::umask(maski);
+    EXPECT_EQ(lueTavut(ulkona.string()), vanhaSisalto);
+    EXPECT_EQ(lueTavut((kansio / "second.html").string()), vanhaSisalto);
+    EXPECT_TRUE(fs::is_directory(kansio / "folder.html"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "shell/ikkunatehtaat.h"
 #include "shell/ikkunavalikko.h"
 #include "shell/tallevaroitus.h"
+#include "tests/support/putki.h"
 #include "tests/support/sovelluskiinnike.h"
 
 #include <QApplication>
@@ -420,6 +421,22 @@ TEST_F(ApplicationTest, ProjectWithoutExtensionIsKnownByItsFirstLine)
     EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join("|").toStdString();
     EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/example.ljlj"), DokumentinLaji::lukkari);
     EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/../../README.md"), DokumentinLaji::tuntematon);
+}
+
+// A pipe handed over without an extension is no document: told at once,
+// never opened in a way that waits for a writer and holds the program.
+TEST_F(ApplicationTest, APipeWithoutExtensionIsRefusedAtOnce)
+{
+    const QString putki = QDir(ohjelma.kansio.path()).filePath("putki");
+    ASSERT_TRUE(teePutki(putki.toStdString()));
+    DokumentinLaji laji = DokumentinLaji::projekti;
+    // The kind is read off the main thread here, so that a read that waits
+    // fails the test instead of hanging it.
+    ASSERT_TRUE(paattyyOdottamatta(putki.toStdString(), [&] { laji = tunnistaDokumentti(putki); }));
+    EXPECT_EQ(laji, DokumentinLaji::tuntematon);
+    ohjelma.sovellus->Event_OpenDocument(putki);
+    EXPECT_EQ(ohjelma.viestit, QStringList{putki + " is not a Tuntikaari project or timetable."});
+    EXPECT_TRUE(muokattavaApp().aineet.empty());
 }
 
 TEST(FileDialogs, SavingAddsTheExtensionAndTheFiltersAreReadable)
