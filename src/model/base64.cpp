@@ -117,28 +117,81 @@ static bool onAakkosto(unsigned char c)
            c == '/';
 }
 
-std::optional<std::string> Base64::DecodeWhole(const std::string& s) const
+std::optional<size_t> Base64::WholeLength(std::string_view s) const
 {
-    std::string t;
-    t.reserve(s.size());
+    size_t n = 0, pad = std::string_view::npos;
+    int32_t ennenPadia = 0;
     for (char c : s) {
         const auto u = static_cast<unsigned char>(c);
-        if (onAakkosto(u) || u == '=')
-            t += c;
-        else if (u != '\r' && u != '\n' && u != '\t' && u != ' ')
+        if (u == '=') {
+            if (pad == std::string_view::npos)
+                pad = n;
+            ++n;
+        } else if (onAakkosto(u)) {
+            if (pad != std::string_view::npos)
+                return std::nullopt; // a character after the padding
+            ennenPadia = decodingTable[u];
+            ++n;
+        } else if (u != '\r' && u != '\n' && u != '\t' && u != ' ') {
             return std::nullopt;
+        }
     }
-    const size_t n = t.size();
     if (n % 4 != 0)
         return std::nullopt;
-    const size_t pad = t.find('=');
-    if (pad != std::string::npos) {
-        // "xx==" or "xxx=", and the bits the pad cuts off are zero.
-        if (pad < n - 2 || t.back() != '=')
-            return std::nullopt;
-        const int32_t viimeinen = decodingTable[static_cast<unsigned char>(t[pad - 1])];
-        if ((pad == n - 2 ? viimeinen & 0x0F : viimeinen & 0x03) != 0)
-            return std::nullopt;
+    if (pad == std::string_view::npos)
+        return 3 * n / 4;
+    // "xx==" or "xxx=", and the bits the pad cuts off are zero.
+    if (pad < n - 2 || pad == 0 || (pad == n - 2 ? ennenPadia & 0x0F : ennenPadia & 0x03) != 0)
+        return std::nullopt;
+    return 3 * n / 4 - (n - pad);
+}
+
+void Base64::DecodeWholeInPieces(std::string_view s,
+                                 const std::function<bool(std::string_view)>& pala) const
+{
+    std::string ulos;
+    ulos.reserve(3 * 16384);
+    uint32_t arvo = 0;
+    int merkkeja = 0;
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!onAakkosto(u))
+            continue; // blanks and line ends between, and the padding
+        arvo = arvo << 6 | uint32_t(decodingTable[u]);
+        if (++merkkeja == 4) {
+            ulos += char(arvo >> 16);
+            ulos += char(arvo >> 8);
+            ulos += char(arvo);
+            arvo = 0;
+            merkkeja = 0;
+            if (ulos.size() >= 3 * 16384) {
+                if (!pala(ulos))
+                    return;
+                ulos.clear();
+            }
+        }
     }
-    return Decode(t);
+    // The padded group: two characters give one byte, three give two.
+    if (merkkeja == 2)
+        ulos += char(arvo >> 4);
+    else if (merkkeja == 3) {
+        ulos += char(arvo >> 10);
+        ulos += char(arvo >> 2);
+    }
+    if (!ulos.empty())
+        pala(ulos);
+}
+
+std::optional<std::string> Base64::DecodeWhole(std::string_view s) const
+{
+    const std::optional<size_t> pituus = WholeLength(s);
+    if (!pituus)
+        return std::nullopt;
+    std::string ulos;
+    ulos.reserve(*pituus);
+    DecodeWholeInPieces(s, [&](std::string_view pala) {
+        ulos += pala;
+        return true;
+    });
+    return ulos;
 }

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class Base64
 {
@@ -26,7 +28,15 @@ class Base64
     // byte stands in it, its length is not whole groups of four, "=" stands
     // anywhere but as the padding of the last group, or the padded group
     // leaves bits over.
-    std::optional<std::string> DecodeWhole(const std::string& s) const;
+    std::optional<std::string> DecodeWhole(std::string_view s) const;
+    // The number of bytes DecodeWhole would give, checking the text as it
+    // does but decoding nothing; nothing when DecodeWhole would refuse it.
+    std::optional<size_t> WholeLength(std::string_view s) const;
+    // Decodes a text that WholeLength accepts, handing the bytes to pala in
+    // pieces of at most 48 KiB, so that a large section never stands whole
+    // in memory twice; stops when pala returns false.
+    void DecodeWholeInPieces(std::string_view s,
+                             const std::function<bool(std::string_view)>& pala) const;
 
   protected:
     std::array<int32_t, 64> encodingTable{};

@@ -24,9 +24,14 @@ std::string KPSalaus::KPSkoodaaTeksti(const std::string& teksti, bool koodaa)
     return b64->Decode(b64->StripIllegalCharacters(teksti));
 }
 
-std::optional<std::string> KPSalaus::puraEhjana(const std::string& teksti)
+std::optional<std::string> KPSalaus::puraEhjana(std::string_view teksti)
+{
+    return koodekki().DecodeWhole(teksti);
+}
+
+const Base64& KPSalaus::koodekki()
 {
     if (!b64)
         rakennab64taulu();
-    return b64->DecodeWhole(teksti);
+    return *b64;
 }

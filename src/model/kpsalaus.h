@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class Base64;
 
@@ -17,5 +18,7 @@ void rakennab64taulu();
 std::string KPSkoodaaTeksti(const std::string& teksti, bool koodaa);
 // The text a stored section content stands for when it is whole Base64
 // (Base64::DecodeWhole); nothing when it is not.
-std::optional<std::string> puraEhjana(const std::string& teksti);
+std::optional<std::string> puraEhjana(std::string_view teksti);
+// The program's codec, built on first use.
+const Base64& koodekki();
 } // namespace KPSalaus

@@ -6,6 +6,7 @@
 #include "model/projektiid.h"
 #include "model/projektitiedosto.h"
 #include "model/tekstiapu.h"
+#include "texts/tk_kielet.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -82,7 +83,8 @@ void numeroiUudelleen(std::vector<osuma>& osut)
     }
 }
 
-// Whole, cut short or damaged, from the bytes and the tag lines alone.
+// Whole, cut short or damaged, from the bytes and the tag lines alone; a
+// project file is told apart by its record sections.
 LukkariLuku tutkiLukkari(const std::string& teksti)
 {
     if (onVieraitaTavuja(teksti))
@@ -95,13 +97,39 @@ LukkariLuku tutkiLukkari(const std::string& teksti)
     case OsioRakenne::ehja:
         break;
     }
+    std::vector<std::string> tagit{projektiIDTagi, lukkariOsumaTagi};
+    bool tietueita = false;
+    for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji) {
+        tagit.push_back(projektiOsionTagi(laji));
+        tietueita = tietueita || osionSisalto(teksti, tagit.back());
+    }
+    const bool osumia = osionSisalto(teksti, lukkariOsumaTagi).has_value();
+    if (tietueita && !osumia)
+        return LukkariLuku::projekti;
+    if (!osumia && !osionSisalto(teksti, projektiIDTagi))
+        return LukkariLuku::korvattu; // no section at all: the id check refuses it
+    if (tietueita || !jaaOsioihin(teksti, tagit).ehja)
+        return LukkariLuku::ulkopuolista;
     return LukkariLuku::korvattu;
 }
 
-// The placements of a stored content when it is whole Base64 and every line
-// is a whole placement as the writer writes it.
-std::optional<std::vector<osuma>> puraOsumat(const std::string& sisalto)
+// The placements of a body in file order, as they stand.
+std::vector<osuma> lueRivit(const std::string& runko)
 {
+    std::vector<osuma> osut;
+    for (const std::string& rivi : pilko(runko, '\r')) {
+        if (!rivi.empty())
+            osut.push_back(lueOsuma(rivi));
+    }
+    return osut;
+}
+
+// The placements of a stored content when it is whole Base64 and every line
+// is a whole placement as the writer writes it. A placement whose number is
+// not its position means lines were lost, repeated or moved.
+std::optional<std::vector<osuma>> puraOsumat(const std::string& sisalto, LukkariLuku& vika)
+{
+    vika = LukkariLuku::vioittunut;
     const std::optional<std::string> runko = KPSalaus::puraEhjana(sisalto);
     if (!runko)
         return std::nullopt;
@@ -114,7 +142,13 @@ std::optional<std::vector<osuma>> puraOsumat(const std::string& sisalto)
             break;
         alku = loppu + 1;
     }
-    return lueOsumat(*runko);
+    std::vector<osuma> osut = lueRivit(*runko);
+    for (size_t i = 0; i < osut.size(); ++i)
+        if (osut[i].osumaID != int32_t(i)) {
+            vika = LukkariLuku::numeroVaarin;
+            return std::nullopt;
+        }
+    return osut;
 }
 
 } // namespace
@@ -138,11 +172,7 @@ std::string keraaLukkarivietavat(const AppData& app)
 
 std::vector<osuma> lueOsumat(const std::string& runko)
 {
-    std::vector<osuma> osut;
-    for (const std::string& rivi : pilko(runko, '\r')) {
-        if (!rivi.empty())
-            osut.push_back(lueOsuma(rivi));
-    }
+    std::vector<osuma> osut = lueRivit(runko);
     numeroiUudelleen(osut);
     return osut;
 }
@@ -157,12 +187,35 @@ LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
         return LukkariLuku::eiValidi;
     const std::optional<std::string> sisalto = etsiOsio(teksti, lukkariOsumaTagi, 2);
     std::optional<std::vector<osuma>> osut;
-    if (sisalto && !(osut = puraOsumat(*sisalto)))
-        return LukkariLuku::vioittunut;
+    LukkariLuku vika = LukkariLuku::vioittunut;
+    if (sisalto && !(osut = puraOsumat(*sisalto, vika)))
+        return vika;
     if (!onkoSamaProjektiID(app, *id, avaaSilti))
         return LukkariLuku::hylatty;
     if (!sisalto)
         return LukkariLuku::eiOsumaOsiota;
     app.osut.swap(*osut);
     return LukkariLuku::korvattu;
+}
+
+std::string lukkariLuvunSyy(LukkariLuku luku)
+{
+    switch (luku) {
+    case LukkariLuku::katkennut:
+        return tk_kielet::dialogiteksti_tiedosto_katkennut();
+    case LukkariLuku::vioittunut:
+        return tk_kielet::dialogiteksti_tiedosto_vioittunut();
+    case LukkariLuku::ulkopuolista:
+        return tk_kielet::dialogiteksti_tiedosto_ulkopuolista();
+    case LukkariLuku::numeroVaarin:
+        return tk_kielet::dialogiteksti_tiedosto_osumanumero();
+    case LukkariLuku::projekti:
+        return tk_kielet::dialogiteksti_projekti_ei_lukkari();
+    case LukkariLuku::korvattu:
+    case LukkariLuku::eiValidi:
+    case LukkariLuku::hylatty:
+    case LukkariLuku::eiOsumaOsiota:
+        break;
+    }
+    return {};
 }

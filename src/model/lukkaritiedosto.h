@@ -30,10 +30,18 @@ enum class LukkariLuku {
     vioittunut,    // damaged inside: a byte no writer writes, a tag line
                    // changed or lost in the middle, placements that are not
                    // whole Base64 or whose lines are not whole placements
+    ulkopuolista,  // damaged: text outside the sections, a tag no timetable
+                   // file has, or a section twice
+    numeroVaarin,  // damaged: a placement's number is not its position
+    projekti,      // a project file: record sections and no placements
 };
 
-// Reads a timetable text. A text cut short or damaged is refused before
-// anything is asked; then the id is compared (onkoSamaProjektiID with
+// Why a text was refused, in the user's language, for the message that
+// names the file; empty for the outcomes the caller words itself.
+std::string lukkariLuvunSyy(LukkariLuku luku);
+
+// Reads a timetable text. A text cut short or damaged, or a project file,
+// is refused before anything is asked; placements are never renumbered; then the id is compared (onkoSamaProjektiID with
 // avaaSilti as the question); osut is replaced only when the whole section
 // decoded. Touches nothing but osut.
 LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,

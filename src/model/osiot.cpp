@@ -40,6 +40,19 @@ std::optional<std::string> etsiOsio(const std::string& teksti, const std::string
     return teksti.substr(alku, toka - alku);
 }
 
+std::optional<std::string_view> osionSisalto(std::string_view teksti, const std::string& tagi)
+{
+    const std::string erotin = "\r" + tagi + "\r";
+    const size_t eka = teksti.find(erotin);
+    if (eka == std::string_view::npos)
+        return std::nullopt;
+    const size_t alku = eka + erotin.size();
+    const size_t toka = teksti.find(erotin, alku);
+    if (toka == std::string_view::npos)
+        return std::nullopt;
+    return teksti.substr(alku, toka - alku);
+}
+
 bool osioKesken(const std::string& teksti, const std::string& tagi)
 {
     const std::string erotin = "\r" + tagi + "\r";
@@ -187,6 +200,44 @@ OsioRakenne tutkiOsiot(const std::string& teksti, const std::vector<std::string>
         loppuuOsioon(teksti, loppu, tagi))
         return OsioRakenne::katkennut;
     return OsioRakenne::vioittunut;
+}
+
+bool OsioJako::sisaltaa(const std::string& tagi) const
+{
+    return std::find(tagit.begin(), tagit.end(), tagi) != tagit.end();
+}
+
+OsioJako jaaOsioihin(std::string_view teksti, const std::vector<std::string>& tunnetut)
+{
+    OsioJako jako;
+    // The line that starts at alku, moving alku past its CR; nothing when no
+    // CR ends it.
+    const auto rivi = [&](size_t& alku) -> std::optional<std::string_view> {
+        const size_t cr = teksti.find('\r', alku);
+        if (cr == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view r = teksti.substr(alku, cr - alku);
+        alku = cr + 1;
+        return r;
+    };
+    size_t alku = 0;
+    if (!rivi(alku))
+        return jako; // the header alone
+    while (alku < teksti.size()) {
+        const std::optional<std::string_view> tagi = rivi(alku);
+        if (tagi && tagi->empty())
+            continue;
+        const bool tunnettu =
+            tagi && std::find(tunnetut.begin(), tunnetut.end(), *tagi) != tunnetut.end();
+        const bool sisalto = tunnettu && rivi(alku).has_value();
+        const std::optional<std::string_view> sulkeva = sisalto ? rivi(alku) : std::nullopt;
+        if (!sulkeva || *sulkeva != *tagi || jako.sisaltaa(std::string(*tagi))) {
+            jako.ehja = false;
+            break;
+        }
+        jako.tagit.emplace_back(*tagi);
+    }
+    return jako;
 }
 
 bool onVieraitaTavuja(std::string_view teksti)

@@ -20,6 +20,9 @@ std::optional<std::string> etsiOsio(const std::string& teksti, const std::string
 
 // True when the text opens the section tagged tagi (CR tag CR) and never
 // closes it: a file that ends inside a section was cut short.
+// etsiOsio with kynnys 2, pointing into teksti instead of copying.
+std::optional<std::string_view> osionSisalto(std::string_view teksti, const std::string& tagi);
+
 bool osioKesken(const std::string& teksti, const std::string& tagi);
 
 // How the sections of a project or timetable text stand, for a reader that
@@ -36,6 +39,20 @@ enum class OsioRakenne {
                // line where no writer puts one (a tag changed in place)
 };
 OsioRakenne tutkiOsiot(const std::string& teksti, const std::vector<std::string>& tagit);
+
+// The sections of a project or timetable text laid out as the writers lay
+// them out: the header line, then nothing but empty lines and whole sections
+// (a tag line of tunnetut, one content line, the same tag line again).
+// ehja is false when anything else stands there: a line outside every
+// section, a tag no reader knows, a section whose closing line is not its
+// tag, or a tag used twice. tagit lists the sections found, in file order.
+struct OsioJako {
+    bool ehja = true;
+    std::vector<std::string> tagit;
+
+    bool sisaltaa(const std::string& tagi) const;
+};
+OsioJako jaaOsioihin(std::string_view teksti, const std::vector<std::string>& tunnetut);
 
 // True when the text holds a byte that no writer of these files writes: a
 // control byte other than CR, LF and TAB.

@@ -1,10 +1,15 @@
 #include "model/projektitiedosto.h"
 
+#include "model/base64.h"
 #include "model/kpsalaus.h"
+#include "model/lukkaritiedosto.h"
 #include "model/luvut.h"
 #include "model/osiot.h"
 #include "model/projektiid.h"
 #include "model/tekstiapu.h"
+#include "texts/tk_kielet.h"
+
+#include <algorithm>
 
 #include <string_view>
 
@@ -47,72 +52,141 @@ std::string osionRunko(const AppData& app, int32_t laji)
     return runko;
 }
 
-// Reserved periods: nothing when the first field is empty, else every field.
-std::vector<int32_t> luePeriodiLista(const std::string& sarake)
+// Calls kentta(i, field) for each field of rivi split at erotin, as pilko
+// splits it, without copying.
+template <class F> void jokaKentta(std::string_view rivi, char erotin, F kentta)
+{
+    size_t i = 0, alku = 0;
+    for (size_t loppu = rivi.find(erotin);; loppu = rivi.find(erotin, alku)) {
+        kentta(i++, rivi.substr(alku, loppu - alku));
+        if (loppu == std::string_view::npos)
+            return;
+        alku = loppu + 1;
+    }
+}
+
+std::vector<int32_t> lueIdt(std::string_view sarake, char erotin)
 {
     std::vector<int32_t> idt;
-    const std::vector<std::string> kentat = pilko(sarake, ';');
-    if (kentat[0].empty())
-        return idt;
-    for (const std::string& k : kentat)
-        idt.push_back(lueInt32(k));
+    if (!sarake.empty())
+        jokaKentta(sarake, erotin, [&](size_t, std::string_view k) { idt.push_back(lueInt32(k)); });
     return idt;
 }
 
-resurssi lueResurssi(const std::string& rivi, int32_t laji)
+// Reserved periods: nothing when the first field is empty, else every field.
+std::vector<int32_t> luePeriodiLista(std::string_view sarake)
+{
+    return sarake.empty() || sarake.front() == ';' ? std::vector<int32_t>{} : lueIdt(sarake, ';');
+}
+
+resurssi lueResurssi(std::string_view rivi, int32_t laji)
 {
     resurssi r;
-    const std::vector<std::string> s = pilko(rivi, '\t');
-    const size_t n = s.size();
-    if (n > 0)
-        r.nimi = s[0];
-    if (n > 1)
-        r.idnro = lueInt32(s[1]);
-    if (n > 2)
-        r.apunimi = s[2];
-    if (n > 3)
-        r.kuvaus = s[3];
-    if (n > 4)
-        r.varatutAjat = luePeriodiLista(s[4]);
-    if (n > 5)
-        r.maaraResurssi = lueInt32(s[5]);
+    jokaKentta(rivi, '\t', [&](size_t i, std::string_view k) {
+        switch (i) {
+        case 0:
+            r.nimi = k;
+            break;
+        case 1:
+            r.idnro = lueInt32(k);
+            break;
+        case 2:
+            r.apunimi = k;
+            break;
+        case 3:
+            r.kuvaus = k;
+            break;
+        case 4:
+            r.varatutAjat = luePeriodiLista(k);
+            break;
+        case 5:
+            r.maaraResurssi = lueInt32(k);
+            break;
+        default:
+            break;
+        }
+    });
     r.resurssiID = laji;
     return r;
 }
 
-opetusaine lueAine(const std::string& rivi)
+opetusaine lueAine(std::string_view rivi)
 {
     opetusaine a;
-    const std::vector<std::string> s = pilko(rivi, '\t');
-    const size_t n = s.size();
-    if (n > 0)
-        a.nimi = s[0];
-    if (n > 1)
-        a.idnro = lueInt32(s[1]);
-    if (n > 2)
-        a.apunimi = s[2];
-    if (n > 3)
-        a.erityistilaID = lueInt32(s[3]);
-    if (n > 4)
-        a.aloitusviikko = lueInt32(s[4]);
-    if (n > 5)
-        a.kerratKokoJaksoaKohti = lueInt32(s[5]);
-    if (n > 6)
-        a.kokoTuntimaara = lueInt32(s[6]);
-    if (n > 7)
-        a.kurssinViikkomaara = lueInt32(s[7]);
-    if (n > 8)
-        a.mahdollisetOpettajat = s[8];
-    if (n > 9)
-        a.opettajanID = lueInt32(s[9]);
-    if (n > 10)
-        a.ryhmanID = lueIdLista(s[10], '|');
-    if (n > 11)
-        a.tuntiaKerrallaan = lueInt32(s[11]);
-    if (n > 12)
-        a.opsTieto = s[12];
+    jokaKentta(rivi, '\t', [&](size_t i, std::string_view k) {
+        switch (i) {
+        case 0:
+            a.nimi = k;
+            break;
+        case 1:
+            a.idnro = lueInt32(k);
+            break;
+        case 2:
+            a.apunimi = k;
+            break;
+        case 3:
+            a.erityistilaID = lueInt32(k);
+            break;
+        case 4:
+            a.aloitusviikko = lueInt32(k);
+            break;
+        case 5:
+            a.kerratKokoJaksoaKohti = lueInt32(k);
+            break;
+        case 6:
+            a.kokoTuntimaara = lueInt32(k);
+            break;
+        case 7:
+            a.kurssinViikkomaara = lueInt32(k);
+            break;
+        case 8:
+            a.mahdollisetOpettajat = k;
+            break;
+        case 9:
+            a.opettajanID = lueInt32(k);
+            break;
+        case 10:
+            a.ryhmanID = lueIdt(k, '|');
+            break;
+        case 11:
+            a.tuntiaKerrallaan = lueInt32(k);
+            break;
+        case 12:
+            a.opsTieto = k;
+            break;
+        default:
+            break;
+        }
+    });
     a.resurssiID = lajiAine;
     return a;
+}
+
+void lisaaRivi(AppData& app, int32_t laji, std::string_view rivi)
+{
+    if (laji == lajiAine)
+        app.aineet.push_back(lueAine(rivi));
+    else
+        app.resurssitLajille(laji)->push_back(lueResurssi(rivi, laji));
+}
+
+void varaaRiveille(AppData& app, int32_t laji, size_t rivit)
+{
+    if (laji == lajiAine)
+        app.aineet.reserve(app.aineet.size() + rivit);
+    else
+        app.resurssitLajille(laji)->reserve(app.resurssitLajille(laji)->size() + rivit);
+}
+
+const std::vector<std::string>& tunnetutTagit()
+{
+    static const std::vector<std::string> tagit = [] {
+        std::vector<std::string> t{projektiIDTagi, lukkariOsumaTagi};
+        for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji)
+            t.push_back(projektiOsionTagi(laji));
+        return t;
+    }();
+    return tagit;
 }
 
 std::vector<std::string> projektinTagit()
@@ -136,30 +210,73 @@ ProjektiLuku tutkiProjekti(const std::string& teksti)
     case OsioRakenne::ehja:
         break;
     }
-    // The writer writes all five record sections; some of them without the
-    // rest means the others were lost.
     int osioita = 0;
     for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji)
-        osioita += etsiOsio(teksti, projektiOsionTagi(laji), 2) ? 1 : 0;
+        osioita += osionSisalto(teksti, projektiOsionTagi(laji)) ? 1 : 0;
+    const bool lukkari = osionSisalto(teksti, lukkariOsumaTagi).has_value();
+    if (osioita == 0 && !lukkari && !osionSisalto(teksti, projektiIDTagi))
+        return ProjektiLuku::ok; // no section at all: no project
+    if (lukkari && osioita == 0)
+        return ProjektiLuku::lukkari;
+    if (lukkari || !jaaOsioihin(teksti, tunnetutTagit()).ehja)
+        return ProjektiLuku::ulkopuolista;
+    // The writer writes all five record sections; some of them without the
+    // rest means the others were lost.
     return osioita == 0 || osioita == 5 ? ProjektiLuku::ok : ProjektiLuku::virheellinen;
 }
 
-// Every line of a decoded body is a whole record and the body ends with CR.
-bool tietueetEhjat(int32_t laji, const std::string& runko)
+// Reads the records of one stored section content into app straight from
+// its Base64, a piece at a time: no copy of the section or of its lines is
+// made, and the array is sized once. False when the content is not whole
+// Base64, a line is not a whole record or the last one has no CR.
+bool lueOsionTietueet(AppData& app, int32_t laji, std::string_view sisalto)
 {
-    if (runko.empty())
-        return true;
-    if (runko.back() != '\r')
+    const Base64& koodi = KPSalaus::koodekki();
+    if (!koodi.WholeLength(sisalto))
         return false;
+    size_t rivit = 0;
+    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala) {
+        rivit += size_t(std::count(pala.begin(), pala.end(), '\r'));
+        return true;
+    });
+    varaaRiveille(app, laji, rivit);
     const std::string_view sarakkeet = laji == lajiAine ? "titiiiiiti|it" : "titt;i";
-    const std::string_view r(runko);
-    for (size_t alku = 0; alku < r.size();) {
-        const size_t loppu = r.find('\r', alku);
-        if (!onEhjaTietue(r.substr(alku, loppu - alku), sarakkeet))
-            return false;
-        alku = loppu + 1;
-    }
-    return true;
+    std::string kesken; // a line that runs on into the next piece
+    bool ehja = true;
+    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala) {
+        for (size_t cr = pala.find('\r'); ehja && cr != std::string_view::npos;
+             cr = pala.find('\r')) {
+            std::string_view rivi = pala.substr(0, cr);
+            if (!kesken.empty())
+                rivi = (kesken += rivi);
+            ehja = onEhjaTietue(rivi, sarakkeet);
+            if (ehja)
+                lisaaRivi(app, laji, rivi);
+            kesken.clear();
+            pala.remove_prefix(cr + 1);
+        }
+        kesken += pala;
+        return ehja;
+    });
+    return ehja && kesken.empty();
+}
+
+// An id above 0 that two records of one list share.
+template <class T> bool idToistuu(const std::vector<T>& lista)
+{
+    std::vector<int32_t> idt;
+    idt.reserve(lista.size());
+    for (const T& t : lista)
+        if (t.idnro > 0)
+            idt.push_back(t.idnro);
+    std::sort(idt.begin(), idt.end());
+    return std::adjacent_find(idt.begin(), idt.end()) != idt.end();
+}
+
+bool idtToistuvat(const AppData& app)
+{
+    return idToistuu(app.opet) || idToistuu(app.ryh) || idToistuu(app.tuntiajat) ||
+           idToistuu(app.tilat) || idToistuu(app.aineet);
 }
 
 } // namespace
@@ -187,14 +304,12 @@ void lisaaObjektiin(AppData& app, int32_t laji, const std::string& runko)
 {
     if (laji < lajiOpettaja || laji > lajiAine)
         return;
-    std::vector<std::string> rivit = pilko(runko, '\r');
-    rivit.pop_back(); // the piece after the last CR is no record
-    for (const std::string& rivi : rivit) {
-        if (laji == lajiAine)
-            app.aineet.push_back(lueAine(rivi));
-        else
-            app.resurssitLajille(laji)->push_back(lueResurssi(rivi, laji));
-    }
+    varaaRiveille(app, laji, size_t(std::count(runko.begin(), runko.end(), '\r')));
+    const std::string_view r(runko);
+    // The piece after the last CR is no record.
+    for (size_t alku = 0, cr = r.find('\r'); cr != std::string_view::npos;
+         alku = cr + 1, cr = r.find('\r', alku))
+        lisaaRivi(app, laji, r.substr(alku, cr - alku));
 }
 
 ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
@@ -203,22 +318,23 @@ ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
         return tila;
     AppData uusi;
     bool osioita = false;
-    if (std::optional<std::string> id = etsiOsio(teksti, projektiIDTagi, 2)) {
+    if (const std::optional<std::string_view> id = osionSisalto(teksti, projektiIDTagi)) {
         uusi.projektiID = *id;
         osioita = true;
     }
     for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji) {
-        std::optional<std::string> sisalto = etsiOsio(teksti, projektiOsionTagi(laji), 2);
+        const std::optional<std::string_view> sisalto =
+            osionSisalto(teksti, projektiOsionTagi(laji));
         if (!sisalto)
             continue;
         osioita = true;
-        const std::optional<std::string> runko = KPSalaus::puraEhjana(*sisalto);
-        if (!runko || !tietueetEhjat(laji, *runko))
+        if (!lueOsionTietueet(uusi, laji, *sisalto))
             return ProjektiLuku::virheellinen;
-        lisaaObjektiin(uusi, laji, *runko);
     }
     if (!osioita)
         return ProjektiLuku::eiProjekti;
+    if (idtToistuvat(uusi))
+        return ProjektiLuku::idKahdesti;
     app.nollaaAikaisemmat();
     app.opet = std::move(uusi.opet);
     app.ryh = std::move(uusi.ryh);
@@ -227,4 +343,24 @@ ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
     app.aineet = std::move(uusi.aineet);
     app.projektiID = std::move(uusi.projektiID);
     return ProjektiLuku::ok;
+}
+
+std::string projektiLuvunSyy(ProjektiLuku luku)
+{
+    switch (luku) {
+    case ProjektiLuku::katkennut:
+        return tk_kielet::dialogiteksti_tiedosto_katkennut();
+    case ProjektiLuku::virheellinen:
+        return tk_kielet::dialogiteksti_tiedosto_vioittunut();
+    case ProjektiLuku::ulkopuolista:
+        return tk_kielet::dialogiteksti_tiedosto_ulkopuolista();
+    case ProjektiLuku::idKahdesti:
+        return tk_kielet::dialogiteksti_tiedosto_id_kahdesti();
+    case ProjektiLuku::lukkari:
+        return tk_kielet::dialogiteksti_lukkari_ei_projekti();
+    case ProjektiLuku::ok:
+    case ProjektiLuku::eiProjekti:
+        break;
+    }
+    return {};
 }

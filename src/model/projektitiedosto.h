@@ -31,7 +31,15 @@ enum class ProjektiLuku {
                   // Base64 or whose lines are not whole records
     katkennut,    // cut short: the text ends inside a section, or the id
                   // section that ends every project file is missing
+    ulkopuolista, // damaged: text outside the sections, a tag no project
+                  // file has, or a section twice
+    idKahdesti,   // damaged: two records of one list share an id above 0
+    lukkari,      // a timetable file: its placements and no record section
 };
+
+// Why a text was refused, in the user's language, for the message that
+// names the file; empty for ok and eiProjekti, whose message is the caller's.
+std::string projektiLuvunSyy(ProjektiLuku luku);
 
 // Reads a project text into a fresh project and, only when that worked,
 // replaces the records, osut (emptied) and projektiID of app. File state and

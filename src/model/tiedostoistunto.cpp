@@ -76,11 +76,8 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
         return false;
     }
     const ProjektiLuku luku = sijoitaTuodut(app, teksti);
-    if (luku == ProjektiLuku::katkennut || luku == ProjektiLuku::virheellinen) {
-        ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku,
-                        luku == ProjektiLuku::katkennut
-                            ? tk_kielet::dialogiteksti_tiedosto_katkennut()
-                            : tk_kielet::dialogiteksti_tiedosto_vioittunut());
+    if (const std::string syy = projektiLuvunSyy(luku); !syy.empty()) {
+        ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, syy);
         return false;
     }
     if (luku != ProjektiLuku::ok) {
@@ -116,12 +113,8 @@ bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparist
             sijoitaLukkariTuodut(app, teksti, [&] { return ymp.kysyAvataankoSilti(); });
         if (tulos == LukkariLuku::eiValidi)
             ymp.naytaViesti(TiedostoViesti::eiValidiLukkari, polku, {});
-        else if (tulos == LukkariLuku::katkennut)
-            ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku,
-                            tk_kielet::dialogiteksti_tiedosto_katkennut());
-        else if (tulos == LukkariLuku::vioittunut)
-            ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku,
-                            tk_kielet::dialogiteksti_tiedosto_vioittunut());
+        else if (const std::string syy = lukkariLuvunSyy(tulos); !syy.empty())
+            ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, syy);
         korvattu = tulos == LukkariLuku::korvattu;
     }
     // Placements kept (a refused or declined file) keep their changes.

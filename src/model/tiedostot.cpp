@@ -46,15 +46,17 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
     std::string teksti;
     if (!lueNimeten(polku, teksti, virhe))
         return false;
-    switch (sijoitaTuodut(app, teksti)) {
+    const ProjektiLuku luku = sijoitaTuodut(app, teksti);
+    switch (luku) {
     case ProjektiLuku::eiProjekti:
         virhe = polku + ": not a valid project file";
         return false;
     case ProjektiLuku::virheellinen:
-        virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_vioittunut();
-        return false;
     case ProjektiLuku::katkennut:
-        virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_katkennut();
+    case ProjektiLuku::ulkopuolista:
+    case ProjektiLuku::idKahdesti:
+    case ProjektiLuku::lukkari:
+        virhe = polku + ": " + projektiLuvunSyy(luku);
         return false;
     case ProjektiLuku::ok:
         break;
@@ -78,17 +80,19 @@ bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& v
     std::string teksti;
     if (!lueNimeten(polku, teksti, virhe))
         return false;
-    switch (sijoitaLukkariTuodut(app, teksti, [] { return true; })) {
+    const LukkariLuku luku = sijoitaLukkariTuodut(app, teksti, [] { return true; });
+    switch (luku) {
     case LukkariLuku::korvattu:
         return true;
     case LukkariLuku::eiOsumaOsiota:
         virhe = polku + ": the file holds no placements section";
         return false;
     case LukkariLuku::katkennut:
-        virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_katkennut();
-        return false;
     case LukkariLuku::vioittunut:
-        virhe = polku + ": " + tk_kielet::dialogiteksti_tiedosto_vioittunut();
+    case LukkariLuku::ulkopuolista:
+    case LukkariLuku::numeroVaarin:
+    case LukkariLuku::projekti:
+        virhe = polku + ": " + lukkariLuvunSyy(luku);
         return false;
     case LukkariLuku::eiValidi:
     case LukkariLuku::hylatty:

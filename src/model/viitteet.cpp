@@ -185,6 +185,18 @@ int32_t nollaaAjat(std::vector<osuma>& osut, const Idt& jaksot, std::vector<bool
     return maara;
 }
 
+// A link of a placement kept that jataOsut will take off: it names no
+// placement kept, or one that does not link back.
+bool linkkiKatkeaa(const std::vector<osuma>& osut, const std::vector<bool>& pidetaan, size_t i)
+{
+    const auto katkeaa = [&](int32_t linkki, int32_t osuma::*takaisin) {
+        return linkki > 0 && (size_t(linkki) >= osut.size() || !pidetaan[size_t(linkki)] ||
+                              osut[size_t(linkki)].*takaisin != int32_t(i));
+    };
+    return katkeaa(osut[i].yhteistunnitSeuraava, &osuma::yhteistunnitEdellinen) ||
+           katkeaa(osut[i].yhteistunnitEdellinen, &osuma::yhteistunnitSeuraava);
+}
+
 void korjaaOsut(AppData& app, const Olemassa& ol, ViiteKorjaus& k)
 {
     std::vector<osuma>& osut = app.osut;
@@ -200,6 +212,12 @@ void korjaaOsut(AppData& app, const Olemassa& ol, ViiteKorjaus& k)
         }
     }
     k.ajattomat = nollaaAjat(osut, ol.jaksot, muutettu);
+    for (size_t i = 0; i < osut.size(); ++i) {
+        if (pidetaan[i] && linkkiKatkeaa(osut, pidetaan, i)) {
+            muutettu[i] = true;
+            ++k.linkit;
+        }
+    }
     for (size_t i = 0; i < osut.size(); ++i) {
         if (!pidetaan[i] || muutettu[i])
             ++k.osumat;
@@ -245,6 +263,7 @@ std::string korjauksenRivit(const ViiteKorjaus& k)
         {k.aineettomat, tk_kielet::viitekorjaus_aineettomat},
         {k.ajattomat, tk_kielet::viitekorjaus_ajattomat},
         {k.resurssit, tk_kielet::viitekorjaus_resurssit},
+        {k.linkit, tk_kielet::viitekorjaus_linkit},
         {k.aineet, tk_kielet::viitekorjaus_aineet},
         {k.varatutAjat, tk_kielet::viitekorjaus_varatut},
     };

@@ -25,6 +25,9 @@ struct ViiteKorjaus {
     // course's: they now have their course's teacher and classes, and a
     // classroom that is gone became 0.
     int32_t resurssit = 0;
+    // Lessons whose link to the next or previous lesson of their block named
+    // no lesson kept, or one that does not link back: the link became 0.
+    int32_t linkit = 0;
     // Lessons changed or left out in all, each counted once.
     int32_t osumat = 0;
 

@@ -93,21 +93,6 @@ TEST(TimetableFile, ReadsColumnsLeniently)
     EXPECT_EQ(app.osut.size(), 2u);
 }
 
-TEST(TimetableFile, RenumbersPlacementsToTheirPositions)
-{
-    // Ids 4 and 5 in a file of two lines: become 0 and 1, links follow.
-    const std::string runko = "12\t5\t1\t3\t4\t7\t1|2\t0\t2\t\t0\t5\r"
-                              "13\t5\t1\t3\t5\t7\t1|2\t0\t2\t\t4\t99";
-    AppData app;
-    ASSERT_EQ(sijoitaLukkariTuodut(app, lukkariTeksti(runko, ""), nullptr), LukkariLuku::korvattu);
-    ASSERT_EQ(app.osut.size(), 2u);
-    EXPECT_EQ(app.osut[0].osumaID, 0);
-    EXPECT_EQ(app.osut[0].yhteistunnitSeuraava, 1);
-    EXPECT_EQ(app.osut[1].osumaID, 1);
-    EXPECT_EQ(app.osut[1].yhteistunnitEdellinen, 0);
-    EXPECT_EQ(app.osut[1].yhteistunnitSeuraava, 0); // named no placement
-}
-
 TEST(TimetableFile, DecidesWhatToDoWithAFile)
 {
     const std::string hyva = lukkariTeksti("1\t1\t1\t1\t0\t0\t1\t0\t1\t\t0\t0", "77");
@@ -132,7 +117,7 @@ TEST(TimetableFile, DecidesWhatToDoWithAFile)
         {"no id section", "x\r<1.0.0.2>\r\r<1.0.0.2>\r", true, LukkariLuku::eiValidi, false},
         {"line feeds", lf, true, LukkariLuku::eiValidi, false},
         {"empty file", "", true, LukkariLuku::eiValidi, false},
-        {"project file", lueTestiTiedosto("example.ljpr"), true, LukkariLuku::eiOsumaOsiota, true},
+        {"project file", lueTestiTiedosto("example.ljpr"), true, LukkariLuku::projekti, false},
         {"undecodable placements", rikki, true, LukkariLuku::vioittunut, false},
     };
     for (const Tapaus& t : tapaukset) {

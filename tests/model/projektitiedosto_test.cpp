@@ -178,7 +178,7 @@ TEST(ProjectFile, ReadingIsAllOrNothing)
     }
 }
 
-TEST(ProjectFile, ToleratesOtherOrderButNotMissingSections)
+TEST(ProjectFile, ToleratesOtherOrderButNotMissingOrRepeatedSections)
 {
     const std::string hyva = lueTestiTiedosto("example.ljpr");
     // Without its last CR the id section never closes: the file was cut.
@@ -193,12 +193,15 @@ TEST(ProjectFile, ToleratesOtherOrderButNotMissingSections)
     };
     std::string muu = "whatever\r" + osio("<1.0.0.1>") + osio("<1.1.1.1>") + osio("<1.1.1.3>") +
                       osio("<1.1.1.2>") + osio("<1.1.1.4>") + osio("<1.1.1.0>");
-    muu += "\r<1.1.1.1>\rN0EJMQ0=\r<1.1.1.1>\r";
     AppData toinen;
     ASSERT_EQ(sijoitaTuodut(toinen, muu), ProjektiLuku::ok);
     EXPECT_EQ(toinen.projektiID, "1234567890");
     EXPECT_EQ(toinen.ryh.size(), 2u);
     EXPECT_EQ(toinen.opet.size(), 1u);
+    // A section twice is no file any writer writes: which one holds the
+    // records cannot be told.
+    EXPECT_EQ(sijoitaTuodut(toinen, muu + "\r<1.1.1.1>\rN0EJMQ0=\r<1.1.1.1>\r"),
+              ProjektiLuku::ulkopuolista);
     // A section lost whole leaves a file no writer writes.
     std::string ilmanOpettajia = hyva;
     ilmanOpettajia.erase(ilmanOpettajia.find("\r<1.1.1.0>\r"), osio("<1.1.1.0>").size());
