@@ -1,8 +1,10 @@
 // tuntikaari-bench school --size small|medium|large [--seed N] [--fill F]
-// [--classes N] [--wide-courses M --wide-classes K] --out FILE.ljpr: writes a
-// generated school that looks like a real one and that a timetable is known
-// to exist for; M lessons of K classes at once give it the shape of schools
-// whose lessons list hundreds of classes.
+// [--classes N] [--wide-courses M --wide-classes K] [--days D --day-periods P]
+// [--subgroups] --out FILE.ljpr: writes a generated school that looks like a
+// real one and that a timetable is known to exist for; M lessons of K
+// classes at once give it the shape of schools whose lessons list hundreds
+// of classes, D days of P periods a week of another length, and
+// --subgroups years of subgroups that share most of their lessons.
 #include "komennot.h"
 
 #include "model/appdata.h"
@@ -21,6 +23,7 @@ int kaytto()
 {
     std::fprintf(stderr, "usage: tuntikaari-bench school --size small|medium|large [--seed N] "
                          "[--fill F (0-1]] [--classes N] [--wide-courses M --wide-classes K] "
+                         "[--days D (1-7) --day-periods P (D x P <= 64)] [--subgroups] "
                          "--out FILE.ljpr\n");
     return 1;
 }
@@ -29,11 +32,17 @@ int kaytto()
 bool lueValinnat(const std::vector<std::string>& a, std::string& koko, std::string& ulos,
                  KoulunAsetukset& asetukset, uint64_t& luokkia)
 {
-    if (a.size() % 2 != 0)
-        return false;
-    for (size_t i = 0; i + 1 < a.size(); i += 2) {
+    for (size_t i = 0; i < a.size(); i += 2) {
+        if (a[i] == "--subgroups") {
+            asetukset.alaryhmat = true;
+            --i; // a switch without a value
+            continue;
+        }
+        if (i + 1 >= a.size())
+            return false;
         const std::string& arvo = a[i + 1];
         bool kelpaa = true;
+        uint64_t n = 0;
         if (a[i] == "--size")
             koko = arvo;
         else if (a[i] == "--seed")
@@ -44,9 +53,11 @@ bool lueValinnat(const std::vector<std::string>& a, std::string& koko, std::stri
         else if (a[i] == "--classes")
             kelpaa = lueKokonaisluku(arvo, luokkia) && luokkia >= 1 && luokkia <= 20000;
         else if (a[i] == "--wide-courses" || a[i] == "--wide-classes") {
-            uint64_t n = 0;
             kelpaa = lueKokonaisluku(arvo, n) && n <= 20000;
             (a[i] == "--wide-courses" ? asetukset.laajoja : asetukset.laajanLuokkia) = int32_t(n);
+        } else if (a[i] == "--days" || a[i] == "--day-periods") {
+            kelpaa = lueKokonaisluku(arvo, n) && n >= 1 && n <= 64;
+            (a[i] == "--days" ? asetukset.paivia : asetukset.paivanTunnit) = int32_t(n);
         } else if (a[i] == "--out")
             ulos = arvo;
         else
@@ -54,7 +65,8 @@ bool lueValinnat(const std::vector<std::string>& a, std::string& koko, std::stri
         if (!kelpaa)
             return false;
     }
-    return !ulos.empty() && koulunKokoTekstista(koko, asetukset.koko);
+    return !ulos.empty() && koulunKokoTekstista(koko, asetukset.koko) && asetukset.paivia <= 7 &&
+           asetukset.paivia * asetukset.paivanTunnit <= 64;
 }
 
 } // namespace
@@ -62,7 +74,7 @@ bool lueValinnat(const std::vector<std::string>& a, std::string& koko, std::stri
 static BenchKomento rekisteroi(
     "school",
     "--size small|medium|large [--seed N] [--fill F] [--classes N] [--wide-courses M "
-    "--wide-classes K] --out FILE.ljpr",
+    "--wide-classes K] [--days D --day-periods P] [--subgroups] --out FILE.ljpr",
     [](const std::vector<std::string>& a) {
         std::string koko, ulos;
         KoulunAsetukset asetukset;
@@ -88,6 +100,10 @@ static BenchKomento rekisteroi(
                                   : 0;
         app.projektiID = std::to_string(1700000000ull + uint64_t(asetukset.koko) * 1000000ull +
                                         asetukset.siemen % 1000000ull + lisa);
+        // Another week or the subgroups add their own digits.
+        if (asetukset.paivia != 5 || asetukset.paivanTunnit != 9 || asetukset.alaryhmat)
+            app.projektiID += std::to_string(asetukset.paivia * 100 + asetukset.paivanTunnit) +
+                              (asetukset.alaryhmat ? "1" : "0");
         std::string virhe;
         if (!tallennaProjektiTiedostoon(ulos, app, virhe)) {
             std::fprintf(stderr, "school: %s\n", virhe.c_str());

@@ -282,6 +282,7 @@ class Laadinta
     int32_t paivaAvaimia_ = 1;         // distinct day prefixes of the period names; 0 is ""
     bool tyhjiaPaivia_ = false;        // some period name gives an empty day prefix
     std::vector<int32_t> paivaNumero_; // day 1..7 of each day key (ViikonJakso::paivaNro), else 0
+    int32_t paivia_ = 1;               // days 1..7 with periods; at least 1
 };
 
 // The candidate time list of the placement at `indeksi` (rows separated by

@@ -1,5 +1,5 @@
 // Day-shape scoring: gaps in a class's day, days much longer or shorter than
-// the class's weekly lessons divided by five, and late starts.
+// the class's weekly lessons divided by the days of the week, and late starts.
 #include "builder/aikajana.h"
 #include "builder/laadinta.h"
 #include "builder/sisainen.h"
@@ -20,17 +20,18 @@ int32_t aamuTermi(int32_t f)
     return 5; // 1, or below 0
 }
 
-// Days much longer or shorter than a fifth of the class's week, by weekday
-// number (`maarat`), and with the morning weight the late starts (`alut`).
+// Days much longer or shorter than the class's share of its week on one of
+// the week's `paivia` days, by weekday number (`maarat`), and with the
+// morning weight the late starts (`alut`).
 void lisaaPituusTermit(Aikajana& jana, int32_t P, const std::vector<int32_t>& paivaNumero,
-                       const std::array<int32_t, 8>& maarat, const std::array<int32_t, 8>& alut,
-                       bool aamu)
+                       int32_t paivia, const std::array<int32_t, 8>& maarat,
+                       const std::array<int32_t, 8>& alut, bool aamu)
 {
     auto& s = jana.paikat;
     int32_t summa = 0;
     for (int32_t v : maarat)
         summa += v;
-    const int32_t M = summa / 5;
+    const int32_t M = summa / paivia;
     std::array<int32_t, 8> arvot{};
     for (size_t d = 0; d < 8; ++d) {
         int32_t ero = maarat[d] - M;
@@ -115,5 +116,5 @@ void Laadinta::muotoilePaiva(Aikajana& jana) const
     }
 
     if (pituudet)
-        lisaaPituusTermit(jana, P, paivaNumero_, maarat, alut, aamu);
+        lisaaPituusTermit(jana, P, paivaNumero_, paivia_, maarat, alut, aamu);
 }

@@ -10,12 +10,11 @@
 namespace
 {
 
-constexpr int32_t paivia = 5;
-constexpr int32_t paivanTunnit = 9;
 constexpr int32_t ennenLounasta = 4; // lunch after the fourth period
-constexpr int32_t jaksoja = paivia * paivanTunnit;
+constexpr int32_t paivaaEnintaan = 7;
+constexpr int32_t jaksojaEnintaan = 64; // one bit each in a Maski
 
-const char* const paivat[] = {"Ma", "Ti", "Ke", "To", "Pe"};
+const char* const paivat[paivaaEnintaan] = {"Ma", "Ti", "Ke", "To", "Pe", "La", "Su"};
 const char* const aineet[] = {"Äidinkieli", "Matematiikka", "Englanti",   "Ruotsi",
                               "Historia",   "Biologia",     "Maantieto",  "Fysiikka",
                               "Kemia",      "Uskonto",      "Kuvataide",  "Musiikki",
@@ -31,11 +30,12 @@ using Maski = uint64_t;
 
 Maski palikanMaski(int32_t alku, int32_t pituus)
 {
-    return ((Maski(1) << pituus) - 1) << alku;
+    const Maski bitit = pituus >= jaksojaEnintaan ? ~Maski(0) : (Maski(1) << pituus) - 1;
+    return bitit << alku;
 }
 
 // A block starting at period p (1-based) of a day stays on one side of lunch.
-bool sopiiPaivaan(int32_t p, int32_t pituus)
+bool sopiiPaivaan(int32_t p, int32_t pituus, int32_t paivanTunnit)
 {
     const int32_t loppu = p + pituus - 1;
     return loppu <= paivanTunnit && (p > ennenLounasta || loppu <= ennenLounasta);
@@ -141,7 +141,10 @@ class Generaattori
     explicit Generaattori(const KoulunAsetukset& a)
         : arpa_(a.siemen * 7919 + 17), luokkia_(a.luokkia > 0 ? a.luokkia : luokkiaKoolle(a.koko)),
           tayttoaste_(a.tayttoaste), valinnaiset_(a.valinnaiset), laajoja_(a.laajoja),
-          laajanLuokkia_(a.laajanLuokkia)
+          laajanLuokkia_(a.laajanLuokkia), alaryhmat_(a.alaryhmat),
+          paivia_(std::clamp(a.paivia, 1, paivaaEnintaan)),
+          paivanTunnit_(std::clamp(a.paivanTunnit, 1, jaksojaEnintaan / paivia_)),
+          jaksoja_(paivia_ * paivanTunnit_)
     {
     }
 
@@ -155,7 +158,14 @@ class Generaattori
             std::swap(v[i - 1], v[size_t(arpa_.valilta(int32_t(i)) - 1)]);
     }
 
-    std::array<int32_t, paivia> arvoPaivat(int32_t tunteja);
+    using Paivat = std::array<int32_t, paivaaEnintaan>;
+    Paivat arvoPaivat(int32_t tunteja);
+    std::vector<int32_t> paivaJarjestys() const;
+    bool sopii(int32_t p, int32_t pituus) const { return sopiiPaivaan(p, pituus, paivanTunnit_); }
+    std::vector<int32_t> seuraavaNauha(const std::vector<int32_t>& luokat, size_t& i,
+                                       int32_t pienin, int32_t suurin);
+    void teeAlaryhmat(const std::vector<int32_t>& luokat);
+    bool varaaRinnakkaiset(const std::vector<int32_t>& nauha, int32_t osia);
     bool varaaYhteinen(const std::vector<int32_t>& luokat, int32_t pituus, int32_t kerrat,
                        std::vector<int32_t>& alut);
     void arvoPituus(int32_t& pituus, int32_t& kerrat);
@@ -178,30 +188,40 @@ class Generaattori
     double tayttoaste_;
     bool valinnaiset_;
     int32_t laajoja_, laajanLuokkia_;
-    std::vector<Maski> luokanVaraukset_;                    // by class id - 1
-    std::vector<std::array<int32_t, paivia>> paivanPituus_; // periods 1..n of each day are taught
+    bool alaryhmat_;
+    const int32_t paivia_, paivanTunnit_, jaksoja_;
+    std::vector<Maski> luokanVaraukset_; // by class id - 1
+    std::vector<Paivat> paivanPituus_;   // periods 1..n of each day are taught
     std::vector<Kurssi> kurssit_;
 };
 
 // How a class's week spreads over the days: nearly even, with a longer and a
 // shorter day now and then, as real weeks have.
-std::array<int32_t, paivia> Generaattori::arvoPaivat(int32_t tunteja)
+Generaattori::Paivat Generaattori::arvoPaivat(int32_t tunteja)
 {
-    std::array<int32_t, paivia> p;
-    const int32_t pohja = tunteja / paivia;
-    p.fill(pohja);
-    std::vector<int32_t> jarjestys = {0, 1, 2, 3, 4};
+    Paivat p{};
+    const int32_t pohja = tunteja / paivia_;
+    std::fill_n(p.begin(), paivia_, pohja);
+    std::vector<int32_t> jarjestys = paivaJarjestys();
     sekoita(jarjestys);
-    for (int32_t i = 0; i < tunteja % paivia; ++i)
+    for (int32_t i = 0; i < tunteja % paivia_; ++i)
         ++p[size_t(jarjestys[size_t(i)])];
     for (int32_t k = 0; k < 2; ++k) {
-        const size_t a = size_t(valilla(0, paivia - 1)), b = size_t(valilla(0, paivia - 1));
-        if (a != b && p[a] < paivanTunnit && p[b] > 0 && p[a] <= pohja && p[b] >= pohja) {
+        const size_t a = size_t(valilla(0, paivia_ - 1)), b = size_t(valilla(0, paivia_ - 1));
+        if (a != b && p[a] < paivanTunnit_ && p[b] > 0 && p[a] <= pohja && p[b] >= pohja) {
             ++p[a];
             --p[b];
         }
     }
     return p;
+}
+
+std::vector<int32_t> Generaattori::paivaJarjestys() const
+{
+    std::vector<int32_t> jarjestys(static_cast<size_t>(paivia_));
+    for (int32_t d = 0; d < paivia_; ++d)
+        jarjestys[size_t(d)] = d;
+    return jarjestys;
 }
 
 // Draws `kerrat` blocks on different days at which every class of `luokat` is
@@ -210,26 +230,26 @@ std::array<int32_t, paivia> Generaattori::arvoPaivat(int32_t tunteja)
 bool Generaattori::varaaYhteinen(const std::vector<int32_t>& luokat, int32_t pituus, int32_t kerrat,
                                  std::vector<int32_t>& alut)
 {
-    std::vector<int32_t> jarjestys = {0, 1, 2, 3, 4};
+    std::vector<int32_t> jarjestys = paivaJarjestys();
     sekoita(jarjestys);
     alut.clear();
     std::vector<int32_t> ehdokkaat;
     for (int32_t d : jarjestys) {
         if (int32_t(alut.size()) == kerrat)
             break;
-        int32_t raja = paivanTunnit;
+        int32_t raja = paivanTunnit_;
         for (int32_t g : luokat)
             raja = std::min(raja, paivanPituus_[size_t(g - 1)][size_t(d)]);
         ehdokkaat.clear();
         for (int32_t p = 1; p + pituus - 1 <= raja; ++p) {
-            if (!sopiiPaivaan(p, pituus))
+            if (!sopii(p, pituus))
                 continue;
-            const Maski m = palikanMaski(d * paivanTunnit + p - 1, pituus);
+            const Maski m = palikanMaski(d * paivanTunnit_ + p - 1, pituus);
             bool vapaa = true;
             for (int32_t g : luokat)
                 vapaa = vapaa && !(luokanVaraukset_[size_t(g - 1)] & m);
             if (vapaa)
-                ehdokkaat.push_back(d * paivanTunnit + p - 1);
+                ehdokkaat.push_back(d * paivanTunnit_ + p - 1);
         }
         if (!ehdokkaat.empty())
             alut.push_back(ehdokkaat[size_t(valilla(1, int32_t(ehdokkaat.size())) - 1)]);
@@ -249,16 +269,28 @@ void Generaattori::arvoPituus(int32_t& pituus, int32_t& kerrat)
     kerrat = pituus == 2 ? valilla(1, 2) : valilla(1, 3);
 }
 
+// The band of classes from position i on: pienin-suurin classes, all that
+// are left when they are no more than suurin, and never fewer than pienin
+// left behind.
+std::vector<int32_t> Generaattori::seuraavaNauha(const std::vector<int32_t>& luokat, size_t& i,
+                                                 int32_t pienin, int32_t suurin)
+{
+    const int32_t jaljella = int32_t(luokat.size() - i);
+    const int32_t koko =
+        jaljella <= suurin ? jaljella : std::min(valilla(pienin, suurin), jaljella - pienin);
+    std::vector<int32_t> nauha(luokat.begin() + std::ptrdiff_t(i),
+                               luokat.begin() + std::ptrdiff_t(i) + koko);
+    i += size_t(koko);
+    return nauha;
+}
+
 // Option blocks: the classes of a year, in bands of 8-20, meet at the same
 // times, the whole band in one course or split over parallel ones.
 void Generaattori::teeValinnaiset(const std::vector<int32_t>& luokat)
 {
-    const int32_t n = int32_t(luokat.size());
-    for (int32_t i = 0; i < n;) {
-        const int32_t jaljella = n - i;
-        const int32_t koko = jaljella <= 20 ? jaljella : std::min(valilla(8, 20), jaljella - 8);
-        const std::vector<int32_t> nauha(luokat.begin() + i, luokat.begin() + i + koko);
-        i += koko;
+    for (size_t i = 0; i < luokat.size();) {
+        const std::vector<int32_t> nauha = seuraavaNauha(luokat, i, 8, 20);
+        const int32_t koko = int32_t(nauha.size());
         if (koko < 2)
             continue;
         bool kokonainen = true; // a band's first block is one course for them all
@@ -311,6 +343,53 @@ void Generaattori::teeLaajat()
     }
 }
 
+// A year split into subgroups, as in schools where a class is a set of
+// pupils who choose the same courses: bands of 10-139 subgroups with one
+// week share nearly every lesson, each lesson taken by the whole band or by
+// one of a few parts of it that meet at the same time.
+void Generaattori::teeAlaryhmat(const std::vector<int32_t>& luokat)
+{
+    for (size_t i = 0; i < luokat.size();) {
+        const std::vector<int32_t> nauha = seuraavaNauha(luokat, i, 10, 139);
+        const int32_t koko = int32_t(nauha.size());
+        for (int32_t g : nauha)
+            paivanPituus_[size_t(g - 1)] = paivanPituus_[size_t(nauha.front() - 1)];
+        for (int32_t epaonnistui = 0; epaonnistui < 20;) {
+            const int32_t osia = std::min(koko, valilla(1, 3) == 1 ? 1 : valilla(2, 6));
+            if (!varaaRinnakkaiset(nauha, osia))
+                ++epaonnistui;
+        }
+    }
+}
+
+// One block of lesson times for the whole band, the band cut into `osia`
+// parts drawn afresh, each part a course at those times.
+bool Generaattori::varaaRinnakkaiset(const std::vector<int32_t>& nauha, int32_t osia)
+{
+    int32_t pituus = 1, kerrat = 1;
+    arvoPituus(pituus, kerrat);
+    std::vector<int32_t> alut;
+    if (!varaaYhteinen(nauha, pituus, kerrat, alut))
+        return false;
+    std::vector<int32_t> sekoitettu = nauha;
+    sekoita(sekoitettu);
+    const int32_t koko = int32_t(nauha.size());
+    const int32_t aine = valilla(0, aineita - 1);
+    for (int32_t o = 0; o < osia; ++o) {
+        Kurssi c;
+        c.luokat.assign(sekoitettu.begin() + koko * o / osia,
+                        sekoitettu.begin() + koko * (o + 1) / osia);
+        std::sort(c.luokat.begin(), c.luokat.end());
+        c.pituus = pituus;
+        c.alut = alut;
+        c.aine = (aine + o) % aineita;
+        c.nimi = std::string(aineet[c.aine]) + " " + luokanNimi(nauha.front()) + "-" +
+                 luokanNimi(nauha.back()) + " " + std::to_string(o + 1);
+        kurssit_.push_back(std::move(c));
+    }
+    return true;
+}
+
 // Courses that two or three neighbouring classes of a year take together.
 void Generaattori::teeYhteiset(const std::vector<int32_t>& luokat)
 {
@@ -339,14 +418,14 @@ void Generaattori::teeYhteiset(const std::vector<int32_t>& luokat)
 void Generaattori::teeOmat(int32_t g)
 {
     const Maski varattu = luokanVaraukset_[size_t(g - 1)];
-    std::array<std::array<std::vector<int32_t>, paivia>, 2> palikat; // by length - 1, day
-    for (int32_t d = 0; d < paivia; ++d) {
+    std::array<std::array<std::vector<int32_t>, paivaaEnintaan>, 2> palikat; // by length - 1, day
+    for (int32_t d = 0; d < paivia_; ++d) {
         const int32_t pituus = paivanPituus_[size_t(g - 1)][size_t(d)];
         for (int32_t p = 1; p <= pituus; ++p) {
-            const int32_t i = d * paivanTunnit + p - 1;
+            const int32_t i = d * paivanTunnit_ + p - 1;
             if (varattu & palikanMaski(i, 1))
                 continue;
-            const int32_t pari = p + 1 <= pituus && sopiiPaivaan(p, 2) &&
+            const int32_t pari = p + 1 <= pituus && sopii(p, 2) &&
                                          !(varattu & palikanMaski(i + 1, 1)) && valilla(1, 10) <= 4
                                      ? 2
                                      : 1;
@@ -354,16 +433,16 @@ void Generaattori::teeOmat(int32_t g)
             p += pari - 1;
         }
     }
-    for (int32_t d = 0; d < paivia; ++d)
+    for (int32_t d = 0; d < paivia_; ++d)
         luokanVaraukset_[size_t(g - 1)] |=
-            palikanMaski(d * paivanTunnit, paivanPituus_[size_t(g - 1)][size_t(d)]);
+            palikanMaski(d * paivanTunnit_, paivanPituus_[size_t(g - 1)][size_t(d)]);
 
     int32_t aine = 0;
     for (int32_t pituus = 1; pituus <= 2; ++pituus) {
         auto& paivittain = palikat[size_t(pituus - 1)];
         for (;;) {
             std::vector<int32_t> paivat;
-            for (int32_t d = 0; d < paivia; ++d)
+            for (int32_t d = 0; d < paivia_; ++d)
                 if (!paivittain[size_t(d)].empty())
                     paivat.push_back(d);
             if (paivat.empty())
@@ -401,7 +480,7 @@ void Generaattori::teeOmat(int32_t g)
 std::vector<int32_t> Generaattori::vapaatAjat(Maski varattu, int32_t maara)
 {
     std::vector<int32_t> vapaat;
-    for (int32_t i = 0; i < jaksoja; ++i)
+    for (int32_t i = 0; i < jaksoja_; ++i)
         if (!(varattu & palikanMaski(i, 1)))
             vapaat.push_back(i);
     sekoita(vapaat);
@@ -438,15 +517,19 @@ void Generaattori::tee(AppData& app, IstutettuLukujarjestys* istutettu)
 }
 
 // Periods as the lesson time generator writes them: lunch after the fourth
-// period, a coffee break after the second.
+// period, a coffee break after the second. A long day has shorter periods,
+// so that it still ends on the same day.
 void Generaattori::teeTuntiajat(AppData& app)
 {
+    const int32_t vali = paivanTunnit_ <= 12 ? 55 : 25;
     int32_t id = 0;
-    for (const char* p : paivat) {
-        for (int32_t n = 1; n <= paivanTunnit; ++n) {
-            int32_t alku = 8 * 60 + (n - 1) * 55 + (n > ennenLounasta ? 30 : 0);
-            resurssi r = uusiResurssi(lajiTuntiaika, ++id, std::string(p) + kaksiNumeroa(n),
-                                      std::string(p) + " " + kello(alku) + "-" + kello(alku + 45));
+    for (int32_t d = 0; d < paivia_; ++d) {
+        const char* p = paivat[d];
+        for (int32_t n = 1; n <= paivanTunnit_; ++n) {
+            int32_t alku = 8 * 60 + (n - 1) * vali + (n > ennenLounasta ? 30 : 0);
+            resurssi r =
+                uusiResurssi(lajiTuntiaika, ++id, std::string(p) + kaksiNumeroa(n),
+                             std::string(p) + " " + kello(alku) + "-" + kello(alku + vali - 10));
             r.kuvaus =
                 kaksiNumeroa(ennenLounasta) + "-" + kaksiNumeroa(ennenLounasta + 1) + "\v02-03";
             app.tuntiajat.push_back(std::move(r));
@@ -462,9 +545,11 @@ void Generaattori::teeLuokat(AppData& app)
         resurssi r = uusiResurssi(lajiRyhma, g, luokanNimi(g), "Luokka " + std::to_string(g));
         r.maaraResurssi = valilla(18, 28);
         app.ryh.push_back(std::move(r));
+        // By default 25-35 of 45 periods, and the same share of another week.
         const int32_t tunteja =
-            tayttoaste_ > 0 ? std::clamp(int32_t(std::lround(tayttoaste_ * jaksoja)), 1, jaksoja)
-                            : valilla(25, 35);
+            tayttoaste_ > 0
+                ? std::clamp(int32_t(std::lround(tayttoaste_ * jaksoja_)), 1, jaksoja_)
+                : valilla(std::max(1, (25 * jaksoja_ + 22) / 45), (35 * jaksoja_ + 22) / 45);
         paivanPituus_.push_back(arvoPaivat(tunteja));
     }
 }
@@ -477,10 +562,13 @@ void Generaattori::teeKurssit()
         vuodet[size_t((g - 1) % 3)].push_back(g);
     teeLaajat();
     for (const auto& v : vuodet)
-        if (valinnaiset_)
+        if (alaryhmat_)
+            teeAlaryhmat(v);
+        else if (valinnaiset_)
             teeValinnaiset(v);
     for (const auto& v : vuodet)
-        teeYhteiset(v);
+        if (!alaryhmat_)
+            teeYhteiset(v);
     for (int32_t g = 1; g <= luokkia_; ++g)
         teeOmat(g);
     // A course is listed with the first class it teaches.

@@ -28,6 +28,13 @@ struct KoulunAsetukset {
     // classes drawn from the whole school (every class when it has fewer).
     int32_t laajoja = 0;
     int32_t laajanLuokkia = 0;
+    // The week: days (1-7) of periods each, at most 64 periods in all.
+    int32_t paivia = 5;
+    int32_t paivanTunnit = 9;
+    // Years split into bands of 10-139 subgroups that take nearly all their
+    // lessons together, the whole band or a part of it at a time, in place
+    // of the option blocks and the courses of two or three classes.
+    bool alaryhmat = false;
 };
 
 // The timetable a school was built around: for each course, in the order of

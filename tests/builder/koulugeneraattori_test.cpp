@@ -228,3 +228,38 @@ TEST(SchoolGenerator, TheSameSettingsGiveTheSameSchool)
     teeKoulu(uusi, asetukset({KoulunKoko::pieni, 3, 0, 0, false}));
     EXPECT_EQ(vanha.aineet, uusi.aineet);
 }
+
+// Weeks of other lengths, and years of subgroups that share most lessons,
+// still admit the timetable they were built around.
+TEST(SchoolGenerator, OtherWeeksAndSubgroupsAllowTheirTimetable)
+{
+    struct Muoto {
+        int32_t paivia, tunteja, luokkia;
+        double tayttoaste;
+        bool alaryhmat;
+    };
+    for (const Muoto& m : {Muoto{1, 4, 10, 1.0, false}, Muoto{2, 30, 10, 0, false},
+                           Muoto{7, 9, 30, 0, false}, Muoto{5, 12, 200, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << m.paivia << " days of " << m.tunteja);
+        KoulunAsetukset a = asetukset({KoulunKoko::keski, 3, m.tayttoaste, m.luokkia, true});
+        a.paivia = m.paivia;
+        a.paivanTunnit = m.tunteja;
+        a.alaryhmat = m.alaryhmat;
+        AppData app;
+        IstutettuLukujarjestys ist;
+        teeKoulu(app, a, &ist);
+        ASSERT_EQ(int32_t(app.tuntiajat.size()), m.paivia * m.tunteja);
+        EXPECT_EQ(teeViikko(app).runit.size(), size_t(m.paivia));
+        Varaukset v;
+        tarkista(app, ist, v);
+        const int32_t jaksoja = m.paivia * m.tunteja;
+        for (int32_t tunnit : v.luokanTunnit) {
+            EXPECT_GE(tunnit, m.tayttoaste > 0 ? jaksoja : (25 * jaksoja + 22) / 45);
+            EXPECT_LE(tunnit, m.tayttoaste > 0 ? jaksoja : (35 * jaksoja + 22) / 45);
+        }
+        // A band of subgroups meets in lessons of ten classes or more.
+        if (m.alaryhmat) {
+            EXPECT_GE(v.suurinRyhma, 10);
+        }
+    }
+}
