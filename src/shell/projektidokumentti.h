@@ -169,7 +169,9 @@ class Projektidokumentti : public QObject
     // (projektidokumentti_listat.cpp) Appends the records read from a list text
     // to their kind's array (see sijoitaTuodut): emptying the list first when
     // the batch says so, which mends the courses and placements that named
-    // the old records and marks the timetable changed when lessons changed.
+    // the old records and marks the timetable changed when lessons changed
+    // (periods are numbered by position and lessons follow them by weekday
+    // and start time, see sijoitaTuodutJaksot).
     // Sets tietojamuutettuPR and announces the kind's MuutosLaji (resurssit,
     // tuntiajat or aineet; korvattu when lessons changed), and aineet too when
     // courses were mended. False

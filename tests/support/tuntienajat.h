@@ -68,6 +68,25 @@ inline std::map<std::string, std::vector<Aika>> varatutAjat(const AppData& app)
     return ajat;
 }
 
+// How a week that should be the old one again differs from it: its periods
+// numbered from 1 with the old full names, every lesson and unavailable time
+// on its old weekday and start. Empty when it does not.
+inline std::vector<std::string> samanViikonErot(const AppData& app, const AppData& vanha)
+{
+    std::vector<std::string> erot;
+    if (app.tuntiajat.size() != vanha.tuntiajat.size())
+        erot.push_back("periods: " + std::to_string(app.tuntiajat.size()));
+    for (size_t k = 0; k < app.tuntiajat.size() && k < vanha.tuntiajat.size(); ++k)
+        if (app.tuntiajat[k].idnro != int32_t(k) + 1 ||
+            app.tuntiajat[k].apunimi != vanha.tuntiajat[k].apunimi)
+            erot.push_back("period " + std::to_string(k + 1) + ": " + app.tuntiajat[k].apunimi);
+    if (osujenAjat(app) != osujenAjat(vanha))
+        erot.push_back("lessons on other times");
+    if (varatutAjat(app) != varatutAjat(vanha))
+        erot.push_back("unavailable times on other times");
+    return erot;
+}
+
 // The positions of the placements of each lesson block, as the links join them.
 inline std::vector<std::vector<size_t>> lohkot(const std::vector<osuma>& osut)
 {
