@@ -3,8 +3,8 @@
 #include "editors/kellonajat.h"
 #include "model/appdata.h"
 #include "model/tekstiapu.h"
+#include "model/tuntiaikavaihto.h"
 #include "model/viikko.h"
-#include "model/viitteet.h"
 
 #include <stdexcept>
 
@@ -101,13 +101,13 @@ std::vector<resurssi> luoAjat(const AikaAsetukset& a, const std::string& viikonp
     return jaksot;
 }
 
-bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, ViiteKorjaus* korjaus)
+bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, TuntiaikaVaihto* vaihto)
 {
     if (jaksot.empty())
         return false;
-    app.tuntiajat = std::move(jaksot);
-    const ViiteKorjaus k = korjaaTuntiaikaviitteet(app);
-    if (korjaus)
-        *korjaus = k;
+    const std::vector<std::string> paivalistat = tunnetutPaivalistat(app);
+    const TuntiaikaVaihto v = vaihdaTuntiajat(app, std::move(jaksot), paivalistat);
+    if (vaihto)
+        *vaihto = v;
     return true;
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 struct AppData;
-struct ViiteKorjaus;
+struct TuntiaikaVaihto;
 
 // What the time generator window holds, as typed.
 struct AikaAsetukset {
@@ -45,10 +45,10 @@ inline constexpr size_t suurinJaksomaara = size_t(viikonpaivia) * 25 * 60;
 // Throws std::length_error when more than suurinJaksomaara would be made.
 std::vector<resurssi> luoAjat(const AikaAsetukset& asetukset, const std::string& viikonpaivalista);
 
-// Puts the periods in place of all the project's periods; placements and
-// unavailable times keep their period ids, which now name the period at
-// the same position. Those on a period the new week lacks are mended
-// (korjaaTuntiaikaviitteet): the lesson's block is left without a time, the
-// unavailable time is dropped; the counts go to korjaus. An empty list is
-// refused: the project keeps its periods rather than losing them all.
-bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, ViiteKorjaus* korjaus = nullptr);
+// Puts the periods in place of all the project's periods, numbered by
+// their position, and lets every lesson and unavailable time follow its
+// period by weekday and start time (vaihdaTuntiajat, with the weekday lists
+// tunnetutPaivalistat gives); what the new week lacks is mended and counted
+// in vaihto. An empty list is refused: the project keeps its periods rather
+// than losing them all.
+bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, TuntiaikaVaihto* vaihto = nullptr);

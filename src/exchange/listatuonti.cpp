@@ -3,6 +3,7 @@
 #include "exchange/listateksti.h"
 #include "model/viitteet.h"
 
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -327,6 +328,8 @@ Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era)
     Sijoitus s;
     if (era.koko() == 0)
         return s;
+    if (era.laji == lajiTuntiaika)
+        return sijoitaTuodutJaksot(app, std::move(era));
     // A replaced list's new records take ids above the old list's largest,
     // so no id that a course or placement holds comes to name another record.
     if (era.laji == lajiAine) {
@@ -357,6 +360,49 @@ Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era)
     if (era.uudeksi)
         s.korjaus = korjaaViitteet(app);
     return s;
+}
+
+namespace
+{
+
+// The week an import of periods leaves: the project's periods, unless the
+// list is replaced, then the imported ones. Empty when the ids would pass
+// the Int32 range.
+std::vector<resurssi> tuotuViikko(const AppData& app, std::vector<resurssi> tuodut, bool uudeksi)
+{
+    std::vector<resurssi> jaksot;
+    if (!uudeksi)
+        jaksot = app.tuntiajat;
+    if (jaksot.size() + tuodut.size() > size_t(std::numeric_limits<int32_t>::max()))
+        return {};
+    jaksot.insert(jaksot.end(), std::make_move_iterator(tuodut.begin()),
+                  std::make_move_iterator(tuodut.end()));
+    return jaksot;
+}
+
+} // namespace
+
+Sijoitus sijoitaTuodutJaksot(AppData& app, Tuontiera&& era)
+{
+    Sijoitus s;
+    std::vector<resurssi> jaksot = tuotuViikko(app, std::move(era.resurssit), era.uudeksi);
+    era.resurssit.clear();
+    if (jaksot.empty())
+        return s;
+    const TuntiaikaVaihto v = vaihdaTuntiajat(app, std::move(jaksot), tunnetutPaivalistat(app));
+    s.muuttui = true;
+    s.korjaus = v.korjaus;
+    s.siirretytOsumat = v.siirretyt;
+    return s;
+}
+
+TuntiaikaVaihto tuotujenJaksojenVaihto(const AppData& app, const Tuontiera& era)
+{
+    std::vector<resurssi> jaksot = tuotuViikko(app, era.resurssit, era.uudeksi);
+    if (era.laji != lajiTuntiaika || jaksot.empty())
+        return {};
+    AppData kopio = app;
+    return vaihdaTuntiajat(kopio, std::move(jaksot), tunnetutPaivalistat(app));
 }
 
 ViiteKorjaus korvauksenKorjaus(const AppData& app, int32_t laji)

@@ -5,6 +5,7 @@
 #include "exchange/kenttakartta.h"
 #include "exchange/listatietueet.h"
 #include "model/appdata.h"
+#include "model/tuntiaikavaihto.h"
 #include "model/viitteet.h"
 
 #include <cstdint>
@@ -68,6 +69,9 @@ struct Sijoitus {
     // it: references to the old records became 0, lessons of old courses
     // left the timetable, lessons on old periods lost their time.
     ViiteKorjaus korjaus;
+    // Periods only: lessons that kept their weekday and start under the id
+    // of their period's new position.
+    int32_t siirretytOsumat = 0;
 };
 
 // Puts the records in place: with uudeksi the kind's list is emptied first.
@@ -80,6 +84,15 @@ Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era);
 // The same, moving the records out of the batch: a large import then needs
 // no second copy of them.
 Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era);
+
+// Periods are numbered by their position in the week whatever the import
+// does, "New" or not: the imported ones follow the project's (or replace
+// them), and lessons and unavailable times follow their periods by weekday
+// and start time (vaihdaTuntiajat). sijoitaTuodut takes this way for periods.
+Sijoitus sijoitaTuodutJaksot(AppData& app, Tuontiera&& era);
+// What importing the periods of era would mend, for the question asked
+// before it. The project is not changed.
+TuntiaikaVaihto tuotujenJaksojenVaihto(const AppData& app, const Tuontiera& era);
 
 // What replacing the list of a kind would mend, for the question asked
 // before it: the courses and lessons that name its records. The project is

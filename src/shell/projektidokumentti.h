@@ -156,20 +156,22 @@ class Projektidokumentti : public QObject
 
     // --- periods: the lesson time generator's --------------------------------
     // (projektidokumentti_tuntiajat.cpp) Puts generated periods in place of all
-    // the project's periods; placements keep their period ids, but those on
-    // a period the new week lacks lose their time and unavailable times on
-    // it are dropped (counts in korjaus). Sets tietojamuutettuPR (and
-    // tietojamuutettuLJ when lessons changed) and announces
-    // MuutosLaji::tuntiajat, korvattu when lessons changed. An empty list is
-    // refused (false) and changes nothing.
+    // the project's periods (see ::korvaaTuntiajat): lessons and unavailable
+    // times follow their periods by weekday and start time; those whose
+    // period the new week lacks lose their time or are dropped (counts in
+    // vaihto). Sets tietojamuutettuPR (and tietojamuutettuLJ when lessons
+    // changed) and announces MuutosLaji::tuntiajat, korvattu when lessons
+    // changed. An empty list is refused (false) and changes nothing.
     bool korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja,
-                         struct ViiteKorjaus* korjaus = nullptr);
+                         struct TuntiaikaVaihto* vaihto = nullptr);
 
     // --- lists: the import window's -------------------------------------------
     // (projektidokumentti_listat.cpp) Appends the records read from a list text
     // to their kind's array (see sijoitaTuodut): emptying the list first when
     // the batch says so, which mends the courses and placements that named
-    // the old records and marks the timetable changed when lessons changed.
+    // the old records and marks the timetable changed when lessons changed
+    // (periods are numbered by position and lessons follow them by weekday
+    // and start time, see sijoitaTuodutJaksot).
     // Sets tietojamuutettuPR and announces the kind's MuutosLaji (resurssit,
     // tuntiajat or aineet; korvattu when lessons changed), and aineet too when
     // courses were mended. False

@@ -12,8 +12,9 @@ bool Projektidokumentti::tuoListasta(Tuontiera era, const QObject* lahettaja)
     if (!s.muuttui)
         return false;
     muokattavaApp().tietojamuutettuPR = true;
-    // The placements named records of the list that was replaced.
-    const bool osutMuuttui = s.korjaus.osumat > 0;
+    // The placements named records of the list that was replaced, or
+    // followed their periods to new ids.
+    const bool osutMuuttui = s.korjaus.osumat > 0 || s.siirretytOsumat > 0;
     if (osutMuuttui)
         muokattavaApp().tietojamuutettuLJ = true;
     const MuutosLaji laji = tuotu == lajiAine        ? MuutosLaji::aineet

@@ -3,20 +3,22 @@
 
 #include "editors/aikageneraattori.h"
 #include "model/appdata_omistaja.h"
-#include "model/viitteet.h"
+#include "model/tuntiaikavaihto.h"
 
 bool Projektidokumentti::korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja,
-                                         ViiteKorjaus* korjaus)
+                                         TuntiaikaVaihto* vaihto)
 {
-    ViiteKorjaus k;
-    if (!::korvaaTuntiajat(muokattavaApp(), std::move(jaksot), &k))
+    TuntiaikaVaihto v;
+    if (!::korvaaTuntiajat(muokattavaApp(), std::move(jaksot), &v))
         return false;
     muokattavaApp().tietojamuutettuPR = true;
-    // Lessons on a period the new week lacks lost their time.
-    if (k.osumat > 0)
+    // Lessons that followed their period to its new id, or lost their time,
+    // change the timetable; a move remembered for undo names an old id.
+    const bool osutMuuttuivat = v.osutMuuttuivat();
+    if (osutMuuttuivat)
         muokattavaApp().tietojamuutettuLJ = true;
-    ilmoita(MuutosLaji::tuntiajat, lahettaja, -1, k.osumat > 0, true, lajiTuntiaika);
-    if (korjaus)
-        *korjaus = k;
+    ilmoita(MuutosLaji::tuntiajat, lahettaja, -1, osutMuuttuivat, true, lajiTuntiaika);
+    if (vaihto)
+        *vaihto = v;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "model/levy.h"
 #include "texts/kaannostaulu.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -102,6 +103,43 @@ std::vector<std::string> tekstihaku::taulukansiot()
     fs::path kansio = ohjelma.parent_path();
     return {(kansio / "share/tuntikaari/texts").string(),
             (kansio / "../share/tuntikaari/texts").lexically_normal().string()};
+}
+
+std::vector<std::string> tekstihaku::kaikkiPaivalistat()
+{
+    const std::string avain = "Viikonpaivalista";
+    std::vector<std::string> listat;
+    for (const Teksti& t : tunnetutTekstit())
+        if (t.avain == avain)
+            listat.emplace_back(t.englanniksi);
+    std::vector<std::string> kansiot;
+    {
+        Hakutila& t = tila();
+        std::lock_guard vartija(t.lukko);
+        kansiot =
+            t.testikieli && !t.testikansio.empty() ? std::vector{t.testikansio} : taulukansiot();
+    }
+    try {
+        for (const std::string& kansio : kansiot) {
+            std::error_code virhe;
+            std::vector<fs::path> taulut;
+            for (const fs::directory_entry& e : fs::directory_iterator(kansio, virhe))
+                if (e.path().extension() == ".txt" && e.is_regular_file(virhe))
+                    taulut.push_back(e.path());
+            std::sort(taulut.begin(), taulut.end());
+            for (const fs::path& polku : taulut) {
+                const auto sisalto = lueTiedosto(polku);
+                const auto taulu = sisalto ? jasennaKaannostaulu(*sisalto) : std::nullopt;
+                const auto lista =
+                    taulu ? taulu->find("tk_kielet." + avain) : Kaannokset::iterator{};
+                if (taulu && lista != taulu->end())
+                    listat.push_back(lista->second);
+            }
+        }
+    } catch (...) {
+        // Out of memory or the like while reading: the lists found so far.
+    }
+    return listat;
 }
 
 std::string tekstihaku::kaytettavaKieli()

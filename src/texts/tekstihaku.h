@@ -30,6 +30,11 @@ std::span<const Teksti> tunnetutTekstit();
 // The folders searched for the tables, in order.
 std::vector<std::string> taulukansiot();
 
+// The weekday list of every language the program has: the built-in English
+// one, then that of each table in the tables' folders (the test folder when
+// one is set), by file name. A damaged table gives none.
+std::vector<std::string> kaikkiPaivalistat();
+
 // The language of the texts: "fi" and the like, empty for English.
 std::string kaytettavaKieli();
 

@@ -2,13 +2,23 @@
 #include "editors/aikageneraattori.h"
 
 #include "model/appdata.h"
+#include "model/tiedostot.h"
+#include "model/tuntiaikavaihto.h"
+#include "tests/support/tallennustarkistus.h"
+#include "tests/support/tietueet.h"
+#include "tests/support/tuntienajat.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -245,26 +255,80 @@ TEST(TimeGenerator, AWeekBeyondAnyTidiedTimeIsRefusedBeforeItIsMade)
     EXPECT_EQ(luoAjat(a, englanniksi).size(), suurinJaksomaara);
 }
 
-TEST(TimeGenerator, ReplacingThePeriodsLeavesThePlacementsAndRefusesAnEmptyWeek)
+TEST(TimeGenerator, AnEmptyWeekIsRefusedAndTheProjectKeepsItsPeriods)
 {
     AppData app;
-    resurssi vanha;
-    vanha.nimi = "Old";
-    app.tuntiajat = {vanha};
-    osuma o;
-    o.aikatauluID = 7;
-    app.osut = {o};
-    app.opet.resize(1);
-    app.opet[0].varatutAjat = {3, 40};
-
+    app.tuntiajat = {teeResurssi(lajiTuntiaika, 1, "Mo01").apunimella("Mo 08:00—08:45")};
     EXPECT_FALSE(korvaaTuntiajat(app, {}));
     EXPECT_EQ(app.tuntiajat.size(), 1u);
-
-    ASSERT_TRUE(korvaaTuntiajat(app, luoAjat(koulupaiva(), englanniksi)));
-    ASSERT_EQ(app.tuntiajat.size(), 35u);
-    EXPECT_EQ(app.osut[0].aikatauluID, 7); // now the last period of Monday
-    EXPECT_EQ(app.tuntiajat[6].idnro, 7);
-    // Period 40 is not in the new week of 35: that unavailable time goes.
-    EXPECT_EQ(app.opet[0].varatutAjat, (std::vector<int32_t>{3}));
     EXPECT_FALSE(app.tietojamuutettuPR); // the document marks the project
+}
+
+// The small example's week is five days of nine periods in Finnish, 08:00
+// to 16:35 with lunch after the fourth; the planner makes a new one in
+// English. Every lesson keeps its weekday and start, or loses its time with
+// its block when the new week lacks them; unavailable times the same.
+TEST(TimeGeneratorWeek, LessonsAndUnavailableTimesKeepTheirWeekdayAndStart)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::array<bool, viikonpaivia> paivat;
+        const char* loppu;
+        int32_t ajattomat; // lessons on the periods gone, and their blocks
+        int32_t pudotetut; // unavailable times on them
+    };
+    const Tapaus tapaukset[] = {
+        {"no Wednesday", {true, true, false, true, true, false, false}, "16:35", 57, 2},
+        {"a shorter day", {true, true, true, true, true, false, false}, "15:40", 19, 1},
+        {"Saturday and a longer day", {true, true, true, true, true, true, false}, "18:00", 0, 0},
+        {"the same week", {true, true, true, true, true, false, false}, "16:35", 0, 0},
+    };
+    const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/";
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData app;
+        std::string virhe;
+        ASSERT_TRUE(lataaProjektiTiedosto(esimerkit + "small-school.ljpr", app, virhe)) << virhe;
+        ASSERT_TRUE(lataaLukkariTiedosto(esimerkit + "small-school.ljlj", app, virhe)) << virhe;
+        const AppData vanha = app;
+        AikaAsetukset a;
+        a.paivat = t.paivat;
+        a.alku = "08:00";
+        a.loppu = t.loppu;
+        a.tunti = "45";
+        a.tauko = "10";
+        a.lounas = "40";
+        a.lounaanAlku = "11:30";
+        const std::vector<resurssi> uudet = luoAjat(a, englanniksi);
+        TuntiaikaVaihto v;
+        ASSERT_TRUE(korvaaTuntiajat(app, uudet, &v));
+
+        EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::odotetut(vanha, uudet));
+        EXPECT_EQ(v.korjaus.ajattomat, t.ajattomat);
+        EXPECT_EQ(v.korjaus.osumat, t.ajattomat);
+        EXPECT_EQ(v.hajonneet, 0);
+        EXPECT_EQ(v.korjaus.varatutAjat, t.pudotetut);
+        int32_t ajatta = 0;
+        for (const osuma& o : app.osut)
+            ajatta += o.aikatauluID == 0;
+        EXPECT_EQ(ajatta, t.ajattomat);
+        // Every unavailable time kept stands where it stood.
+        auto varatut = tuntienajat::varatutAjat(vanha);
+        for (auto& [nimi, ajat] : varatut)
+            std::erase_if(ajat, [&](const tuntienajat::Aika& aika) {
+                return std::none_of(uudet.begin(), uudet.end(), [&](const resurssi& r) {
+                    return tuntienajat::jaksonAika(r) == aika;
+                });
+            });
+        std::erase_if(varatut, [](const auto& r) { return r.second.empty(); });
+        EXPECT_EQ(tuntienajat::varatutAjat(app), varatut);
+        for (size_t k = 0; k < app.tuntiajat.size(); ++k)
+            ASSERT_EQ(app.tuntiajat[k].idnro, int32_t(k) + 1);
+
+        const auto kansio =
+            std::filesystem::temp_directory_path() / ("tk-viikko-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(kansio);
+        EXPECT_EQ(tallennaJaTarkistaKoulu(app, kansio.string()), std::vector<std::string>{});
+        std::filesystem::remove_all(kansio);
+    }
 }

@@ -4,7 +4,7 @@
 
 #include "model/appdata.h"
 #include "model/tekstiapu.h"
-#include "model/viitteet.h"
+#include "model/tuntiaikavaihto.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
@@ -190,14 +190,15 @@ bool aikageneraattori::luoAjat()
             dialogit::naytaViesti(teksti(tk_kielet::aikageneraattori_ei_jaksoja()));
             return;
         }
-        ViiteKorjaus korjaus;
-        luotu = Projektidokumentti::instanssi().korvaaTuntiajat(std::move(jaksot), this, &korjaus);
-        // Lessons and unavailable times on periods the new week lacks were
-        // mended: the planner hears how many.
-        if (luotu && !korjaus.tyhja())
-            dialogit::naytaViesti(teksti(
-                taytaTeksti(tk_kielet::viitekorjaus_jaksot(), {std::to_string(korjaus.osumat)}) +
-                korjauksenRivit(korjaus)));
+        TuntiaikaVaihto vaihto;
+        luotu = Projektidokumentti::instanssi().korvaaTuntiajat(std::move(jaksot), this, &vaihto);
+        // Lessons and unavailable times whose weekday and start the new week
+        // lacks were mended: the planner hears how many.
+        const std::string rivit = tuntiaikavaihdonRivit(vaihto);
+        if (luotu && !rivit.empty())
+            dialogit::naytaViesti(teksti(taytaTeksti(tk_kielet::viitekorjaus_jaksot(),
+                                                     {std::to_string(vaihto.korjaus.osumat)}) +
+                                         rivit));
     });
     return luotu;
 }

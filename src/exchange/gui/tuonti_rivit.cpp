@@ -226,6 +226,20 @@ bool vahvistaKorvaus(int32_t laji)
     return dialogit::kysy(teksti(kysymys));
 }
 
+// Periods follow by weekday and start time: the planner hears first how
+// many lessons and unavailable times the new periods leave without theirs.
+bool vahvistaJaksot(const Tuontiera& era)
+{
+    const TuntiaikaVaihto v = tuotujenJaksojenVaihto(App(), era);
+    const std::string rivit = tuntiaikavaihdonRivit(v);
+    if (rivit.empty())
+        return true;
+    const std::string kysymys =
+        taytaTeksti(tk_kielet::tuonti_jaksot_kysymys(), {std::to_string(v.korjaus.osumat)}) +
+        rivit + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
+    return dialogit::kysy(teksti(kysymys));
+}
+
 } // namespace
 
 void tuonti::tuo()
@@ -247,7 +261,10 @@ void tuonti::tuo()
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
         return;
     }
-    if (era.uudeksi && era.koko() > 0 && !vahvistaKorvaus(laji)) {
+    const bool vahvistettu = laji == lajiTuntiaika
+                                 ? vahvistaJaksot(era)
+                                 : !era.uudeksi || era.koko() == 0 || vahvistaKorvaus(laji);
+    if (!vahvistettu) {
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
         return;
     }

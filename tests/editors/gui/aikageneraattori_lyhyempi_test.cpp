@@ -1,11 +1,13 @@
-// A shorter week generated over a school with a timetable: lessons on the
-// periods that are gone lose their time, unavailable times on them are
-// dropped, the planner is told how many, and the files saved are whole.
+// A shorter week generated over a school with a timetable: every lesson and
+// unavailable time keeps its weekday and start; those on the day left out
+// lose their time or are dropped, the planner is told how many, and the files
+// saved are whole and read back the same.
 #include "aikakiinnike.h"
 
 #include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
 #include "tests/support/tallennustarkistus.h"
+#include "tests/support/tuntienajat.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -36,50 +38,70 @@ class ShorterWeek : public AikaTesti
 
 } // namespace
 
-TEST_F(ShorterWeek, FridayLeftOutUnplacesItsLessonsAndDropsItsUnavailableTimes)
+TEST_F(ShorterWeek, WednesdayLeftOutKeepsEveryOtherLessonOnItsDayAndTime)
 {
-    // The example's week is five days of nine periods (ids 1-45); without
-    // Friday the periods 37-45 are gone.
+    // The example's week in Finnish, five days of nine periods from 08:00 to
+    // 16:35 with a lunch of 40 after 11:30; the same school day in English
+    // without Wednesday.
+    const AppData vanha = muokattavaApp();
     const AppData& app = muokattavaApp();
-    ASSERT_EQ(app.tuntiajat.size(), 45u);
-    int perjantaina = 0, varattuja = 0;
-    for (const osuma& o : app.osut)
-        perjantaina += o.aikatauluID > 36;
-    for (const auto* lista : {&app.opet, &app.ryh, &app.tilat})
-        for (const resurssi& r : *lista)
-            for (int32_t aika : r.varatutAjat)
-                varattuja += aika > 36;
-    ASSERT_GT(perjantaina, 0);
-    ASSERT_GT(varattuja, 0);
+    int keskiviikkona = 0;
+    for (const tuntienajat::Aika& aika : tuntienajat::osujenAjat(vanha))
+        keskiviikkona += aika.first == 3;
+    ASSERT_EQ(keskiviikkona, 57);
+    const std::vector<int32_t> ope2 = app.opet[1].varatutAjat;
+    ASSERT_EQ(app.opet[1].nimi, "Ope2");
+    ASSERT_EQ(ope2, (std::vector<int32_t>{6, 26, 35})); // Mo 13:05, We and Th 14:55
 
     aikageneraattori* g = avaaGeneraattori();
-    kirjoitaPaiva(g, "8", "1600", {"45", "10", "30", "11"});
-    ASSERT_TRUE(g->CBoxPaiva(4)->isChecked());
-    // The working-week box locks the days; untick it, then Friday.
+    kirjoitaPaiva(g, "8", "1635", {"45", "10", "40", "1130", "", ""});
+    ASSERT_EQ(g->PaivanLoppu(0)->text(), "16:35");
+    // The working-week box locks the days; untick it, then Wednesday.
     QTest::mouseClick(g->CBajoitus(0), Qt::LeftButton, {},
                       QPoint(6, g->CBajoitus(0)->height() / 2));
     ASSERT_TRUE(g->GBox(1)->isEnabled());
-    QTest::mouseClick(g->CBoxPaiva(4), Qt::LeftButton, {},
-                      QPoint(6, g->CBoxPaiva(4)->height() / 2));
-    ASSERT_FALSE(g->CBoxPaiva(4)->isChecked());
+    QTest::mouseClick(g->CBoxPaiva(2), Qt::LeftButton, {},
+                      QPoint(6, g->CBoxPaiva(2)->height() / 2));
+    ASSERT_FALSE(g->CBoxPaiva(2)->isChecked());
     paina(g);
 
     ASSERT_EQ(app.tuntiajat.size(), 36u);
+    EXPECT_EQ(app.tuntiajat[18].apunimi, "Th 08:00—08:45");
+    // Every lesson off Wednesday stands on its weekday and start; only
+    // Wednesday's lost their time.
+    EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::odotetut(vanha, app.tuntiajat));
+    EXPECT_EQ(app.opet[1].varatutAjat, (std::vector<int32_t>{6, 26})); // Th 14:55 is 26 now
+    EXPECT_EQ(tuntienajat::jaksonAika(app.tuntiajat[25]), (tuntienajat::Aika{4, "14:55"}));
     ASSERT_EQ(viestit.size(), 1);
     const QString viesti = viestit[0];
-    EXPECT_TRUE(viesti.contains(QStringLiteral("Lessons changed: %1.").arg(perjantaina)))
+    EXPECT_TRUE(viesti.contains(QStringLiteral("Lessons changed: 57."))) << viesti.toStdString();
+    EXPECT_TRUE(viesti.contains(QStringLiteral("as their period is gone: 57")))
         << viesti.toStdString();
-    EXPECT_TRUE(viesti.contains(QStringLiteral("as their period is gone: %1").arg(perjantaina)))
+    EXPECT_TRUE(
+        viesti.contains(QStringLiteral("Unavailable times dropped, as their period is gone: 2")))
         << viesti.toStdString();
-    EXPECT_TRUE(viesti.contains(QStringLiteral("Unavailable times dropped, as their period is "
-                                               "gone: %1")
-                                    .arg(varattuja)))
-        << viesti.toStdString();
-    EXPECT_FALSE(viesti.contains(QStringLiteral("oob")));
     EXPECT_EQ(app.osut.size(), 272u);
     EXPECT_TRUE(app.tietojamuutettuLJ);
 
     QTemporaryDir kansio;
     EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
               std::vector<std::string>{});
+    AppData luettu;
+    std::string virhe;
+    const std::string polku = kansio.path().toStdString() + "/koulu";
+    ASSERT_TRUE(lataaProjektiTiedosto(polku + ".ljpr", luettu, virhe)) << virhe;
+    ASSERT_TRUE(lataaLukkariTiedosto(polku + ".ljlj", luettu, virhe)) << virhe;
+    EXPECT_EQ(tuntienajat::osujenAjat(luettu), tuntienajat::odotetut(vanha, app.tuntiajat));
+}
+
+TEST_F(ShorterWeek, TheSameWeekAgainChangesNoLessonAndSaysNothing)
+{
+    const std::vector<osuma> osut = muokattavaApp().osut;
+    aikageneraattori* g = avaaGeneraattori();
+    kirjoitaPaiva(g, "8", "1635", {"45", "10", "40", "1130", "", ""});
+    paina(g);
+    EXPECT_EQ(muokattavaApp().tuntiajat.size(), 45u);
+    EXPECT_EQ(muokattavaApp().osut, osut);
+    EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
 }

@@ -208,9 +208,9 @@ TEST_F(TimeGeneratorWindow, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly
     EXPECT_FALSE(k.kuultu[0].korvattu);
     EXPECT_EQ(k.kuultu[0].lahettaja, w);
     EXPECT_EQ(aikageneraattori::avoimet(), (QList<aikageneraattori*>{muu}));
-    // Period 50 that Bo was unavailable at is in neither week: it goes, and
-    // the planner is told.
-    EXPECT_EQ(muokattavaApp().opet[1].varatutAjat, (std::vector<int32_t>{2, 6}));
+    // Bo's Monday 9:00 stays, Tuesday 10:00 is period 10 now; period 50 is
+    // in neither week: it goes, and the planner is told.
+    EXPECT_EQ(muokattavaApp().opet[1].varatutAjat, (std::vector<int32_t>{2, 10}));
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_TRUE(viestit[0].endsWith("Unavailable times dropped, as their period is gone: 1"))
         << viestit[0].toStdString();

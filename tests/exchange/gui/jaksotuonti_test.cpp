@@ -1,0 +1,115 @@
+// Periods imported with "New" through the window: the small example's own
+// week read back keeps every lesson where it stands, and a week without a
+// day asks first how many lessons lose their time.
+#include "tuontikiinnike.h"
+
+#include "exchange/kenttakartta.h"
+#include "model/appdata_omistaja.h"
+#include "model/tiedostot.h"
+#include "shell/ikkunatehtaat.h"
+#include "tests/support/tallennustarkistus.h"
+#include "tests/support/tuntienajat.h"
+
+#include <QTest>
+
+namespace
+{
+
+class PeriodImportWindow : public TuontiTesti
+{
+  protected:
+    void SetUp() override
+    {
+        TuontiTesti::SetUp();
+        const std::string esimerkki = TK_TEST_DATA_DIR "/../../examples/small-school";
+        std::string virhe;
+        muokattavaApp() = AppData{};
+        ASSERT_TRUE(lataaProjektiTiedosto(esimerkki + ".ljpr", muokattavaApp(), virhe)) << virhe;
+        ASSERT_TRUE(lataaLukkariTiedosto(esimerkki + ".ljlj", muokattavaApp(), virhe)) << virhe;
+        dialogit::asetaKysymysKoukku([this](const QString& t) {
+            kysymykset << t;
+            return vastaus;
+        });
+        rekisteroiTuontiIkkuna();
+    }
+
+    static void napsauta(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    }
+    // The week written out as the export writes it, leaving out the records
+    // that begin with `pois`, and imported as "New" with its names and full
+    // names.
+    tuonti* tuoViikko(const std::string& pois = "")
+    {
+        std::array<bool, kenttarivit> kaikki;
+        kaikki.fill(true);
+        std::string teksti = keraaVietavatTiedot(App(), lajiTuntiaika, kaikki, true);
+        if (!pois.empty())
+            for (size_t k = teksti.find("\r" + pois); k != std::string::npos;
+                 k = teksti.find("\r" + pois))
+                teksti.erase(k, teksti.find('\r', k + 1) - k);
+        kirjoitaTiedosto(polku("jaksot.txt"), teksti);
+
+        EXPECT_TRUE(avaaIkkunatehtaalla(QLatin1String("ToolsTuonti")));
+        QApplication::processEvents();
+        tuonti* w = tuonti::avoimet().back();
+        napsauta(w->UTF8(0));
+        napsauta(w->uudeksi());
+        EXPECT_TRUE(w->uudeksi()->isChecked());
+        avattava = polku("jaksot.txt");
+        napsauta(w->BevBut(0));
+        valitse(w->resurssivalinta(0), lajiTuntiaika);
+        valitse(w->valintapop(0), 0);
+        valitse(w->valintapop(1), 1);
+        valitse(w->valintapop(2), 3);
+        napsauta(w->BevBut(1));
+        return w;
+    }
+
+    QStringList kysymykset;
+    bool vastaus = true;
+};
+
+} // namespace
+
+TEST_F(PeriodImportWindow, TheWeeksOwnPeriodsAsNewKeepEveryLessonAndNumberFromOne)
+{
+    const AppData vanha = muokattavaApp();
+    tuonti* w = tuoViikko();
+
+    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join('\n').toStdString();
+    EXPECT_EQ(w->helppi()->text(), "Done! List replaced: 45 records");
+    const AppData& app = muokattavaApp();
+    EXPECT_EQ(tuntienajat::samanViikonErot(app, vanha), std::vector<std::string>{});
+    EXPECT_TRUE(app.tietojamuutettuPR);
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
+}
+
+TEST_F(PeriodImportWindow, AWeekWithoutWednesdayAsksFirstAndLeavesOnlyItsLessonsWithoutATime)
+{
+    const AppData vanha = muokattavaApp();
+    vastaus = false;
+    tuoViikko("Ke");
+    ASSERT_EQ(kysymykset.size(), 1);
+    EXPECT_TRUE(kysymykset[0].contains(QStringLiteral("57 lessons will be left without a time")))
+        << kysymykset[0].toStdString();
+    EXPECT_TRUE(kysymykset[0].contains(
+        QStringLiteral("Unavailable times dropped, as their period is gone: 2")))
+        << kysymykset[0].toStdString();
+    EXPECT_EQ(muokattavaApp().tuntiajat, vanha.tuntiajat);
+    EXPECT_EQ(muokattavaApp().osut, vanha.osut);
+
+    vastaus = true;
+    tuonti* w = tuonti::avoimet().back();
+    napsauta(w->BevBut(1));
+    const AppData& app = muokattavaApp();
+    ASSERT_EQ(app.tuntiajat.size(), 36u);
+    EXPECT_EQ(app.tuntiajat[18].apunimi, "To 08:00-08:45");
+    EXPECT_EQ(app.tuntiajat[18].idnro, 19);
+    EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::odotetut(vanha, app.tuntiajat));
+    EXPECT_TRUE(app.tietojamuutettuLJ);
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
+}

@@ -1,0 +1,123 @@
+// Periods imported from a list: numbered by their position in the week
+// whatever the import does, with lessons and unavailable times following
+// them by weekday and start.
+#include "builder/ajonohjaus.h"
+#include "exchange/kenttakartta.h"
+#include "exchange/listateksti.h"
+#include "exchange/listatuonti.h"
+#include "model/tiedostot.h"
+#include "tests/support/tallennustarkistus.h"
+#include "tests/support/tuntienajat.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace
+{
+
+class PeriodImport : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/";
+        std::string virhe;
+        ASSERT_TRUE(lataaProjektiTiedosto(esimerkit + "small-school.ljpr", app, virhe)) << virhe;
+        ASSERT_TRUE(lataaLukkariTiedosto(esimerkit + "small-school.ljlj", app, virhe)) << virhe;
+        kansio = std::filesystem::temp_directory_path() /
+                 ("tk-jaksotuonti-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(kansio);
+    }
+    void TearDown() override { std::filesystem::remove_all(kansio); }
+
+    // The project's own periods written out as the export writes them and
+    // read back as a batch, without those `pois` leaves out.
+    Tuontiera omatJaksot(bool uudeksi, const std::string& pois = "") const
+    {
+        std::array<bool, kenttarivit> kaikki;
+        kaikki.fill(true);
+        std::vector<std::string> tietueet = listanTietueet(
+            lueListateksti(keraaVietavatTiedot(app, lajiTuntiaika, kaikki, true), true));
+        if (!pois.empty())
+            std::erase_if(tietueet, [&](const std::string& t) { return t.starts_with(pois); });
+        return teeTuontiera(lajiTuntiaika, tietueet, vientitekstinKartta(lajiTuntiaika), uudeksi);
+    }
+    std::vector<std::string> tallennaJaTarkista()
+    {
+        return tallennaJaTarkistaKoulu(app, kansio.string());
+    }
+
+    AppData app;
+    std::filesystem::path kansio;
+};
+
+} // namespace
+
+TEST_F(PeriodImport, TheSameWeekAsNewKeepsEveryLessonAndTheNextBuildUsesOnlyItsPeriods)
+{
+    const AppData vanha = app;
+    Tuontiera era = omatJaksot(true);
+    ASSERT_EQ(era.koko(), 45u);
+    EXPECT_TRUE(tuotujenJaksojenVaihto(app, era).korjaus.tyhja()); // nothing to ask
+    const Sijoitus s = sijoitaTuodut(app, std::move(era));
+    ASSERT_TRUE(s.muuttui);
+    EXPECT_TRUE(s.korjaus.tyhja());
+    EXPECT_EQ(tuntienajat::samanViikonErot(app, vanha), std::vector<std::string>{});
+    EXPECT_EQ(tallennaJaTarkista(), std::vector<std::string>{});
+
+    // New Timetable puts every lesson on a period of the week.
+    AjonAsetukset asetukset;
+    asetukset.siemen = 3;
+    asetukset.sukupolviaEnintaan = 3;
+    const AjonTulos t = ajaLaadinta(app, asetukset);
+    ASSERT_EQ(app.osut.size(), 272u);
+    int32_t ajalla = 0;
+    for (const osuma& o : app.osut) {
+        EXPECT_GE(o.aikatauluID, 0);
+        EXPECT_LE(o.aikatauluID, 45);
+        ajalla += o.aikatauluID > 0;
+    }
+    EXPECT_EQ(ajalla + t.ajatta, 272);
+    EXPECT_GT(ajalla, 200);
+    EXPECT_EQ(tallennaJaTarkista(), std::vector<std::string>{});
+}
+
+TEST_F(PeriodImport, AWeekWithoutWednesdayAsNewLeavesOnlyWednesdaysLessonsWithoutATime)
+{
+    const AppData vanha = app;
+    Tuontiera era = omatJaksot(true, "Ke");
+    ASSERT_EQ(era.koko(), 36u);
+    const std::vector<resurssi> uudet = era.resurssit;
+    const TuntiaikaVaihto kysytty = tuotujenJaksojenVaihto(app, era);
+    EXPECT_EQ(kysytty.korjaus.osumat, 57);
+    EXPECT_EQ(kysytty.korjaus.varatutAjat, 2);
+    const Sijoitus s = sijoitaTuodut(app, std::move(era));
+    EXPECT_EQ(s.korjaus.ajattomat, 57);
+    EXPECT_EQ(s.korjaus.osumat, 57);
+    EXPECT_EQ(s.korjaus.varatutAjat, 2);
+    EXPECT_GT(s.siirretytOsumat, 0);
+    EXPECT_EQ(app.tuntiajat.back().idnro, 36);
+    EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::odotetut(vanha, uudet));
+    EXPECT_EQ(tallennaJaTarkista(), std::vector<std::string>{});
+}
+
+TEST_F(PeriodImport, AddedPeriodsFollowTheWeekAndMoveNothing)
+{
+    const std::vector<osuma> osut = app.osut;
+    // Monday's periods again as Saturday's.
+    Tuontiera era = omatJaksot(false);
+    era.resurssit.resize(9);
+    for (resurssi& r : era.resurssit)
+        r.apunimi = "La" + r.apunimi.substr(2);
+    const Sijoitus s = sijoitaTuodut(app, std::move(era));
+    ASSERT_EQ(app.tuntiajat.size(), 54u);
+    EXPECT_EQ(app.tuntiajat[53].idnro, 54);
+    EXPECT_EQ(app.tuntiajat[45].apunimi, "La 08:00-08:45");
+    EXPECT_TRUE(s.korjaus.tyhja());
+    EXPECT_EQ(s.siirretytOsumat, 0);
+    EXPECT_EQ(app.osut, osut);
+    EXPECT_EQ(tallennaJaTarkista(), std::vector<std::string>{});
+}
