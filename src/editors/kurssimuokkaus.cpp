@@ -37,13 +37,18 @@ bool paivitaAine(AppData& app, int32_t id, int32_t vihje, opetusaine aine)
     return true;
 }
 
-bool poistaAine(AppData& app, int32_t id, int32_t vihje)
+bool poistaAine(AppData& app, int32_t id, int32_t vihje, ViiteKorjaus* korjaus)
 {
     const int32_t i = etsiAine(app.aineet, id, vihje);
     if (i < 0)
         return false;
     app.aineet.erase(app.aineet.begin() + i);
-    app.osut.clear();
+    // A second course of the id (a damaged file) keeps the lessons.
+    const ViiteKorjaus k = etsiAine(app.aineet, id) < 0
+                               ? korjaaPoistettujenViitteet(app, {lajiAine, {id}, {}})
+                               : ViiteKorjaus{};
+    if (korjaus)
+        *korjaus = k;
     return true;
 }
 

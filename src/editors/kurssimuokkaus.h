@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "model/viitteet.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,9 +24,11 @@ int32_t lisaaAine(AppData& app, opetusaine aine);
 // false when the course is gone.
 bool paivitaAine(AppData& app, int32_t id, int32_t vihje, opetusaine aine);
 
-// Deletes the course and empties the timetable, whose placements were made
-// from the courses; false, and nothing changed, when it is gone.
-bool poistaAine(AppData& app, int32_t id, int32_t vihje);
+// Deletes the course and its lessons, each block whole; the lessons left are
+// renumbered to their positions and keep their times (see
+// korjaaPoistettujenViitteet, whose counts korjaus gets when given). False,
+// and nothing changed, when the course is gone.
+bool poistaAine(AppData& app, int32_t id, int32_t vihje, ViiteKorjaus* korjaus = nullptr);
 
 // Placements that name a course the project does not have (a timetable
 // saved before a course was deleted): their positions in osut and the

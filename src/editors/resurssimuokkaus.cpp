@@ -72,20 +72,17 @@ bool asetaVaratutAjat(AppData& app, int32_t laji, int32_t id, int32_t vihje,
     return true;
 }
 
-bool poistaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje)
+bool poistaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje, ViiteKorjaus* korjaus)
 {
     if (!loydaMuokattava(app, laji, id, vihje))
         return false;
-    for (opetusaine& a : app.aineet) {
-        if (laji == lajiOpettaja && a.opettajanID == id)
-            a.opettajanID = 0;
-        else if (laji == lajiTila && a.erityistilaID == id)
-            a.erityistilaID = 0;
-        else if (laji == lajiRyhma)
-            std::erase(a.ryhmanID, id);
-    }
     std::vector<resurssi>& lista = *app.resurssitLajille(laji);
     lista.erase(lista.begin() + etsiResurssi(lista, id, vihje));
-    app.osut.clear();
+    // A second record of the id (a damaged file) still answers for it.
+    const ViiteKorjaus k = etsiResurssi(lista, id) < 0
+                               ? korjaaPoistettujenViitteet(app, {laji, {id}, {}})
+                               : ViiteKorjaus{};
+    if (korjaus)
+        *korjaus = k;
     return true;
 }

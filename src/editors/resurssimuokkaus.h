@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "model/viitteet.h"
 
 #include <cstdint>
 #include <string>
@@ -35,8 +36,10 @@ bool paivitaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje, cons
 bool asetaVaratutAjat(AppData& app, int32_t laji, int32_t id, int32_t vihje,
                       std::vector<int32_t> ajat);
 
-// Deletes the record: the courses lose it (teacher or classroom 0, the class
-// taken out of every class list, however often it stands there) and the
-// timetable is emptied, since its placements name the resource. False, and
-// nothing changed, when the record is gone.
-bool poistaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje);
+// Deletes the record and mends what named it (korjaaPoistettujenViitteet):
+// the courses lose it (teacher or classroom 0, the class taken out of every
+// class list, however often it stands there), their lessons follow them and
+// keep their times; korjaus, when given, gets the counts. False, and nothing
+// changed, when the record is gone.
+bool poistaResurssi(AppData& app, int32_t laji, int32_t id, int32_t vihje,
+                    ViiteKorjaus* korjaus = nullptr);

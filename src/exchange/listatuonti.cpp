@@ -3,9 +3,12 @@
 #include "exchange/listateksti.h"
 #include "model/viitteet.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -295,6 +298,100 @@ template <class T> bool lisaa(std::vector<T>& lista, std::vector<T>& uudet, int3
     return true;
 }
 
+// "New" keeps the people: the id each record of the new list takes is that
+// of the old record of the same name (the k-th of a name the k-th), 0 for a
+// name the old list lacks.
+template <class T>
+std::vector<int32_t> samannimistenIdt(const std::vector<T>& vanhat, const std::vector<T>& uudet)
+{
+    std::unordered_map<std::string, std::vector<int32_t>> nimella; // last first
+    std::unordered_set<int32_t> nahty;
+    for (const T& r : vanhat) {
+        if (r.idnro > 0 && nahty.insert(r.idnro).second)
+            nimella[r.nimi].push_back(r.idnro);
+    }
+    for (auto& [nimi, idt] : nimella)
+        std::reverse(idt.begin(), idt.end());
+    std::vector<int32_t> idt;
+    idt.reserve(uudet.size());
+    for (const T& r : uudet) {
+        const auto l = nimella.find(r.nimi);
+        if (l == nimella.end() || l->second.empty()) {
+            idt.push_back(0);
+            continue;
+        }
+        idt.push_back(l->second.back());
+        l->second.pop_back();
+    }
+    return idt;
+}
+
+// The old records whose ids the new list does not keep.
+template <class T>
+Poistetut poistuvat(int32_t laji, const std::vector<T>& vanhat, const std::vector<int32_t>& idt)
+{
+    const std::unordered_set<int32_t> pidetyt(idt.begin(), idt.end());
+    Poistetut p{laji, {}, {}};
+    for (const T& r : vanhat) {
+        if (r.idnro > 0 && !pidetyt.count(r.idnro))
+            p.idt.push_back(r.idnro);
+    }
+    return p;
+}
+
+// The list replaced by the new records, which take their ids by name; the
+// references to the old records not kept are mended. False, and nothing
+// changed, when the new ids would pass the Int32 range.
+template <class T>
+bool korvaaNimittain(AppData& app, int32_t laji, std::vector<T>& lista, std::vector<T>& uudet,
+                     ViiteKorjaus& korjaus)
+{
+    const std::vector<int32_t> idt = samannimistenIdt(lista, uudet);
+    int32_t suurin = 0;
+    for (const T& r : lista)
+        suurin = std::max(suurin, r.idnro);
+    const auto uusia = std::count(idt.begin(), idt.end(), 0);
+    if (int64_t(suurin) + int64_t(uusia) > std::numeric_limits<int32_t>::max())
+        return false;
+    Poistetut poistetut = poistuvat(laji, lista, idt);
+    if constexpr (std::is_same_v<T, opetusaine>) {
+        // A course kept is a new record all the same: its lessons follow it.
+        std::copy_if(idt.begin(), idt.end(), std::back_inserter(poistetut.korvatut),
+                     [](int32_t id) { return id > 0; });
+    }
+    if constexpr (std::is_same_v<T, resurssi>) {
+        // A record kept keeps its unavailable times, which no list carries.
+        std::unordered_map<int32_t, const resurssi*> vanhat;
+        for (const resurssi& r : lista)
+            vanhat.emplace(r.idnro, &r);
+        for (size_t i = 0; i < uudet.size(); ++i) {
+            if (idt[i] > 0)
+                uudet[i].varatutAjat = vanhat.at(idt[i])->varatutAjat;
+        }
+    }
+    for (size_t i = 0; i < uudet.size(); ++i)
+        uudet[i].idnro = idt[i] > 0 ? idt[i] : ++suurin;
+    lista.swap(uudet);
+    uudet.clear();
+    korjaus = korjaaPoistettujenViitteet(app, poistetut);
+    return true;
+}
+
+Sijoitus korvaaListaNimittain(AppData& app, Tuontiera& era)
+{
+    Sijoitus s;
+    if (era.laji == lajiAine)
+        s.muuttui = korvaaNimittain(app, lajiAine, app.aineet, era.aineet, s.korjaus);
+    else if (std::vector<resurssi>* lista = app.resurssitLajille(era.laji))
+        s.muuttui = korvaaNimittain(app, era.laji, *lista, era.resurssit, s.korjaus);
+    return s;
+}
+
+bool korvataanNimittain(const Tuontiera& era)
+{
+    return era.uudeksi && era.laji != lajiTuntiaika;
+}
+
 } // namespace
 
 Tuontiera teeTuontiera(int32_t laji, const std::vector<std::string>& tietueet, const Kartta& kartta,
@@ -330,6 +427,8 @@ Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era)
         return s;
     if (era.laji == lajiTuntiaika)
         return sijoitaTuodutJaksot(app, std::move(era));
+    if (korvataanNimittain(era))
+        return korvaaListaNimittain(app, era);
     // A replaced list's new records take ids above the old list's largest,
     // so no id that a course or placement holds comes to name another record.
     if (era.laji == lajiAine) {
@@ -415,4 +514,14 @@ ViiteKorjaus korvauksenKorjaus(const AppData& app, int32_t laji)
     else
         return {};
     return korjaaViitteet(kopio);
+}
+
+ViiteKorjaus korvauksenKorjaus(const AppData& app, const Tuontiera& era)
+{
+    if (!korvataanNimittain(era))
+        return korvauksenKorjaus(app, era.laji);
+    // Replaced on copies, so the counts are the replacement's own.
+    AppData kopio = app;
+    Tuontiera erakopio = era;
+    return korvaaListaNimittain(kopio, erakopio).korjaus;
 }

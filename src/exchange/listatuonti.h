@@ -80,6 +80,11 @@ struct Sijoitus {
 // a new record; those references are mended (korjaaViitteet). A batch with
 // no records changes nothing, "New" or not; so does one whose ids would pass
 // the Int32 range.
+// "New" of teachers, classes, classrooms or courses keeps the people: a
+// record whose name the old list has takes the id of the old record of that
+// name (the k-th of a name the k-th) and, a teacher, class or classroom,
+// its unavailable times; only the others take new ids as above, and only
+// what named an old record not kept is mended (korjaaPoistettujenViitteet).
 Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era);
 // The same, moving the records out of the batch: a large import then needs
 // no second copy of them.
@@ -98,3 +103,7 @@ TuntiaikaVaihto tuotujenJaksojenVaihto(const AppData& app, const Tuontiera& era)
 // before it: the courses and lessons that name its records. The project is
 // not changed.
 ViiteKorjaus korvauksenKorjaus(const AppData& app, int32_t laji);
+// The same for the batch about to replace its kind's list: for teachers,
+// classes, classrooms and courses only the references to the old records
+// whose names the batch lacks count.
+ViiteKorjaus korvauksenKorjaus(const AppData& app, const Tuontiera& era);

@@ -24,14 +24,28 @@ Idt idtListasta(const std::vector<resurssi>& lista)
     return idt;
 }
 
+// The teachers, classes or classrooms that count as there: the records', or,
+// when only some records were taken out, every id but theirs.
+struct Tunnukset {
+    Idt idt;
+    bool poistetut = false; // idt holds the ids taken out
+};
+
 struct Olemassa {
-    Idt opet, ryhmat, jaksot, tilat;
+    Tunnukset opet, ryhmat;
+    Idt jaksot;
+    Tunnukset tilat;
     std::unordered_map<int32_t, const opetusaine*> aineet;
 };
 
 bool puuttuu(const Idt& idt, int32_t id)
 {
     return id > 0 && !idt.count(id);
+}
+
+bool puuttuu(const Tunnukset& t, int32_t id)
+{
+    return id > 0 && t.poistetut == (t.idt.count(id) > 0);
 }
 
 int32_t pudotaVaratut(AppData& app, const Idt& jaksot)
@@ -47,7 +61,7 @@ int32_t pudotaVaratut(AppData& app, const Idt& jaksot)
 
 // The possible teachers are written ",3,7,": an id that is gone leaves the
 // text, anything else in it stays as written.
-bool korjaaMahdolliset(std::string& mahdolliset, const Idt& opet)
+bool korjaaMahdolliset(std::string& mahdolliset, const Tunnukset& opet)
 {
     if (mahdolliset.find(',') == std::string::npos)
         return false;
@@ -225,15 +239,100 @@ void korjaaOsut(AppData& app, const Olemassa& ol, ViiteKorjaus& k)
     jataOsut(osut, pidetaan);
 }
 
+// Whether the lesson itself names a teacher, class or classroom that is gone.
+bool nimeaaPuuttuvan(const osuma& o, const Olemassa& ol)
+{
+    return puuttuu(ol.opet, o.opettajanID) || puuttuu(ol.tilat, o.paikanID) ||
+           std::any_of(o.ryhmanID.begin(), o.ryhmanID.end(),
+                       [&](int32_t r) { return puuttuu(ol.ryhmat, r); });
+}
+
+// A lesson whose course the project lacks has no course to follow: it only
+// loses what is gone.
+bool irrotaPuuttuvat(osuma& o, const Olemassa& ol)
+{
+    if (!nimeaaPuuttuvan(o, ol))
+        return false;
+    if (puuttuu(ol.opet, o.opettajanID))
+        o.opettajanID = 0;
+    if (puuttuu(ol.tilat, o.paikanID))
+        o.paikanID = 0;
+    std::erase_if(o.ryhmanID, [&](int32_t r) { return puuttuu(ol.ryhmat, r); });
+    return true;
+}
+
+// The lessons of the courses taken out leave osut; a lesson that named a
+// record taken out, itself or through its course, is mended; no other is
+// touched.
+void korjaaPoistettujenOsut(AppData& app, const Olemassa& ol, const Idt& poistetutAineet,
+                            const Idt& korjatutAineet, ViiteKorjaus& k)
+{
+    std::vector<osuma>& osut = app.osut;
+    std::vector<bool> pidetaan(osut.size(), true);
+    for (size_t i = 0; i < osut.size(); ++i) {
+        osuma& o = osut[i];
+        if (poistetutAineet.count(o.aineenID)) {
+            pidetaan[i] = false;
+            ++k.aineettomat;
+            continue;
+        }
+        const auto aine = ol.aineet.find(o.aineenID);
+        bool muuttui = false;
+        if (aine == ol.aineet.end())
+            muuttui = irrotaPuuttuvat(o, ol);
+        else if (korjatutAineet.count(o.aineenID) || nimeaaPuuttuvan(o, ol))
+            muuttui = korjaaResurssit(o, *aine->second, ol);
+        k.resurssit += muuttui ? 1 : 0;
+    }
+    k.osumat = k.aineettomat + k.resurssit;
+    if (k.aineettomat > 0)
+        jataOsut(osut, pidetaan);
+}
+
 } // namespace
+
+ViiteKorjaus korjaaPoistettujenViitteet(AppData& app, const Poistetut& poistetut)
+{
+    ViiteKorjaus k;
+    Olemassa ol{{{}, true}, {{}, true}, {}, {{}, true}, {}};
+    Idt aineet;
+    Idt idt(poistetut.idt.begin(), poistetut.idt.end());
+    switch (poistetut.laji) {
+    case lajiOpettaja:
+        ol.opet.idt.swap(idt);
+        break;
+    case lajiRyhma:
+        ol.ryhmat.idt.swap(idt);
+        break;
+    case lajiTila:
+        ol.tilat.idt.swap(idt);
+        break;
+    case lajiAine:
+        aineet.swap(idt);
+        break;
+    default:
+        return k;
+    }
+    Idt korjatut(poistetut.korvatut.begin(), poistetut.korvatut.end());
+    for (opetusaine& a : app.aineet) {
+        if (korjaaAine(a, ol)) {
+            ++k.aineet;
+            korjatut.insert(a.idnro);
+        }
+    }
+    for (const opetusaine& a : app.aineet)
+        ol.aineet.emplace(a.idnro, &a);
+    korjaaPoistettujenOsut(app, ol, aineet, korjatut, k);
+    return k;
+}
 
 ViiteKorjaus korjaaViitteet(AppData& app)
 {
     ViiteKorjaus k;
-    Olemassa ol{idtListasta(app.opet),
-                idtListasta(app.ryh),
+    Olemassa ol{{idtListasta(app.opet)},
+                {idtListasta(app.ryh)},
                 idtListasta(app.tuntiajat),
-                idtListasta(app.tilat),
+                {idtListasta(app.tilat)},
                 {}};
     k.varatutAjat = pudotaVaratut(app, ol.jaksot);
     for (opetusaine& a : app.aineet) {

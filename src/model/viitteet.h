@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct ViiteKorjaus {
     // Courses that named a teacher, class, classroom or possible teacher
@@ -40,6 +41,25 @@ struct ViiteKorjaus {
 // their positions with their block links following them. A whole project
 // gives empty counts and stays as it was.
 ViiteKorjaus korjaaViitteet(AppData& app);
+
+// Records of one kind taken out of the project: a delete, or a list replaced
+// by one that lacks their names.
+struct Poistetut {
+    int32_t laji = -1; // lajiOpettaja, lajiRyhma, lajiTila or lajiAine
+    std::vector<int32_t> idt;
+    // Courses whose records were replaced by new ones of the same id (a
+    // list imported): their lessons follow the new records.
+    std::vector<int32_t> korvatut;
+};
+
+// Mends only what named the records taken out, as korjaaViitteet mends it:
+// courses lose them, the lessons of a course taken out leave osut (the rest
+// renumbered, their block links following), and a lesson of a course that
+// lost one of them, or one that names one itself, gets its course's teacher
+// and classes and loses a classroom taken out, as does a lesson of a course
+// replaced. The lessons keep their times, and every other course and lesson
+// stays as it is.
+ViiteKorjaus korjaaPoistettujenViitteet(AppData& app, const Poistetut& poistetut);
 
 // The part of korjaaViitteet that a new week needs: unavailable times on
 // periods that are gone are dropped and the blocks of lessons on them lose

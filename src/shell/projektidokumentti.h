@@ -126,10 +126,11 @@ class Projektidokumentti : public QObject
                          const QObject* lahettaja);
     bool asetaVaratutAjat(int32_t laji, int32_t id, int32_t vihje, std::vector<int32_t> ajat,
                           const QObject* lahettaja);
-    // Deleting also takes the resource out of the courses and empties osut
-    // (announced with korvattu): builder windows reset themselves, ending a
-    // build that was running and its editing lock. tietojamuutettuLJ stays
-    // as it was.
+    // Deleting also takes the resource out of the courses and their lessons,
+    // which keep their times (resurssimuokkaus.h), and is announced with
+    // korvattu. When lessons changed, the timetable counts as changed and its
+    // scores pending (an open builder window rescores); otherwise
+    // tietojamuutettuLJ stays as it was.
     bool poistaResurssi(int32_t laji, int32_t id, int32_t vihje, const QObject* lahettaja);
     // The size of an editor window (row 0 resources, 1 courses) and the
     // resource editor's splitters (App().resurssijakajat), kept for the run.
@@ -147,9 +148,10 @@ class Projektidokumentti : public QObject
     // Replaces the whole record, which keeps its id. A record equal to the
     // stored one changes nothing and is not announced.
     bool paivitaAine(int32_t id, int32_t vihje, opetusaine aine, const QObject* lahettaja);
-    // Deleting also empties osut (announced with korvattu): builder windows
-    // reset themselves, ending a build that was running and its editing
-    // lock, and timetable views forget their placements.
+    // Deleting also takes the course's lessons out of osut, the rest
+    // renumbered (kurssimuokkaus.h), and is announced with korvattu:
+    // timetable views forget the positions they kept. Lessons changed count
+    // as poistaResurssi's do.
     bool poistaAine(int32_t id, int32_t vihje, const QObject* lahettaja);
     // The course editor's splitter (App().ainejakaja), kept for the run.
     void muistaAineJakaja(int32_t paikka);
@@ -267,6 +269,9 @@ class Projektidokumentti : public QObject
     void ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue = -1,
                  bool korvattu = false, bool heti = true, int32_t tietuelaji = tietuelajiOsuma);
     void projektiVaihtui();
+    // A delete mended lessons (k): the timetable changed and its scores
+    // are pending.
+    void poistoKorjasiLukkarin(const struct ViiteKorjaus& k);
     // A setting was written: counts as changed when it is kept, announced.
     void asetusMuuttui(bool tallennettava, const QObject* lahettaja);
     // A builder pass of the tools rewrote the placements.

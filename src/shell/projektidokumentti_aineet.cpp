@@ -3,6 +3,7 @@
 
 #include "editors/kurssimuokkaus.h"
 #include "model/appdata_omistaja.h"
+#include "model/viitteet.h"
 
 int32_t Projektidokumentti::lisaaAine(opetusaine aine, const QObject* lahettaja)
 {
@@ -31,11 +32,12 @@ bool Projektidokumentti::paivitaAine(int32_t id, int32_t vihje, opetusaine aine,
 
 bool Projektidokumentti::poistaAine(int32_t id, int32_t vihje, const QObject* lahettaja)
 {
-    if (!::poistaAine(muokattavaApp(), id, vihje))
+    ViiteKorjaus k;
+    if (!::poistaAine(muokattavaApp(), id, vihje, &k))
         return false;
     muokattavaApp().tietojamuutettuPR = true;
-    // Builder windows reset themselves on the emptied placements, ending a
-    // run and its editing lock through their own call.
+    poistoKorjasiLukkarin(k);
+    // The lessons left were renumbered: positions kept elsewhere are void.
     ilmoita(MuutosLaji::aineet, lahettaja, id, true, false, lajiAine);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "editors/resurssimuokkaus.h"
 #include "model/appdata_omistaja.h"
+#include "model/viitteet.h"
 
 int32_t Projektidokumentti::lisaaResurssi(int32_t laji, const resurssi& uusi,
                                           const QObject* lahettaja)
@@ -35,14 +36,26 @@ bool Projektidokumentti::asetaVaratutAjat(int32_t laji, int32_t id, int32_t vihj
     return true;
 }
 
+void Projektidokumentti::poistoKorjasiLukkarin(const ViiteKorjaus& k)
+{
+    if (k.osumat == 0)
+        return;
+    // Lessons that lost a record, or left with their course, change the
+    // scores of the others: the builder rescores them as after a hand move.
+    muokattavaApp().tietojamuutettuLJ = true;
+    muokattavaApp().lasketerveysluvutOnJonossa = true;
+}
+
 bool Projektidokumentti::poistaResurssi(int32_t laji, int32_t id, int32_t vihje,
                                         const QObject* lahettaja)
 {
-    if (!::poistaResurssi(muokattavaApp(), laji, id, vihje))
+    ViiteKorjaus k;
+    if (!::poistaResurssi(muokattavaApp(), laji, id, vihje, &k))
         return false;
     muokattavaApp().tietojamuutettuPR = true;
-    // Builder windows reset themselves on the emptied placements, ending a
-    // run and its editing lock through their own call.
+    poistoKorjasiLukkarin(k);
+    // Announced as replaced whatever was mended: a position or menu kept
+    // from before may name the record that is gone.
     ilmoita(MuutosLaji::resurssit, lahettaja, id, true, false, laji);
     return true;
 }

@@ -83,14 +83,26 @@ TEST(CourseEditing, AStoreReachesItsOwnCourseOrNone)
     EXPECT_EQ(app.aineet, ennen.aineet);
 }
 
-TEST(CourseEditing, DeletingEmptiesTheTimetableAndAGoneCourseChangesNothing)
+TEST(CourseEditing, DeletingTakesOnlyTheCoursesLessonsAndAGoneCourseChangesNothing)
 {
     AppData app = koulu();
+    const int32_t aineet[] = {2, 7, 2, 1};
+    for (size_t i = 0; i < 4; ++i) {
+        app.osut[i].osumaID = int32_t(i);
+        app.osut[i].aineenID = aineet[i];
+        app.osut[i].aikatauluID = int32_t(i) + 1;
+    }
     EXPECT_FALSE(poistaAine(app, 3, 1));
     EXPECT_EQ(app.osut.size(), 4u);
-    EXPECT_TRUE(poistaAine(app, 2, 0));
+    ViiteKorjaus k;
+    EXPECT_TRUE(poistaAine(app, 2, 0, &k));
+    EXPECT_EQ(k.aineettomat, 2);
     EXPECT_EQ(nimet(app), (std::vector<std::string>{"Maths", "Music"}));
-    EXPECT_TRUE(app.osut.empty());
+    ASSERT_EQ(app.osut.size(), 2u);
+    EXPECT_EQ(app.osut[0].aineenID, 7);
+    EXPECT_EQ(app.osut[0].aikatauluID, 2);
+    EXPECT_EQ(app.osut[1].osumaID, 1);
+    EXPECT_EQ(app.osut[1].aikatauluID, 4);
 }
 
 TEST(CourseEditing, FindsPlacementsOfCoursesThatAreGone)

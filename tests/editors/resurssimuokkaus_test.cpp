@@ -1,5 +1,6 @@
 // Adding, writing back and deleting resources, each record reached by kind
 // and id whatever position a caller last saw it at.
+#include "editors/poisto.h"
 #include "editors/resurssimuokkaus.h"
 #include "tests/support/tietueet.h"
 
@@ -31,7 +32,18 @@ AppData koulu()
     a.tilat = {teeResurssi(lajiTila, 1, "Lab")};
     a.tuntiajat = {teeResurssi(lajiTuntiaika, 1, "Mo1")};
     a.aineet = {kurssi(1, 1, {1, 2, 1}, 1), kurssi(2, 1, {1}, 0), kurssi(3, 2, {2}, 1)};
+    // A lesson of each course, on its course's classroom, and one of no course.
     a.osut.resize(4);
+    for (size_t i = 0; i < 3; ++i) {
+        osuma& o = a.osut[i];
+        o.osumaID = int32_t(i);
+        o.aineenID = a.aineet[i].idnro;
+        o.opettajanID = a.aineet[i].opettajanID;
+        o.ryhmanID = a.aineet[i].ryhmanID;
+        o.paikanID = a.aineet[i].erityistilaID;
+        o.aikatauluID = 1;
+    }
+    a.osut[3].osumaID = 3;
     return a;
 }
 
@@ -112,35 +124,47 @@ TEST(ResourceEditing, WritesBackOnlyIntoTheRecordWithTheId)
     EXPECT_EQ(a.tuntiajat, ennen.tuntiajat);
 }
 
-TEST(ResourceEditing, DeletingTakesTheResourceOutOfEveryCourseAndEmptiesTheTimetable)
+TEST(ResourceEditing, DeletingTakesTheResourceOutOfEveryCourseAndItsLessons)
 {
     struct T {
         int32_t laji, id;
         std::vector<int32_t> opettajat, tilat;
         std::vector<std::vector<int32_t>> ryhmat;
         std::vector<std::string> jaljella;
+        int32_t tunnit; // lessons changed
     } tapaukset[] = {
-        {lajiOpettaja, 1, {0, 0, 2}, {1, 0, 1}, {{1, 2, 1}, {1}, {2}}, {"Bo", "Cy"}},
-        {lajiRyhma, 1, {1, 1, 2}, {1, 0, 1}, {{2}, {}, {2}}, {"7B"}},
-        {lajiTila, 1, {1, 1, 2}, {0, 0, 0}, {{1, 2, 1}, {1}, {2}}, {}},
+        {lajiOpettaja, 1, {0, 0, 2}, {1, 0, 1}, {{1, 2, 1}, {1}, {2}}, {"Bo", "Cy"}, 2},
+        {lajiRyhma, 1, {1, 1, 2}, {1, 0, 1}, {{2}, {}, {2}}, {"7B"}, 2},
+        {lajiTila, 1, {1, 1, 2}, {0, 0, 0}, {{1, 2, 1}, {1}, {2}}, {}, 2},
     };
     for (const T& t : tapaukset) {
         AppData a = koulu();
-        a.tietojamuutettuLJ = false;
-        ASSERT_TRUE(poistaResurssi(a, t.laji, t.id, 0)) << t.laji;
+        const AppData ennen = a;
+        const ViiteKorjaus ennakko = poistonKorjaus(a, t.laji, t.id, 0);
+        EXPECT_EQ(a.opet, ennen.opet) << "asking changes nothing";
+        ViiteKorjaus k;
+        ASSERT_TRUE(poistaResurssi(a, t.laji, t.id, 0, &k)) << t.laji;
+        EXPECT_EQ(k.osumat, t.tunnit) << t.laji;
+        EXPECT_EQ(ennakko.osumat, k.osumat) << t.laji;
+        EXPECT_EQ(ennakko.aineet, k.aineet) << t.laji;
         std::vector<std::string> nimet;
         for (const resurssi& r : *a.resurssitLajille(t.laji))
             nimet.push_back(r.nimi);
         EXPECT_EQ(nimet, t.jaljella) << t.laji;
         ASSERT_EQ(a.aineet.size(), 3u) << "courses stay";
+        ASSERT_EQ(a.osut.size(), 4u) << "lessons stay";
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(a.aineet[i].opettajanID, t.opettajat[i]) << t.laji << " course " << i;
             EXPECT_EQ(a.aineet[i].erityistilaID, t.tilat[i]) << t.laji << " course " << i;
             EXPECT_EQ(a.aineet[i].ryhmanID, t.ryhmat[i]) << t.laji << " course " << i;
-            EXPECT_EQ(a.aineet[i].mahdollisetOpettajat, ",1,");
+            EXPECT_EQ(a.aineet[i].mahdollisetOpettajat, t.laji == lajiOpettaja ? "" : ",1,");
+            // Each lesson follows its course and keeps its time.
+            EXPECT_EQ(a.osut[i].opettajanID, t.opettajat[i]) << t.laji << " lesson " << i;
+            EXPECT_EQ(a.osut[i].paikanID, t.tilat[i]) << t.laji << " lesson " << i;
+            EXPECT_EQ(a.osut[i].ryhmanID, t.ryhmat[i]) << t.laji << " lesson " << i;
+            EXPECT_EQ(a.osut[i].aikatauluID, 1);
         }
-        EXPECT_TRUE(a.osut.empty());
-        EXPECT_FALSE(a.tietojamuutettuLJ);
+        EXPECT_EQ(a.osut[3], ennen.osut[3]);
     }
 
     AppData a = koulu();
@@ -148,6 +172,9 @@ TEST(ResourceEditing, DeletingTakesTheResourceOutOfEveryCourseAndEmptiesTheTimet
     EXPECT_FALSE(poistaResurssi(a, lajiOpettaja, 3, 0)); // no such teacher
     EXPECT_FALSE(poistaResurssi(a, lajiTuntiaika, 1, 0));
     EXPECT_EQ(a.opet, ennen.opet);
-    EXPECT_EQ(a.osut.size(), 4u);
+    EXPECT_EQ(a.osut, ennen.osut);
     EXPECT_EQ(a.aineet, ennen.aineet);
+    EXPECT_TRUE(poistonKorjaus(a, lajiOpettaja, 3, 0).tyhja());
+    // Cy teaches nothing: deleting him asks nothing.
+    EXPECT_EQ(poistonKysymys("Cy", lajiOpettaja, poistonKorjaus(a, lajiOpettaja, 5, 2)), "");
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace
@@ -135,6 +136,129 @@ TEST(Import, NewReplacesTheListWithFreshIdsAndMendsWhatNamedTheOldOnes)
     app.ryh[0].idnro = std::numeric_limits<int32_t>::max() - 1;
     EXPECT_FALSE(tuo(app, 1, "a\rb", kartta({0})).muuttui);
     EXPECT_EQ(app.ryh.size(), 2u);
+}
+
+// A planner re-importing an updated list as "New" keeps the people: a name
+// the old list has keeps its id, so only what named a name the new list
+// lacks is mended, and the question beforehand counts just that.
+TEST(Import, NewKeepsTheIdOfEveryNameTheOldListHas)
+{
+    const auto ei = [](AppData&) {};
+    const Kartta nimiJaKurssi = kartta({0, 4, 3, 2}); // name, classes, teacher, classroom
+    struct Tapaus {
+        const char* nimi;
+        int32_t laji;
+        std::string teksti;
+        std::vector<int32_t> idt;
+        ViiteKorjaus odotettu;
+        std::function<void(AppData&)> ennen;
+        Kartta sarakkeet = kartta({0});
+    };
+    const Tapaus tapaukset[] = {
+        {"the same teachers in another order",
+         lajiOpettaja,
+         "Bo\rAnn\r\xC3\x96z",
+         {9, 3, 5},
+         {},
+         ei},
+        {"a teacher left out, one new",
+         lajiOpettaja,
+         "Ann\rCy\r\xC3\x96z",
+         {3, 10, 5},
+         {.aineet = 1},
+         ei},
+        {"a class left out",
+         lajiRyhma,
+         "7B\r7C",
+         {2, 3},
+         {.aineet = 1, .resurssit = 2, .osumat = 2},
+         ei},
+        {"a name the old list has twice: the k-th takes the k-th",
+         lajiOpettaja,
+         "Ann\rAnn",
+         {3, 9},
+         {.aineet = 1, .resurssit = 1, .osumat = 1},
+         [](AppData& a) { a.opet[1].nimi = "Ann"; }},
+        {"courses: one left out, one new",
+         lajiAine,
+         "Music\t2\t5\rMaths\t1,2\t3\t1\rGeo",
+         {4, 1, 5},
+         {},
+         ei,
+         nimiJaKurssi},
+        {"a course name twice: the second is new",
+         lajiAine,
+         "Maths\t1,2\t3\t1\rMaths",
+         {1, 5},
+         {.aineettomat = 1, .osumat = 1},
+         ei,
+         nimiJaKurssi},
+        {"a course kept with another teacher: its lessons follow it",
+         lajiAine,
+         "Maths\t1,2\t9\t1\rArt\rMusic\t2\t5",
+         {1, 2, 4},
+         {.resurssit = 2, .osumat = 2},
+         ei,
+         nimiJaKurssi},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData app = listaKoulu();
+        // Two lessons of Maths (teacher Ann, classes 7A and 7B) and one of
+        // Music (teacher Öz, class 7B).
+        app.osut.resize(3);
+        for (size_t i = 0; i < 3; ++i) {
+            osuma& o = app.osut[i];
+            o.osumaID = int32_t(i);
+            o.aineenID = i < 2 ? 1 : 4;
+            o.opettajanID = i < 2 ? 3 : 5;
+            o.ryhmanID = i < 2 ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{2};
+            o.paikanID = i < 2 ? 1 : 0;
+            o.aikatauluID = int32_t(i % 2) + 1;
+        }
+        app.opet[0].varatutAjat = {2};
+        app.ryh[1].varatutAjat = {1};
+        t.ennen(app);
+        ASSERT_EQ(eheysvirheet(app), std::vector<std::string>{});
+        const AppData vanha = app;
+        const Tuontiera era = teeTuontiera(t.laji, listanTietueet(t.teksti), t.sarakkeet, true);
+        const ViiteKorjaus ennakko = korvauksenKorjaus(app, era);
+        const std::vector<osuma> osut = app.osut;
+        const Sijoitus s = sijoitaTuodut(app, era);
+        ASSERT_TRUE(s.muuttui);
+        for (const ViiteKorjaus& k : {ennakko, s.korjaus}) {
+            EXPECT_EQ(k.aineet, t.odotettu.aineet);
+            EXPECT_EQ(k.aineettomat, t.odotettu.aineettomat);
+            EXPECT_EQ(k.resurssit, t.odotettu.resurssit);
+            EXPECT_EQ(k.osumat, t.odotettu.osumat);
+        }
+        std::vector<int32_t> idt;
+        if (t.laji == lajiAine) {
+            for (const opetusaine& a : app.aineet)
+                idt.push_back(a.idnro);
+        } else {
+            for (const resurssi& r : *app.resurssitLajille(t.laji))
+                idt.push_back(r.idnro);
+        }
+        EXPECT_EQ(idt, t.idt);
+        if (t.laji != lajiAine) {
+            // A record kept keeps its unavailable times; a new one has none.
+            for (const resurssi& r : *app.resurssitLajille(t.laji)) {
+                std::vector<int32_t> ajat;
+                for (const resurssi& v : *vanha.resurssitLajille(t.laji))
+                    if (v.idnro == r.idnro)
+                        ajat = v.varatutAjat;
+                EXPECT_EQ(r.varatutAjat, ajat) << r.nimi;
+            }
+        }
+        // What no name left out named stays as it was, times included.
+        if (t.odotettu.osumat == 0) {
+            EXPECT_EQ(app.osut, osut);
+        }
+        for (const osuma& o : app.osut)
+            EXPECT_EQ(o.aikatauluID, o.aineenID == 1 ? o.osumaID + 1 : 1);
+        EXPECT_EQ(eheysvirheet(app), std::vector<std::string>{});
+    }
 }
 
 TEST(Import, OlderRoutineMapsCoursesByItsOwnTable)

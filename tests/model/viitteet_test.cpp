@@ -163,4 +163,151 @@ TEST(MendReferences, EveryKindOfMissingRecordIsMendedAndCounted)
     }
 }
 
+// A delete or a list replaced takes some records out: only the courses and
+// lessons that named them change, the lessons keep their times, and the
+// lessons of a course taken out leave with their blocks whole.
+struct PoistoTapaus {
+    const char* nimi;
+    Poistetut poistetut;
+    std::function<void(AppData&)> ennen; // changes the fixture first
+    ViiteKorjaus odotettu;
+    std::function<void(const AppData&)> tarkista;
+};
+
+TEST(MendReferences, RecordsTakenOutMendOnlyWhatNamedThem)
+{
+    const auto ei = [](AppData&) {};
+    // Lesson 4 names teacher 1 and class 1, which its course does not (no
+    // whole project has that): reading a timetable would give it its
+    // course's, a delete of another record leaves it.
+    const auto omaTunti = [](AppData& a) {
+        a.osut[4].opettajanID = 1;
+        a.osut[4].ryhmanID = {1};
+    };
+    const std::vector<PoistoTapaus> tapaukset = {
+        {"teacher 1",
+         {lajiOpettaja, {1}, {}},
+         ei,
+         {.aineet = 2, .resurssit = 2, .osumat = 2},
+         [](const AppData& a) {
+             EXPECT_EQ(a.aineet[0].opettajanID, 0);
+             EXPECT_EQ(a.aineet[1].mahdollisetOpettajat, ",2,");
+             EXPECT_EQ(a.osut[1].opettajanID, 0);
+             EXPECT_EQ(a.osut[4].opettajanID, 2);
+         }},
+        {"teacher 2: the course's lessons go to the next possible teacher",
+         {lajiOpettaja, {2}, {}},
+         ei,
+         {.aineet = 1, .resurssit = 3, .osumat = 3},
+         [](const AppData& a) { EXPECT_EQ(a.osut[3].opettajanID, 1); }},
+        {"class 2",
+         {lajiRyhma, {2}, {}},
+         ei,
+         {.aineet = 2, .resurssit = 5, .osumat = 5},
+         [](const AppData& a) {
+             EXPECT_EQ(a.osut[1].ryhmanID, std::vector<int32_t>{1});
+             EXPECT_TRUE(a.osut[4].ryhmanID.empty());
+         }},
+        {"classroom 2 leaves a lesson that names neither it nor a mended course",
+         {lajiTila, {2}, {}},
+         omaTunti,
+         {.resurssit = 2, .osumat = 2},
+         [](const AppData& a) {
+             EXPECT_EQ(a.osut[2].paikanID, 0);
+             EXPECT_EQ(a.osut[4].opettajanID, 1);
+             EXPECT_EQ(a.osut[4].ryhmanID, std::vector<int32_t>{1});
+         }},
+        {"teacher 1 named by a lesson alone: it gets its course's teacher",
+         {lajiOpettaja, {1}, {}},
+         omaTunti,
+         {.aineet = 2, .resurssit = 3, .osumat = 3},
+         [](const AppData& a) {
+             EXPECT_EQ(a.osut[4].opettajanID, 2);
+             EXPECT_EQ(a.osut[4].ryhmanID, std::vector<int32_t>{2});
+         }},
+        {"course 1: its block leaves, the rest move up with their links",
+         {lajiAine, {1}, {}},
+         ei,
+         {.aineettomat = 2, .osumat = 2},
+         [](const AppData& a) {
+             ASSERT_EQ(a.osut.size(), 3u);
+             EXPECT_EQ(a.osut[0].yhteistunnitSeuraava, 1);
+             EXPECT_EQ(a.osut[1].yhteistunnitEdellinen, 0);
+             EXPECT_EQ(a.osut[2].yhteistunnitSeuraava, 0);
+             EXPECT_EQ(a.osut[1].aikatauluID, 4);
+             EXPECT_EQ(a.osut[2].terveys, 9);
+         }},
+        {"course 2 between lessons of course 1",
+         {lajiAine, {2}, {}},
+         [](AppData& a) {
+             a.osut.push_back(tunti(1, 1, {1, 2}, 3, 1));
+             a.osut.push_back(tunti(1, 1, {1, 2}, 4, 1));
+             a.osut[5].osumaID = 5;
+             a.osut[6].osumaID = 6;
+             linkita(a.osut, 5, 6);
+         },
+         {.aineettomat = 3, .osumat = 3},
+         [](const AppData& a) {
+             ASSERT_EQ(a.osut.size(), 4u);
+             EXPECT_EQ(a.osut[2].aikatauluID, 3);
+             EXPECT_EQ(a.osut[2].yhteistunnitSeuraava, 3);
+             EXPECT_EQ(a.osut[3].yhteistunnitEdellinen, 2);
+             EXPECT_EQ(a.osut[1].yhteistunnitEdellinen, 0);
+         }},
+        {"a course with no lessons",
+         {lajiAine, {2}, {}},
+         [](AppData& a) { a.osut.resize(2); },
+         {},
+         [](const AppData& a) { EXPECT_EQ(a.osut.size(), 2u); }},
+    };
+    for (const PoistoTapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData app = kokoProjekti();
+        t.ennen(app);
+        const bool kokonainen = eheysvirheet(app).empty();
+        for (int32_t id : t.poistetut.idt) {
+            if (t.poistetut.laji == lajiAine)
+                poista(app.aineet, id);
+            else
+                poista(*app.resurssitLajille(t.poistetut.laji), id);
+        }
+        const AppData ennen = app;
+        const ViiteKorjaus k = korjaaPoistettujenViitteet(app, t.poistetut);
+        EXPECT_EQ(k.aineet, t.odotettu.aineet);
+        EXPECT_EQ(k.aineettomat, t.odotettu.aineettomat);
+        EXPECT_EQ(k.resurssit, t.odotettu.resurssit);
+        EXPECT_EQ(k.osumat, t.odotettu.osumat);
+        EXPECT_EQ(k.varatutAjat, 0);
+        EXPECT_EQ(k.ajattomat, 0);
+        t.tarkista(app);
+        for (size_t i = 0; i < app.osut.size(); ++i)
+            EXPECT_EQ(app.osut[i].osumaID, int32_t(i));
+        if (t.poistetut.laji != lajiAine) {
+            // Nothing leaves, nothing moves.
+            ASSERT_EQ(app.osut.size(), ennen.osut.size());
+            for (size_t i = 0; i < app.osut.size(); ++i)
+                EXPECT_EQ(app.osut[i].aikatauluID, ennen.osut[i].aikatauluID) << i;
+        }
+        if (kokonainen) {
+            EXPECT_EQ(eheysvirheet(app), std::vector<std::string>{});
+        }
+        EXPECT_TRUE(korjaaPoistettujenViitteet(app, t.poistetut).tyhja()) << "mended once";
+    }
+}
+
+// A lesson whose course is not in the project only loses what was taken out.
+TEST(MendReferences, ALessonWithoutItsCourseLosesOnlyTheRecordTakenOut)
+{
+    AppData app = kokoProjekti();
+    app.osut[4].aineenID = 9;
+    app.osut[4].opettajanID = 1;
+    poista(app.opet, 1);
+    const ViiteKorjaus k = korjaaPoistettujenViitteet(app, {lajiOpettaja, {1}, {}});
+    EXPECT_EQ(k.resurssit, 3);
+    ASSERT_EQ(app.osut.size(), 5u);
+    EXPECT_EQ(app.osut[4].aineenID, 9);
+    EXPECT_EQ(app.osut[4].opettajanID, 0);
+    EXPECT_EQ(app.osut[4].ryhmanID, std::vector<int32_t>{2});
+}
+
 } // namespace

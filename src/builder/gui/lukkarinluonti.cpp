@@ -62,13 +62,21 @@ lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
                 if (m.lahettaja == this || m.laji == MuutosLaji::lukitus ||
                     m.laji == MuutosLaji::asetukset)
                     return;
-                // A change that replaced the placements with none (a new
-                // project, a course or a resource deleted) leaves nothing to
-                // list, and a run on them is over.
-                if (m.korvattu && App().osut.empty())
+                // Placements replaced elsewhere (a new project, a record
+                // deleted, a list imported) end a run on the old ones, whose
+                // step in flight would bring them back, and a kept best no
+                // longer fits them; what is left is scored and listed anew.
+                const bool ajossa = lukkarilooppikaynnissa_ || lopeta_ || tyoKaynnissa();
+                if (m.korvattu && (App().osut.empty() || ajossa)) {
                     nollaa();
-                else if (m.laji == MuutosLaji::osut && !tyoKaynnissa())
+                    otaPisteytysJonosta();
+                    if (!App().osut.empty())
+                        aktivointilistaus();
+                } else if ((m.laji == MuutosLaji::osut || m.korvattu) && !tyoKaynnissa()) {
+                    if (m.korvattu)
+                        tila_.paras = {};
                     aktivointilistaus();
+                }
             });
     Event_Open();
 }

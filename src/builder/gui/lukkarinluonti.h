@@ -70,7 +70,7 @@ class lukkarinLuonti : public tkIkkuna
     // 0: Start / Stop, 1: New Timetable.
     void BevBut_Action(int indeksi);
     void lukkarilooppi_Action();
-    // After the placements were emptied elsewhere (a course or resource deleted).
+    // After the placements were emptied elsewhere (a new project, say).
     void nollaa();
     void asetaLopetusLippuPaalle(bool arvo);
     void asetaMuidenKayttoOikeudet(bool arvo);

@@ -9,8 +9,10 @@
 
 void lukkarinLuonti::pisteytaMuutoksenJalkeen(const Muutos& m)
 {
-    // A builder's own changes bring their scores with them.
-    if (m.laji != MuutosLaji::osut || qobject_cast<const lukkarinLuonti*>(m.lahettaja))
+    // A builder's own changes bring their scores with them. A record deleted
+    // replaces the placements under a change of its own kind.
+    if ((m.laji != MuutosLaji::osut && !m.korvattu) ||
+        qobject_cast<const lukkarinLuonti*>(m.lahettaja))
         return;
     otaPisteytysJonosta();
 }

@@ -132,7 +132,7 @@ void ainesyotto::poista()
     const int32_t id = lueInt32(r->text(3).toStdString());
     const int32_t vihje = lueInt32(r->text(2).toStdString());
     const int32_t i = etsiAine(App().aineet, id, vihje);
-    if (i < 0 || !vahvistaPoisto(App().aineet[size_t(i)].nimi))
+    if (i < 0 || !vahvistaPoisto(App().aineet[size_t(i)].nimi, lajiAine, id, vihje))
         return;
     Projektidokumentti::instanssi().poistaAine(id, vihje, this);
     listaaAineet();

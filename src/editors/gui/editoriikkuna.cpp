@@ -1,11 +1,10 @@
 #include "editors/gui/editoriikkuna.h"
 
+#include "editors/poisto.h"
 #include "model/appdata.h"
 #include "shell/dialogit.h"
 #include "shell/qteksti.h"
 #include "shell/virheraportit.h"
-#include "texts/taytto.h"
-#include "texts/tk_kielet.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -58,15 +57,14 @@ void editoriIkkuna::luovutaFokus()
     ::luovutaFokus(this, fokusPoistumisia_, [this](QObject* kentta) { poistui(kentta); });
 }
 
-bool editoriIkkuna::vahvistaPoisto(const std::string& nimi)
+bool editoriIkkuna::vahvistaPoisto(const std::string& nimi, int32_t laji, int32_t id, int32_t vihje)
 {
-    const size_t tunnit = App().osut.size();
-    if (tunnit == 0)
+    const std::string kysymys = poistonKysymys(nimi, laji, poistonKorjaus(App(), laji, id, vihje));
+    if (kysymys.empty())
         return true;
-    const QString kysymys =
-        teksti(taytaTeksti(tk_kielet::poisto_vie_tunnit(), {nimi, std::to_string(tunnit)}));
     // A closed editor may stand over another project now, where the id
     // names some other record.
     const QPointer<editoriIkkuna> ikkuna(this);
-    return dialogit::kysy(kysymys) && ikkuna && ikkuna->isVisible() && !App().laadintaOnMenossa;
+    return dialogit::kysy(teksti(kysymys)) && ikkuna && ikkuna->isVisible() &&
+           !App().laadintaOnMenossa;
 }

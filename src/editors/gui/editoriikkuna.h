@@ -16,6 +16,7 @@
 
 #include "shell/tkikkuna.h"
 
+#include <cstdint>
 #include <string>
 
 class QKeyEvent;
@@ -49,12 +50,13 @@ class editoriIkkuna : public tkIkkuna
     // The content area changed size after the window was opened.
     virtual void sisaltoMuuttui() {}
 
-    // A delete empties the timetable, so with lessons in it the planner is
-    // asked first, told how many go and that it cannot be undone; with none
-    // nothing is asked. True when the delete may go ahead: not when the
-    // answer was No, nor when, while the question was open, a build began
-    // or this window was closed (then nothing of it may be touched).
-    bool vahvistaPoisto(const std::string& nimi);
+    // When deleting the record named nimi (kind laji, lajiAine for a
+    // course) would remove or change lessons, the planner is asked first,
+    // told how many and that it cannot be undone; otherwise nothing is
+    // asked. True when the delete may go ahead: not when the answer was No,
+    // nor when, while the question was open, a build began or this window
+    // was closed (then nothing of it may be touched).
+    bool vahvistaPoisto(const std::string& nimi, int32_t laji, int32_t id, int32_t vihje);
 
   private:
     void poistui(QObject* kohde);

@@ -76,7 +76,7 @@ void syottoIkkuna::poistaObjekti(int32_t laji, int rivi)
 {
     const Lahde l = rivinTietue(laji, rivi);
     const resurssi* r = tietue(laji, l);
-    if (!r || !vahvistaPoisto(r->nimi))
+    if (!r || !vahvistaPoisto(r->nimi, laji, l.id, l.vihje))
         return;
     Projektidokumentti::instanssi().poistaResurssi(laji, l.id, l.vihje, this);
 }

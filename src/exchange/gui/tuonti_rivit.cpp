@@ -214,15 +214,18 @@ namespace
 {
 
 // A list replaced leaves the courses and lessons that named its records
-// pointing at none: the planner sees how many first and may keep the list.
-bool vahvistaKorvaus(int32_t laji)
+// pointing at none, records of the same name aside: the planner sees how
+// many first and may keep the list.
+bool vahvistaKorvaus(const Tuontiera& era)
 {
-    const ViiteKorjaus k = korvauksenKorjaus(App(), laji);
+    const ViiteKorjaus k = korvauksenKorjaus(App(), era);
     if (k.tyhja())
         return true;
-    const std::string kysymys = taytaTeksti(tk_kielet::tuonti_korvaus_kysymys(),
-                                            {std::to_string(k.aineet), std::to_string(k.osumat)}) +
-                                korjauksenRivit(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
+    const auto otsikko = era.laji == lajiTuntiaika ? tk_kielet::tuonti_korvaus_kysymys
+                                                   : tk_kielet::tuonti_korvaus_nimet;
+    const std::string kysymys =
+        taytaTeksti(otsikko(), {std::to_string(k.aineet), std::to_string(k.osumat)}) +
+        korjauksenRivit(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
     return dialogit::kysy(teksti(kysymys));
 }
 
@@ -263,7 +266,7 @@ void tuonti::tuo()
     }
     const bool vahvistettu = laji == lajiTuntiaika
                                  ? vahvistaJaksot(era)
-                                 : !era.uudeksi || era.koko() == 0 || vahvistaKorvaus(laji);
+                                 : !era.uudeksi || era.koko() == 0 || vahvistaKorvaus(era);
     if (!vahvistettu) {
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
         return;

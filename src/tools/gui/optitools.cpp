@@ -133,7 +133,7 @@ void optitools::projektiMuuttui(const Muutos& m)
         break;
     case MuutosLaji::resurssit:
     case MuutosLaji::aineet:
-        // A deleted record (osut emptied with it) must not stay choosable.
+        // A deleted record (announced as replacing osut) must not stay choosable.
         if (m.korvattu)
             alustus();
         break;

@@ -234,7 +234,7 @@ TEST_F(CourseEditorWindow, AddDeleteAndEmptyTheFields)
     valitseKurssi(w, 1);
     w->BevBut(1)->click();
     EXPECT_EQ(rivit(w->kirjatut(0)), (QStringList{"Maths", "Music", "Drama", "Drama"}));
-    EXPECT_TRUE(muokattavaApp().osut.empty());
+    EXPECT_EQ(muokattavaApp().osut.size(), 3u); // none was Art's
     EXPECT_EQ(valittu(w->kirjatut(0)), -1);
     EXPECT_EQ(w->askentta(0)->text(), "");
     EXPECT_FALSE(w->BevBut(1)->isEnabled());

@@ -63,7 +63,7 @@ TEST_F(CourseEditorDocument, EachCourseChangeMarksTheProjectAndIsAnnouncedOnceBy
     }
     EXPECT_EQ(kurssinimet(muokattavaApp().aineet),
               (std::vector<std::string>{"Painting", "Music", "Drama"}));
-    EXPECT_TRUE(muokattavaApp().osut.empty());
+    EXPECT_EQ(muokattavaApp().osut.size(), 3u); // none was the deleted course's
 
     // Gone, or stored as it already is: nothing written, nothing announced.
     muokattavaApp().tietojamuutettuPR = false;
@@ -138,7 +138,7 @@ TEST_F(CourseEditorDocument, TheResourceEditorListsTheCoursesOfItsResourceAsThey
     EXPECT_EQ(r->nimiketta(lajiOpettaja)->text(), "Bo");
 }
 
-TEST_F(CourseEditorDocument, DeletingACourseResetsTheBuilderAndEmptiesTheTimetable)
+TEST_F(CourseEditorDocument, DeletingACourseTakesItsLessonsFromTheBuilderAndTheDisplays)
 {
     muokattavaApp() = AppData();
     teeKoulu(muokattavaApp(), KoulunKoko::pieni, 11);
@@ -171,12 +171,17 @@ TEST_F(CourseEditorDocument, DeletingACourseResetsTheBuilderAndEmptiesTheTimetab
                             [](int32_t o) { return o >= 0; }));
 
     const size_t ennen = muokattavaApp().aineet.size();
+    const std::vector<osuma> osut = muokattavaApp().osut;
     valitseKurssi(w, 0);
+    const int32_t id = w->kirjatut(0)->topLevelItem(0)->text(3).toInt();
     w->BevBut(1)->click();
     EXPECT_EQ(muokattavaApp().aineet.size(), ennen - 1);
-    EXPECT_TRUE(muokattavaApp().osut.empty());
-    EXPECT_EQ(rakentaja->listaMalli()->rowCount(), 0);
-    naytto->Canvas1()->grab(); // the display draws the week without lessons
+    const auto omat =
+        std::count_if(osut.begin(), osut.end(), [id](const osuma& o) { return o.aineenID == id; });
+    ASSERT_GT(omat, 0);
+    EXPECT_EQ(muokattavaApp().osut.size(), osut.size() - size_t(omat));
+    EXPECT_EQ(rakentaja->listaMalli()->rowCount(), int(muokattavaApp().osut.size()));
+    naytto->Canvas1()->grab(); // the display draws the week without them
     EXPECT_TRUE(naytto->poistettu().tyhja());
     EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
 

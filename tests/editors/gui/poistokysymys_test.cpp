@@ -1,21 +1,32 @@
-// Deleting a teacher, class, classroom or course empties the timetable: with
-// lessons in it the editor asks first, saying how many go and that it cannot
-// be undone; No keeps everything, Yes deletes, and with no lessons nothing is
-// asked. What is left is saved and checked as a whole.
+// Deleting a teacher, class, classroom or course takes only what named it:
+// a course's lessons leave the timetable, a teacher, class or classroom
+// leaves its lessons, which keep their times. When lessons change the editor
+// asks first, saying how many and that it cannot be undone; No keeps
+// everything, and with no lesson changed nothing is asked. An open builder
+// window lists and rescores what is left. What is left is saved and checked
+// as a whole.
 #include "ainesyottokiinnike.h"
 
+#include "builder/gui/lukkarinluonti.h"
+#include "builder/gui/osumalistamalli.h"
 #include "model/tiedostot.h"
 #include "tests/support/tallennustarkistus.h"
 
 #include <QTemporaryDir>
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 namespace
 {
 
 const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/";
+
+struct Poistettava {
+    QString nimi;
+    int32_t id = 0;
+};
 
 class DeleteQuestion : public AineTesti
 {
@@ -49,8 +60,8 @@ class DeleteQuestion : public AineTesti
 
     // The first row of the kind's list chosen and the minus button clicked,
     // in the resource editor or, for courses, the course editor; the
-    // display name of the row.
-    static QString poistaEnsimmainen(int32_t laji)
+    // display name and id of the row.
+    static Poistettava poistaEnsimmainen(int32_t laji)
     {
         QTreeWidget* lista = nullptr;
         QAbstractButton* miinus = nullptr;
@@ -66,10 +77,45 @@ class DeleteQuestion : public AineTesti
             lista = w->kirjatut(laji);
             miinus = w->BevBut(1);
         }
-        const QString nimi = lista->topLevelItem(0)->text(0);
+        const Poistettava p{lista->topLevelItem(0)->text(0),
+                            lista->topLevelItem(0)->text(3).toInt()};
         EXPECT_TRUE(miinus->isEnabled());
         QTest::mouseClick(miinus, Qt::LeftButton);
-        return nimi;
+        return p;
+    }
+
+    // Whether the lesson names the record of the kind with the id.
+    static bool nimeaa(const osuma& o, int32_t laji, int32_t id)
+    {
+        switch (laji) {
+        case lajiOpettaja:
+            return o.opettajanID == id;
+        case lajiRyhma:
+            return std::count(o.ryhmanID.begin(), o.ryhmanID.end(), id) > 0;
+        case lajiTila:
+            return o.paikanID == id;
+        default:
+            return o.aineenID == id;
+        }
+    }
+    static size_t nimeavat(const std::vector<osuma>& osut, int32_t laji, int32_t id)
+    {
+        return size_t(std::count_if(osut.begin(), osut.end(),
+                                    [&](const osuma& o) { return nimeaa(o, laji, id); }));
+    }
+
+    static QString kysymys(int32_t laji, const QString& nimi, size_t tunnit)
+    {
+        const QString alku = "Deleting \"" + nimi + "\" ";
+        const QString loppu = " This cannot be undone.\n\nDelete it?";
+        if (laji == lajiAine)
+            return alku + "also removes the " + QString::number(tunnit) +
+                   " lessons of this course from the timetable." + loppu;
+        const char* mika = laji == lajiOpettaja ? "teacher"
+                           : laji == lajiRyhma  ? "class"
+                                                : "classroom";
+        return alku + "changes the timetable: " + QString::number(tunnit) + " lessons lose this " +
+               mika + " and keep their times." + loppu;
     }
 
     // The project and timetable saved now pass the whole-project check (an
@@ -103,12 +149,11 @@ TEST_F(DeleteQuestion, NoKeepsTheRecordAndEveryLesson)
         vastaus = false;
         const std::vector<int32_t> ennen = idt(laji);
         const std::vector<osuma> osut = muokattavaApp().osut;
-        const QString nimi = poistaEnsimmainen(laji);
+        const Poistettava p = poistaEnsimmainen(laji);
+        const size_t tunnit = nimeavat(osut, laji, p.id);
+        ASSERT_GT(tunnit, 0u);
         ASSERT_EQ(kysymykset.size(), 1);
-        EXPECT_EQ(kysymykset[0], "Deleting \"" + nimi + "\" also removes all " +
-                                     QString::number(osut.size()) +
-                                     " lessons of the timetable. This cannot be undone.\n\n"
-                                     "Delete it?");
+        EXPECT_EQ(kysymykset[0], kysymys(laji, p.nimi, tunnit));
         EXPECT_EQ(idt(laji), ennen);
         EXPECT_EQ(muokattavaApp().osut, osut);
         EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
@@ -116,16 +161,75 @@ TEST_F(DeleteQuestion, NoKeepsTheRecordAndEveryLesson)
     }
 }
 
-TEST_F(DeleteQuestion, YesDeletesTheRecordAndTheTimetable)
+// Yes: the record goes, with the lessons of a course; every other lesson
+// keeps its course and time, and its teacher, classes and classroom unless
+// they were the record. A builder window open meanwhile lists the lessons
+// left and rescores them.
+TEST_F(DeleteQuestion, YesTakesOnlyWhatNamedTheRecord)
 {
+    constexpr double merkki = -12345.0; // a score no scoring gives
     for (int32_t laji : lajit) {
         SCOPED_TRACE(laji);
         alusta();
+        auto* luonti = new lukkarinLuonti;
+        luonti->show();
+        QApplication::processEvents();
+        // Scoring looks at the teachers' and classes' bookings.
+        muokattavaApp().tutkiOpeVaraukset = true;
+        muokattavaApp().tutkiRyhmaVaraukset = true;
+        for (osuma& o : muokattavaApp().osut)
+            o.terveys = merkki;
+        muokattavaApp().tietojamuutettuLJ = false;
         const std::vector<int32_t> ennen = idt(laji);
-        poistaEnsimmainen(laji);
+        const std::vector<osuma> osut = muokattavaApp().osut;
+
+        const Poistettava p = poistaEnsimmainen(laji);
         EXPECT_EQ(kysymykset.size(), 1);
-        EXPECT_EQ(idt(laji), std::vector<int32_t>(ennen.begin() + 1, ennen.end()));
-        EXPECT_TRUE(muokattavaApp().osut.empty());
+        std::vector<int32_t> jaljella = ennen;
+        std::erase(jaljella, p.id);
+        EXPECT_EQ(idt(laji), jaljella);
+
+        // Where each lesson kept went: -1 for a lesson that left.
+        std::vector<int32_t> uusi(osut.size(), -1);
+        int32_t n = 0;
+        for (size_t i = 0; i < osut.size(); ++i)
+            if (laji != lajiAine || osut[i].aineenID != p.id)
+                uusi[i] = n++;
+        const std::vector<osuma>& nyt = muokattavaApp().osut;
+        ASSERT_EQ(nyt.size(), size_t(n));
+        EXPECT_EQ(osut.size() - nyt.size(), laji == lajiAine ? nimeavat(osut, laji, p.id) : 0u);
+        const auto linkki = [&](int32_t vanha) { return vanha > 0 ? uusi[size_t(vanha)] : 0; };
+        for (size_t i = 0; i < osut.size(); ++i) {
+            if (uusi[i] < 0)
+                continue;
+            const osuma& o = nyt[size_t(uusi[i])];
+            const osuma& v = osut[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(o.osumaID, uusi[i]);
+            EXPECT_EQ(o.aineenID, v.aineenID);
+            EXPECT_EQ(o.aikatauluID, v.aikatauluID);
+            EXPECT_EQ(o.viikonpaiva, v.viikonpaiva);
+            EXPECT_EQ(o.yhteistunnitSeuraava, linkki(v.yhteistunnitSeuraava));
+            EXPECT_EQ(o.yhteistunnitEdellinen, linkki(v.yhteistunnitEdellinen));
+            EXPECT_FALSE(nimeaa(o, laji, p.id));
+            if (!nimeaa(v, laji, p.id)) {
+                EXPECT_EQ(o.opettajanID, v.opettajanID);
+                EXPECT_EQ(o.ryhmanID, v.ryhmanID);
+                EXPECT_EQ(o.paikanID, v.paikanID);
+            }
+        }
+        EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
+
+        EXPECT_EQ(luonti->listaMalli()->rowCount(), int(nyt.size()));
+        EXPECT_FALSE(muokattavaApp().lasketerveysluvutOnJonossa);
+        EXPECT_TRUE(std::none_of(nyt.begin(), nyt.end(), [&](const osuma& o) {
+            return o.aikatauluID > 0 && o.terveys == merkki;
+        })) << "rescored";
+        {
+            OhjelmanSulku sulku;
+            luonti->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tarkistaTallennetut();
     }
 }

@@ -4,6 +4,7 @@
 #include "tests/support/muutoskuuntelija.h"
 
 #include "builder/gui/lukkarinluonti.h"
+#include "builder/gui/osumalistamalli.h"
 #include "conflicts/gui/konfliktiikkuna.h"
 #include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
@@ -159,16 +160,21 @@ TEST_F(ResourceEditorWindow, ADeleteDuringABuildEndsItAndLiftsTheLock)
     EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     EXPECT_TRUE(w->PagePanel1()->isEnabled());
     EXPECT_TRUE(konfliktit->onPaivitysTarve());
-    // No generation follows on the empty timetable.
+    // No generation follows: no step of the run brings the teacher back.
+    const std::vector<osuma> osut = muokattavaApp().osut;
+    EXPECT_FALSE(osut.empty());
+    EXPECT_EQ(rakentaja->listaMalli()->rowCount(), int(osut.size()));
     kello.restart();
     while (kello.elapsed() < 1200) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
-    EXPECT_TRUE(muokattavaApp().osut.empty());
+    EXPECT_EQ(muokattavaApp().osut, osut);
     EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
     for (const opetusaine& a : muokattavaApp().aineet)
         EXPECT_NE(a.opettajanID, id);
+    for (const osuma& o : muokattavaApp().osut)
+        EXPECT_NE(o.opettajanID, id);
 
     OhjelmanSulku sulku;
     rakentaja->close();

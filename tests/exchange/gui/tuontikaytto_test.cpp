@@ -9,9 +9,12 @@
 #include "shell/ikkunatehtaat.h"
 #include "shell/qtiedostoymparisto.h"
 #include "support/eheystarkistus.h"
+#include "tests/support/tallennustarkistus.h"
 
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 class TuontiKaytto : public TuontiTesti
 {
@@ -24,6 +27,16 @@ class TuontiKaytto : public TuontiTesti
                                           muokattavaApp(), virhe))
             << virhe;
         rekisteroiTuontiIkkuna();
+    }
+    // The medium example school, project and timetable, in place of the small one.
+    static constexpr const char* keskikokoinen = TK_TEST_DATA_DIR "/../../examples/medium-school";
+    static void lataaKeskikokoinen()
+    {
+        std::string virhe;
+        const std::string esimerkki = keskikokoinen;
+        muokattavaApp() = AppData{};
+        ASSERT_TRUE(lataaProjektiTiedosto(esimerkki + ".ljpr", muokattavaApp(), virhe)) << virhe;
+        ASSERT_TRUE(lataaLukkariTiedosto(esimerkki + ".ljlj", muokattavaApp(), virhe)) << virhe;
     }
     static tuonti* avaaKomennolla(const char* komento)
     {
@@ -90,7 +103,11 @@ TEST_F(ImportUse, NewReplacesOneListMendsTheTimetableAndTheEditorRelists)
         kysymykset << t;
         return true;
     });
-    muokattavaApp().osut.resize(5); // lessons of no course: the mend leaves them out
+    std::string virhe;
+    ASSERT_TRUE(lataaLukkariTiedosto(TK_TEST_DATA_DIR "/../../examples/small-school.ljlj",
+                                     muokattavaApp(), virhe))
+        << virhe;
+    const std::vector<osuma> osut = muokattavaApp().osut;
     muokattavaApp().tietojamuutettuLJ = false;
     auto* editori = new syottoIkkuna;
     editori->show();
@@ -105,7 +122,7 @@ TEST_F(ImportUse, NewReplacesOneListMendsTheTimetableAndTheEditorRelists)
     valitse(w->resurssivalinta(0), 0);
     w->BevBut(1)->click(); // nothing loaded: nothing changes
     EXPECT_TRUE(muutokset.empty());
-    EXPECT_EQ(muokattavaApp().osut.size(), 5u);
+    EXPECT_EQ(muokattavaApp().osut, osut);
     EXPECT_EQ(w->helppi()->text(), "No records to import.");
 
     avattava = polku("uudet.txt");
@@ -115,7 +132,12 @@ TEST_F(ImportUse, NewReplacesOneListMendsTheTimetableAndTheEditorRelists)
     ASSERT_EQ(kysymykset.size(), 1);
     ASSERT_EQ(muokattavaApp().opet.size(), 3u);
     EXPECT_EQ(muokattavaApp().opet[2].idnro, 18); // above the 15 teachers replaced
-    EXPECT_TRUE(muokattavaApp().osut.empty());
+    // No name is kept: every lesson loses its teacher and keeps its time.
+    ASSERT_EQ(muokattavaApp().osut.size(), osut.size());
+    for (size_t i = 0; i < osut.size(); ++i) {
+        EXPECT_EQ(muokattavaApp().osut[i].opettajanID, 0);
+        EXPECT_EQ(muokattavaApp().osut[i].aikatauluID, osut[i].aikatauluID);
+    }
     EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
     EXPECT_EQ(muokattavaApp().ryh.size(), ryhmia);
     ASSERT_EQ(muutokset.size(), 2u); // the courses lost their teachers too
@@ -138,10 +160,8 @@ TEST_F(ImportUse, NewReplacesOneListMendsTheTimetableAndTheEditorRelists)
 TEST_F(ImportUse, NewAsksHowManyCoursesAndLessonsLoseTheirRecordsAndNeverRepointsThem)
 {
     std::string virhe;
-    const std::string esimerkki = TK_TEST_DATA_DIR "/../../examples/medium-school";
-    muokattavaApp() = AppData{};
-    ASSERT_TRUE(lataaProjektiTiedosto(esimerkki + ".ljpr", muokattavaApp(), virhe)) << virhe;
-    ASSERT_TRUE(lataaLukkariTiedosto(esimerkki + ".ljlj", muokattavaApp(), virhe)) << virhe;
+    const std::string esimerkki = keskikokoinen;
+    ASSERT_NO_FATAL_FAILURE(lataaKeskikokoinen());
     const AppData ennen = muokattavaApp();
     int32_t opettajallisia = 0;
     for (const opetusaine& a : ennen.aineet)
@@ -164,7 +184,8 @@ TEST_F(ImportUse, NewAsksHowManyCoursesAndLessonsLoseTheirRecordsAndNeverRepoint
     avattava = polku("kolme.txt");
     w->BevBut(0)->click();
     valitse(w->valintapop(0), 0);
-    const QString odotettu = QStringLiteral("%1 courses and %2 lessons name records of the list")
+    const QString odotettu = QStringLiteral("%1 courses and %2 lessons name records whose names "
+                                            "the new list lacks.")
                                  .arg(opettajallisia)
                                  .arg(opettajallisiaTunteja);
 
@@ -196,4 +217,95 @@ TEST_F(ImportUse, NewAsksHowManyCoursesAndLessonsLoseTheirRecordsAndNeverRepoint
     EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
     for (const osuma& o : muokattavaApp().osut)
         ASSERT_EQ(o.opettajanID, 0) << o.osumaID;
+}
+
+// Replacing the medium example's classes with a list of the same names keeps
+// every id, so the courses keep their classes and nothing is asked; a list
+// that lacks one name and has a new one asks about that name's references
+// alone, and only they are mended.
+TEST_F(ImportUse, NewOfTheSameNamesKeepsTheIdsAndMendsOnlyTheNamesLeftOut)
+{
+    ASSERT_NO_FATAL_FAILURE(lataaKeskikokoinen());
+    const AppData ennen = muokattavaApp();
+    ASSERT_GT(ennen.ryh.size(), 1u);
+    std::string nimet;
+    for (const resurssi& r : ennen.ryh)
+        nimet += r.nimi + "\r";
+    QStringList kysymykset;
+    dialogit::asetaKysymysKoukku([&](const QString& t) {
+        kysymykset << t;
+        return true;
+    });
+    tuonti* w = avaaKomennolla("ToolsTuonti");
+    QTest::mouseClick(w->uudeksi(), Qt::LeftButton, {}, QPoint(6, w->uudeksi()->height() / 2));
+    ASSERT_TRUE(w->uudeksi()->isChecked());
+    const auto tuoTiedosto = [&](const char* nimi, const std::string& teksti) {
+        kirjoitaTiedosto(polku(nimi), teksti);
+        avattava = polku(nimi);
+        QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+        valitse(w->resurssivalinta(0), lajiRyhma);
+        valitse(w->valintapop(0), 0);
+        QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
+    };
+
+    tuoTiedosto("samat.txt", nimet);
+    EXPECT_TRUE(kysymykset.isEmpty());
+    EXPECT_EQ(w->helppi()->text(),
+              QStringLiteral("Done! List replaced: %1 records").arg(ennen.ryh.size()));
+    const auto idt = [](const std::vector<resurssi>& l) {
+        std::vector<std::pair<int32_t, std::vector<int32_t>>> t;
+        for (const resurssi& r : l)
+            t.emplace_back(r.idnro, r.varatutAjat);
+        return t;
+    };
+    EXPECT_EQ(idt(muokattavaApp().ryh), idt(ennen.ryh)); // unavailable times kept too
+    EXPECT_EQ(muokattavaApp().aineet, ennen.aineet);
+    EXPECT_EQ(muokattavaApp().osut, ennen.osut);
+
+    // The first class left out, a new one at the end.
+    const int32_t pois = ennen.ryh[0].idnro;
+    int32_t suurin = 0;
+    for (const resurssi& r : ennen.ryh)
+        suurin = std::max(suurin, r.idnro);
+    const auto nimeaa = [pois](const std::vector<int32_t>& ryhmat) {
+        return std::find(ryhmat.begin(), ryhmat.end(), pois) != ryhmat.end();
+    };
+    const auto kursseja = std::count_if(ennen.aineet.begin(), ennen.aineet.end(),
+                                        [&](const opetusaine& a) { return nimeaa(a.ryhmanID); });
+    const auto tunteja = std::count_if(ennen.osut.begin(), ennen.osut.end(),
+                                       [&](const osuma& o) { return nimeaa(o.ryhmanID); });
+    ASSERT_GT(tunteja, 0);
+    tuoTiedosto("uudet.txt", nimet.substr(ennen.ryh[0].nimi.size() + 1) + "9Z\r");
+    ASSERT_EQ(kysymykset.size(), 1);
+    EXPECT_TRUE(kysymykset[0].startsWith(
+        QStringLiteral("%1 courses and %2 lessons name records whose names the new list lacks.")
+            .arg(kursseja)
+            .arg(tunteja)))
+        << kysymykset[0].toStdString();
+    const AppData& nyt = App();
+    ASSERT_EQ(nyt.ryh.size(), ennen.ryh.size());
+    auto pidetyt = idt(ennen.ryh);
+    pidetyt.erase(pidetyt.begin());
+    pidetyt.emplace_back(suurin + 1, std::vector<int32_t>{});
+    EXPECT_EQ(idt(nyt.ryh), pidetyt);
+    EXPECT_EQ(nyt.ryh.back().nimi, "9Z");
+    EXPECT_EQ(nyt.ryh.back().idnro, suurin + 1);
+    ASSERT_EQ(nyt.aineet.size(), ennen.aineet.size());
+    for (size_t i = 0; i < nyt.aineet.size(); ++i) {
+        std::vector<int32_t> ryhmat = ennen.aineet[i].ryhmanID;
+        std::erase(ryhmat, pois);
+        EXPECT_EQ(nyt.aineet[i].ryhmanID, ryhmat) << nyt.aineet[i].nimi;
+    }
+    // Every lesson keeps its course and time; only the class left out goes.
+    ASSERT_EQ(nyt.osut.size(), ennen.osut.size());
+    for (size_t i = 0; i < nyt.osut.size(); ++i) {
+        std::vector<int32_t> ryhmat = ennen.osut[i].ryhmanID;
+        std::erase(ryhmat, pois);
+        EXPECT_EQ(nyt.osut[i].aineenID, ennen.osut[i].aineenID) << i;
+        EXPECT_EQ(nyt.osut[i].aikatauluID, ennen.osut[i].aikatauluID) << i;
+        EXPECT_EQ(nyt.osut[i].opettajanID, ennen.osut[i].opettajanID) << i;
+        EXPECT_EQ(nyt.osut[i].ryhmanID, ryhmat) << i;
+    }
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
 }
