@@ -144,6 +144,11 @@ void Sovellus::asetaPreffienTallennus(std::function<bool(QString&)> tallenna)
     tallennaPreffit_ = std::move(tallenna);
 }
 
+void Sovellus::asetaAvauksenKoukku(std::function<void(const QString&)> koukku)
+{
+    avauksenKoukku_ = std::move(koukku);
+}
+
 void Sovellus::Event_Open()
 {
     KPSalaus::rakennab64taulu();
@@ -246,6 +251,8 @@ void Sovellus::kerroAvaamattomat(const QList<std::pair<QString, QString>>& viat)
 
 void Sovellus::avaaDokumentti(const QString& polku)
 {
+    if (avauksenKoukku_)
+        avauksenKoukku_(polku);
     const QString paate = QFileInfo(polku).suffix().toLower();
     if (paate == QLatin1String("txt") || paate == QLatin1String("text") ||
         paate == QLatin1String("htm") || paate == QLatin1String("html")) {

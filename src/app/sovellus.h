@@ -55,6 +55,9 @@ class Sovellus : public QObject, public KomentoKohde
 
     // Where the quit asks the preferences to be written; tests replace it.
     void asetaPreffienTallennus(std::function<bool(QString& virhe)> tallenna);
+    // Runs on the main thread as each document starts to open; tests slow
+    // an opening down with it.
+    void asetaAvauksenKoukku(std::function<void(const QString& polku)> koukku);
 
     QtTiedostoYmparisto& ymparisto() { return ymp_; }
 
@@ -72,6 +75,7 @@ class Sovellus : public QObject, public KomentoKohde
     QtTiedostoYmparisto ymp_;
     MuokkaustenVahti vahti_;
     std::function<bool(QString&)> tallennaPreffit_;
+    std::function<void(const QString&)> avauksenKoukku_;
     bool lopetettu_ = false;
     QStringList jono_;
     bool avataan_ = false;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <cctype>
@@ -158,25 +159,58 @@ bool annaAjossaOlevalle(const QString& nimi, const QStringList& dokumentit, int 
     return true;
 }
 
-Dokumenttikuuntelija::Dokumenttikuuntelija(QObject* parent)
-    : QObject(parent), palvelin_(new QLocalServer(this))
+Dokumenttikuuntelija::Dokumenttikuuntelija(QObject* parent) : QObject(parent) {}
+
+Dokumenttikuuntelija::~Dokumenttikuuntelija()
 {
-    palvelin_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(palvelin_, &QLocalServer::newConnection, this, &Dokumenttikuuntelija::uusiYhteys);
+    if (!saie_)
+        return;
+    // The server and its connections go on their own thread, then the thread.
+    QMetaObject::invokeMethod(
+        saikeessa_, [this] { delete saikeessa_; }, Qt::BlockingQueuedConnection);
+    saie_->quit();
+    saie_->wait();
+    delete saie_;
 }
 
 bool Dokumenttikuuntelija::kuuntele(const QString& nimi)
 {
     if (nimi.isEmpty())
         return false;
-    if (palvelin_->listen(nimi))
-        return true;
-    // Nobody of ours answered before we got here, so the socket is a stale
-    // one (the folder is the user's own).
-    QLocalServer::removeServer(nimi);
-    return palvelin_->listen(nimi);
+    if (!saie_) {
+        saie_ = new QThread;
+        saie_->setObjectName(QStringLiteral("tuntikaari-yksiajo"));
+        saikeessa_ = new QObject;
+        saikeessa_->moveToThread(saie_);
+        saie_->start();
+        QMetaObject::invokeMethod(
+            saikeessa_,
+            [this] {
+                palvelin_ = new QLocalServer(saikeessa_);
+                palvelin_->setSocketOptions(QLocalServer::UserAccessOption);
+                connect(palvelin_, &QLocalServer::newConnection, saikeessa_,
+                        [this] { uusiYhteys(); });
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    bool kuuntelee = false;
+    QMetaObject::invokeMethod(
+        saikeessa_,
+        [this, &nimi, &kuuntelee] {
+            palvelin_->close();
+            kuuntelee = palvelin_->listen(nimi);
+            if (!kuuntelee) {
+                // Nobody of ours answered before we got here, so the socket
+                // is a stale one (the folder is the user's own).
+                QLocalServer::removeServer(nimi);
+                kuuntelee = palvelin_->listen(nimi);
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    return kuuntelee;
 }
 
+// On the listening thread.
 void Dokumenttikuuntelija::uusiYhteys()
 {
     while (QLocalSocket* pistoke = palvelin_->nextPendingConnection()) {
@@ -205,13 +239,16 @@ void Dokumenttikuuntelija::uusiYhteys()
                 break;
             }
             puskuri->clear();
+            // The answer leaves now, before the documents are handed on:
+            // opening them may take long or first ask the user something,
+            // and the sender waits only a second.
             pistoke->write("ok\n");
+            pistoke->flush();
             pistoke->disconnectFromServer();
-            // Opened after the answer: opening one may first ask the user
-            // something, and the sender waits only a second.
-            QTimer::singleShot(0, this, [this, polut] { emit dokumentitSaapuivat(polut); });
+            QMetaObject::invokeMethod(
+                this, [this, polut] { emit dokumentitSaapuivat(polut); }, Qt::QueuedConnection);
         };
-        connect(pistoke, &QLocalSocket::readyRead, this, lue);
+        connect(pistoke, &QLocalSocket::readyRead, pistoke, lue);
         if (pistoke->bytesAvailable() > 0)
             lue();
     }

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 class QLocalServer;
+class QThread;
 
 // True when polku is a folder (not a symbolic link to one) owned by omistaja
 // that no one else may read, write or enter.
@@ -46,20 +47,28 @@ bool onSamaKayttaja(qintptr pistoke, uid_t uid);
 // go over as absolute ones.
 bool annaAjossaOlevalle(const QString& nimi, const QStringList& dokumentit, int odotusMs = 1000);
 
+// The running program's end of the socket. It listens and answers on a
+// thread of its own, so a start that hands documents over has its answer as
+// soon as the list has arrived, however long the main thread is busy opening
+// documents; the list then comes to the main thread.
 class Dokumenttikuuntelija : public QObject
 {
     Q_OBJECT
   public:
     explicit Dokumenttikuuntelija(QObject* parent = nullptr);
+    ~Dokumenttikuuntelija() override;
     // Listens under `nimi`, replacing a socket left by a program that ended
     // without closing it. False when it could not listen (or nimi is empty).
     bool kuuntele(const QString& nimi);
 
   signals:
     // The documents of one message, together; none when a start had none.
+    // Emitted on the main thread, after the start has had its answer.
     void dokumentitSaapuivat(const QStringList& polut);
 
   private:
     void uusiYhteys();
-    QLocalServer* palvelin_;
+    QThread* saie_ = nullptr;
+    QObject* saikeessa_ = nullptr;     // lives in saie_; owns the server
+    QLocalServer* palvelin_ = nullptr; // lives in saie_
 };

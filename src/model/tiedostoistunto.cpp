@@ -175,6 +175,15 @@ TallennusTulos tallennaTiedosto(AppData& app, bool saveAs, bool lukkari, Tiedost
     return TallennusTulos::tallennettu;
 }
 
+std::string vientikansionAlku(const AppData& app, TiedostoYmparisto& ymp)
+{
+    for (const std::string& kansio :
+         {app.htmlKansio, app.tiedostonimi.empty() ? std::string() : kansioOf(app.tiedostonimi)})
+        if (!kansio.empty() && ymp.kansioOlemassa(kansio))
+            return kansio;
+    return ymp.dokumenttikansio();
+}
+
 bool tallennusvaroituscheckaus(AppData& app, bool vainLukkari, TiedostoYmparisto& ymp)
 {
     if (app.tietojamuutettuPR && !vainLukkari) {

@@ -108,6 +108,11 @@ enum class TallennusTulos { tallennettu, peruttu, epaonnistui };
 // remembered only after the file was written.
 TallennusTulos tallennaTiedosto(AppData& app, bool saveAs, bool lukkari, TiedostoYmparisto& ymp);
 
+// Where the web export's folder question starts: the folder exported to
+// last, else the folder of the project's file, else the documents folder;
+// only a folder that exists.
+std::string vientikansionAlku(const AppData& app, TiedostoYmparisto& ymp);
+
 // Asks about unsaved project changes (unless vainLukkari) and then timetable
 // changes. True means the caller's command is cancelled: Cancel, a closed
 // dialog, or Save that saved nothing (except a timetable Save with no

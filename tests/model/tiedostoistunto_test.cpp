@@ -227,6 +227,29 @@ TEST(FileSession, Saves)
     EXPECT_EQ(y.tapahtumat, dialogit);
 }
 
+TEST(FileSession, TheWebExportStartsInAFolderThatExists)
+{
+    TestiYmparisto y;
+    struct Tapaus {
+        const char* viety;    // the folder exported to last
+        const char* projekti; // the project's file
+        const char* alku;
+    };
+    const Tapaus tapaukset[] = {
+        {"/w/site", "/p/plan.ljpr", "/w/site"},
+        {"/gone", "/p/plan.ljpr", "/p"},
+        {"", "/p/plan.ljpr", "/p"},
+        {"", "/gone/plan.ljpr", "/docs"},
+        {"", "", "/docs"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        AppData app;
+        app.htmlKansio = t.viety;
+        app.tiedostonimi = t.projekti;
+        EXPECT_EQ(vientikansionAlku(app, y), t.alku) << t.viety << " " << t.projekti;
+    }
+}
+
 TEST(FileSession, UnsavedChangesSequence)
 {
     using V = TallennusVastaus;

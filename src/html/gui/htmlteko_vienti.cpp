@@ -9,6 +9,7 @@
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
+#include "shell/qtiedostoymparisto.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QProgressBar>
-#include <QStandardPaths>
 #include <QThread>
 
 namespace
@@ -79,11 +79,8 @@ void htmlteko::aloitaVienti()
     const std::string paivays =
         QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 
-    const QString muistettu = teksti(App().htmlKansio);
-    const QString alku = !muistettu.isEmpty() && QDir(muistettu).exists()
-                             ? muistettu
-                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString kansio = kysyKansio(this, alku);
+    QtTiedostoYmparisto ymparisto;
+    const QString kansio = kysyKansio(this, teksti(vientikansionAlku(App(), ymparisto)));
     if (kansio.isEmpty()) {
         close();
         return;

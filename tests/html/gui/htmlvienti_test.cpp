@@ -3,13 +3,13 @@
 // outlives the run it started.
 #include "htmlkiinnike.h"
 #include "model/appdata_omistaja.h"
+#include "shell/qtiedostoymparisto.h"
 #include "tests/support/tietueet.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace
@@ -54,6 +54,10 @@ TEST_F(HtmlExportWindow, MakeWritesTheSiteAndClosesTheSheet)
 {
     opettajat(3);
     muokattavaApp().htmlkehys = {1, 4};
+    // The first export starts in the project's own folder.
+    QTemporaryDir projektinKansio;
+    ASSERT_TRUE(projektinKansio.isValid());
+    muokattavaApp().tiedostonimi = projektinKansio.filePath("koulu.ljpr").toStdString();
     QPointer<htmlteko> w = avaa();
     w->ChBoxValinta(0)->click();
     w->varikentta(2)->setText("336699"); // read from the field, not the setting
@@ -62,8 +66,7 @@ TEST_F(HtmlExportWindow, MakeWritesTheSiteAndClosesTheSheet)
     EXPECT_FALSE(w->Painike(2)->isHidden());
     ASSERT_TRUE(odotaLoppua(w));
 
-    EXPECT_EQ(alut,
-              QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+    EXPECT_EQ(alut, QStringList{projektinKansio.path()});
     EXPECT_EQ(muokattavaApp().htmlKansio, QDir::toNativeSeparators(kansio.path()).toStdString());
     EXPECT_FALSE(
         muokattavaApp().preferenssejaOnMuutettu); // the folder alone is no preference change
@@ -95,6 +98,11 @@ TEST_F(HtmlExportWindow, CancellingTheFolderClosesWithoutWriting)
     w->Painike(0)->click();
     EXPECT_EQ(htmlteko::avoin(), nullptr);
     ASSERT_TRUE(odotaLoppua(w));
+    // Neither the folder remembered nor a project's folder exists: the
+    // question starts in the documents folder, one that exists.
+    QtTiedostoYmparisto ymp;
+    EXPECT_EQ(alut, QStringList{QString::fromStdString(ymp.dokumenttikansio())});
+    EXPECT_TRUE(QDir(alut.value(0)).exists());
     EXPECT_EQ(muokattavaApp().htmlKansio, "/muistettu");
     EXPECT_TRUE(QDir(kansio.path()).isEmpty());
 }

@@ -177,6 +177,45 @@ TEST_F(HandedDocuments, ADocumentHandedOverDuringADialogWaitsForIt)
     }
 }
 
+// Opening a large document keeps the main thread busy for a while: the
+// start that handed it over has its answer all the same, and so does a start
+// handing over another one meanwhile, instead of running as a second program.
+TEST_F(HandedDocuments, AHandOverIsAnsweredWhileItsDocumentIsStillOpening)
+{
+    const QString nimi = pistoke();
+    const QString esimerkit = QDir::cleanPath(TK_TEST_DATA_DIR "/../../examples") + "/";
+    const QString projekti = esimerkit + "small-school.ljpr",
+                  lukkari = esimerkit + "small-school.ljlj";
+    auto annaToisesta = [nimi](const QString& polku) {
+        return std::async(std::launch::async,
+                          [nimi, polku] { return annaAjossaOlevalle(nimi, {polku}); });
+    };
+    std::future<bool> ensimmainen, toinen;
+    bool ensimmainenAnnettu = false, toinenAnnettu = false;
+    QStringList avatut;
+    // The first opening stands still until both starts have had their answer
+    // or given up waiting (a second each): nothing of the main thread can
+    // answer them meanwhile.
+    ohjelma.sovellus->asetaAvauksenKoukku([&](const QString& polku) {
+        avatut << polku;
+        if (avatut.size() > 1)
+            return;
+        ensimmainenAnnettu = ensimmainen.get();
+        toinen = annaToisesta(lukkari);
+        toinenAnnettu = toinen.get();
+    });
+    ensimmainen = annaToisesta(projekti);
+    ASSERT_TRUE(odota([&] { return avatut.size() == 2 && !App().osut.empty(); }))
+        << ohjelma.viestit.join('|').toStdString();
+    EXPECT_TRUE(ensimmainenAnnettu);
+    EXPECT_TRUE(toinenAnnettu);
+    EXPECT_EQ(avatut, (QStringList{projekti, lukkari}));
+    EXPECT_EQ(saapuneita, 2);
+    EXPECT_EQ(App().nauttonimi, "small-school");
+    EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('|').toStdString();
+    ohjelma.sovellus->asetaAvauksenKoukku(nullptr);
+}
+
 // Nothing is replaced under a running build: the document opens when it ends.
 TEST_F(HandedDocuments, ADocumentHandedOverDuringABuildOpensWhenItEnds)
 {
