@@ -38,10 +38,13 @@ int tee(const std::string& mt, const std::string& polku)
     // A record "\tID\t\t\t\t0" and its CR, a third more in Base64.
     size_t tavuja = 0;
     for (int32_t id = 1; tavuja < megat * 1000000 * 3 / 4; ++id) {
-        app.opet.push_back({"", id, "", "", lajiOpettaja, {}, 0});
+        resurssi r;
+        r.idnro = id;
+        r.resurssiID = lajiOpettaja;
+        app.opet.push_back(r);
         tavuja += std::to_string(id).size() + 7;
     }
-    app.projektiID = "1";
+    app.projektiID = std::string(1, '1');
     std::string virhe;
     if (!tallennaProjektiTiedostoon(polku, app, virhe)) {
         std::fprintf(stderr, "readmem: %s\n", virhe.c_str());
