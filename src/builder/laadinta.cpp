@@ -75,17 +75,15 @@ void Laadinta::valmistelePaivat()
     paivaAvaimia_ = viikko.paivaAvaimia;
     paivaNumero_.assign(size_t(paivaAvaimia_), 0);
     tyhjiaPaivia_ = false;
-    std::set<int32_t> paivat;
+    // The day-length term shares a class's week over the days the week has.
+    viikonPaivat_.fill(0);
     for (const JaksonTiedot& j : jaksot_) {
         tyhjiaPaivia_ = tyhjiaPaivia_ || j.paiva == 0;
         int32_t& d = paivaNumero_[size_t(j.paiva)];
         if (d == 0 && j.paiva != 0 && j.paivaNro <= viikonpaivia)
             d = j.paivaNro;
-        if (d > 0)
-            paivat.insert(d);
+        viikonPaivat_[size_t(d)] = d > 0;
     }
-    // The day-length term shares a class's week over the days the week has.
-    paivia_ = std::max<int32_t>(1, int32_t(paivat.size()));
 }
 
 void Laadinta::ilmoitaAlussa()

@@ -33,6 +33,7 @@
 #include "model/appdata.h"
 #include "model/viikko.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -282,7 +283,7 @@ class Laadinta
     int32_t paivaAvaimia_ = 1;         // distinct day prefixes of the period names; 0 is ""
     bool tyhjiaPaivia_ = false;        // some period name gives an empty day prefix
     std::vector<int32_t> paivaNumero_; // day 1..7 of each day key (ViikonJakso::paivaNro), else 0
-    int32_t paivia_ = 1;               // days 1..7 with periods; at least 1
+    std::array<uint8_t, 8> viikonPaivat_{}; // by day number 1..7: the week has periods on it
 };
 
 // The candidate time list of the placement at `indeksi` (rows separated by

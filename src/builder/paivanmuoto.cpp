@@ -4,6 +4,7 @@
 #include "builder/laadinta.h"
 #include "builder/sisainen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -20,28 +21,36 @@ int32_t aamuTermi(int32_t f)
     return 5; // 1, or below 0
 }
 
-// Days much longer or shorter than the class's share of its week on one of
-// the week's `paivia` days, by weekday number (`maarat`), and with the
-// morning weight the late starts (`alut`).
+// Days much longer or shorter than the class's share M of its week on one
+// of the week's days (`paivat`, by weekday number), by the lessons of each
+// (`maarat`), and with the morning weight the late starts (`alut`). A day
+// without a lesson has no lesson to charge: when the class has a lesson for
+// every day, its shortfall M goes to each lesson of the week instead, so an
+// emptied day never raises the mean.
 void lisaaPituusTermit(Aikajana& jana, int32_t P, const std::vector<int32_t>& paivaNumero,
-                       int32_t paivia, const std::array<int32_t, 8>& maarat,
+                       const std::array<uint8_t, 8>& paivat, const std::array<int32_t, 8>& maarat,
                        const std::array<int32_t, 8>& alut, bool aamu)
 {
     auto& s = jana.paikat;
-    int32_t summa = 0;
-    for (int32_t v : maarat)
-        summa += v;
-    const int32_t M = summa / paivia;
+    int32_t summa = 0, paivia = 0;
+    for (size_t d = 0; d < 8; ++d) {
+        summa += maarat[d];
+        paivia += paivat[d];
+    }
+    const int32_t M = summa / std::max(paivia, 1);
     std::array<int32_t, 8> arvot{};
+    int32_t tyhjia = 0;
     for (size_t d = 0; d < 8; ++d) {
         int32_t ero = maarat[d] - M;
         arvot[d] = ero >= 2 ? 4 * ero : ero <= -2 ? M - maarat[d] : -5;
+        tyhjia += paivat[d] && maarat[d] == 0;
     }
+    const int32_t tyhjienVaje = summa >= paivia ? tyhjia * M : 0;
     for (int32_t k = 0; k <= P + 1; ++k) {
         int32_t d = paivaNumero[size_t(s[size_t(k)].paiva)];
         if (s[size_t(k)].paiva == 0 || d == 0)
             continue;
-        s[size_t(k)].terveys -= arvot[size_t(d)];
+        s[size_t(k)].terveys -= arvot[size_t(d)] + tyhjienVaje;
         if (aamu)
             s[size_t(k)].terveys += aamuTermi(alut[size_t(d)]);
     }
@@ -116,5 +125,5 @@ void Laadinta::muotoilePaiva(Aikajana& jana) const
     }
 
     if (pituudet)
-        lisaaPituusTermit(jana, P, paivaNumero_, paivia_, maarat, alut, aamu);
+        lisaaPituusTermit(jana, P, paivaNumero_, viikonPaivat_, maarat, alut, aamu);
 }

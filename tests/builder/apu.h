@@ -1,6 +1,8 @@
 // Small projects for the builder tests.
 #pragma once
 
+#include "builder/ajonohjaus.h"
+#include "builder/laadinta.h"
 #include "model/appdata.h"
 #include "tests/support/testiviikko.h"
 #include "tests/support/tietueet.h"
@@ -11,6 +13,14 @@
 #include <tuple>
 #include <vector>
 
+// Every builder option on, as a new installation has them.
+inline void kaikkiValinnat(AppData& app)
+{
+    app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = app.painota_aamua = true;
+    app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = app.tutkiTilaVaraukset = true;
+    app.vainPerakkaisTunnit = true;
+}
+
 // A week of `paivia` days of `tunteja` periods ("Ma01" ...), every period
 // with the lunch text `lounas`, the default weekday names and every builder
 // option on.
@@ -20,9 +30,7 @@ inline AppData viikko(int paivia, int tunteja, const std::string& lounas = "04-0
     app.g_paivalista_taysi = testiviikko::paivatSuomeksi;
     testiviikko::lisaa(app, testiviikko::suomeksi, testiviikko::tasan(paivia, tunteja),
                        [&](resurssi& r, const testiviikko::Jakso&) { r.kuvaus = lounas + "\v"; });
-    app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = app.painota_aamua = true;
-    app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = app.tutkiTilaVaraukset = true;
-    app.vainPerakkaisTunnit = true;
+    kaikkiValinnat(app);
     return app;
 }
 
@@ -73,4 +81,29 @@ inline int kaksoisvaraukset(const AppData& app)
             ylimaaraisia += maara[k]++ > 0;
     }
     return ylimaaraisia;
+}
+
+// The day-shape scores of class 1's lessons, one at each period of `ajat`,
+// in a week of `paivia` days of `tunteja` periods, without the morning term.
+inline std::vector<int32_t> paivanMuodonPisteet(int paivia, int tunteja,
+                                                const std::vector<int>& ajat)
+{
+    AppData app = viikko(paivia, tunteja);
+    app.painota_aamua = false;
+    app.ryh = {teeResurssi(lajiRyhma, 1)};
+    for (int a : ajat)
+        osumaAt(app, a, 1, {1});
+    LaadinnanTila tila;
+    Laadinta(app, tila).annaTerveysPaivanTunneille();
+    return pisteet(app);
+}
+
+// A new build to `raja` with the seed, at most `sukupolvia` generations.
+inline AjonTulos rakennaRajaan(AppData& app, uint64_t siemen, double raja, int64_t sukupolvia)
+{
+    AjonAsetukset a;
+    a.siemen = siemen;
+    a.terveysraja = raja;
+    a.sukupolviaEnintaan = sukupolvia;
+    return ajaLaadinta(app, a);
 }

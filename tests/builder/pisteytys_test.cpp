@@ -85,7 +85,8 @@ TEST(Scoring, DayShapeExample)
 TEST(Scoring, MorningAndDayLengthInASmallWeek)
 {
     // Five lessons: M = 1. The day of one lesson gains 5; the day of four
-    // loses 4 x 3 = 12 a lesson, and 30 more as it starts at its fourth period.
+    // loses 4 x 3 = 12 a lesson, and 30 more as it starts at its fourth
+    // period; the three empty days take M = 1 each from every lesson.
     AppData app = viikko(5, 8);
     app.ryh = {teeResurssi(lajiRyhma, 1)};
     osumaAt(app, 1, 1, {1});
@@ -93,7 +94,7 @@ TEST(Scoring, MorningAndDayLengthInASmallWeek)
         osumaAt(app, t, 1, {1});
     LaadinnanTila tila;
     Laadinta(app, tila).annaTerveysPaivanTunneille();
-    EXPECT_EQ(pisteet(app), (std::vector<int32_t>{5, -42, -42, -42, -42}));
+    EXPECT_EQ(pisteet(app), (std::vector<int32_t>{2, -45, -45, -45, -45}));
 }
 
 struct TormaysTapaus {

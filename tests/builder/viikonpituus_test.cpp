@@ -40,14 +40,7 @@ TEST(WeekLength, TheDayLengthTermUsesTheDaysTheWeekHas)
     };
     for (const PituusTapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        AppData app = viikko(t.paivia, t.tunteja);
-        app.painota_aamua = false;
-        app.ryh = {teeResurssi(lajiRyhma, 1)};
-        for (int a : t.ajat)
-            osumaAt(app, a, 1, {1});
-        LaadinnanTila tila;
-        Laadinta(app, tila).annaTerveysPaivanTunneille();
-        EXPECT_EQ(pisteet(app), t.odotettu);
+        EXPECT_EQ(paivanMuodonPisteet(t.paivia, t.tunteja, t.ajat), t.odotettu);
     }
 }
 
@@ -70,11 +63,7 @@ TEST(WeekLength, ShortWeeksReachTheLimit)
         k.tayttoaste = t.tayttoaste;
         AppData app;
         teeKoulu(app, k);
-        AjonAsetukset a;
-        a.siemen = 1;
-        a.terveysraja = t.raja;
-        a.sukupolviaEnintaan = 30;
-        const AjonTulos tulos = ajaLaadinta(app, a);
+        const AjonTulos tulos = rakennaRajaan(app, 1, t.raja, 30);
         EXPECT_EQ(tulos.loppu, AjonTulos::valmis);
         EXPECT_GE(tulos.summat.keskiarvo, t.raja);
         EXPECT_EQ(tulos.ajatta, 0);
