@@ -58,7 +58,7 @@ void piirraKehys(Piirtaja& g, const PiirtoAsetukset& a)
     g.teksti(20, m.Y + 10, a.alaviite, Fontti::alaviite);
 }
 
-void piirraSolut(Piirtaja& g, const AppData& app, int32_t laji, const PiirtoAsetukset& a,
+void piirraSolut(Piirtaja& g, const Nimisto& nimet, int32_t laji, const PiirtoAsetukset& a,
                  const std::vector<SolunTunti>& taulu)
 {
     const RuudukonMitat& m = g.p.mitat;
@@ -68,7 +68,6 @@ void piirraSolut(Piirtaja& g, const AppData& app, int32_t laji, const PiirtoAset
     const int32_t sarakkeita = laji == lajiAine ? m.paivia() : m.vikaPaiva;
     const double maksimi = m.c - 4;
     auto mitta = [&](const std::string& t) { return g.leveys(t, Fontti::teksti); };
-    const Nimisto nimet(app);
     for (int32_t d = 0; d < sarakkeita; ++d) {
         for (int32_t s = 0; s < m.S; ++s) {
             const int32_t t = jaksoPaikassa({d, s}, m.S);
@@ -96,7 +95,7 @@ void piirraSolut(Piirtaja& g, const AppData& app, int32_t laji, const PiirtoAset
 
 } // namespace
 
-Piirros teeLukkariPiirros(const AppData& app, int32_t laji, int32_t id,
+Piirros teeLukkariPiirros(const AppData& app, const Nimisto& nimet, int32_t laji, int32_t id,
                           const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys)
 {
     Piirros p;
@@ -117,7 +116,7 @@ Piirros teeLukkariPiirros(const AppData& app, int32_t laji, int32_t id,
         p.kenenlukkari = lukkarinNimi(app, laji, id);
         p.porukankoko = lukkarinKoko(app, laji, id);
     }
-    piirraSolut(g, app, laji, asetukset, taulu);
+    piirraSolut(g, nimet, laji, asetukset, taulu);
     if (lukkari)
         p.paikkojenOsumaIDt = osumaKartta(taulu);
 
@@ -126,4 +125,10 @@ Piirros teeLukkariPiirros(const AppData& app, int32_t laji, int32_t id,
     else
         g.keskitetty(p.mitat.leveys / 2, 25, p.kenenlukkari, Fontti::nimiotsikko);
     return p;
+}
+
+Piirros teeLukkariPiirros(const AppData& app, int32_t laji, int32_t id,
+                          const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys)
+{
+    return teeLukkariPiirros(app, Nimisto(app), laji, id, asetukset, leveys);
 }

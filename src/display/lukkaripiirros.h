@@ -11,6 +11,7 @@
 #include <vector>
 
 struct AppData;
+class Nimisto;
 
 enum class Fontti {
     otsikko,     // day names and time labels
@@ -52,6 +53,12 @@ struct Piirros {
 };
 
 // The timetable of kind laji (0 teacher, 1 class, 3 classroom, 4 course) and
-// id; any other kind draws the empty week.
+// id; any other kind draws the empty week. The names come from nimet, made
+// once for the app by a caller that draws many timetables (a print, a redraw
+// of the screen): a table of every name of a large school costs more than
+// the drawing itself.
+Piirros teeLukkariPiirros(const AppData& app, const Nimisto& nimet, int32_t laji, int32_t id,
+                          const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys);
+// The same with a name table of its own, for a single drawing.
 Piirros teeLukkariPiirros(const AppData& app, int32_t laji, int32_t id,
                           const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys);

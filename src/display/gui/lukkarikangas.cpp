@@ -72,8 +72,9 @@ void lukkarikangas::piirraLukkari(QPainter& g, const AppData& app, int32_t laji,
 {
     toinenrivi_ = app.lukkari_toinenrivi;
     kolmasrivi_ = app.lukkari_kolmasrivi;
+    // One name table for the redraw; the paint event catches what it throws.
     const std::optional<Piirros> p =
-        LukkariPiirtaja::piirra(g, fontit_, app, laji, id, rullaus, false);
+        LukkariPiirtaja(fontit_, app).piirra(g, laji, id, rullaus, false);
     if (!p || !p->mitat.onJaksoja())
         return;
     gridix = p->mitat.gridix;

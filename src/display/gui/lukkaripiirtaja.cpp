@@ -52,42 +52,55 @@ QFont NayttoFontit::fontti(Fontti f) const
     return fontti;
 }
 
-namespace LukkariPiirtaja
+namespace
 {
 
-std::optional<Piirros> piirra(QPainter& g, const NayttoFontit& fontit, const AppData& app,
-                              int32_t laji, int32_t id, int32_t rullaus, bool tulostus)
+std::array<QFont, 4> kirjasimet(const NayttoFontit& fontit)
+{
+    std::array<QFont, 4> k;
+    for (Fontti f : {Fontti::otsikko, Fontti::alaviite, Fontti::teksti, Fontti::nimiotsikko})
+        k[static_cast<size_t>(f)] = fontit.fontti(f);
+    return k;
+}
+
+} // namespace
+
+LukkariPiirtaja::LukkariPiirtaja(const NayttoFontit& fontit, const AppData& app)
+    : app_(app), kirjasimet_(kirjasimet(fontit)), mitat_{QFontMetricsF(kirjasimet_[0]),
+                                                         QFontMetricsF(kirjasimet_[1]),
+                                                         QFontMetricsF(kirjasimet_[2]),
+                                                         QFontMetricsF(kirjasimet_[3])},
+      alaviite_(tk_kielet::lukkarinaytto_tulostettu_teksti() + " " +
+                QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()),
+      nimet_(app)
+{
+}
+
+std::optional<Piirros> LukkariPiirtaja::piirra(QPainter& g, int32_t laji, int32_t id,
+                                               int32_t rullaus, bool tulostus) const
 {
     try {
-        std::array<QFont, 4> kirjasimet;
-        for (Fontti f : {Fontti::otsikko, Fontti::alaviite, Fontti::teksti, Fontti::nimiotsikko})
-            kirjasimet[static_cast<size_t>(f)] = fontit.fontti(f);
-        std::array<QFontMetricsF, 4> mitat{
-            QFontMetricsF(kirjasimet[0]), QFontMetricsF(kirjasimet[1]),
-            QFontMetricsF(kirjasimet[2]), QFontMetricsF(kirjasimet[3])};
-        auto leveys = [&](const std::string& t, Fontti f) {
-            return mitat[static_cast<size_t>(f)].horizontalAdvance(QString::fromStdString(t));
+        auto leveys = [this](const std::string& t, Fontti f) {
+            return mitat_[static_cast<size_t>(f)].horizontalAdvance(QString::fromStdString(t));
         };
-
         PiirtoAsetukset a;
-        a.toinenrivi = app.lukkari_toinenrivi;
-        a.kolmasrivi = app.lukkari_kolmasrivi;
+        a.toinenrivi = app_.lukkari_toinenrivi;
+        a.kolmasrivi = app_.lukkari_kolmasrivi;
         a.tulostus = tulostus;
         a.rullaus = tulostus ? 0 : rullaus;
-        a.alaviite = tk_kielet::lukkarinaytto_tulostettu_teksti() + " " +
-                     QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
-        Piirros p = teeLukkariPiirros(app, laji, id, a, leveys);
+        a.alaviite = alaviite_;
+        Piirros p = teeLukkariPiirros(app_, nimet_, laji, id, a, leveys);
 
         g.save();
         for (const PiirtoLaatikko& l : p.laatikot)
             g.fillRect(QRect(l.x, l.y, l.leveys, l.korkeus), Qt::black);
         g.setPen(Qt::black);
         Fontti nykyinen = Fontti::otsikko;
-        g.setFont(kirjasimet[0]);
+        g.setFont(kirjasimet_[0]);
         for (const PiirtoTeksti& t : p.tekstit) {
             if (t.fontti != nykyinen) {
                 nykyinen = t.fontti;
-                g.setFont(kirjasimet[static_cast<size_t>(nykyinen)]);
+                g.setFont(kirjasimet_[static_cast<size_t>(nykyinen)]);
             }
             g.drawText(QPointF(t.x, t.y), QString::fromStdString(t.teksti));
         }
@@ -97,5 +110,3 @@ std::optional<Piirros> piirra(QPainter& g, const NayttoFontit& fontit, const App
         return std::nullopt;
     }
 }
-
-} // namespace LukkariPiirtaja

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "display/lukkaripiirros.h"
+#include "model/viikko.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
 #include <array>
@@ -23,13 +25,24 @@ struct NayttoFontit {
     QFont fontti(Fontti f) const;
 };
 
-namespace LukkariPiirtaja
+// Made once for a redraw of the screen or for a whole print job: the fonts,
+// their measures, the footer and the names of the app's records, which every
+// timetable drawn with it shares. The app must not change while it is used.
+class LukkariPiirtaja
 {
+  public:
+    LukkariPiirtaja(const NayttoFontit& fontit, const AppData& app);
 
-// Draws the timetable of kind laji and id and returns what was drawn.
-// Paint code never throws: a failure gives nullopt and leaves the rest
-// of the page as far as it got.
-std::optional<Piirros> piirra(QPainter& g, const NayttoFontit& fontit, const AppData& app,
-                              int32_t laji, int32_t id, int32_t rullaus, bool tulostus);
+    // Draws the timetable of kind laji and id and returns what was drawn.
+    // Paint code never throws: a failure gives nullopt and leaves the rest
+    // of the page as far as it got.
+    std::optional<Piirros> piirra(QPainter& g, int32_t laji, int32_t id, int32_t rullaus,
+                                  bool tulostus) const;
 
-} // namespace LukkariPiirtaja
+  private:
+    const AppData& app_;
+    std::array<QFont, 4> kirjasimet_;
+    std::array<QFontMetricsF, 4> mitat_;
+    std::string alaviite_;
+    Nimisto nimet_;
+};

@@ -3,12 +3,21 @@
 #include "display/ruudukko.h"
 #include "model/appdata.h"
 #include "shell/projektidokumentti.h"
+#include "shell/qteksti.h"
 #include "shell/sivuasetukset.h"
+#include "texts/taytto.h"
+#include "texts/tk_kielet.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace tulostus
 {
@@ -25,6 +34,59 @@ std::function<bool(QPrinter&)>& koukku()
 // Room above the grid for the printed name, whose baseline is at 25.
 constexpr int ylavara = 10;
 constexpr int alavara = 10;
+
+// A print to a PDF file goes to a temporary file beside it, which takes the
+// file's name only when the last page is done; otherwise it is removed.
+class PdfKohde
+{
+  public:
+    explicit PdfKohde(QPrinter& tulostin) : tulostin_(tulostin)
+    {
+        if (tulostin.outputFormat() != QPrinter::PdfFormat || tulostin.outputFileName().isEmpty())
+            return;
+        kohde_ = tulostin.outputFileName();
+        const QFileInfo tieto(kohde_);
+        QTemporaryFile tilapainen(tieto.absoluteDir().filePath(QLatin1Char('.') + tieto.fileName() +
+                                                               QStringLiteral(".tmpXXXXXX")));
+        tilapainen.setAutoRemove(false);
+        if (!tilapainen.open())
+            return; // the folder takes no file: the print fails as it would
+        tilapainen_ = tilapainen.fileName();
+        tulostin.setOutputFileName(tilapainen_);
+    }
+    ~PdfKohde()
+    {
+        if (tilapainen_.isEmpty())
+            return;
+        QFile::remove(tilapainen_);
+        tulostin_.setOutputFileName(kohde_);
+    }
+    PdfKohde(const PdfKohde&) = delete;
+    PdfKohde& operator=(const PdfKohde&) = delete;
+
+    // The finished file into place, with the mode of the file it replaces.
+    bool paikalleen()
+    {
+        if (tilapainen_.isEmpty())
+            return true;
+        const QFileDevice::Permissions tila =
+            QFile::exists(kohde_)
+                ? QFile::permissions(kohde_)
+                : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                      QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QFile::setPermissions(tilapainen_, tila);
+        if (std::rename(QFile::encodeName(tilapainen_).constData(),
+                        QFile::encodeName(kohde_).constData()) != 0)
+            return false;
+        tilapainen_.clear();
+        tulostin_.setOutputFileName(kohde_);
+        return true;
+    }
+
+  private:
+    QPrinter& tulostin_;
+    QString kohde_, tilapainen_;
+};
 
 } // namespace
 
@@ -54,10 +116,11 @@ bool valmisteleTulostin(QPrinter& tulostin, QWidget* isanta)
 }
 
 int tulostaSivut(QPrinter& tulostin, const NayttoFontit& fontit, const AppData& app,
-                 const std::vector<Tulostettava>& lista)
+                 const std::vector<Tulostettava>& lista, const JatketaankoTulostusta& jatketaanko)
 {
     if (lista.empty())
         return 0;
+    PdfKohde pdf(tulostin);
     QPainter g;
     if (!g.begin(&tulostin))
         return 0;
@@ -67,18 +130,31 @@ int tulostaSivut(QPrinter& tulostin, const NayttoFontit& fontit, const AppData& 
         laskeRuudukko(app, app.lukkari_toinenrivi, app.lukkari_kolmasrivi, true);
     const double mittakaava = sivunMittakaava(mitat.leveys, mitat.korkeus + ylavara + alavara,
                                               sivu.width(), sivu.height());
+    const LukkariPiirtaja piirtaja(fontit, app);
+    const int kaikki = static_cast<int>(lista.size());
     int sivuja = 0;
+    bool kesken = false;
     for (const Tulostettava& t : lista) {
-        if (sivuja > 0 && !tulostin.newPage())
+        if (sivuja > 0 && !tulostin.newPage()) {
+            kesken = true;
             break;
+        }
         g.save();
         g.scale(pisteelle * mittakaava, pisteelle * mittakaava);
         g.translate(0, ylavara);
-        LukkariPiirtaja::piirra(g, fontit, app, t.laji, t.id, 0, true);
+        piirtaja.piirra(g, t.laji, t.id, 0, true);
         g.restore();
         ++sivuja;
+        if (jatketaanko && !jatketaanko(sivuja, kaikki) && sivuja < kaikki) {
+            kesken = true;
+            break;
+        }
     }
+    if (kesken)
+        tulostin.abort();
     g.end();
+    if (kesken || !pdf.paikalleen())
+        return 0;
     return sivuja;
 }
 
@@ -88,7 +164,30 @@ int tulosta(const NayttoFontit& fontit, const AppData& app, const std::vector<Tu
     QPrinter tulostin(QPrinter::HighResolution);
     if (!valmisteleTulostin(tulostin, isanta))
         return 0;
-    return tulostaSivut(tulostin, fontit, app, lista);
+    if (static_cast<int>(lista.size()) <= edistyminenNakyyYli)
+        return tulostaSivut(tulostin, fontit, app, lista);
+
+    // The dialog is modal: its events run between pages, and nothing else
+    // can change the project meanwhile.
+    const int kaikki = static_cast<int>(lista.size());
+    auto viesti = [kaikki](int tehty) {
+        return teksti(taytaTeksti(tk_kielet::tulostus_edistyminen(),
+                                  {std::to_string(tehty + 1), std::to_string(kaikki)}));
+    };
+    QProgressDialog edistyminen(viesti(0), teksti(tk_kielet::tallennusvaroituspainike4()), 0,
+                                kaikki, isanta);
+    edistyminen.setWindowTitle(teksti(tk_kielet::tulostajoukko_otsikko()));
+    edistyminen.setWindowModality(Qt::ApplicationModal);
+    edistyminen.setAutoClose(false);
+    edistyminen.setAutoReset(false);
+    edistyminen.setMinimumDuration(0);
+    edistyminen.show();
+    return tulostaSivut(tulostin, fontit, app, lista, [&](int tehty, int) {
+        if (tehty < kaikki)
+            edistyminen.setLabelText(viesti(tehty));
+        edistyminen.setValue(tehty); // runs the dialog's events
+        return !edistyminen.wasCanceled();
+    });
 }
 
 } // namespace tulostus

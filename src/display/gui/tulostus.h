@@ -24,10 +24,23 @@ bool valmisteleTulostin(QPrinter& tulostin, QWidget* isanta);
 // and says whether to print. An empty hook brings the real dialogs back.
 void asetaTulostinKoukku(std::function<bool(QPrinter&)> koukku);
 
+// Told after each page the pages drawn and all of them; false stops the
+// print before the next page.
+using JatketaankoTulostusta = std::function<bool(int tehty, int kaikki)>;
+
 // Draws the timetables on the printer, one per page, each scaled down when
-// it would not fit the page. Returns the number of pages drawn.
+// it would not fit the page, with one name table for the whole job. A PDF is
+// written under a temporary name beside the file chosen and renamed into
+// place after its last page, so a print that stops or fails leaves no part
+// of a file and an older file of that name as it was. Returns the number of
+// pages printed; 0 when stopped or failed.
 int tulostaSivut(QPrinter& tulostin, const NayttoFontit& fontit, const AppData& app,
-                 const std::vector<Tulostettava>& lista);
+                 const std::vector<Tulostettava>& lista,
+                 const JatketaankoTulostusta& jatketaanko = {});
+
+// More pages than this show their progress, with a Cancel that stops the
+// print between pages.
+inline constexpr int edistyminenNakyyYli = 5;
 
 // The whole job: dialogs, then the pages. Returns the pages printed.
 int tulosta(const NayttoFontit& fontit, const AppData& app, const std::vector<Tulostettava>& lista,

@@ -4,13 +4,18 @@
 #include "display/gui/tulostus.h"
 #include "model/appdata_omistaja.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +74,17 @@ class Tulostus : public ::testing::Test
         d.Painike(0)->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
         return d.tulostetutSivut();
+    }
+
+    // The bytes of the PDF file, and every file of its folder.
+    QByteArray pdfTavut() const
+    {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList kansionTiedostot() const
+    {
+        return QDir(hakemisto.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
 
     QTemporaryDir hakemisto;
@@ -152,4 +168,50 @@ TEST_F(Printing, StoredPageSetupReachesThePrinter)
     muokattavaApp().sivuasetukset = "tkpage1;w=210;h=297;o=1;m=20,20,20,20";
     EXPECT_EQ(tulostaKaikki({true, false, false, false}), 0);
     EXPECT_EQ(suunta, QPageLayout::Landscape);
+}
+
+TEST_F(Printing, CancelOnTheProgressStopsBetweenPagesAndKeepsTheOlderFile)
+{
+    {
+        QFile vanha(pdf);
+        ASSERT_TRUE(vanha.open(QIODevice::WriteOnly));
+        vanha.write("an older print");
+    }
+    const int kaikki =
+        static_cast<int>(tulostettavat(muokattavaApp(), true, true, true, true).size());
+    ASSERT_GT(kaikki, tulostus::edistyminenNakyyYli);
+
+    // Cancel is clicked when the dialog first runs its events.
+    int nahtySivu = -1, nahtyKaikki = -1;
+    QString nahtyTeksti;
+    QTimer ajastin;
+    ajastin.setSingleShot(true);
+    QObject::connect(&ajastin, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        nahtySivu = d->value();
+        nahtyKaikki = d->maximum();
+        nahtyTeksti = d->labelText();
+        auto* peruuta = d->findChild<QPushButton*>();
+        ASSERT_NE(peruuta, nullptr);
+        QTest::mouseClick(peruuta, Qt::LeftButton);
+    });
+    ajastin.start(0);
+    EXPECT_EQ(tulostaKaikki({true, true, true, true}), 0);
+    EXPECT_GE(nahtySivu, 1);
+    EXPECT_LT(nahtySivu, kaikki);
+    EXPECT_EQ(nahtyKaikki, kaikki);
+    EXPECT_EQ(nahtyTeksti, QString("Printing page %1 of %2...").arg(nahtySivu + 1).arg(kaikki));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(pdfTavut(), QByteArray("an older print"));
+    EXPECT_EQ(kansionTiedostot(), QStringList{"lukkarit.pdf"});
+
+    // Printed to the end, the new file takes the old one's place.
+    EXPECT_EQ(tulostaKaikki({true, true, true, true}), kaikki);
+    EXPECT_TRUE(pdfTavut().startsWith("%PDF-"));
+    EXPECT_EQ(kansionTiedostot(), QStringList{"lukkarit.pdf"});
+    const QStringList s = sivut();
+    if (!s.isEmpty()) {
+        EXPECT_EQ(s.size(), kaikki);
+    }
 }
