@@ -1,7 +1,14 @@
 #include "shell/lomakeapu.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace lomake
 {
@@ -22,6 +29,25 @@ void paikka(QWidget* w, const QWidget* pohja, int x, int y, int l, int k)
     for (const QWidget* v = w->parentWidget(); v && v != pohja; v = v->parentWidget())
         kulma += v->pos();
     paikka(w, kulma, x, y, l, k);
+}
+
+QString suurinLuku()
+{
+    return QString::number(std::numeric_limits<int32_t>::max());
+}
+
+int sovitaLeveys(QLineEdit* e, const QString& suurin)
+{
+    // A line edit draws its text inside its frame, 2 px in from each side,
+    // and keeps a pixel for the cursor behind the last character.
+    const int kehys =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    const QMargins reunat = e->textMargins();
+    const int tarve = e->fontMetrics().horizontalAdvance(suurin) + 2 * kehys + 2 * 2 +
+                      reunat.left() + reunat.right() + 2;
+    const int kasvu = std::max(0, tarve - e->width());
+    e->resize(e->width() + kasvu, e->height());
+    return kasvu;
 }
 
 void kirjasin(QWidget* w, int koko)

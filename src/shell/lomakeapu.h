@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace lomake
@@ -18,6 +20,13 @@ void paikka(QWidget* w, QPoint kulma, int x, int y, int l, int k);
 // parents between them (group boxes, frames) are taken off, so they must
 // stand at their own places already.
 void paikka(QWidget* w, const QWidget* pohja, int x, int y, int l, int k);
+
+// The largest value a number field of a project holds: the largest Int32.
+QString suurinLuku();
+// Widens e, in its own font, until it shows `suurin` whole with its frame
+// and margins (a field already wide enough keeps its width). Returns how
+// many pixels it grew. Call after the font is set.
+int sovitaLeveys(QLineEdit* e, const QString& suurin);
 
 // The point size; the weight stays as inherited.
 void kirjasin(QWidget* w, int koko);

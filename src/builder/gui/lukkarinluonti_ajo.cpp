@@ -8,6 +8,7 @@
 
 #include "builder/ajonohjaus.h"
 #include "model/appdata.h"
+#include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
@@ -36,6 +37,18 @@ uint64_t uusiSiemen()
     return (uint64_t(laite()) << 32) ^ laite();
 }
 
+// A new build throws the timetable away; moves by hand and improvements not
+// yet saved go only when the user says so.
+bool saakoKorvata()
+{
+    if (!App().tietojamuutettuLJ || App().osut.empty())
+        return true;
+    return dialogit::kysyVaihtoehdoin(
+        teksti(tk_kielet::lukkarinLuonti_uusi_tallentamatta()), QString(),
+        teksti(tk_kielet::lukkarinLuonti_ButtonTeeLukujarjestys_Caption()),
+        teksti(tk_kielet::tallennusvaroituspainike4()));
+}
+
 } // namespace
 
 void lukkarinLuonti::asetaMuidenKayttoOikeudet(bool arvo)
@@ -54,6 +67,8 @@ void lukkarinLuonti::asetaLopetusLippuPaalle(bool arvo)
 void lukkarinLuonti::BevBut_Action(int indeksi)
 {
     suojaa("bevbut", [&] {
+        if (indeksi == 1 && !tyoKaynnissa() && !saakoKorvata())
+            return;
         // The buttons take no focus, so a limit still being typed is taken here.
         otaRajaKentasta();
         // A stop still waiting for its tick is finished before anything starts.

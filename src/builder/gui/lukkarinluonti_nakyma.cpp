@@ -10,9 +10,15 @@
 #include "model/appdata.h"
 #include "texts/tk_kielet.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -74,14 +80,45 @@ QString esteeksi(ValmistumisEste syy)
     return {};
 }
 
-// A message that must not stop the build or a test: shown without blocking.
+// A note that must not stop the build or a test: shown without blocking. It
+// takes the size of its lines, wrapped at a readable width, but never more
+// than the screen has: a long list scrolls and OK stays within reach.
 void naytaIlmoitus(QWidget* isanta, const QString& viesti)
 {
-    auto* laatikko =
-        new QMessageBox(QMessageBox::Information, QString(), viesti, QMessageBox::Ok, isanta);
+    auto* laatikko = new QDialog(isanta);
     laatikko->setAttribute(Qt::WA_DeleteOnClose);
     laatikko->setModal(false);
     laatikko->setObjectName(QStringLiteral("laadintaIlmoitus"));
+    auto* rivit = new QPlainTextEdit(viesti, laatikko);
+    rivit->setReadOnly(true);
+    rivit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    auto* napit = new QDialogButtonBox(QDialogButtonBox::Ok, laatikko);
+    QObject::connect(napit, &QDialogButtonBox::accepted, laatikko, &QDialog::accept);
+    auto* asettelu = new QVBoxLayout(laatikko);
+    asettelu->addWidget(rivit);
+    asettelu->addWidget(napit);
+
+    QScreen* naytto =
+        isanta && isanta->screen() ? isanta->screen() : QGuiApplication::primaryScreen();
+    const QRect alue = naytto ? naytto->availableGeometry() : QRect(0, 0, 800, 600);
+    // Room for the window frame and its title bar, which the size leaves out.
+    const QSize tilaa = alue.size() - QSize(40, 80);
+
+    const QFontMetrics fm(rivit->font());
+    const int kehys = 2 * (rivit->frameWidth() + int(rivit->document()->documentMargin())) + 4;
+    const int vieritys = rivit->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int leveys = 0;
+    for (const QString& rivi : viesti.split(QLatin1Char('\n')))
+        leveys = std::max(leveys, fm.horizontalAdvance(rivi));
+    leveys = std::clamp(leveys, 30 * fm.averageCharWidth(), 70 * fm.averageCharWidth());
+    const int korkeus =
+        fm.boundingRect(QRect(0, 0, leveys, 1 << 24), Qt::TextWordWrap, viesti).height() +
+        fm.lineSpacing();
+    const QMargins reunat = asettelu->contentsMargins();
+    const int muut =
+        reunat.top() + reunat.bottom() + asettelu->spacing() + napit->sizeHint().height();
+    QSize koko(leveys + kehys + vieritys + reunat.left() + reunat.right(), korkeus + kehys + muut);
+    laatikko->resize(koko.boundedTo(tilaa));
     laatikko->show();
 }
 

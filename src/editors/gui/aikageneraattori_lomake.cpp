@@ -120,6 +120,15 @@ void aikageneraattori::CreateControls()
     Painike_[0]->setText(kaannetty(tk_kielet::aikageneraattori_Painike_0_Caption));
     Painike_[0]->setAutoDefault(false);
 
+    // A field takes five characters at most: each shows them whole.
+    const QString viisi = QStringLiteral("00000");
+    for (QLineEdit* k : PaivanAlku_)
+        lomake::sovitaLeveys(k, viisi);
+    for (QLineEdit* k : PaivanLoppu_)
+        lomake::sovitaLeveys(k, viisi);
+    for (QLineEdit* k : kestoAika_)
+        lomake::sovitaLeveys(k, viisi);
+
     // The hidden frame's controls stay hidden should the frame ever show.
     GroupBox1_->hide();
     for (QWidget* w : GroupBox1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

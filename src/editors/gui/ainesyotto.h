@@ -71,7 +71,6 @@ class ainesyotto : public editoriIkkuna
     void taytaKentat(int rivi);
     // Writes the fields into the course they show, while it exists.
     void paivita();
-    void paivitaPopVali9();
     bool laskeMaaraTieto(const opetusaine& aine);
     // After resources changed: lists again and shows the course again.
     void haePaivitetytTiedotListaanJaKentille();
@@ -81,6 +80,8 @@ class ainesyotto : public editoriIkkuna
 
     // --- pickers and commands (ainesyotto_valinnat.cpp) ------------------------
     void taytaPopValikot(const std::vector<resurssi>& lista, int i);
+    // The lesson blocks the periods a week divide into.
+    void paivitaPopVali9();
     void PopVali_Change(QObject* lahettaja, int rivi);
     void BevBut_Action(QObject* lahettaja);
     void Painike_Action(QObject* lahettaja);

@@ -12,7 +12,6 @@
 #include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
 
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
@@ -156,15 +155,6 @@ void ainesyotto::paivita()
         r->setText(0, teksti(uusi.nimi));
         r->setText(1, teksti(uusi.apunimi));
     }
-}
-
-void ainesyotto::paivitaPopVali9()
-{
-    QMenu* m = PopVali_[9]->menu();
-    m->clear();
-    for (const std::string& t : jaksoValinnat(lomake()))
-        m->addAction(teksti(t))->setData(teksti(t));
-    m->addAction(teksti(tk_kielet::yleinen_popvalikko_tyhjenna_kentat()));
 }
 
 void ainesyotto::askentta_TextChange(int i)

@@ -11,8 +11,8 @@
 #include "texts/tk_kielet.h"
 
 #include <QHeaderView>
-#include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 namespace
 {
@@ -81,8 +81,6 @@ void ainesyotto::CreateControls()
     for (int i = 0; i < 10; ++i) {
         auto* p = new aine::PopVali(i, GBox_);
         kirjasin(p, 12);
-        p->setMenu(new QMenu(p));
-        p->setPopupMode(QToolButton::InstantPopup);
         p->setFocusPolicy(Qt::TabFocus);
         kehyksessa(p, kenttaX + 168, rivinYla[i], 20, 20);
         p->setVisible(i == 2 || i == 3 || i == 5 || i == 9);
@@ -198,8 +196,11 @@ void ainesyotto::kytkeTapahtumat()
                 [this, i] { suojaa("mmn", [&] { askentta_TextChange(i); }); });
         e->installEventFilter(this);
         aine::PopVali* p = PopVali_[size_t(i)];
-        connect(p->menu(), &QMenu::triggered, this, [this, p](QAction* a) {
-            suojaa("mmn", [&] { PopVali_Change(p, int(p->menu()->actions().indexOf(a))); });
+        connect(p, &QComboBox::activated, this, [this, p](int rivi) {
+            suojaa("mmn", [&] { PopVali_Change(p, rivi); });
+            // The picker shows no choice of its own: the field beside it does.
+            const QSignalBlocker esto(p);
+            p->setCurrentIndex(-1);
         });
     }
     connect(askenttaA_, &QPlainTextEdit::textChanged, this, [this] {

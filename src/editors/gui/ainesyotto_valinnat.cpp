@@ -11,8 +11,72 @@
 #include "shell/qteksti.h"
 #include "texts/tk_kielet.h"
 
-#include <QMenu>
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace aine
+{
+
+void PopVali::keyPressEvent(QKeyEvent* tapahtuma)
+{
+    const Qt::KeyboardModifiers muut =
+        tapahtuma->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int n = tapahtuma->key();
+    const bool siirto = n == Qt::Key_Up || n == Qt::Key_Down || n == Qt::Key_PageUp ||
+                        n == Qt::Key_PageDown || n == Qt::Key_Home || n == Qt::Key_End;
+    const QString t = tapahtuma->text();
+    const bool kirjain = !t.isEmpty() && t.at(0).isPrint() && !t.at(0).isSpace();
+    if (muut == Qt::NoModifier && (siirto || kirjain) && count() > 0) {
+        if (!view()->isVisible())
+            showPopup();
+        if (kirjain)
+            view()->keyboardSearch(t);
+        return;
+    }
+    QComboBox::keyPressEvent(tapahtuma);
+}
+
+void PopVali::wheelEvent(QWheelEvent* tapahtuma)
+{
+    tapahtuma->ignore();
+}
+
+} // namespace aine
+
+namespace
+{
+
+// The rows of a picker, each name also kept as the row's data; the list as
+// wide as its longest name.
+void taytaPoiminta(QComboBox* p, const QStringList& nimet, bool erotin)
+{
+    const QSignalBlocker esto(p);
+    p->clear();
+    if (nimet.isEmpty())
+        return;
+    const QFontMetrics fm(p->view()->font());
+    int leveys = 0;
+    for (const QString& nimi : nimet) {
+        p->addItem(nimi, nimi);
+        leveys = std::max(leveys, fm.horizontalAdvance(nimi));
+    }
+    if (erotin)
+        p->insertSeparator(p->count());
+    const QString tyhjenna = teksti(tk_kielet::yleinen_popvalikko_tyhjenna_kentat());
+    p->addItem(tyhjenna);
+    leveys = std::max(leveys, fm.horizontalAdvance(tyhjenna));
+    const int vieritys = p->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    p->view()->setMinimumWidth(std::min(leveys + vieritys + 4 * fm.averageCharWidth(), 400));
+    p->setCurrentIndex(-1);
+}
+
+} // namespace
 
 void ainesyotto::taytaPopValikot(const std::vector<resurssi>& lista, int i)
 {
@@ -20,36 +84,37 @@ void ainesyotto::taytaPopValikot(const std::vector<resurssi>& lista, int i)
                                     : i == 3 ? &pop3idVarasto_
                                     : i == 5 ? &pop5idVarasto_
                                              : nullptr;
-    std::vector<QMenu*> valikot = {PopVali_.at(size_t(i))->menu()};
-    if (i == 3)
-        valikot.push_back(PopVali_[4]->menu()); // the optional teachers, row for row
+    // With no resource left the picker offers none: a deleted one can
+    // never be chosen.
+    QStringList nimet;
     std::vector<int32_t> idt;
-    for (QMenu* m : valikot) {
-        m->clear();
-        // With no resource left the picker offers none: a deleted one can
-        // never be chosen.
-        if (lista.empty())
-            continue;
-        for (const resurssi& r : lista) {
-            // The name travels as data: a menu text reads "&" as a shortcut mark.
-            QString nimi = teksti(r.nimi);
-            m->addAction(QString(nimi).replace(QLatin1Char('&'), QLatin1String("&&")))
-                ->setData(nimi);
-        }
-        m->addSeparator();
-        m->addAction(teksti(tk_kielet::yleinen_popvalikko_tyhjenna_kentat()));
-    }
-    for (const resurssi& r : lista)
+    for (const resurssi& r : lista) {
+        nimet << teksti(r.nimi);
         idt.push_back(r.idnro);
+    }
+    taytaPoiminta(PopVali_.at(size_t(i)), nimet, true);
+    if (i == 3)
+        taytaPoiminta(PopVali_[4], nimet, true); // the optional teachers, row for row
     if (varasto)
         *varasto = std::move(idt);
+}
+
+void ainesyotto::paivitaPopVali9()
+{
+    QStringList valinnat;
+    for (const std::string& t : jaksoValinnat(lomake()))
+        valinnat << teksti(t);
+    taytaPoiminta(PopVali_[9], valinnat, false);
+    if (valinnat.isEmpty())
+        PopVali_[9]->addItem(teksti(tk_kielet::yleinen_popvalikko_tyhjenna_kentat()));
 }
 
 void ainesyotto::PopVali_Change(QObject* lahettaja, int rivi)
 {
     const int i = aine::indeksi<aine::PopVali>(lahettaja);
-    const QList<QAction*> rivit = PopVali_.at(size_t(i))->menu()->actions();
-    if (rivi < 0 || rivi >= rivit.size() || App().laadintaOnMenossa)
+    const aine::PopVali* p = PopVali_.at(size_t(i));
+    const int riveja = p->count();
+    if (rivi < 0 || rivi >= riveja || App().laadintaOnMenossa)
         return;
     // The choice can be taken back like a typed edit.
     const int valittu = valittuRivi();
@@ -64,7 +129,7 @@ void ainesyotto::PopVali_Change(QObject* lahettaja, int rivi)
     KurssiLomake l = lomake();
     // The last row clears: known by its place, so a resource that happens to
     // bear its name is still that resource.
-    if (rivi == rivit.size() - 1) {
+    if (rivi == riveja - 1) {
         tyhjennaLomakkeenKentta(l, i);
     } else {
         const std::vector<int32_t>* varasto = i == 2             ? &pop2idVarasto_
@@ -77,7 +142,7 @@ void ainesyotto::PopVali_Change(QObject* lahettaja, int rivi)
                 return; // the separator
             id = (*varasto)[size_t(rivi)];
         }
-        valitseLomakkeelle(l, i, rivit[rivi]->data().toString().toStdString(), id);
+        valitseLomakkeelle(l, i, p->itemData(rivi).toString().toStdString(), id);
     }
     naytaLomake(l);
     paivita();

@@ -6,6 +6,7 @@
 
 #include "shell/virheraportit.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,9 +41,20 @@ namespace aine
 using GBox = AineJasen<QGroupBox, AineTaulukko::GBox>;
 using StaticTeksti = AineJasen<QLabel, AineTaulukko::StaticTeksti>;
 using askentta = AineJasen<QLineEdit, AineTaulukko::askentta>;
-// A small button that opens the picker's menu; its rows are the menu's
-// actions, the separator counted as a row.
-using PopVali = AineJasen<QToolButton, AineTaulukko::PopVali>;
+// A picker: a small drop-down beside its field, its rows the records'
+// names, a separator (counted as a row) and the row that clears the field.
+// The open list scrolls and finds a typed name, as every drop-down does.
+// Closed, it shows nothing and takes no key or wheel turn as a choice: the
+// arrow keys open the list, a letter opens it and starts the search there.
+class PopVali : public AineJasen<QComboBox, AineTaulukko::PopVali>
+{
+  public:
+    using AineJasen::AineJasen;
+
+  protected:
+    void keyPressEvent(QKeyEvent* tapahtuma) override;
+    void wheelEvent(QWheelEvent* tapahtuma) override;
+};
 using idnumerot = AineJasen<QLabel, AineTaulukko::idnumerot>;
 using pituustieto = AineJasen<QLabel, AineTaulukko::pituustieto>;
 using kirjatut = AineJasen<QTreeWidget, AineTaulukko::kirjatut>;

@@ -6,7 +6,13 @@
 
 #include "model/tiedostot.h"
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -15,6 +21,15 @@
 
 namespace
 {
+
+// The texts of the builder's open notes.
+QList<QPlainTextEdit*> ilmoitukset(const QWidget* ikkuna)
+{
+    QList<QPlainTextEdit*> tekstit;
+    for (const QDialog* d : ikkuna->findChildren<QDialog*>(QStringLiteral("laadintaIlmoitus")))
+        tekstit << d->findChild<QPlainTextEdit*>();
+    return tekstit;
+}
 
 // The medium school takes tens of generations to reach the limit; paced by
 // the 500 ms timer that would take up to a minute.
@@ -154,9 +169,8 @@ TEST_F(BuilderWindow, ObstaclesToFinishingAreShown)
 
         ikkuna->BevBut_Action(1);
         auto ilmoitettu = [&] {
-            for (const QMessageBox* m :
-                 ikkuna->findChildren<QMessageBox*>(QStringLiteral("laadintaIlmoitus")))
-                if (m->text().split(QLatin1Char('\n')).contains(odotettu))
+            for (const QPlainTextEdit* m : ilmoitukset(ikkuna))
+                if (m->toPlainText().split(QLatin1Char('\n')).contains(odotettu))
                     return true;
             return false;
         };
@@ -166,6 +180,55 @@ TEST_F(BuilderWindow, ObstaclesToFinishingAreShown)
         EXPECT_TRUE(ikkuna->lukkarilooppikaynnissa());
         ikkuna->BevBut_Action(0);
         ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 120000, false));
+    }
+}
+
+// A note of one line is as small as its text; one of hundreds of courses
+// left out stays on the screen, scrolls, and its OK button can be pressed.
+TEST_F(BuilderWindow, TheNoteFitsItsTextAndTheScreen)
+{
+    const QRect alue = ikkuna->screen()->availableGeometry();
+    for (const int kursseja : {1, 300}) {
+        SCOPED_TRACE(kursseja);
+        sulje();
+        muokattavaApp() = AppData();
+        teeKoulu(muokattavaApp(), KoulunKoko::pieni, 11);
+        for (int i = 0; i < kursseja; ++i) {
+            opetusaine a = muokattavaApp().aineet.front();
+            a.nimi = "Ilman ryhmaa " + std::to_string(i);
+            a.idnro = opetusaine::suurinID(muokattavaApp()) + 1;
+            a.ryhmanID.clear();
+            muokattavaApp().aineet.push_back(a);
+        }
+        ikkuna = new lukkarinLuonti;
+        ikkuna->show();
+        kirjoitaRaja(QStringLiteral("400"));
+        ikkuna->BevBut_Action(1);
+        ASSERT_TRUE(odota([&] { return !ilmoitukset(ikkuna).isEmpty(); }));
+        ikkuna->BevBut_Action(0);
+        ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 120000, false));
+
+        QPlainTextEdit* teksti = ilmoitukset(ikkuna).front();
+        ASSERT_EQ(teksti->toPlainText().count(QLatin1Char('\n')) + 1, kursseja);
+        auto* laatikko = qobject_cast<QDialog*>(teksti->window());
+        ASSERT_TRUE(laatikko && laatikko->isVisible());
+        EXPECT_TRUE(alue.contains(laatikko->frameGeometry())) << laatikko->height();
+        QPushButton* ok = laatikko->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ASSERT_TRUE(ok && ok->isVisible());
+        EXPECT_TRUE(alue.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        QScrollBar* vieritys = teksti->verticalScrollBar();
+        if (kursseja == 1) {
+            // The whole line shows without scrolling, in a box of a few lines.
+            EXPECT_EQ(vieritys->maximum(), 0);
+            EXPECT_EQ(teksti->horizontalScrollBar()->maximum(), 0);
+            EXPECT_LT(laatikko->height(), 200);
+        } else {
+            EXPECT_GT(vieritys->maximum(), 0);
+        }
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(ilmoitukset(ikkuna).isEmpty());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "display/gui/mallikangasluokka.h"
 #include "model/appdata_omistaja.h"
 #include "nayttoapu.h"
+#include "shell/dialogit.h"
 #include "shell/komennot.h"
 #include "shell/projektidokumentti.h"
 #include "shell/tkikkuna.h"
@@ -17,11 +18,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -369,6 +374,66 @@ TEST_F(DisplayEditing, UndoRescoresAsAMoveDoesAndTakesTheReasonAway)
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// New Timetable throws the week away: after a move by hand that is not yet
+// saved it asks first, Cancel the default, and Cancel leaves the timetable
+// and the display's Undo as they were. Once saved it builds at once.
+TEST_F(DisplayEditing, NewTimetableAsksBeforeDroppingUnsavedChanges)
+{
+    rekisteroiAlueidenIkkunat();
+    ikkuna->show();
+    raahaa(solu(1), solu(3));
+    ASSERT_EQ(muokattavaApp().osut[0].aikatauluID, 3);
+    ASSERT_TRUE(muokattavaApp().tietojamuutettuLJ);
+    std::vector<int32_t> ennen;
+    for (const osuma& o : muokattavaApp().osut)
+        ennen.push_back(o.aikatauluID);
+
+    auto* rakentaja = new lukkarinLuonti;
+    rakentaja->show();
+    QStringList kysymykset, oletukset;
+    // The question is answered with Return, which takes its default button.
+    QTimer::singleShot(0, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m)
+            return;
+        kysymykset << m->text();
+        oletukset << (m->defaultButton() ? m->defaultButton()->text() : QString());
+        QTest::keyClick(m, Qt::Key_Return);
+    });
+    QTest::mouseClick(rakentaja->BevBut(1), Qt::LeftButton);
+    EXPECT_EQ(kysymykset,
+              QStringList{"Build a new timetable? The changes to this one are not saved."});
+    EXPECT_EQ(oletukset, QStringList{"Cancel"});
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
+    EXPECT_FALSE(rakentaja->lukkarilooppikaynnissa());
+    std::vector<int32_t> jalkeen;
+    for (const osuma& o : muokattavaApp().osut)
+        jalkeen.push_back(o.aikatauluID);
+    EXPECT_EQ(jalkeen, ennen);
+    ASSERT_TRUE(undoSallittu());
+    ikkuna->valikkoKohta("EditUndo")->trigger();
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 1);
+
+    // Saved: no question, the build starts.
+    QTemporaryDir kansio;
+    EXPECT_EQ(tallennaJaTarkista(kansio.path()), std::vector<std::string>{});
+    ASSERT_FALSE(muokattavaApp().tietojamuutettuLJ);
+    dialogit::asetaKysymysKoukku([&](const QString& t) {
+        kysymykset << t;
+        return false;
+    });
+    QTest::mouseClick(rakentaja->BevBut(1), Qt::LeftButton);
+    dialogit::poistaKoukut();
+    EXPECT_EQ(kysymykset.size(), 1);
+    EXPECT_TRUE(muokattavaApp().laadintaOnMenossa);
+    {
+        OhjelmanSulku sulku;
+        rakentaja->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(muokattavaApp().laadintaOnMenossa);
 }
 
 TEST_F(DisplayEditing, AMoveOntoAnUnavailableTimeIsMadeAndSaysWhoIsUnavailable)

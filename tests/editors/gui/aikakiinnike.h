@@ -31,13 +31,7 @@ class AikaTesti : public SyottoTesti
         tekstihaku::kaytaYmparistonKielta();
     }
 
-    static aikageneraattori* avaaGeneraattori()
-    {
-        auto* w = new aikageneraattori;
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    static aikageneraattori* avaaGeneraattori() { return avaaUusi<aikageneraattori>(); }
     // Types the school day into the fields as the planner does; each field
     // is left for the next, which tidies a typed time.
     static void kirjoitaPaiva(aikageneraattori* w, const QString& alku, const QString& loppu,

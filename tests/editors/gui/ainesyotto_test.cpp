@@ -78,7 +78,7 @@ TEST_F(CourseEditorWindow, OpensEmptyWithTheCoursesListedAndThePickersFilled)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(w->Painike(i)->isHidden());
 
-    const QStringList opettajat = {"Ann", "R&&D", "Cy", "-", tyhjenna()};
+    const QStringList opettajat = {"Ann", "R&D", "Cy", "-", tyhjenna()};
     EXPECT_EQ(valikko(w, 3), opettajat);
     EXPECT_EQ(valikko(w, 4), opettajat);
     EXPECT_EQ(w->pop3idVarasto(), (std::vector<int32_t>{1, 2, 5}));

@@ -6,9 +6,8 @@
 
 #include "editors/gui/ainesyotto.h"
 #include "model/appdata_omistaja.h"
+#include "tests/support/valikot.h"
 #include "texts/tekstihaku.h"
-
-#include <QMenu>
 
 class AineTesti : public SyottoTesti
 {
@@ -32,38 +31,30 @@ class AineTesti : public SyottoTesti
         tekstihaku::kaytaYmparistonKielta();
     }
 
-    static ainesyotto* avaaKurssit()
-    {
-        auto* w = new ainesyotto;
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    static ainesyotto* avaaKurssit() { return avaaUusi<ainesyotto>(); }
     // A click on a course of the list (the window made active first).
     static void valitseKurssi(ainesyotto* w, int rivi)
     {
         QTreeWidget* l = w->kirjatut(0);
         napsauta(l->viewport(), l->visualItemRect(l->topLevelItem(rivi)).center());
     }
-    // The user opens picker i and chooses a row of its menu; the menu takes
-    // the focus while it is open, as a real one does.
+    // The user opens picker i with a click and clicks a row of its list;
+    // the open list takes the focus from the field being edited.
     static void poimi(ainesyotto* w, int i, int rivi)
     {
-        QMenu* m = w->PopVali(i)->menu();
-        QWidget* fokus = QApplication::focusWidget();
-        if (fokus) {
-            QFocusEvent pois(QEvent::FocusOut, Qt::PopupFocusReason);
-            QApplication::sendEvent(fokus, &pois);
-        }
-        m->actions().at(rivi)->trigger();
-        QApplication::processEvents();
+        aine::PopVali* p = w->PopVali(i);
+        valikot::avaaValikko(p);
+        valikot::napsautaRivia(p, rivi);
     }
     // The rows of picker i; "-" for the separator.
     static QStringList valikko(const ainesyotto* w, int i)
     {
+        const aine::PopVali* p = w->PopVali(i);
         QStringList t;
-        for (const QAction* a : w->PopVali(i)->menu()->actions())
-            t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        for (int r = 0; r < p->count(); ++r)
+            t << (p->itemData(r, Qt::AccessibleDescriptionRole).toString() == "separator"
+                      ? QStringLiteral("-")
+                      : p->itemText(r));
         return t;
     }
     static QColor vari(const QWidget* w) { return w->palette().color(QPalette::WindowText); }

@@ -316,12 +316,13 @@ TEST_F(ResourceEditorWindow, NewPeriodsRebuildTheGridOfEveryEditor)
 TEST_F(ResourceEditorWindow, SplittersMoveTheirNeighboursAndAreRememberedForTheNextEditor)
 {
     syottoIkkuna* w = avaa();
+    const int maara = w->maarakentta(1)->width();
     // The list splitter of page 1 dragged from 136 to 200.
     w->saadaJakaja1(1, 64, true);
     EXPECT_EQ(muokattavaApp().resurssijakajat[1], 200);
     EXPECT_EQ(w->kirjatut(1)->width(), 114 + 64);
     EXPECT_EQ(w->nimiketta(1)->width(), 246 - 64);
-    EXPECT_EQ(w->maarakentta(1)->width(), 80);
+    EXPECT_EQ(w->maarakentta(1)->width(), maara);
     EXPECT_EQ(w->kirjatut(0)->width(), 114);
 
     w->saadaJakaja2(50, true);

@@ -68,13 +68,15 @@ class SyottoTesti : public testing::Test
         muokattavaApp() = AppData{};
     }
 
-    static syottoIkkuna* avaa()
+    // A new window of kind W, shown.
+    template <class W> static W* avaaUusi()
     {
-        auto* w = new syottoIkkuna;
+        auto* w = new W;
         w->show();
         QApplication::processEvents();
         return w;
     }
+    static syottoIkkuna* avaa() { return avaaUusi<syottoIkkuna>(); }
     // The user moves the focus to w (the window comes to the front first).
     static void fokus(QWidget* w)
     {
