@@ -163,8 +163,8 @@ TEST_F(BuilderWindow, AnEmptiedTimetableResetsTheWindow)
     ASSERT_FALSE(ikkuna->sukupolvi()->text().isEmpty());
     ASSERT_NE(nakyma(), alussa);
 
-    const opetusaine& aine = muokattavaApp().aineet.front();
-    ASSERT_TRUE(Projektidokumentti::instanssi().poistaAine(aine.idnro, 0, nullptr));
+    // Another window replaces the placements with none.
+    Projektidokumentti::instanssi().korvaaOsut({}, nullptr);
     ASSERT_TRUE(muokattavaApp().osut.empty());
     EXPECT_EQ(nakyma(), alussa);
     EXPECT_EQ(ikkuna->laskurikierros(), 0);

@@ -107,15 +107,16 @@ class DeleteQuestion : public AineTesti
     static QString kysymys(int32_t laji, const QString& nimi, size_t tunnit)
     {
         const QString alku = "Deleting \"" + nimi + "\" ";
-        const QString loppu = " This cannot be undone.\n\nDelete it?";
+        const QString loppu = QString::number(tunnit) + ". This cannot be undone.\n\nDelete it?";
         if (laji == lajiAine)
-            return alku + "also removes the " + QString::number(tunnit) +
-                   " lessons of this course from the timetable." + loppu;
+            return alku +
+                   "also removes this course's lessons from the timetable. Lessons removed: " +
+                   loppu;
         const char* mika = laji == lajiOpettaja ? "teacher"
                            : laji == lajiRyhma  ? "class"
                                                 : "classroom";
-        return alku + "changes the timetable: " + QString::number(tunnit) + " lessons lose this " +
-               mika + " and keep their times." + loppu;
+        return alku + "leaves its lessons where they are, without this " + mika +
+               ". Lessons changed: " + loppu;
     }
 
     // The project and timetable saved now pass the whole-project check (an
