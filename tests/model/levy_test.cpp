@@ -203,6 +203,55 @@ TEST_F(Disk, ASaveInASharedFolderKeepsTheFilesGroupAndMode)
     }
 }
 
+// A user who may not give the file its old group back (one they are not a
+// member of) must not leave the old group's rights to the folder's group:
+// the file keeps them for its owner alone.
+TEST_F(Disk, AGroupThatCannotBeGivenBackGetsNoRights)
+{
+    constexpr uid_t kukaan = 65534;
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to save as another user";
+    std::optional<gid_t> vieras;
+    ::setgrent();
+    while (const group* r = ::getgrent())
+        if (r->gr_gid != 0 && r->gr_gid != kukaan) {
+            vieras = r->gr_gid;
+            break;
+        }
+    ::endgrent();
+    if (!vieras)
+        GTEST_SKIP() << "no group to give the file";
+    const fs::path jaettu = kansio / "shared";
+    fs::create_directory(jaettu);
+    ASSERT_EQ(::chown(jaettu.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(jaettu.c_str(), 02777), 0);
+    const std::string p = (jaettu / "plan.ljpr").string();
+    std::ofstream(p) << vanhaSisalto;
+    ASSERT_EQ(::chown(p.c_str(), kukaan, *vieras), 0);
+    ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+
+    const pid_t lapsi = ::fork();
+    ASSERT_GE(lapsi, 0);
+    if (lapsi == 0) {
+        std::string virhe;
+        const bool vaihdettu =
+            ::setgroups(0, nullptr) == 0 && ::setgid(kukaan) == 0 && ::setuid(kukaan) == 0;
+        ::_exit(!vaihdettu ? 3 : kirjoitaAtomisesti(p, uusiSisalto, virhe) ? 0 : 4);
+    }
+    int tila = 0;
+    ASSERT_EQ(::waitpid(lapsi, &tila, 0), lapsi);
+    ASSERT_TRUE(WIFEXITED(tila));
+    if (WEXITSTATUS(tila) == 3)
+        GTEST_SKIP() << "could not become another user";
+    ASSERT_EQ(WEXITSTATUS(tila), 0);
+    struct stat s;
+    ASSERT_EQ(::stat(p.c_str(), &s), 0);
+    EXPECT_EQ(lueTavut(p), uusiSisalto);
+    EXPECT_EQ(s.st_uid, kukaan);
+    EXPECT_EQ(s.st_gid, 0u); // the folder's group, which this user could not change
+    EXPECT_EQ(s.st_mode & 07777, mode_t(0600));
+}
+
 TEST_F(Disk, WritesThroughASymbolicLinkAndKeepsTheLink)
 {
     fs::create_directories(kansio / "real");
