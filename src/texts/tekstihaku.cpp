@@ -20,6 +20,7 @@ struct Hakutila {
     std::shared_ptr<const Kaannokset> taulu; // null: English only
     std::optional<std::string> testikieli;
     std::string testikansio;
+    std::optional<std::vector<std::string>> paivalistat; // read once, as the table
 };
 
 Hakutila& tila()
@@ -82,6 +83,38 @@ std::shared_ptr<const Kaannokset> nykyinenTaulu()
     return t.taulu;
 }
 
+// The built-in English weekday list, then each table's in the folders.
+std::vector<std::string> luePaivalistat(const std::vector<std::string>& kansiot)
+{
+    const std::string avain = "Viikonpaivalista";
+    std::vector<std::string> listat;
+    for (const tekstihaku::Teksti& t : tekstihaku::tunnetutTekstit())
+        if (t.avain == avain)
+            listat.emplace_back(t.englanniksi);
+    try {
+        for (const std::string& kansio : kansiot) {
+            std::error_code virhe;
+            std::vector<fs::path> taulut;
+            for (const fs::directory_entry& e : fs::directory_iterator(kansio, virhe))
+                if (e.path().extension() == ".txt" && e.is_regular_file(virhe))
+                    taulut.push_back(e.path());
+            std::sort(taulut.begin(), taulut.end());
+            for (const fs::path& polku : taulut) {
+                const auto sisalto = lueTiedosto(polku);
+                const auto taulu = sisalto ? jasennaKaannostaulu(*sisalto) : std::nullopt;
+                if (!taulu)
+                    continue;
+                const auto lista = taulu->find("tk_kielet." + avain);
+                if (lista != taulu->end())
+                    listat.push_back(lista->second);
+            }
+        }
+    } catch (...) {
+        // Out of memory or the like while reading: the lists found so far.
+    }
+    return listat;
+}
+
 } // namespace
 
 std::string tekstihaku::haeTeksti(std::string_view taysiAvain, std::string_view oletus)
@@ -107,39 +140,12 @@ std::vector<std::string> tekstihaku::taulukansiot()
 
 std::vector<std::string> tekstihaku::kaikkiPaivalistat()
 {
-    const std::string avain = "Viikonpaivalista";
-    std::vector<std::string> listat;
-    for (const Teksti& t : tunnetutTekstit())
-        if (t.avain == avain)
-            listat.emplace_back(t.englanniksi);
-    std::vector<std::string> kansiot;
-    {
-        Hakutila& t = tila();
-        std::lock_guard vartija(t.lukko);
-        kansiot =
-            t.testikieli && !t.testikansio.empty() ? std::vector{t.testikansio} : taulukansiot();
-    }
-    try {
-        for (const std::string& kansio : kansiot) {
-            std::error_code virhe;
-            std::vector<fs::path> taulut;
-            for (const fs::directory_entry& e : fs::directory_iterator(kansio, virhe))
-                if (e.path().extension() == ".txt" && e.is_regular_file(virhe))
-                    taulut.push_back(e.path());
-            std::sort(taulut.begin(), taulut.end());
-            for (const fs::path& polku : taulut) {
-                const auto sisalto = lueTiedosto(polku);
-                const auto taulu = sisalto ? jasennaKaannostaulu(*sisalto) : std::nullopt;
-                const auto lista =
-                    taulu ? taulu->find("tk_kielet." + avain) : Kaannokset::iterator{};
-                if (taulu && lista != taulu->end())
-                    listat.push_back(lista->second);
-            }
-        }
-    } catch (...) {
-        // Out of memory or the like while reading: the lists found so far.
-    }
-    return listat;
+    Hakutila& t = tila();
+    std::lock_guard vartija(t.lukko);
+    if (!t.paivalistat)
+        t.paivalistat = luePaivalistat(
+            t.testikieli && !t.testikansio.empty() ? std::vector{t.testikansio} : taulukansiot());
+    return *t.paivalistat;
 }
 
 std::string tekstihaku::kaytettavaKieli()
@@ -157,6 +163,7 @@ void tekstihaku::kaytaKielta(const std::string& kieli, const std::string& kansio
     t.testikansio = kansio;
     t.luettu = false;
     t.taulu = nullptr;
+    t.paivalistat.reset();
 }
 
 void tekstihaku::kaytaYmparistonKielta()
@@ -167,4 +174,5 @@ void tekstihaku::kaytaYmparistonKielta()
     t.testikansio.clear();
     t.luettu = false;
     t.taulu = nullptr;
+    t.paivalistat.reset();
 }

@@ -32,7 +32,8 @@ std::vector<std::string> taulukansiot();
 
 // The weekday list of every language the program has: the built-in English
 // one, then that of each table in the tables' folders (the test folder when
-// one is set), by file name. A damaged table gives none.
+// one is set), by file name. A damaged table gives none. Read once, and
+// again after the language is set.
 std::vector<std::string> kaikkiPaivalistat();
 
 // The language of the texts: "fi" and the like, empty for English.
