@@ -276,8 +276,9 @@ void Sovellus::avaaDokumentti(const QString& polku)
         return;
     auto& dokumentti = Projektidokumentti::instanssi();
     if (projekti) {
-        dokumentti.avaaProjektiPolusta(polku.toStdString(), ymp_);
-        suljeTyoikkunat();
+        // A refused file leaves the project, and so the windows on it, as they were.
+        if (dokumentti.avaaProjektiPolusta(polku.toStdString(), ymp_))
+            suljeTyoikkunat();
     } else {
         dokumentti.avaaLukkariPolusta(polku.toStdString(), ymp_);
     }
@@ -327,8 +328,8 @@ void Sovellus::avaaProjekti()
 {
     if (Projektidokumentti::instanssi().kysyTallennus(false, ymp_))
         return;
-    Projektidokumentti::instanssi().lueProjekti(ymp_);
-    suljeTyoikkunat();
+    if (Projektidokumentti::instanssi().lueProjekti(ymp_))
+        suljeTyoikkunat();
 }
 
 void Sovellus::uusiProjekti()

@@ -7,6 +7,8 @@
 #include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
 #include "shell/dialogit.h"
+#include "shell/ikkunajarjestys.h"
+#include "shell/ikkunatehtaat.h"
 #include "shell/komennot.h"
 #include "shell/komentonimet.h"
 #include "shell/tkikkuna.h"
@@ -50,6 +52,9 @@ class OtherKindOfFile : public ::testing::Test
         ASSERT_EQ(App().osut.size(), 272u);
         ASSERT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('\n').toStdString();
         ennen = App();
+        // A timetable window on the project: a refused file leaves it open.
+        ASSERT_TRUE(avaaIkkunatehtaalla(QLatin1String(komento::ExtraLukuj)));
+        ikkunoita = IkkunaJarjestys::instanssi().ikkunat().size();
         dialogit::asetaTiedostoKoukku([this](bool, const QString&) { return valittu; });
     }
     void TearDown() override { ohjelma.lopeta(); }
@@ -76,6 +81,7 @@ class OtherKindOfFile : public ::testing::Test
         EXPECT_EQ(App().projektiID, ennen.projektiID) << kuvaus;
         EXPECT_EQ(App().tiedostonimi, ennen.tiedostonimi) << kuvaus;
         EXPECT_EQ(App().tiedostolukkarinimi, ennen.tiedostolukkarinimi) << kuvaus;
+        EXPECT_EQ(IkkunaJarjestys::instanssi().ikkunat().size(), ikkunoita) << kuvaus;
     }
 
     // Save Project and Save Timetable write the files the planner had, byte
@@ -95,6 +101,7 @@ class OtherKindOfFile : public ::testing::Test
 
     Sovelluskiinnike ohjelma;
     AppData ennen;
+    qsizetype ikkunoita = 0;
     QString valittu;
 };
 
