@@ -99,6 +99,7 @@ void syottoIkkuna::CreateControls()
     aikaTaulukko_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     aikaTaulukko_->setShowGrid(true);
     aikaTaulukko_->setEnabled(false);
+    aikaTaulukko_->setTabKeyNavigation(false); // one stop: Tab leaves, the arrows walk it
 
     ainevalikoima_ = valmisteleLista(new QTreeWidget(pohja), 2);
     paikka(ainevalikoima_, 421, 77, 244, 341);
@@ -137,7 +138,8 @@ void syottoIkkuna::CreateControls()
         b->setToolTip(teksti(vihjeet[i]));
         b->setIcon(kuvake(kuvat[i]));
         b->setIconSize(QSize(28, 28));
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab; a click leaves the focus in the field being typed.
+        b->setFocusPolicy(Qt::TabFocus);
         kirjasin(b, 12);
         paikka(b, 20 + 36 * i, 3, 34, 34);
         BevBut_[size_t(i)] = b;
@@ -155,7 +157,21 @@ void syottoIkkuna::CreateControls()
 
     pohja->setMinimumSize(410, 245);
     edellinenKoko_ = QSize(665, 438);
+    asetaSarkainJarjestys();
     kytkeTapahtumat();
+}
+
+// Tab goes through the window as it reads: the buttons, the kind, the list
+// and the fields of the page shown (the hidden pages' are passed over), the
+// grid as one stop, and the courses.
+void syottoIkkuna::asetaSarkainJarjestys()
+{
+    QList<QWidget*> ketju = {BevBut_[0], BevBut_[1], BevBut_[2], PopupMenu1_};
+    for (const Sivu& p : sivut_)
+        ketju << p.kirjatut << p.nimiketta << p.apunimi << p.maarakentta << p.kuvauskentta
+              << p.idnumero;
+    ketju << aikaTaulukko_ << ainevalikoima_;
+    lomake::sarkainJarjestys(ketju);
 }
 
 void syottoIkkuna::luoSivu(int k, QWidget* s)
@@ -187,7 +203,6 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     kentta(p.nimiketta, 150, 77, 246, 22, 12, jaksot);
     p.idnumero = new syotto::idnumero(k, s);
     kentta(p.idnumero, 150, k == 0 ? 212 : 210, 30, 18, 10, true);
-    p.idnumero->setFocusPolicy(Qt::ClickFocus);
     lomake::sovitaLeveys(p.idnumero, lomake::suurinLuku());
     p.PBPaivita = new syotto::PBPaivita(k, s);
     kirjasin(p.PBPaivita, 12);
@@ -198,7 +213,7 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     p.kuvauskentta = new syotto::kuvauskentta(k, s);
     kirjasin(p.kuvauskentta, 12);
     p.kuvauskentta->setReadOnly(true);
-    p.kuvauskentta->setFocusPolicy(Qt::ClickFocus);
+    p.kuvauskentta->setTabChangesFocus(true);
     p.kuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sivulla(p.kuvauskentta, 247, 185, 149, 45);
     p.maarakentta = new syotto::maarakentta(k, s);
