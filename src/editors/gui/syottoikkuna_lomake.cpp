@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include <initializer_list>
+
 namespace
 {
 
@@ -51,6 +53,16 @@ QTreeWidget* valmisteleLista(QTreeWidget* lista, int sarakkeita)
     lista->header()->setSectionsMovable(false);
     kirjasin(lista, 10);
     return lista;
+}
+
+// The id and count fields widened for the largest number; what stands
+// right of the count field moves right by as much.
+void sovitaNumerokentat(QLineEdit* id, QLineEdit* maara, std::initializer_list<QWidget*> oikealla)
+{
+    lomake::sovitaLeveys(id, lomake::suurinLuku());
+    const int kasvu = lomake::sovitaLeveys(maara, lomake::suurinLuku());
+    for (QWidget* w : oikealla)
+        w->setGeometry(w->x() + kasvu, w->y(), w->width() - kasvu, w->height());
 }
 
 } // namespace
@@ -203,7 +215,6 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     kentta(p.nimiketta, 150, 77, 246, 22, 12, jaksot);
     p.idnumero = new syotto::idnumero(k, s);
     kentta(p.idnumero, 150, k == 0 ? 212 : 210, 30, 18, 10, true);
-    lomake::sovitaLeveys(p.idnumero, lomake::suurinLuku());
     p.PBPaivita = new syotto::PBPaivita(k, s);
     kirjasin(p.PBPaivita, 12);
     sivulla(p.PBPaivita, 320, 48, 20, 20);
@@ -218,7 +229,6 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     sivulla(p.kuvauskentta, 247, 185, 149, 45);
     p.maarakentta = new syotto::maarakentta(k, s);
     kentta(p.maarakentta, 150, 185, 80, 22, 12, jaksot);
-    const int kasvu = lomake::sovitaLeveys(p.maarakentta, lomake::suurinLuku());
 
     p.Otsinimi = new syotto::Otsinimi(k, s);
     otsikko(p.Otsinimi, tk_kielet::syottoIkkuna_Otsinimi_0_Text(), 150, 55, 246, !jaksot);
@@ -235,10 +245,7 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     p.jakaja1 = new syotto::jakaja1(k, s);
     sivulla(p.jakaja1, 136, 53, 12, 180);
     p.jakaja1->setCursor(curErotin());
-    // A count field widened for the longest number pushes the description
-    // beside it to the right.
-    for (QWidget* w : {static_cast<QWidget*>(p.kuvauskentta), static_cast<QWidget*>(p.Otsikuvaus)})
-        w->setGeometry(w->x() + kasvu, w->y(), w->width() - kasvu, w->height());
+    sovitaNumerokentat(p.idnumero, p.maarakentta, {p.kuvauskentta, p.Otsikuvaus});
 }
 
 void syottoIkkuna::kytkeTapahtumat()
