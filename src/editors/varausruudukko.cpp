@@ -67,3 +67,17 @@ std::vector<int32_t> keraaVaratutAjat(const std::vector<bool>& solut,
     ajat.erase(std::unique(ajat.begin(), ajat.end()), ajat.end());
     return ajat;
 }
+
+RuudukonSolu siirraRuudukossa(RuudukonSolu solu, int32_t dRivi, int32_t dSarake, int32_t rivit,
+                              int32_t paivat)
+{
+    if (rivit < 1 || paivat < 1)
+        return {0, 1};
+    auto rajaa = [](int64_t arvo, int64_t pienin, int64_t suurin) {
+        return int32_t(std::clamp(arvo, pienin, suurin));
+    };
+    const int32_t rivi = rajaa(solu.rivi, 0, rivit - 1);
+    const int32_t sarake = rajaa(solu.sarake, 1, paivat);
+    return {rajaa(int64_t(rivi) + dRivi, 0, rivit - 1),
+            rajaa(int64_t(sarake) + dSarake, 1, paivat)};
+}

@@ -44,3 +44,17 @@ std::vector<bool> merkitytSolut(const std::vector<int32_t>& varatut, int32_t riv
 // the ids of the old list that have no cell, ascending and each once.
 std::vector<int32_t> keraaVaratutAjat(const std::vector<bool>& solut,
                                       const std::vector<int32_t>& vanhat, int32_t rivit);
+
+// A day cell of the grid: its row from 0 and its day column from 1.
+struct RuudukonSolu {
+    int32_t rivi = 0;
+    int32_t sarake = 1;
+    bool operator==(const RuudukonSolu&) const = default;
+};
+
+// The cell an arrow key leads to from `solu`, by dRivi rows and dSarake day
+// columns, in a grid of `rivit` rows and `paivat` day columns: the cursor
+// stops at the edges and never leaves the day cells. A cell outside the
+// grid (the time column, a row gone with the week) comes back inside first.
+RuudukonSolu siirraRuudukossa(RuudukonSolu solu, int32_t dRivi, int32_t dSarake, int32_t rivit,
+                              int32_t paivat);

@@ -50,6 +50,12 @@ int sovitaLeveys(QLineEdit* e, const QString& suurin)
     return kasvu;
 }
 
+void sarkainJarjestys(const QList<QWidget*>& ketju)
+{
+    for (qsizetype i = 1; i < ketju.size(); ++i)
+        QWidget::setTabOrder(ketju[i - 1], ketju[i]);
+}
+
 void kirjasin(QWidget* w, int koko)
 {
     QFont f = w->font();

@@ -2,6 +2,7 @@
 // place given in the form's own coordinates, and giving it a point size.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -27,6 +28,10 @@ QString suurinLuku();
 // and margins (a field already wide enough keeps its width). Returns how
 // many pixels it grew. Call after the font is set.
 int sovitaLeveys(QLineEdit* e, const QString& suurin);
+
+// Tab goes through the controls in this order; hidden or disabled ones are
+// passed over as Tab passes them.
+void sarkainJarjestys(const QList<QWidget*>& ketju);
 
 // The point size; the weight stays as inherited.
 void kirjasin(QWidget* w, int koko);

@@ -96,3 +96,28 @@ TEST(BookingGrid, WritingBackKeepsTheIdsThatHaveNoCell)
     EXPECT_EQ(keraaVaratutAjat(std::vector<bool>(42, false), {4, 43}, rivit),
               (std::vector<int32_t>{43}));
 }
+
+TEST(BookingGrid, ArrowKeysMoveTheCursorWithinTheDayCells)
+{
+    struct Tapaus {
+        const char* nimi;
+        RuudukonSolu mista;
+        int32_t dRivi, dSarake, rivit, paivat;
+        RuudukonSolu minne;
+    };
+    const Tapaus tapaukset[] = {
+        {"down", {0, 1}, 1, 0, 8, 5, {1, 1}},
+        {"right", {3, 2}, 0, 1, 8, 5, {3, 3}},
+        {"up at the top", {0, 4}, -1, 0, 8, 5, {0, 4}},
+        {"down at the foot", {7, 4}, 1, 0, 8, 5, {7, 4}},
+        {"left stops before the times", {2, 1}, 0, -1, 8, 5, {2, 1}},
+        {"right stops at the last day", {2, 5}, 0, 1, 8, 5, {2, 5}},
+        {"from the time column", {2, 0}, 0, 0, 8, 5, {2, 1}},
+        {"from a row gone with the week", {12, 6}, -1, 0, 8, 5, {6, 5}},
+        {"far jumps", {0, 1}, INT32_MAX, INT32_MIN, 8, 5, {7, 1}},
+        {"no rows", {3, 3}, 1, 1, 0, 5, {0, 1}},
+    };
+    for (const Tapaus& t : tapaukset)
+        EXPECT_EQ(siirraRuudukossa(t.mista, t.dRivi, t.dSarake, t.rivit, t.paivat), t.minne)
+            << t.nimi;
+}

@@ -112,6 +112,7 @@ class ainesyotto : public editoriIkkuna
 
     // ainesyotto_lomake.cpp
     void CreateControls();
+    void asetaSarkainJarjestys();
     void kytkeTapahtumat();
 
     // ainesyotto.cpp

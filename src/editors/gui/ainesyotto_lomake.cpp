@@ -168,7 +168,8 @@ void ainesyotto::CreateControls()
         b->setToolTip(teksti(vihjeet[i]));
         b->setIcon(kuvake(kuvat[i]));
         b->setIconSize(QSize(28, 28));
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab; a click leaves the focus in the field being typed.
+        b->setFocusPolicy(Qt::TabFocus);
         kirjasin(b, 12);
         b->setGeometry(20 + 36 * i, 4, 34, 34);
         b->setEnabled(i == 2);
@@ -184,7 +185,20 @@ void ainesyotto::CreateControls()
 
     pohja->setMinimumSize(606, 460);
     edellinenKoko_ = QSize(650, 460);
+    asetaSarkainJarjestys();
     kytkeTapahtumat();
+}
+
+// Tab goes through the window as it reads: the buttons, the list, then each
+// row's field and picker from the top (the hidden rows are passed over), and
+// the curriculum reference.
+void ainesyotto::asetaSarkainJarjestys()
+{
+    QList<QWidget*> ketju = {BevBut_[0], BevBut_[1], BevBut_[2], kirjatut_};
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 8})
+        ketju << askentta_[size_t(i)] << PopVali_[size_t(i)];
+    ketju << askenttaA_;
+    lomake::sarkainJarjestys(ketju);
 }
 
 void ainesyotto::kytkeTapahtumat()

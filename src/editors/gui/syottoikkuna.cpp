@@ -126,6 +126,9 @@ void syottoIkkuna::paivitaKomennot(KomentoTila& tila)
 
 void syottoIkkuna::kenttaTuli(QObject* kohde)
 {
+    // The grid's cursor stands on a day cell whenever the grid has the focus.
+    if (kohde == aikaTaulukko_)
+        asetaRuudukonKohdistin(0, 0);
     for (int k = 0; k < 5; ++k)
         if (kohde == kirjatut(k))
             listaAktiivinen_[size_t(k)] = true;

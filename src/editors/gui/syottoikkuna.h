@@ -108,6 +108,8 @@ class syottoIkkuna : public editoriIkkuna
     void PagePanel1_Change(int uusiSivu);
     void kirjatut_Change(QObject* lahettaja);
     void aikaTaulukko_CellClick(int rivi, int sarake);
+    // A key pressed on the grid; true when the grid took it.
+    bool aikaTaulukko_KeyDown(const QKeyEvent& nappain);
     void BevBut_Action(QObject* lahettaja);
     void PBlisaa_Action(QObject* lahettaja);
     void PBclear_Action();
@@ -133,6 +135,9 @@ class syottoIkkuna : public editoriIkkuna
     void sisaltoMuuttui() override { Event_Resized(edellinenKoko_); }
 
   private:
+    // Moves the grid's cursor by rows and day columns (syottoikkuna_ruudukko.cpp).
+    void asetaRuudukonKohdistin(int dRivi, int dSarake);
+
     // What the fields of a page or the grid were filled from.
     struct Lahde {
         int32_t id = 0;
@@ -158,6 +163,7 @@ class syottoIkkuna : public editoriIkkuna
     // syottoikkuna_lomake.cpp
     void CreateControls();
     void luoSivu(int k, QWidget* sivu);
+    void asetaSarkainJarjestys();
     void kytkeTapahtumat();
 
     // syottoikkuna.cpp

@@ -276,9 +276,12 @@ void syottoIkkuna::maarakentta_TextChange(int k)
 }
 
 // Before a key changes a name, full-name or size field: keep the text the
-// field had when this run of typing began. The key always goes on.
-bool syottoIkkuna::kentanNappain(QObject* kohde, const QKeyEvent& /*nappain*/)
+// field had when this run of typing began. The key always goes on. Keys on
+// the grid move its cursor and mark its cells.
+bool syottoIkkuna::kentanNappain(QObject* kohde, const QKeyEvent& nappain)
 {
+    if (kohde == aikaTaulukko_)
+        return aikaTaulukko_KeyDown(nappain);
     for (int k = 0; k < 5; ++k) {
         QLineEdit* kentta = nullptr;
         if (kohde == nimiketta(k) || kohde == apunimi(k))

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include <initializer_list>
+
 namespace
 {
 
@@ -51,6 +53,16 @@ QTreeWidget* valmisteleLista(QTreeWidget* lista, int sarakkeita)
     lista->header()->setSectionsMovable(false);
     kirjasin(lista, 10);
     return lista;
+}
+
+// The id and count fields widened for the largest number; what stands
+// right of the count field moves right by as much.
+void sovitaNumerokentat(QLineEdit* id, QLineEdit* maara, std::initializer_list<QWidget*> oikealla)
+{
+    lomake::sovitaLeveys(id, lomake::suurinLuku());
+    const int kasvu = lomake::sovitaLeveys(maara, lomake::suurinLuku());
+    for (QWidget* w : oikealla)
+        w->setGeometry(w->x() + kasvu, w->y(), w->width() - kasvu, w->height());
 }
 
 } // namespace
@@ -99,6 +111,7 @@ void syottoIkkuna::CreateControls()
     aikaTaulukko_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     aikaTaulukko_->setShowGrid(true);
     aikaTaulukko_->setEnabled(false);
+    aikaTaulukko_->setTabKeyNavigation(false); // one stop: Tab leaves, the arrows walk it
 
     ainevalikoima_ = valmisteleLista(new QTreeWidget(pohja), 2);
     paikka(ainevalikoima_, 421, 77, 244, 341);
@@ -137,7 +150,8 @@ void syottoIkkuna::CreateControls()
         b->setToolTip(teksti(vihjeet[i]));
         b->setIcon(kuvake(kuvat[i]));
         b->setIconSize(QSize(28, 28));
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab; a click leaves the focus in the field being typed.
+        b->setFocusPolicy(Qt::TabFocus);
         kirjasin(b, 12);
         paikka(b, 20 + 36 * i, 3, 34, 34);
         BevBut_[size_t(i)] = b;
@@ -155,7 +169,21 @@ void syottoIkkuna::CreateControls()
 
     pohja->setMinimumSize(410, 245);
     edellinenKoko_ = QSize(665, 438);
+    asetaSarkainJarjestys();
     kytkeTapahtumat();
+}
+
+// Tab goes through the window as it reads: the buttons, the kind, the list
+// and the fields of the page shown (the hidden pages' are passed over), the
+// grid as one stop, and the courses.
+void syottoIkkuna::asetaSarkainJarjestys()
+{
+    QList<QWidget*> ketju = {BevBut_[0], BevBut_[1], BevBut_[2], PopupMenu1_};
+    for (const Sivu& p : sivut_)
+        ketju << p.kirjatut << p.nimiketta << p.apunimi << p.maarakentta << p.kuvauskentta
+              << p.idnumero;
+    ketju << aikaTaulukko_ << ainevalikoima_;
+    lomake::sarkainJarjestys(ketju);
 }
 
 void syottoIkkuna::luoSivu(int k, QWidget* s)
@@ -187,8 +215,6 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     kentta(p.nimiketta, 150, 77, 246, 22, 12, jaksot);
     p.idnumero = new syotto::idnumero(k, s);
     kentta(p.idnumero, 150, k == 0 ? 212 : 210, 30, 18, 10, true);
-    p.idnumero->setFocusPolicy(Qt::ClickFocus);
-    lomake::sovitaLeveys(p.idnumero, lomake::suurinLuku());
     p.PBPaivita = new syotto::PBPaivita(k, s);
     kirjasin(p.PBPaivita, 12);
     sivulla(p.PBPaivita, 320, 48, 20, 20);
@@ -198,12 +224,11 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     p.kuvauskentta = new syotto::kuvauskentta(k, s);
     kirjasin(p.kuvauskentta, 12);
     p.kuvauskentta->setReadOnly(true);
-    p.kuvauskentta->setFocusPolicy(Qt::ClickFocus);
+    p.kuvauskentta->setTabChangesFocus(true);
     p.kuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sivulla(p.kuvauskentta, 247, 185, 149, 45);
     p.maarakentta = new syotto::maarakentta(k, s);
     kentta(p.maarakentta, 150, 185, 80, 22, 12, jaksot);
-    const int kasvu = lomake::sovitaLeveys(p.maarakentta, lomake::suurinLuku());
 
     p.Otsinimi = new syotto::Otsinimi(k, s);
     otsikko(p.Otsinimi, tk_kielet::syottoIkkuna_Otsinimi_0_Text(), 150, 55, 246, !jaksot);
@@ -220,10 +245,7 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     p.jakaja1 = new syotto::jakaja1(k, s);
     sivulla(p.jakaja1, 136, 53, 12, 180);
     p.jakaja1->setCursor(curErotin());
-    // A count field widened for the longest number pushes the description
-    // beside it to the right.
-    for (QWidget* w : {static_cast<QWidget*>(p.kuvauskentta), static_cast<QWidget*>(p.Otsikuvaus)})
-        w->setGeometry(w->x() + kasvu, w->y(), w->width() - kasvu, w->height());
+    sovitaNumerokentat(p.idnumero, p.maarakentta, {p.kuvauskentta, p.Otsikuvaus});
 }
 
 void syottoIkkuna::kytkeTapahtumat()

@@ -11,6 +11,7 @@
 #include "texts/tk_kielet.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -121,6 +122,62 @@ void syottoIkkuna::aikaTaulukko_CellClick(int rivi, int sarake)
         return;
     s->setText(s->text() == QLatin1String("X") ? QString() : QStringLiteral("X"));
     merkitMuuttuneet_ = true;
+}
+
+void syottoIkkuna::asetaRuudukonKohdistin(int dRivi, int dSarake)
+{
+    const int rivit = aikaTaulukko_->rowCount();
+    if (rivit < 1 || ruudukonPaivat_ < 1)
+        return;
+    const QModelIndex nyt = aikaTaulukko_->currentIndex();
+    const RuudukonSolu s = nyt.isValid() ? siirraRuudukossa({nyt.row(), nyt.column()}, dRivi,
+                                                            dSarake, rivit, ruudukonPaivat_)
+                                         : siirraRuudukossa({0, 1}, 0, 0, rivit, ruudukonPaivat_);
+    aikaTaulukko_->setCurrentCell(s.rivi, s.sarake);
+}
+
+// The grid is one stop of the tab chain: the arrow keys move its cursor
+// over the day cells, and Space marks or clears the cell under it as a
+// click does.
+bool syottoIkkuna::aikaTaulukko_KeyDown(const QKeyEvent& nappain)
+{
+    if (nappain.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    constexpr int kauas = 1 << 20; // to the edge, whatever the grid's size
+    switch (nappain.key()) {
+    case Qt::Key_Up:
+        asetaRuudukonKohdistin(-1, 0);
+        return true;
+    case Qt::Key_Down:
+        asetaRuudukonKohdistin(1, 0);
+        return true;
+    case Qt::Key_Left:
+        asetaRuudukonKohdistin(0, -1);
+        return true;
+    case Qt::Key_Right:
+        asetaRuudukonKohdistin(0, 1);
+        return true;
+    case Qt::Key_Home:
+        asetaRuudukonKohdistin(0, -kauas);
+        return true;
+    case Qt::Key_End:
+        asetaRuudukonKohdistin(0, kauas);
+        return true;
+    case Qt::Key_PageUp:
+        asetaRuudukonKohdistin(-kauas, 0);
+        return true;
+    case Qt::Key_PageDown:
+        asetaRuudukonKohdistin(kauas, 0);
+        return true;
+    case Qt::Key_Space: {
+        const QModelIndex nyt = aikaTaulukko_->currentIndex();
+        if (nyt.isValid() && nyt.column() >= 1)
+            aikaTaulukko_CellClick(nyt.row(), nyt.column());
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void syottoIkkuna::paivitaVaratutTunnit()

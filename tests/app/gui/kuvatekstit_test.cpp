@@ -15,6 +15,7 @@
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/ryhmaprinttiwindow.h"
 #include "editors/gui/ainesyotto.h"
+#include "editors/gui/ainesyottojasenet.h"
 #include "editors/gui/syottoikkuna.h"
 #include "exchange/gui/tuonti.h"
 #include "exchange/tuontiviestit.h"
@@ -33,6 +34,7 @@
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -298,6 +300,18 @@ class Tarkastaja
     {
         if (p->isEditable())
             return; // a field scrolls its text
+        // A picker of the course editor shows no choice of its own (the field
+        // beside it does): its entries show in its list, as wide as they need.
+        if (dynamic_cast<const aine::PopVali*>(p)) {
+            QAbstractItemView* lista = p->view();
+            const int tila =
+                lista->minimumWidth() - p->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            for (int i = 0; i < p->count(); ++i)
+                if (omat_.contains(p->itemText(i)))
+                    vertaa(p, p->itemText(i),
+                           lista->fontMetrics().horizontalAdvance(p->itemText(i)), tila);
+            return;
+        }
         QStyleOptionComboBox o;
         o.initFrom(p);
         o.editable = false;

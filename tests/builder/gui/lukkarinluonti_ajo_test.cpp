@@ -27,7 +27,8 @@ QList<QPlainTextEdit*> ilmoitukset(const QWidget* ikkuna)
 {
     QList<QPlainTextEdit*> tekstit;
     for (const QDialog* d : ikkuna->findChildren<QDialog*>(QStringLiteral("laadintaIlmoitus")))
-        tekstit << d->findChild<QPlainTextEdit*>();
+        if (auto* t = d->findChild<QPlainTextEdit*>())
+            tekstit << t;
     return tekstit;
 }
 
