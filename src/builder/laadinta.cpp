@@ -130,6 +130,14 @@ TiiviitRivit teeRivit(const AppData& app)
         for (int32_t g : o.ryhmanID)
             r.ryhmaRivit[i].push_back(r.ryhma.rivi(g));
     }
+    r.jarjestetytRyhmaRivit.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        auto& omat = r.jarjestetytRyhmaRivit[i];
+        for (int32_t g : r.ryhmaRivit[i])
+            if (g >= 0)
+                omat.push_back(g);
+        std::sort(omat.begin(), omat.end());
+    }
     r.ryhmanOsut.assign(size_t(r.ryhma.maara()), {});
     for (size_t i = 0; i < n; ++i)
         for (int32_t g : r.ryhmaRivit[i])

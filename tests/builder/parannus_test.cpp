@@ -107,6 +107,35 @@ TEST(Improvement, StepRescoringEqualsAFullRescore)
     }
 }
 
+// A step that moves one class's lesson on Tuesday puts together again the
+// lessons whose terms changed, not the Monday lesson that every class
+// takes: what a step reads follows the classes the moved lesson touches.
+TEST(Improvement, AStepRescoresOnlyTheLessonsItChanges)
+{
+    constexpr int luokkia = 40;
+    AppData app = viikko(5, 8);
+    std::vector<int32_t> kaikki;
+    for (int g = 1; g <= luokkia; ++g) {
+        app.ryh.push_back(teeResurssi(lajiRyhma, g));
+        kaikki.push_back(g);
+    }
+    osumaAt(app, 1, 1, kaikki, 1);
+    for (int g = 1; g <= luokkia; ++g) {
+        osumaAt(app, 2, 2 + g, {g}, 100 + g);
+        osumaAt(app, 9, 2 + g, {g}, 100 + g);
+        osumaAt(app, 10, 2 + g, {g}, 100 + g);
+    }
+    LaadinnanTila tila;
+    Laadinta l(app, tila);
+    ASSERT_TRUE(l.aloitaOsaPisteytys());
+    const int64_t ennen = l.vaiheAjat().koottujaRivoja;
+    app.osut[3].aikatauluID = 11; // class 1's second Tuesday lesson, one later
+    l.pisteytaSiirretyt({3});
+    EXPECT_EQ(pisteet(app), taysiPisteytys(app));
+    EXPECT_GT(l.vaiheAjat().koottujaRivoja, ennen);
+    EXPECT_LT(l.vaiheAjat().koottujaRivoja - ennen, luokkia);
+}
+
 // At a limit the warm-up alone never reaches, the steps take the run there,
 // and the timetable keeps every hard rule.
 TEST(Improvement, AHighLimitIsReachedAndTheRulesHold)
