@@ -95,6 +95,8 @@ class Korjaaja
     int64_t askel_ = 0;
 
     std::vector<int32_t> tormaavat_, leima_, ehdokkaat_;
+    std::vector<int32_t> paikkaPaivassa_; // per period id - 1: its place in its day, from 0
+    bool aamuEnsin_ = false;              // a whole draw: a day's earlier starts are tried first
     int32_t leimaNyt_ = 0;
 
     std::vector<int32_t> osumanLohko_; // per placement

@@ -146,11 +146,11 @@ TEST(Improvement, AHighLimitIsReachedAndTheRulesHold)
         teeKoulu(app, KoulunKoko::pieni, siemen);
         AjonAsetukset a;
         a.siemen = siemen;
-        a.terveysraja = 25;
+        a.terveysraja = 35;
         a.sukupolviaEnintaan = 400;
         const AjonTulos t = ajaLaadinta(app, a);
         EXPECT_EQ(t.loppu, AjonTulos::valmis);
-        EXPECT_GE(t.summat.keskiarvo, 25.0);
+        EXPECT_GE(t.summat.keskiarvo, 35.0);
         EXPECT_GT(t.vaiheet.askeleet, 0);
         EXPECT_EQ(t.ajatta, 0);
         EXPECT_EQ(kaksoisvaraukset(app), 0);
