@@ -73,6 +73,7 @@ class Korjaaja
                           double katto = std::numeric_limits<double>::infinity());
     void sijoita(int32_t b, int32_t s);
     void poista(int32_t b);
+    void valitseEhdokkaat(int32_t b);
     void askel(int32_t b);
     void merkitseMuutos(int32_t b);
 

@@ -195,19 +195,26 @@ void Korjaaja::poista(int32_t b)
     L.aika = 0;
 }
 
+// The starts of block b to try. In a whole draw they are shuffled and then
+// ordered latest of their day first, so that taking them from the back
+// tries a day's earlier starts first.
+void Korjaaja::valitseEhdokkaat(int32_t b)
+{
+    ehdokkaat_ = alut(b);
+    if (!aamuEnsin_)
+        return;
+    for (size_t k = ehdokkaat_.size(); k > 1; --k)
+        std::swap(ehdokkaat_[k - 1], ehdokkaat_[size_t(arpoja_->valilta(int32_t(k)) - 1)]);
+    std::stable_sort(ehdokkaat_.begin(), ehdokkaat_.end(), [&](int32_t x, int32_t y) {
+        return paikkaPaivassa_[size_t(x - 1)] > paikkaPaivassa_[size_t(y - 1)];
+    });
+}
+
 void Korjaaja::askel(int32_t b)
 {
     ++askel_;
     const Lohko& L = lohkot_[size_t(b)];
-    ehdokkaat_ = alut(b);
-    if (aamuEnsin_) {
-        // In random order, but earlier periods of a day first.
-        for (size_t k = ehdokkaat_.size(); k > 1; --k)
-            std::swap(ehdokkaat_[k - 1], ehdokkaat_[size_t(arpoja_->valilta(int32_t(k)) - 1)]);
-        std::stable_sort(ehdokkaat_.begin(), ehdokkaat_.end(), [&](int32_t x, int32_t y) {
-            return paikkaPaivassa_[size_t(x - 1)] > paikkaPaivassa_[size_t(y - 1)];
-        });
-    }
+    valitseEhdokkaat(b);
     constexpr double inf = std::numeric_limits<double>::infinity();
     int32_t paras = 0, parasKieletty = 0;
     double hinta = 0, hintaKielletty = 0;

@@ -247,6 +247,7 @@ class Laadinta
     void laskeAine(int32_t ryhma);
     int32_t koostaPisteet(int32_t i) const;
     void laskeRyhmaMaarat(int32_t i);
+    void keraaSiirtojenRivit(const std::vector<int32_t>& siirretyt);
 
   public:
     // Rescores the lessons whose scores the moved placements can change,

@@ -175,15 +175,13 @@ void merkitseMuuttunut(OsaPisteet& p, int32_t i)
 
 // The terms of the lessons of `lista` before a recount, by their position.
 template <class Termi>
-void otaVanhat(OsaPisteet& p, const std::vector<int32_t>& lista, std::vector<int32_t>& vanhat,
-               Termi termi)
+void otaVanhat(const std::vector<int32_t>& lista, std::vector<int32_t>& vanhat, Termi termi)
 {
     vanhat.resize(lista.size());
     for (size_t k = 0; k < lista.size(); ++k) {
         const int32_t* t = termi(lista[k]);
         vanhat[k] = t ? *t : 0;
     }
-    (void)p;
 }
 
 template <class Termi>
@@ -205,7 +203,7 @@ void Laadinta::laskeOpeRivi(int32_t rivi)
     const TiiviitRivit& rivit = *rivit_;
     const auto& lista = rivit.openOsut[size_t(rivi)];
     auto termi = [&](int32_t i) { return &p.opeTermi[size_t(i)]; };
-    otaVanhat(p, lista, p.vanhat, termi);
+    otaVanhat(lista, p.vanhat, termi);
     for (int32_t i : lista)
         p.opeTermi[size_t(i)] = 0;
     if (p.opePisteytetaan[size_t(rivi)]) {
@@ -235,8 +233,8 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
     };
     auto ryhmaTermi = [&](int32_t i) { return kohdalla(p.ryhmaTermi, i); };
     auto muotoTermi = [&](int32_t i) { return kohdalla(p.muotoTermi, i); };
-    otaVanhat(p, lista, p.vanhat, ryhmaTermi);
-    otaVanhat(p, lista, p.vanhatMuodot, muotoTermi);
+    otaVanhat(lista, p.vanhat, ryhmaTermi);
+    otaVanhat(lista, p.vanhatMuodot, muotoTermi);
     for (int32_t i : lista) {
         if (int32_t* t = ryhmaTermi(i))
             *t = 0;
@@ -266,7 +264,7 @@ void Laadinta::laskeAine(int32_t ryhma)
     const auto& lista = p.aineet[size_t(ryhma)];
     const size_t viimeinen = osut.size() - 1;
     auto termi = [&](int32_t i) { return &p.aineTermi[size_t(i)]; };
-    otaVanhat(p, lista, p.vanhat, termi);
+    otaVanhat(lista, p.vanhat, termi);
     for (int32_t i : lista)
         p.aineTermi[size_t(i)] = 0;
     for (size_t k = 0; k < lista.size(); ++k) {
@@ -347,6 +345,31 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
     return t;
 }
 
+// The teacher rows, class rows and course groups of the moved lessons,
+// each once, ascending.
+void Laadinta::keraaSiirtojenRivit(const std::vector<int32_t>& siirretyt)
+{
+    const OsaPisteet& p = parannus_->pisteet;
+    const TiiviitRivit& rivit = *rivit_;
+    std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
+    &aineet = parannus_->aineRyhmat;
+    opet.clear();
+    ryhmat.clear();
+    aineet.clear();
+    for (int32_t i : siirretyt) {
+        if (rivit.opeRivi[size_t(i)] >= 0)
+            opet.push_back(rivit.opeRivi[size_t(i)]);
+        for (int32_t g : rivit.ryhmaRivit[size_t(i)])
+            if (g >= 0)
+                ryhmat.push_back(g);
+        aineet.push_back(p.aine[size_t(i)]);
+    }
+    for (auto* v : {&opet, &ryhmat, &aineet}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+}
+
 int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
 {
     Ajanotto ajanotto(ajat_.pisteytys);
@@ -371,29 +394,15 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
         if (t >= 0 && t < p.leveys)
             p.aikaLeima[size_t(t)] = p.leimaNyt;
     };
-    std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
-    &aineet = parannus_->aineRyhmat;
-    opet.clear();
-    ryhmat.clear();
-    aineet.clear();
     for (int32_t i : siirretyt) {
         merkitseMuuttunut(p, i);
         merkitseAika(p.laskettuAika[size_t(i)]);
         laskeRyhmaMaarat(i);
         merkitseAika(osut[size_t(i)].aikatauluID);
     }
-    for (int32_t i : siirretyt) {
-        if (rivit.opeRivi[size_t(i)] >= 0)
-            opet.push_back(rivit.opeRivi[size_t(i)]);
-        for (int32_t g : rivit.ryhmaRivit[size_t(i)])
-            if (g >= 0)
-                ryhmat.push_back(g);
-        aineet.push_back(p.aine[size_t(i)]);
-    }
-    for (auto* v : {&opet, &ryhmat, &aineet}) {
-        std::sort(v->begin(), v->end());
-        v->erase(std::unique(v->begin(), v->end()), v->end());
-    }
+    keraaSiirtojenRivit(siirretyt);
+    const std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
+          &aineet = parannus_->aineRyhmat;
     for (int32_t rv : opet)
         laskeOpeRivi(rv);
     for (int32_t rv : ryhmat) {
