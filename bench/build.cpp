@@ -95,12 +95,12 @@ static BenchKomento rekisteroi(
         if (v.askeleet > 0) {
             const double ms = 1000.0 / double(v.askeleet);
             std::printf("steps=%lld accepted=%lld setup=%.3f step_ms=%.3f (choose=%.3f draw=%.3f "
-                        "gaps=%.3f morning=%.3f rescore=%.3f undo=%.3f)\n",
+                        "gaps=%.3f morning=%.3f rescore=%.3f undo=%.3f) rescored_entries=%.1f\n",
                         static_cast<long long>(v.askeleet), static_cast<long long>(v.hyvaksytyt),
                         v.valmistelu,
                         ms * (v.valinta + v.arvonta + v.aukot + v.aamu + v.pisteytys + v.peruutus),
-                        ms * v.valinta, ms * v.arvonta, ms * v.aukot, ms * v.aamu,
-                        ms * v.pisteytys, ms * v.peruutus);
+                        ms * v.valinta, ms * v.arvonta, ms * v.aukot, ms * v.aamu, ms * v.pisteytys,
+                        ms * v.peruutus, double(v.koottujaRivoja) / double(v.askeleet));
         }
         // Every timetable the builder ends on must keep the hard rules.
         const KonfliktiTulos k = laskeKonfliktit(app, {true, true, true, true});

@@ -56,8 +56,53 @@ void merkitseAjo(AamuTaulut& taulut, const TiiviitRivit& rivit, const std::vecto
                                uusi ? alku + int32_t(k) : osut[size_t(ajo[k])].aikatauluID, d);
 }
 
-// Whether the packed periods are free for every lesson of `ajo` (the tables
-// without them), with each block whole and not across lunch.
+// How many bookings of row `rivi` at period t belong to the lessons of
+// `ajo` that stand at t now: those leave when the run moves.
+int32_t ajonVaraukset(const TiiviitRivit& rivit, const std::vector<osuma>& osut,
+                      const std::vector<int32_t>& ajo, int32_t t, int32_t laji, int32_t rivi)
+{
+    int32_t maara = 0;
+    for (int32_t j : ajo) {
+        if (osut[size_t(j)].aikatauluID != t)
+            continue;
+        if (laji == 0)
+            maara += rivit.opeRivi[size_t(j)] == rivi;
+        else if (laji == 3)
+            maara += rivit.tilaRivi[size_t(j)] == rivi;
+        else {
+            const auto& omat = rivit.jarjestetytRyhmaRivit[size_t(j)];
+            const auto [a, b] = std::equal_range(omat.begin(), omat.end(), rivi);
+            maara += int32_t(b - a);
+        }
+    }
+    return maara;
+}
+
+// Is lesson i's teacher, room or any class busy at t with other lessons than
+// those of `ajo`? The tables still hold the run where it stands, so what
+// its own lessons book at t is left out; the test stops at the first busy
+// row, so a failed move costs no more than the rows it reads.
+bool varattuIlmanAjoa(const AamuTaulut& taulut, const TiiviitRivit& rivit,
+                      const std::vector<osuma>& osut, const std::vector<int32_t>& ajo, int32_t i,
+                      int32_t t)
+{
+    const Varaukset& v = taulut.v;
+    auto kiinni = [&](const Varaustaulu& taulu, int32_t laji, int32_t rivi) {
+        return taulu.varattu(rivi, t) &&
+               taulu.maara(rivi, t) > ajonVaraukset(rivit, osut, ajo, t, laji, rivi);
+    };
+    if (kiinni(v.ope, 0, rivit.opeRivi[size_t(i)]) || kiinni(v.tila, 3, rivit.tilaRivi[size_t(i)]))
+        return true;
+    const auto& omat = rivit.jarjestetytRyhmaRivit[size_t(i)];
+    for (size_t k = 0; k < omat.size(); ++k)
+        if ((k == 0 || omat[k] != omat[k - 1]) && kiinni(v.ryhma, 1, omat[k]))
+            return true;
+    return false;
+}
+
+// Whether the packed periods are free for every lesson of `ajo` (leaving
+// out what the run itself books), with each block whole and not across
+// lunch.
 bool ajoMahtuu(const AamuTaulut& taulut, const TiiviitRivit& rivit,
                const std::vector<JaksonTiedot>& jaksot, const std::vector<osuma>& osut,
                const std::vector<int32_t>& ajo, int32_t alku)
@@ -72,7 +117,8 @@ bool ajoMahtuu(const AamuTaulut& taulut, const TiiviitRivit& rivit,
     for (size_t k = 0; k < ajo.size() && vapaa; ++k) {
         const int32_t i = ajo[k];
         const int32_t kohde = alku + int32_t(k);
-        vapaa = jaksot[size_t(kohde - 1)].kaytettava && !taulut.v.varattu(rivit, size_t(i), kohde);
+        vapaa = jaksot[size_t(kohde - 1)].kaytettava &&
+                !varattuIlmanAjoa(taulut, rivit, osut, ajo, i, kohde);
         const int32_t eka = taulut.lohkonAlku[size_t(i)], L = taulut.lohkonPituus[size_t(i)];
         if (vapaa && L > 1 && i == eka) {
             const int32_t t0 = uusiAika(eka);
@@ -136,11 +182,9 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
     if (alku + int32_t(ajo.size()) > loppu || alku < 1)
         return false;
 
-    merkitseAjo(taulut, rivit, osut, ajo, alku, false, -1);
-    if (!ajoMahtuu(taulut, rivit, jaksot_, osut, ajo, alku)) {
-        merkitseAjo(taulut, rivit, osut, ajo, alku, false, 1);
+    if (!ajoMahtuu(taulut, rivit, jaksot_, osut, ajo, alku))
         return false;
-    }
+    merkitseAjo(taulut, rivit, osut, ajo, alku, false, -1);
     merkitseAjo(taulut, rivit, osut, ajo, alku, true, 1);
     for (size_t k = 0; k < ajo.size(); ++k) {
         osuma& o = osut[size_t(ajo[k])];

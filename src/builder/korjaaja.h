@@ -73,6 +73,7 @@ class Korjaaja
                           double katto = std::numeric_limits<double>::infinity());
     void sijoita(int32_t b, int32_t s);
     void poista(int32_t b);
+    void valitseEhdokkaat(int32_t b);
     void askel(int32_t b);
     void merkitseMuutos(int32_t b);
 
@@ -95,6 +96,8 @@ class Korjaaja
     int64_t askel_ = 0;
 
     std::vector<int32_t> tormaavat_, leima_, ehdokkaat_;
+    std::vector<int32_t> paikkaPaivassa_; // per period id - 1: its place in its day, from 0
+    bool aamuEnsin_ = false;              // a whole draw: a day's earlier starts are tried first
     int32_t leimaNyt_ = 0;
 
     std::vector<int32_t> osumanLohko_; // per placement

@@ -1,7 +1,10 @@
 // The repairing time draw: lesson blocks taken hardest first from a queue;
 // a block with no free start ejects the cheapest clashing blocks, which go
 // back to the queue with a little more weight and a short ban on the start
-// they lost.
+// they lost. A whole draw tries a day's earlier starts first (the days in
+// random order), so a class's lessons gather from the morning without gaps
+// even where most lessons are shared by many classes and no later pass can
+// move them; the improvement steps draw their starts at random.
 #include "builder/arpoja.h"
 #include "builder/korjaaja.h"
 
@@ -73,6 +76,10 @@ void Korjaaja::teeLohkot()
     std::unordered_map<int32_t, int32_t> aineet;
     for (const JaksonTiedot& j : jaksot_)
         paivia_ = std::max(paivia_, j.paiva + 1);
+    paikkaPaivassa_.assign(jaksot_.size(), 0);
+    for (size_t t = 1; t < jaksot_.size(); ++t)
+        if (jaksot_[t].paiva == jaksot_[t - 1].paiva)
+            paikkaPaivassa_[t] = paikkaPaivassa_[t - 1] + 1;
 
     // How full each row is: lessons that need it over its free periods.
     std::vector<int32_t> tarve(size_t(riveja_), 0), vapaat(size_t(riveja_), 0);
@@ -188,16 +195,34 @@ void Korjaaja::poista(int32_t b)
     L.aika = 0;
 }
 
+// The starts of block b to try. In a whole draw they are shuffled and then
+// ordered latest of their day first, so that taking them from the back
+// tries a day's earlier starts first.
+void Korjaaja::valitseEhdokkaat(int32_t b)
+{
+    ehdokkaat_ = alut(b);
+    if (!aamuEnsin_)
+        return;
+    for (size_t k = ehdokkaat_.size(); k > 1; --k)
+        std::swap(ehdokkaat_[k - 1], ehdokkaat_[size_t(arpoja_->valilta(int32_t(k)) - 1)]);
+    std::stable_sort(ehdokkaat_.begin(), ehdokkaat_.end(), [&](int32_t x, int32_t y) {
+        return paikkaPaivassa_[size_t(x - 1)] > paikkaPaivassa_[size_t(y - 1)];
+    });
+}
+
 void Korjaaja::askel(int32_t b)
 {
     ++askel_;
     const Lohko& L = lohkot_[size_t(b)];
-    ehdokkaat_ = alut(b);
+    valitseEhdokkaat(b);
     constexpr double inf = std::numeric_limits<double>::infinity();
     int32_t paras = 0, parasKieletty = 0;
     double hinta = 0, hintaKielletty = 0;
     while (!ehdokkaat_.empty()) {
-        const size_t kohta = size_t(arpoja_->valilta(int32_t(ehdokkaat_.size())) - 1);
+        // The last candidate (the earliest start left, when they are so
+        // ordered), else one drawn at random.
+        const size_t kohta = aamuEnsin_ ? ehdokkaat_.size() - 1
+                                        : size_t(arpoja_->valilta(int32_t(ehdokkaat_.size())) - 1);
         const int32_t s = ehdokkaat_[kohta];
         ehdokkaat_[kohta] = ehdokkaat_.back();
         ehdokkaat_.pop_back();
@@ -268,6 +293,7 @@ Arvonta Korjaaja::aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
                       LaadinnanTarkkailija* tarkkailija)
 {
     arpoja_ = &arpoja;
+    aamuEnsin_ = true;
     std::fill(haltija_.begin(), haltija_.end(), -1);
     std::fill(paivaHaltija_.begin(), paivaHaltija_.end(), -1);
     for (Lohko& L : lohkot_) {

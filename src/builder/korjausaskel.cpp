@@ -43,6 +43,7 @@ void Korjaaja::merkitseMuutos(int32_t b)
 bool Korjaaja::korjaa(const std::vector<int32_t>& irti, Arpoja& arpoja)
 {
     arpoja_ = &arpoja;
+    aamuEnsin_ = false;
     tabu_.clear();
     jono_.clear();
     askel_ = 0;

@@ -99,6 +99,23 @@ void Laadinta::ilmoitaAlussa()
     ilmoitaEsteet();
 }
 
+namespace
+{
+
+void jarjestaRyhmaRivit(TiiviitRivit& r)
+{
+    r.jarjestetytRyhmaRivit.resize(r.ryhmaRivit.size());
+    for (size_t i = 0; i < r.ryhmaRivit.size(); ++i) {
+        auto& omat = r.jarjestetytRyhmaRivit[i];
+        for (int32_t g : r.ryhmaRivit[i])
+            if (g >= 0)
+                omat.push_back(g);
+        std::sort(omat.begin(), omat.end());
+    }
+}
+
+} // namespace
+
 TiiviitRivit teeRivit(const AppData& app)
 {
     TiiviitRivit r;
@@ -130,6 +147,7 @@ TiiviitRivit teeRivit(const AppData& app)
         for (int32_t g : o.ryhmanID)
             r.ryhmaRivit[i].push_back(r.ryhma.rivi(g));
     }
+    jarjestaRyhmaRivit(r);
     r.ryhmanOsut.assign(size_t(r.ryhma.maara()), {});
     for (size_t i = 0; i < n; ++i)
         for (int32_t g : r.ryhmaRivit[i])

@@ -129,6 +129,8 @@ struct VaiheAjat {
     // draw, the gap and morning passes, the rescore, the undoing of a
     // rejected step).
     int64_t askeleet = 0, hyvaksytyt = 0;
+    // Class entries of the lessons the steps' rescores put together again.
+    int64_t koottujaRivoja = 0;
     double valmistelu = 0;
     double valinta = 0, arvonta = 0, aukot = 0, aamu = 0, pisteytys = 0, peruutus = 0;
 };
@@ -245,6 +247,7 @@ class Laadinta
     void laskeAine(int32_t ryhma);
     int32_t koostaPisteet(int32_t i) const;
     void laskeRyhmaMaarat(int32_t i);
+    void keraaSiirtojenRivit(const std::vector<int32_t>& siirretyt);
 
   public:
     // Rescores the lessons whose scores the moved placements can change,

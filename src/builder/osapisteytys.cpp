@@ -164,6 +164,37 @@ void otaEnnen(const Aikajana& jana, std::vector<int32_t>& ennen)
         ennen[s] = jana.paikat[s].terveys;
 }
 
+// A lesson whose terms changed, to be put together again; once per rescore.
+void merkitseMuuttunut(OsaPisteet& p, int32_t i)
+{
+    if (p.muuttuneet && p.leima[size_t(i)] != p.leimaNyt) {
+        p.leima[size_t(i)] = p.leimaNyt;
+        p.muuttuneet->push_back(i);
+    }
+}
+
+// The terms of the lessons of `lista` before a recount, by their position.
+template <class Termi>
+void otaVanhat(const std::vector<int32_t>& lista, std::vector<int32_t>& vanhat, Termi termi)
+{
+    vanhat.resize(lista.size());
+    for (size_t k = 0; k < lista.size(); ++k) {
+        const int32_t* t = termi(lista[k]);
+        vanhat[k] = t ? *t : 0;
+    }
+}
+
+template <class Termi>
+void merkitseMuuttuneet(OsaPisteet& p, const std::vector<int32_t>& lista,
+                        const std::vector<int32_t>& vanhat, Termi termi)
+{
+    for (size_t k = 0; k < lista.size(); ++k) {
+        const int32_t* t = termi(lista[k]);
+        if ((t ? *t : 0) != vanhat[k])
+            merkitseMuuttunut(p, lista[k]);
+    }
+}
+
 } // namespace
 
 void Laadinta::laskeOpeRivi(int32_t rivi)
@@ -171,15 +202,18 @@ void Laadinta::laskeOpeRivi(int32_t rivi)
     OsaPisteet& p = parannus_->pisteet;
     const TiiviitRivit& rivit = *rivit_;
     const auto& lista = rivit.openOsut[size_t(rivi)];
+    auto termi = [&](int32_t i) { return &p.opeTermi[size_t(i)]; };
+    otaVanhat(lista, p.vanhat, termi);
     for (int32_t i : lista)
         p.opeTermi[size_t(i)] = 0;
-    if (!p.opePisteytetaan[size_t(rivi)])
-        return;
-    Aikajana jana;
-    jana.tayta(app_.osut, lista, jaksot_);
-    otaEnnen(jana, p.ennen);
-    jana.pisteyta(1, tyhjiaPaivia_);
-    kirjaaMuutos(jana, p.ennen, app_.osut, [&](int32_t i) { return &p.opeTermi[size_t(i)]; });
+    if (p.opePisteytetaan[size_t(rivi)]) {
+        Aikajana jana;
+        jana.tayta(app_.osut, lista, jaksot_);
+        otaEnnen(jana, p.ennen);
+        jana.pisteyta(1, tyhjiaPaivia_);
+        kirjaaMuutos(jana, p.ennen, app_.osut, termi);
+    }
+    merkitseMuuttuneet(p, lista, p.vanhat, termi);
 }
 
 void Laadinta::laskeRyhmaRivi(int32_t rivi)
@@ -197,22 +231,28 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
         const size_t e = size_t(p.kohtaNyt[size_t(i)]);
         return e < termit.size() ? &termit[e] : nullptr;
     };
+    auto ryhmaTermi = [&](int32_t i) { return kohdalla(p.ryhmaTermi, i); };
+    auto muotoTermi = [&](int32_t i) { return kohdalla(p.muotoTermi, i); };
+    otaVanhat(lista, p.vanhat, ryhmaTermi);
+    otaVanhat(lista, p.vanhatMuodot, muotoTermi);
     for (int32_t i : lista) {
-        if (int32_t* t = kohdalla(p.ryhmaTermi, i))
+        if (int32_t* t = ryhmaTermi(i))
             *t = 0;
-        if (int32_t* t = kohdalla(p.muotoTermi, i))
+        if (int32_t* t = muotoTermi(i))
             *t = 0;
     }
     Aikajana jana;
     jana.tayta(app_.osut, lista, jaksot_);
     otaEnnen(jana, p.ennen);
     jana.pisteyta(2, tyhjiaPaivia_);
-    kirjaaMuutos(jana, p.ennen, app_.osut, [&](int32_t i) { return kohdalla(p.ryhmaTermi, i); });
-    if (!p.muotoPassi)
-        return;
-    otaEnnen(jana, p.ennen);
-    muotoilePaiva(jana);
-    kirjaaMuutos(jana, p.ennen, app_.osut, [&](int32_t i) { return kohdalla(p.muotoTermi, i); });
+    kirjaaMuutos(jana, p.ennen, app_.osut, ryhmaTermi);
+    if (p.muotoPassi) {
+        otaEnnen(jana, p.ennen);
+        muotoilePaiva(jana);
+        kirjaaMuutos(jana, p.ennen, app_.osut, muotoTermi);
+    }
+    merkitseMuuttuneet(p, lista, p.vanhat, ryhmaTermi);
+    merkitseMuuttuneet(p, lista, p.vanhatMuodot, muotoTermi);
 }
 
 // Two lessons of one course on one day: the first of each such pair (in the
@@ -223,6 +263,8 @@ void Laadinta::laskeAine(int32_t ryhma)
     const auto& osut = app_.osut;
     const auto& lista = p.aineet[size_t(ryhma)];
     const size_t viimeinen = osut.size() - 1;
+    auto termi = [&](int32_t i) { return &p.aineTermi[size_t(i)]; };
+    otaVanhat(lista, p.vanhat, termi);
     for (int32_t i : lista)
         p.aineTermi[size_t(i)] = 0;
     for (size_t k = 0; k < lista.size(); ++k) {
@@ -240,6 +282,7 @@ void Laadinta::laskeAine(int32_t ryhma)
             }
         }
     }
+    merkitseMuuttuneet(p, lista, p.vanhat, termi);
 }
 
 // Moves placement i's class entries in the count table to its period now.
@@ -302,34 +345,17 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
     return t;
 }
 
-int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
+// The teacher rows, class rows and course groups of the moved lessons,
+// each once, ascending.
+void Laadinta::keraaSiirtojenRivit(const std::vector<int32_t>& siirretyt)
 {
-    Ajanotto ajanotto(ajat_.pisteytys);
-    OsaPisteet& p = parannus_->pisteet;
+    const OsaPisteet& p = parannus_->pisteet;
     const TiiviitRivit& rivit = *rivit_;
-    auto& osut = app_.osut;
-    if (++p.leimaNyt == 0) {
-        std::fill(p.leima.begin(), p.leima.end(), 0);
-        p.leimaNyt = 1;
-    }
-    // Each changed week and course once; a lesson's own stamp marks the
-    // weeks through the stamp of their first lesson.
-    std::vector<int32_t>& muuttuneet = parannus_->uudelleen;
-    muuttuneet.clear();
-    auto lisaa = [&](const std::vector<int32_t>& lista) {
-        for (int32_t j : lista)
-            if (p.leima[size_t(j)] != p.leimaNyt) {
-                p.leima[size_t(j)] = p.leimaNyt;
-                muuttuneet.push_back(j);
-            }
-    };
     std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
     &aineet = parannus_->aineRyhmat;
     opet.clear();
     ryhmat.clear();
     aineet.clear();
-    for (int32_t i : siirretyt)
-        laskeRyhmaMaarat(i);
     for (int32_t i : siirretyt) {
         if (rivit.opeRivi[size_t(i)] >= 0)
             opet.push_back(rivit.opeRivi[size_t(i)]);
@@ -342,19 +368,58 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
         std::sort(v->begin(), v->end());
         v->erase(std::unique(v->begin(), v->end()), v->end());
     }
-    for (int32_t rv : opet) {
-        laskeOpeRivi(rv);
-        lisaa(rivit.openOsut[size_t(rv)]);
+}
+
+int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
+{
+    Ajanotto ajanotto(ajat_.pisteytys);
+    OsaPisteet& p = parannus_->pisteet;
+    const TiiviitRivit& rivit = *rivit_;
+    auto& osut = app_.osut;
+    if (++p.leimaNyt == 0) {
+        std::fill(p.leima.begin(), p.leima.end(), 0);
+        std::fill(p.aikaLeima.begin(), p.aikaLeima.end(), 0);
+        p.leimaNyt = 1;
     }
+    // Only the lessons whose terms the recount changes are put together
+    // again: the moved ones, those whose week terms changed, and those
+    // whose clash count can have changed (a lesson of a moved lesson's
+    // class at a period a moved lesson left or came to). A lesson of
+    // hundreds of classes is so put together only when its own terms move.
+    std::vector<int32_t>& muuttuneet = parannus_->uudelleen;
+    muuttuneet.clear();
+    p.muuttuneet = &muuttuneet;
+    p.aikaLeima.resize(size_t(p.leveys), 0);
+    auto merkitseAika = [&](int32_t t) {
+        if (t >= 0 && t < p.leveys)
+            p.aikaLeima[size_t(t)] = p.leimaNyt;
+    };
+    for (int32_t i : siirretyt) {
+        merkitseMuuttunut(p, i);
+        merkitseAika(p.laskettuAika[size_t(i)]);
+        laskeRyhmaMaarat(i);
+        merkitseAika(osut[size_t(i)].aikatauluID);
+    }
+    keraaSiirtojenRivit(siirretyt);
+    const std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
+          &aineet = parannus_->aineRyhmat;
+    for (int32_t rv : opet)
+        laskeOpeRivi(rv);
     for (int32_t rv : ryhmat) {
         laskeRyhmaRivi(rv);
-        lisaa(rivit.ryhmanOsut[size_t(rv)]);
+        if (!p.tormaysPassi)
+            continue;
+        for (int32_t j : rivit.ryhmanOsut[size_t(rv)]) {
+            const int32_t t = osut[size_t(j)].aikatauluID;
+            if (t < 0 || t >= p.leveys || p.aikaLeima[size_t(t)] == p.leimaNyt)
+                merkitseMuuttunut(p, j);
+        }
     }
-    for (int32_t a : aineet) {
+    for (int32_t a : aineet)
         laskeAine(a);
-        lisaa(p.aineet[size_t(a)]);
-    }
+    p.muuttuneet = nullptr;
     for (int32_t j : muuttuneet) {
+        ajat_.koottujaRivoja += p.ryhmaAlku[size_t(j) + 1] - p.ryhmaAlku[size_t(j)];
         osuma& o = osut[size_t(j)];
         const int32_t vanha = o.terveys;
         o.terveys = koostaPisteet(j);

@@ -37,6 +37,12 @@ struct OsaPisteet {
     std::vector<int32_t> ennen; // scratch: working scores of a week
     std::vector<int32_t> leima; // scratch: per placement
     int32_t leimaNyt = 0;
+    // Scratch of a week's recount: its lessons' terms before it, so that
+    // only the lessons whose terms changed are put together again.
+    std::vector<int32_t> vanhat, vanhatMuodot;
+    std::vector<int32_t>* muuttuneet = nullptr; // set while a step rescores
+    // Per period: a moved lesson left it or came to it in this rescore.
+    std::vector<int32_t> aikaLeima;
 };
 
 // The scores of all lessons counted by value, so that the score at one rank

@@ -50,6 +50,9 @@ struct TiiviitRivit {
     IdRivit ope, ryhma, tila;
     std::vector<int32_t> opeRivi, tilaRivi;       // per placement; -1 for none
     std::vector<std::vector<int32_t>> ryhmaRivit; // per placement, per class entry
+    // Per placement: its class rows of 0 or more, ascending, a row listed
+    // twice kept twice; how often a lesson books a row, found by a search.
+    std::vector<std::vector<int32_t>> jarjestetytRyhmaRivit;
     std::vector<std::vector<int32_t>> ryhmanOsut; // per class row: placements, once per entry
     std::vector<std::vector<int32_t>> openOsut;   // per teacher row: placements
     std::vector<std::vector<int32_t>> opeVaratut, ryhmaVaratut, tilaVaratut; // per row
@@ -73,6 +76,11 @@ class Varaustaulu
         if (rivi < 0)
             return false;
         return solut_[indeksi(rivi, jakso)] > 0;
+    }
+    // Bookings of a row at a period; 0 for a row below 0.
+    int32_t maara(int32_t rivi, int32_t jakso) const
+    {
+        return rivi < 0 ? 0 : solut_[indeksi(rivi, jakso)];
     }
     void merkitse(int32_t rivi, int32_t jakso, int32_t d = 1)
     {

@@ -10,14 +10,18 @@
 namespace
 {
 
-// One block of `pituus` periods for class 1, placed anew with many seeds;
-// the periods of the day at which it started.
+// One block of `pituus` periods for class 1, placed anew with the class
+// kept from every period but pituus from each start in turn; the periods of
+// the day at which it started.
 std::set<int> palikanAlut(int pituus, int tunteja, const std::string& lounas)
 {
     std::set<int> alut;
-    for (uint64_t siemen = 0; siemen < 300; ++siemen) {
+    for (int alku = 1; alku <= tunteja; ++alku) {
         AppData app = viikko(1, tunteja, lounas);
         app.ryh = {teeResurssi(lajiRyhma, 1)};
+        for (int t = 1; t <= tunteja; ++t)
+            if (t < alku || t >= alku + pituus)
+                app.ryh[0].varatutAjat.push_back(t);
         for (int k = 0; k < pituus; ++k) {
             osumaAt(app, 0, 1, {1}, 0, 0, pituus);
             if (k > 0)
@@ -28,14 +32,17 @@ std::set<int> palikanAlut(int pituus, int tunteja, const std::string& lounas)
         app.aineet.resize(1);
         app.painota_aamua = app.optimoiRyhHyppytunnit = false;
         LaadinnanTila tila;
-        tila.siemen = siemen;
+        tila.siemen = uint64_t(alku);
         Laadinta l(app, tila);
         l.ajatosumilleLooppi();
         if (tila.lukkarinLuontiEpaOnnistui)
             alut.insert(-1);
-        else
+        else if (app.osut[0].aikatauluID >= 1)
             alut.insert(app.osut[0].aikatauluID);
     }
+    // No start at all: the block is left without a period.
+    if (alut.empty())
+        alut.insert(0);
     return alut;
 }
 

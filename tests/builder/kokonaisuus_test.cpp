@@ -176,3 +176,23 @@ TEST(WholeBuild, TheDaysDoNotDependOnTheLanguage)
         EXPECT_EQ(tulokset[k].pisteet, tulokset[0].pisteet);
     }
 }
+
+// Years of subgroups that share most of their lessons: a whole draw that
+// tries each day's earlier starts first leaves days that the steps can
+// close; drawn in random order, such a school stayed far beneath 10.
+TEST(WholeBuild, SubgroupsThatShareTheirLessonsReachTheLimit)
+{
+    KoulunAsetukset k;
+    k.koko = KoulunKoko::suuri;
+    k.luokkia = 120;
+    k.alaryhmat = true;
+    k.paivanTunnit = 12;
+    AppData app;
+    teeKoulu(app, k);
+    const AjonTulos tulos = rakennaRajaan(app, 1, 10, 50);
+    EXPECT_EQ(tulos.loppu, AjonTulos::valmis);
+    EXPECT_GE(tulos.summat.keskiarvo, 10.0);
+    EXPECT_EQ(tulos.ajatta, 0);
+    EXPECT_EQ(kaksoisvaraukset(app), 0);
+    tarkistaPalikat(app);
+}

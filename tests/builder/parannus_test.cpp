@@ -107,6 +107,35 @@ TEST(Improvement, StepRescoringEqualsAFullRescore)
     }
 }
 
+// A step that moves one class's lesson on Tuesday puts together again the
+// lessons whose terms changed, not the Monday lesson that every class
+// takes: what a step reads follows the classes the moved lesson touches.
+TEST(Improvement, AStepRescoresOnlyTheLessonsItChanges)
+{
+    constexpr int luokkia = 40;
+    AppData app = viikko(5, 8);
+    std::vector<int32_t> kaikki;
+    for (int g = 1; g <= luokkia; ++g) {
+        app.ryh.push_back(teeResurssi(lajiRyhma, g));
+        kaikki.push_back(g);
+    }
+    osumaAt(app, 1, 1, kaikki, 1);
+    for (int g = 1; g <= luokkia; ++g) {
+        osumaAt(app, 2, 2 + g, {g}, 100 + g);
+        osumaAt(app, 9, 2 + g, {g}, 100 + g);
+        osumaAt(app, 10, 2 + g, {g}, 100 + g);
+    }
+    LaadinnanTila tila;
+    Laadinta l(app, tila);
+    ASSERT_TRUE(l.aloitaOsaPisteytys());
+    const int64_t ennen = l.vaiheAjat().koottujaRivoja;
+    app.osut[3].aikatauluID = 11; // class 1's second Tuesday lesson, one later
+    l.pisteytaSiirretyt({3});
+    EXPECT_EQ(pisteet(app), taysiPisteytys(app));
+    EXPECT_GT(l.vaiheAjat().koottujaRivoja, ennen);
+    EXPECT_LT(l.vaiheAjat().koottujaRivoja - ennen, luokkia);
+}
+
 // At a limit the warm-up alone never reaches, the steps take the run there,
 // and the timetable keeps every hard rule.
 TEST(Improvement, AHighLimitIsReachedAndTheRulesHold)
@@ -117,11 +146,11 @@ TEST(Improvement, AHighLimitIsReachedAndTheRulesHold)
         teeKoulu(app, KoulunKoko::pieni, siemen);
         AjonAsetukset a;
         a.siemen = siemen;
-        a.terveysraja = 25;
+        a.terveysraja = 35;
         a.sukupolviaEnintaan = 400;
         const AjonTulos t = ajaLaadinta(app, a);
         EXPECT_EQ(t.loppu, AjonTulos::valmis);
-        EXPECT_GE(t.summat.keskiarvo, 25.0);
+        EXPECT_GE(t.summat.keskiarvo, 35.0);
         EXPECT_GT(t.vaiheet.askeleet, 0);
         EXPECT_EQ(t.ajatta, 0);
         EXPECT_EQ(kaksoisvaraukset(app), 0);
