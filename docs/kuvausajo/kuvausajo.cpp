@@ -234,9 +234,12 @@ bool paina(QWidget* ikkuna, const QString& teksti)
                               : ilmanPikanappainta(b->text()) == teksti || b->toolTip() == teksti;
         if (!osuu)
             continue;
-        // A disabled button takes no click, from a user or from here.
+        // A disabled button takes no click, from a user or from here. A check
+        // box or radio button takes clicks on its mark and text only, and a
+        // short text leaves the middle of a wide one empty.
+        const bool merkki = b->inherits("QCheckBox") || b->inherits("QRadioButton");
         if (b->isEnabled())
-            napsauta(b, b->rect().center());
+            napsauta(b, merkki ? QPoint(6, b->height() / 2) : b->rect().center());
         return true;
     }
     return false;

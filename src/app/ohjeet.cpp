@@ -5,11 +5,17 @@
 #include "texts/tk_kielet.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 namespace
 {
@@ -41,6 +47,44 @@ QString& ohjelmaAsetus()
     return ohjelma;
 }
 
+OhjelmanHaku& ohjelmanHaku()
+{
+    static OhjelmanHaku haku;
+    return haku;
+}
+
+// What xdg-mime says opens the type; it reads the desktop's settings and
+// answers at once, so it is waited for, briefly.
+std::optional<QString> kysyXdgMime(const QString& tyyppi)
+{
+    if (QFileInfo(ohjelmaAsetus()).fileName() != QLatin1String("xdg-open"))
+        return std::nullopt;
+    QProcess kysely;
+    kysely.start(QStringLiteral("xdg-mime"),
+                 {QStringLiteral("query"), QStringLiteral("default"), tyyppi});
+    if (!kysely.waitForFinished(3000)) {
+        kysely.kill();
+        kysely.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (kysely.exitStatus() != QProcess::NormalExit || kysely.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(kysely.readAllStandardOutput()).trimmed();
+}
+
+// Does the desktop have no program at all for the document's type?
+bool eiOhjelmaa(const QString& polku)
+{
+    const QString tyyppi = QMimeDatabase().mimeTypeForFile(polku).name();
+    const std::optional<QString> ohjelma =
+        ohjelmanHaku() ? ohjelmanHaku()(tyyppi) : kysyXdgMime(tyyppi);
+    return ohjelma && ohjelma->isEmpty();
+}
+
+// The busy cursor of a running opener: until it ends, but no longer than
+// this, since xdg-open may wait until the viewer it started is closed.
+constexpr int kursorinEnimmaisaikaMs = 10000;
+
 // The desktop may have nothing to open the document with; then the user
 // learns which file it was and where to find it, to open it by hand.
 void kerroEiAvautunut(const QString& polku)
@@ -58,10 +102,24 @@ void kerroEiAvautunut(const QString& polku)
 // program may quit with it still running, and the viewer stays open then.
 void avaaOhjelmalla(const QString& polku)
 {
+    if (eiOhjelmaa(polku)) {
+        kerroEiAvautunut(polku);
+        return;
+    }
     auto* prosessi = new QProcess;
     ++kesken();
-    auto valmis = [prosessi, polku](bool avattu) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    auto kursori = std::make_shared<bool>(true);
+    auto palautaKursori = [kursori] {
+        if (*kursori) {
+            *kursori = false;
+            QGuiApplication::restoreOverrideCursor();
+        }
+    };
+    QTimer::singleShot(kursorinEnimmaisaikaMs, prosessi, palautaKursori);
+    auto valmis = [prosessi, polku, palautaKursori](bool avattu) {
         --kesken();
+        palautaKursori();
         prosessi->deleteLater();
         if (!avattu)
             kerroEiAvautunut(polku);
@@ -168,6 +226,11 @@ QString avausOhjelma()
 int avauksiaKesken()
 {
     return kesken();
+}
+
+void asetaOhjelmanHaku(OhjelmanHaku haku)
+{
+    ohjelmanHaku() = std::move(haku);
 }
 
 void avaaOhjeTiedosto()

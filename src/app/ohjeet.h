@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The resources folder: share/tuntikaari beside the program (the build tree)
 // or one level up (installed), else the build tree's share folder.
@@ -33,3 +34,12 @@ void asetaAvausOhjelma(const QString& ohjelma);
 QString avausOhjelma();
 // Openers started and not yet finished.
 int avauksiaKesken();
+
+// Before the opener program runs, the desktop is asked which program opens
+// the document's type (a MIME type such as "application/pdf"): its name, ""
+// when the desktop has none, which is reported at once instead of waiting
+// for the opener to give up, or nullopt when it cannot tell, and the opener
+// decides. By default "xdg-mime query default" where the opener is
+// xdg-open. For tests; an empty function brings the default back.
+using OhjelmanHaku = std::function<std::optional<QString>(const QString& tyyppi)>;
+void asetaOhjelmanHaku(OhjelmanHaku haku);

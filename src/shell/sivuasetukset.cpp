@@ -1,10 +1,7 @@
 #include "shell/sivuasetukset.h"
 
 #include "model/appdata.h"
-#include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
-#include "shell/qteksti.h"
-#include "texts/tk_kielet.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -78,26 +75,30 @@ void asetaSivuasetusKoukku(std::function<std::optional<QPageLayout>(const QPageL
     koukku() = std::move(k);
 }
 
-void pagesetuppi()
+bool kysySivuasetukset(QPrinter& tulostin, QWidget* isanta)
 {
-    QPrinter tulostin;
-    if (const auto vanha = lueSivuasetukset(QString::fromStdString(App().sivuasetukset)))
-        tulostin.setPageLayout(*vanha);
     std::optional<QPageLayout> uusi;
     if (koukku()) {
         uusi = koukku()(tulostin.pageLayout());
-    } else if (tulostin.outputFormat() != QPrinter::NativeFormat) {
-        // Without a printer Qt falls back to PDF, and its page setup dialog
-        // then returns at once without a word.
-        dialogit::naytaViesti(teksti(tk_kielet::sivuasetukset_ei_tulostinta()));
+        if (uusi)
+            tulostin.setPageLayout(*uusi);
     } else {
-        QPageSetupDialog dialogi(&tulostin);
+        QPageSetupDialog dialogi(&tulostin, isanta);
         if (dialogi.exec() == QDialog::Accepted)
             uusi = tulostin.pageLayout();
     }
     if (!uusi)
-        return;
+        return false;
     // Kept in the preferences file, so it has to be written at quit.
     const std::string teksti = sivuasetusTeksti(*uusi).toStdString();
     Projektidokumentti::instanssi().asetaSivuasetukset(teksti, nullptr);
+    return true;
+}
+
+void pagesetuppi()
+{
+    QPrinter tulostin(QPrinter::HighResolution);
+    if (const auto vanha = lueSivuasetukset(QString::fromStdString(App().sivuasetukset)))
+        tulostin.setPageLayout(*vanha);
+    kysySivuasetukset(tulostin, nullptr);
 }

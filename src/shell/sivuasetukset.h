@@ -6,6 +6,9 @@
 
 #include <QPageLayout>
 
+class QPrinter;
+class QWidget;
+
 #include <QString>
 #include <functional>
 
@@ -14,9 +17,14 @@
 QString sivuasetusTeksti(const QPageLayout& asettelu);
 std::optional<QPageLayout> lueSivuasetukset(const QString& teksti);
 
-// File > Page Setup: the page setup dialog starting from App().sivuasetukset;
-// a confirmed dialog stores the new setup and marks the preferences changed.
-// The hook lets tests answer instead of the dialog (null: cancelled).
+// The page setup dialog on tulostin, whatever it prints to (with no printer
+// installed Qt's printer writes PDF); a confirmed setup goes to the printer
+// and is stored in App().sivuasetukset, which marks the preferences changed.
+// False when cancelled. The hook lets tests answer instead of the dialog
+// (null: cancelled).
+bool kysySivuasetukset(QPrinter& tulostin, QWidget* isanta);
+
+// File > Page Setup: the same dialog, starting from App().sivuasetukset.
 void pagesetuppi();
 void asetaSivuasetusKoukku(
     std::function<std::optional<QPageLayout>(const QPageLayout& alku)> koukku);

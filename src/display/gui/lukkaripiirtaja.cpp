@@ -81,7 +81,11 @@ std::optional<Piirros> LukkariPiirtaja::piirra(QPainter& g, int32_t laji, int32_
 {
     try {
         auto leveys = [this](const std::string& t, Fontti f) {
-            return mitat_[static_cast<size_t>(f)].horizontalAdvance(QString::fromStdString(t));
+            const auto k = static_cast<size_t>(f);
+            const auto [paikka, uusi] = leveydet_[k].try_emplace(t, 0.0);
+            if (uusi)
+                paikka->second = mitat_[k].horizontalAdvance(QString::fromStdString(t));
+            return paikka->second;
         };
         PiirtoAsetukset a;
         a.toinenrivi = app_.lukkari_toinenrivi;

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 class QPainter;
 struct AppData;
@@ -45,4 +47,6 @@ class LukkariPiirtaja
     std::array<QFontMetricsF, 4> mitat_;
     std::string alaviite_;
     Nimisto nimet_;
+    // Measured widths by font: the same names come back on page after page.
+    mutable std::array<std::unordered_map<std::string, double>, 4> leveydet_;
 };

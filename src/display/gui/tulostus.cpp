@@ -2,7 +2,6 @@
 
 #include "display/ruudukko.h"
 #include "model/appdata.h"
-#include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/sivuasetukset.h"
 #include "texts/taytto.h"
@@ -10,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -104,13 +102,8 @@ bool valmisteleTulostin(QPrinter& tulostin, QWidget* isanta)
         tulostin.setPageLayout(*asettelu);
     if (koukku())
         return koukku()(tulostin);
-    if (!asettelu) {
-        QPageSetupDialog sivuasetus(&tulostin, isanta);
-        if (sivuasetus.exec() != QDialog::Accepted)
-            return false;
-        const std::string teksti = sivuasetusTeksti(tulostin.pageLayout()).toStdString();
-        Projektidokumentti::instanssi().asetaSivuasetukset(teksti, nullptr);
-    }
+    if (!asettelu && !kysySivuasetukset(tulostin, isanta))
+        return false;
     QPrintDialog dialogi(&tulostin, isanta);
     return dialogi.exec() == QDialog::Accepted;
 }

@@ -5,6 +5,8 @@
 #include "shell/dialogit.h"
 #include "texts/tekstihaku.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -147,6 +149,8 @@ TEST(HelpDocumentsTest, TheOpenerProgramsOutcomeDecidesWhetherTheUserIsTold)
     const QString manuaali = QDir(resurssikansio()).filePath(QStringLiteral("Manual.pdf"));
     const QString oletus = avausOhjelma();
     tekstihaku::kaytaKielta("C");
+    // The desktop cannot tell which program opens PDF: the opener decides.
+    asetaOhjelmanHaku([](const QString&) { return std::nullopt; });
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.ohjelma.toStdString());
         QStringList viestit;
@@ -170,6 +174,64 @@ TEST(HelpDocumentsTest, TheOpenerProgramsOutcomeDecidesWhetherTheUserIsTold)
         }
         dialogit::poistaKoukut();
     }
+    asetaAvausOhjelma(oletus);
+    asetaOhjelmanHaku(nullptr);
+    tekstihaku::kaytaYmparistonKielta();
+}
+
+TEST(HelpDocumentsTest, NoProgramForPdfIsToldAtOnceAndARunningOpenerShowsABusyCursor)
+{
+    QTemporaryDir kansio;
+    ASSERT_TRUE(kansio.isValid());
+    // An opener that notes the document, then waits for the test's word.
+    const QString ohjelma = QDir(kansio.path()).filePath("avaa");
+    {
+        QFile f(ohjelma);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$0.sai\"\n"
+                "while [ ! -e \"$0.jatka\" ]; do sleep 0.05; done\nexit 0\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QString oletus = avausOhjelma();
+    asetaAvausOhjelma(ohjelma);
+    tekstihaku::kaytaKielta("C");
+    QStringList viestit, kysytyt;
+    dialogit::asetaViestiKoukku([&](const QString& v) { viestit << v; });
+    QString ohjelmaPdf;
+    asetaOhjelmanHaku([&](const QString& tyyppi) -> std::optional<QString> {
+        kysytyt << tyyppi;
+        return ohjelmaPdf;
+    });
+    const QFileInfo tutorial(QDir(resurssikansio()).filePath(QStringLiteral("tutorial.pdf")));
+
+    // No program for PDF: told before Help > Tutorial returns, no opener run.
+    avaaTutorialTiedosto();
+    EXPECT_EQ(kysytyt, QStringList{"application/pdf"});
+    EXPECT_EQ(viestit, QStringList{"The system could not open the document: tutorial.pdf\n"
+                                   "It is in the folder: " +
+                                   QDir::toNativeSeparators(tutorial.absolutePath())});
+    EXPECT_EQ(avauksiaKesken(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(ohjelma + ".sai"));
+
+    // A program for PDF: the opener runs, and the cursor says so until it ends.
+    viestit.clear();
+    ohjelmaPdf = "org.gnome.Evince.desktop";
+    avaaTutorialTiedosto();
+    EXPECT_TRUE(viestit.isEmpty());
+    EXPECT_EQ(avauksiaKesken(), 1);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(ohjelma + ".sai"); }, 20000));
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    QFile(ohjelma + ".jatka").open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QTest::qWaitFor([] { return avauksiaKesken() == 0; }, 20000));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(viestit.isEmpty());
+
+    dialogit::poistaKoukut();
+    asetaOhjelmanHaku(nullptr);
     asetaAvausOhjelma(oletus);
     tekstihaku::kaytaYmparistonKielta();
 }

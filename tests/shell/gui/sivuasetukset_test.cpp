@@ -1,56 +1,76 @@
-// File > Page Setup on a machine with no printer: Qt's page setup dialog
-// cannot serve a PDF printer, so the user is told instead of shown nothing.
+// File > Page Setup shows Qt's page setup whether or not a printer is
+// installed (with none, Qt's printer writes PDF): paper, orientation and
+// margins, driven here as a person does, and what is confirmed is stored.
 #include "model/appdata.h"
 #include "model/appdata_omistaja.h"
-#include "shell/dialogit.h"
 #include "shell/sivuasetukset.h"
-#include "texts/tekstihaku.h"
 
 #include <QApplication>
-#include <QPrinter>
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
-TEST(PageSetupTest, WithoutAPrinterPageSetupSaysSoAndKeepsTheSetup)
+#include <functional>
+
+namespace
 {
-    if (QPrinter().outputFormat() == QPrinter::NativeFormat)
-        GTEST_SKIP() << "a printer is installed here: the page setup dialog would open";
-    const struct {
-        const char* kieli;
-        const char* viesti;
-    } tapaukset[] = {
-        {"C", "No printer is installed on this computer, so there is no page setup to show."},
-        {"fi", "T\u00e4h\u00e4n tietokoneeseen ei ole asennettu tulostinta, joten sivun "
-               "asetuksia ei ole n\u00e4ytett\u00e4v\u00e4n\u00e4."},
-    };
-    const std::string vanha = "tkpage1;w=210.00;h=297.00;o=1;m=10.00,12.00,14.00,16.00";
-    for (const auto& t : tapaukset) {
-        SCOPED_TRACE(t.kieli);
-        tekstihaku::kaytaKielta(t.kieli);
-        muokattavaApp() = AppData{};
-        muokattavaApp().sivuasetukset = vanha;
-        QStringList viestit;
-        dialogit::asetaViestiKoukku([&](const QString& v) { viestit << v; });
-        // A dialog that opens anyway (Qt's, empty) is noted and closed.
-        bool dialogi = false;
-        QTimer vahti;
-        QObject::connect(&vahti, &QTimer::timeout, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                dialogi = true;
-                w->close();
-            }
-        });
-        vahti.start(10);
-        pagesetuppi();
-        vahti.stop();
-        dialogit::poistaKoukut();
-        EXPECT_FALSE(dialogi);
-        EXPECT_EQ(viestit.join(QLatin1Char('|')).toStdString(), t.viesti);
-        EXPECT_EQ(App().sivuasetukset, vanha);
-        EXPECT_FALSE(App().preferenssejaOnMuutettu);
-    }
-    tekstihaku::kaytaYmparistonKielta();
+
+// Runs File > Page Setup and hands its dialog, once open, to kayta.
+void sivuasetuksetAuki(const std::function<void(QDialog&)>& kayta)
+{
+    bool nahty = false;
+    QTimer vahti;
+    QObject::connect(&vahti, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || nahty)
+            return;
+        nahty = true;
+        kayta(*d);
+        if (d->isVisible()) // a step that failed leaves it open
+            d->reject();
+    });
+    vahti.start(10);
+    pagesetuppi();
+    vahti.stop();
+    EXPECT_TRUE(nahty) << "no page setup dialog opened";
+}
+
+} // namespace
+
+TEST(PageSetupTest, PageSetupShowsPaperOrientationAndMarginsAndStoresWhatIsConfirmed)
+{
+    muokattavaApp() = AppData{};
+    const std::string vanha = "tkpage1;w=210.00;h=297.00;o=0;m=10.00,12.00,14.00,16.00";
+    muokattavaApp().sivuasetukset = vanha;
+
+    // Escape leaves the stored setup as it was.
+    QString paperi, ylareuna;
+    sivuasetuksetAuki([&](QDialog& d) {
+        if (auto* koko = d.findChild<QComboBox*>("pageSizeCombo"))
+            paperi = koko->currentText();
+        if (auto* reuna = d.findChild<QDoubleSpinBox*>("topMargin"))
+            ylareuna = reuna->text();
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(paperi, "A4");
+    EXPECT_EQ(ylareuna, "12.00mm");
+    EXPECT_EQ(App().sivuasetukset, vanha);
+    EXPECT_FALSE(App().preferenssejaOnMuutettu);
+
+    // Landscape clicked and OK pressed with Enter: stored, margins kept.
+    sivuasetuksetAuki([&](QDialog& d) {
+        auto* vaaka = d.findChild<QRadioButton*>("landscape");
+        ASSERT_NE(vaaka, nullptr);
+        // On its round mark: a radio button takes clicks on its mark and text only.
+        QTest::mouseClick(vaaka, Qt::LeftButton, {}, QPoint(6, vaaka->height() / 2));
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    EXPECT_EQ(App().sivuasetukset, "tkpage1;w=210.00;h=297.00;o=1;m=10.00,12.00,14.00,16.00");
+    EXPECT_TRUE(App().preferenssejaOnMuutettu);
     muokattavaApp() = AppData{};
 }
