@@ -96,7 +96,8 @@ void piirraSolut(Piirtaja& g, const Nimisto& nimet, int32_t laji, const PiirtoAs
 } // namespace
 
 Piirros teeLukkariPiirros(const AppData& app, const Nimisto& nimet, int32_t laji, int32_t id,
-                          const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys)
+                          const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys,
+                          const LukkarienOsumat* osumat)
 {
     Piirros p;
     p.mitat = laskeRuudukko(app, asetukset.toinenrivi, asetukset.kolmasrivi, asetukset.tulostus);
@@ -109,8 +110,10 @@ Piirros teeLukkariPiirros(const AppData& app, const Nimisto& nimet, int32_t laji
 
     const bool lukkari =
         laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila || laji == lajiAine;
-    const std::vector<SolunTunti> taulu =
-        kokoaJaksoittain(app, lukkari ? laji : -1, id, p.mitat.N + 1);
+    const int32_t koottava = lukkari ? laji : -1;
+    const std::vector<SolunTunti> taulu = osumat
+                                              ? osumat->kokoa(koottava, id, p.mitat.N + 1)
+                                              : kokoaJaksoittain(app, koottava, id, p.mitat.N + 1);
     if (lukkari) {
         p.koottu = true;
         p.kenenlukkari = lukkarinNimi(app, laji, id);

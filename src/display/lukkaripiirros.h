@@ -11,6 +11,7 @@
 #include <vector>
 
 struct AppData;
+class LukkarienOsumat;
 class Nimisto;
 
 enum class Fontti {
@@ -56,9 +57,11 @@ struct Piirros {
 // id; any other kind draws the empty week. The names come from nimet, made
 // once for the app by a caller that draws many timetables (a print, a redraw
 // of the screen): a table of every name of a large school costs more than
-// the drawing itself.
+// the drawing itself. A print gathers the lessons from osumat, made once for
+// all its pages; without it they are looked for in the whole of osut.
 Piirros teeLukkariPiirros(const AppData& app, const Nimisto& nimet, int32_t laji, int32_t id,
-                          const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys);
+                          const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys,
+                          const LukkarienOsumat* osumat = nullptr);
 // The same with a name table of its own, for a single drawing.
 Piirros teeLukkariPiirros(const AppData& app, int32_t laji, int32_t id,
                           const PiirtoAsetukset& asetukset, const TekstinLeveys& leveys);

@@ -44,6 +44,43 @@ std::vector<SolunTunti> kokoaJaksoittain(const AppData& app, int32_t laji, int32
     return taulu;
 }
 
+namespace
+{
+int64_t lukkarinAvain(int32_t laji, int32_t id)
+{
+    return (int64_t(laji) << 32) | int64_t(uint32_t(id));
+}
+} // namespace
+
+LukkarienOsumat::LukkarienOsumat(const AppData& app) : app_(app)
+{
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        const osuma& p = app.osut[i];
+        auto lisaa = [&](int32_t laji, int32_t id) {
+            std::vector<size_t>& v = paikat_[lukkarinAvain(laji, id)];
+            // A class named twice in one placement is still one lesson of it.
+            if (v.empty() || v.back() != i)
+                v.push_back(i);
+        };
+        lisaa(lajiOpettaja, p.opettajanID);
+        lisaa(lajiTila, p.paikanID);
+        lisaa(lajiAine, p.aineenID);
+        for (int32_t r : p.ryhmanID)
+            lisaa(lajiRyhma, r);
+    }
+}
+
+std::vector<SolunTunti> LukkarienOsumat::kokoa(int32_t laji, int32_t id, int32_t jaksoja) const
+{
+    std::vector<SolunTunti> taulu(static_cast<size_t>(std::max(jaksoja, 0)) + 1);
+    const auto it = paikat_.find(lukkarinAvain(laji, id));
+    if (it == paikat_.end())
+        return taulu;
+    for (size_t i : it->second)
+        lisaaJaksolle(taulu, app_.osut[i]);
+    return taulu;
+}
+
 std::vector<int32_t> osumaKartta(const std::vector<SolunTunti>& taulu)
 {
     std::vector<int32_t> kartta;

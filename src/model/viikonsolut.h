@@ -4,7 +4,9 @@
 // cell's lines say is in viikko.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct AppData;
@@ -32,6 +34,22 @@ bool kuuluuLukkariin(const osuma& p, int32_t laji, int32_t id);
 // lies outside the week is left out.
 std::vector<SolunTunti> kokoaJaksoittain(const AppData& app, int32_t laji, int32_t id,
                                          int32_t jaksoja);
+
+// Every timetable's placements found in one pass over osut, for a caller
+// that gathers many timetables (a print of all of them): kokoa gives what
+// kokoaJaksoittain gives, without walking the whole of osut each time. The
+// app must not change while it is used.
+class LukkarienOsumat
+{
+  public:
+    explicit LukkarienOsumat(const AppData& app);
+    std::vector<SolunTunti> kokoa(int32_t laji, int32_t id, int32_t jaksoja) const;
+
+  private:
+    const AppData& app_;
+    // Positions in osut, in order, by kind and id.
+    std::unordered_map<int64_t, std::vector<std::size_t>> paikat_;
+};
 
 // Adds placement p to the entry of its period in a per-period table; a
 // placement whose period lies outside the table is left out.

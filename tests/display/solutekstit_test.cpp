@@ -2,6 +2,7 @@
 #include "model/globaalit.h"
 #include "model/viikonsolut.h"
 #include "naytto_fixture.h"
+#include "support/koulugeneraattori.h"
 
 #include <gtest/gtest.h>
 
@@ -135,4 +136,51 @@ TEST(Cells, WeeklyPeriodsAndNamesOfAResource)
     EXPECT_EQ(lukkarinKoko(app, lajiTila, 2), 60);
     EXPECT_EQ(lukkarinKoko(app, lajiOpettaja, 1), 0);
     EXPECT_EQ(lukkarinKoko(app, lajiTila, 9), 0);
+}
+
+// The print's index of every timetable gives each the cells of a walk over
+// osut: on a generated school with lessons spread over the week, lessons
+// sharing a period, a class named twice, a period outside the week and
+// kinds and ids that have no timetable.
+TEST(Cells, EveryTimetableGatheredOnceGivesTheCellsOfAWalkOverOsut)
+{
+    AppData app;
+    teeKoulu(app, KoulunKoko::pieni, 3);
+    for (int kierros = 0; kierros < 2; ++kierros)
+        for (const opetusaine& a : app.aineet) {
+            osuma p;
+            p.osumaID = int32_t(app.osut.size());
+            p.aikatauluID = int32_t(app.osut.size() % 7) * 5 + 1; // many share a period
+            p.aineenID = a.idnro;
+            p.opettajanID = a.opettajanID;
+            p.paikanID = a.erityistilaID;
+            p.ryhmanID = a.ryhmanID;
+            app.osut.push_back(p);
+        }
+    ASSERT_GT(app.osut.size(), 50u);
+    app.osut[0].aikatauluID = 99; // outside the week
+    app.osut[1].ryhmanID.push_back(app.osut[1].ryhmanID.at(0));
+    const LukkarienOsumat osumat(app);
+    auto sama = [](const std::vector<SolunTunti>& a, const std::vector<SolunTunti>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t k = 0; k < a.size(); ++k)
+            if (a[k].aikatauluID != b[k].aikatauluID || a[k].aineenID != b[k].aineenID ||
+                a[k].opettajanID != b[k].opettajanID || a[k].paikanID != b[k].paikanID ||
+                a[k].osumaID != b[k].osumaID || a[k].ryhmanID != b[k].ryhmanID ||
+                a[k].onTunti != b[k].onTunti)
+                return false;
+        return true;
+    };
+    int tunnillisia = 0;
+    for (int32_t laji : {-1, 0, 1, 2, 3, 4}) {
+        for (int32_t id = -1; id <= 200; ++id) {
+            SCOPED_TRACE(std::to_string(laji) + " " + std::to_string(id));
+            const std::vector<SolunTunti> odotettu = kokoaJaksoittain(app, laji, id, 40);
+            ASSERT_TRUE(sama(osumat.kokoa(laji, id, 40), odotettu));
+            for (const SolunTunti& e : odotettu)
+                tunnillisia += e.onTunti ? 1 : 0;
+        }
+    }
+    EXPECT_GT(tunnillisia, 100);
 }

@@ -65,7 +65,7 @@ std::array<QFont, 4> kirjasimet(const NayttoFontit& fontit)
 
 } // namespace
 
-LukkariPiirtaja::LukkariPiirtaja(const NayttoFontit& fontit, const AppData& app)
+LukkariPiirtaja::LukkariPiirtaja(const NayttoFontit& fontit, const AppData& app, bool monta)
     : app_(app), kirjasimet_(kirjasimet(fontit)), mitat_{QFontMetricsF(kirjasimet_[0]),
                                                          QFontMetricsF(kirjasimet_[1]),
                                                          QFontMetricsF(kirjasimet_[2]),
@@ -74,6 +74,8 @@ LukkariPiirtaja::LukkariPiirtaja(const NayttoFontit& fontit, const AppData& app)
                 QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()),
       nimet_(app)
 {
+    if (monta)
+        osumat_.emplace(app);
 }
 
 std::optional<Piirros> LukkariPiirtaja::piirra(QPainter& g, int32_t laji, int32_t id,
@@ -93,7 +95,8 @@ std::optional<Piirros> LukkariPiirtaja::piirra(QPainter& g, int32_t laji, int32_
         a.tulostus = tulostus;
         a.rullaus = tulostus ? 0 : rullaus;
         a.alaviite = alaviite_;
-        Piirros p = teeLukkariPiirros(app_, nimet_, laji, id, a, leveys);
+        Piirros p =
+            teeLukkariPiirros(app_, nimet_, laji, id, a, leveys, osumat_ ? &*osumat_ : nullptr);
 
         g.save();
         for (const PiirtoLaatikko& l : p.laatikot)

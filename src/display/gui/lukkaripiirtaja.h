@@ -4,6 +4,7 @@
 
 #include "display/lukkaripiirros.h"
 #include "model/viikko.h"
+#include "model/viikonsolut.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -29,11 +30,13 @@ struct NayttoFontit {
 
 // Made once for a redraw of the screen or for a whole print job: the fonts,
 // their measures, the footer and the names of the app's records, which every
-// timetable drawn with it shares. The app must not change while it is used.
+// timetable drawn with it shares; for a print of many pages (monta) also
+// every timetable's lessons, found in one pass. The app must not change
+// while it is used.
 class LukkariPiirtaja
 {
   public:
-    LukkariPiirtaja(const NayttoFontit& fontit, const AppData& app);
+    LukkariPiirtaja(const NayttoFontit& fontit, const AppData& app, bool monta = false);
 
     // Draws the timetable of kind laji and id and returns what was drawn.
     // Paint code never throws: a failure gives nullopt and leaves the rest
@@ -47,6 +50,7 @@ class LukkariPiirtaja
     std::array<QFontMetricsF, 4> mitat_;
     std::string alaviite_;
     Nimisto nimet_;
+    std::optional<LukkarienOsumat> osumat_;
     // Measured widths by font: the same names come back on page after page.
     mutable std::array<std::unordered_map<std::string, double>, 4> leveydet_;
 };

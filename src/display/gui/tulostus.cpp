@@ -123,7 +123,7 @@ int tulostaSivut(QPrinter& tulostin, const NayttoFontit& fontit, const AppData& 
         laskeRuudukko(app, app.lukkari_toinenrivi, app.lukkari_kolmasrivi, true);
     const double mittakaava = sivunMittakaava(mitat.leveys, mitat.korkeus + ylavara + alavara,
                                               sivu.width(), sivu.height());
-    const LukkariPiirtaja piirtaja(fontit, app);
+    const LukkariPiirtaja piirtaja(fontit, app, lista.size() > 1);
     const int kaikki = static_cast<int>(lista.size());
     int sivuja = 0;
     bool kesken = false;
