@@ -58,6 +58,24 @@ void* operator new[](size_t koko)
 {
     return varaa(koko);
 }
+// The library's temporary buffers (stable_sort) take the nothrow form and give
+// it back through the plain delete: both forms must come from here.
+void* operator new(size_t koko, const std::nothrow_t&) noexcept
+{
+    try {
+        return varaa(koko);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t koko, const std::nothrow_t&) noexcept
+{
+    try {
+        return varaa(koko);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 void operator delete(void* p) noexcept
 {
     vapauta(p);
