@@ -254,6 +254,11 @@ class Laadinta
     // from the parts kept since the last full rescore (valmisteleParannus()):
     // the same scores a full rescore gives. Returns the new goodness sum.
     int64_t pisteytaSiirretyt(const std::vector<int32_t>& siirretyt);
+    // Takes back the last pisteytaSiirretyt() once the placements it was
+    // given stand where they stood before it, and the goodness sum to
+    // `summa`, the one before it: the same scores that rescoring them again
+    // gives, without the recount.
+    void peruPisteytys(const std::vector<int32_t>& siirretyt, int64_t summa);
     // A full rescore of the timetable as it stands, keeping its terms for
     // pisteytaSiirretyt(); false when the options score nothing.
     bool aloitaOsaPisteytys();
