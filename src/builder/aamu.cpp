@@ -41,9 +41,16 @@ void keraaIkkunanOsut(const std::vector<osuma>& osut, const std::vector<int32_t>
         if (t >= alku && t < loppu && (ajo.empty() || ajo.back() != i))
             ajo.push_back(i);
     }
-    std::stable_sort(ajo.begin(), ajo.end(), [&](int32_t a, int32_t b) {
-        return osut[size_t(a)].aikatauluID < osut[size_t(b)].aikatauluID;
-    });
+    // A stable insertion sort: a day holds a few lessons, and a library
+    // sort's buffer would cost more than the sort.
+    for (size_t k = 1; k < ajo.size(); ++k) {
+        const int32_t i = ajo[k];
+        const int32_t t = osut[size_t(i)].aikatauluID;
+        size_t m = k;
+        for (; m > 0 && osut[size_t(ajo[m - 1])].aikatauluID > t; --m)
+            ajo[m] = ajo[m - 1];
+        ajo[m] = i;
+    }
 }
 
 // The lessons of `ajo` into the tables (d 1) or out of them (d -1), at their
@@ -174,7 +181,8 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
         return false;
     if (rivit.ryhmanOsut[size_t(rivi)].empty())
         return false;
-    std::vector<int32_t> ajo;
+    std::vector<int32_t>& ajo = taulut.ajo;
+    ajo.clear();
     keraaIkkunanOsut(osut, rivit.ryhmanOsut[size_t(rivi)], alku, loppu, ajo);
     if (ajo.empty() || osut[size_t(ajo[0])].aikatauluID == alku)
         return true;

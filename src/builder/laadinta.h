@@ -222,6 +222,8 @@ class Laadinta
     void viimeisteleSukupolvi(const AikaKuva& alussa);
     void aloitaVaihe();
     bool teeSarjanTaulut(int32_t tapa, const TiiviitRivit& rivit, AamuTaulut& omat);
+    bool laskeHypytUudelleen(const TiiviitRivit& rivit, const SiirtoLoki& loki,
+                             std::vector<int32_t>& hypyt, int32_t& jalkeen) const;
     void hyppySarja(int32_t tapa, const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
                     AamuTaulut* taulut, const std::vector<uint8_t>* valitut);
     void taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
