@@ -214,6 +214,9 @@ class Laadinta
     void taytaHyppyTunnit(const TiiviitRivit& rivit);
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit);
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit);
+    std::vector<int32_t> omanNimenPaivat(int32_t D, int32_t T) const;
+    bool pakkaaIkkuna(const std::vector<int32_t>& ehdokkaat, int32_t alku, int32_t loppu,
+                      AamuTaulut& taulut, const TiiviitRivit& rivit);
     bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti, AamuTaulut& taulut,
                    const TiiviitRivit& rivit);
     template <class F> void suojaa(const char* paikka, F&& f);
