@@ -41,9 +41,16 @@ void keraaIkkunanOsut(const std::vector<osuma>& osut, const std::vector<int32_t>
         if (t >= alku && t < loppu && (ajo.empty() || ajo.back() != i))
             ajo.push_back(i);
     }
-    std::stable_sort(ajo.begin(), ajo.end(), [&](int32_t a, int32_t b) {
-        return osut[size_t(a)].aikatauluID < osut[size_t(b)].aikatauluID;
-    });
+    // A stable insertion sort: a day holds a few lessons, and a library
+    // sort's buffer would cost more than the sort.
+    for (size_t k = 1; k < ajo.size(); ++k) {
+        const int32_t i = ajo[k];
+        const int32_t t = osut[size_t(i)].aikatauluID;
+        size_t m = k;
+        for (; m > 0 && osut[size_t(ajo[m - 1])].aikatauluID > t; --m)
+            ajo[m] = ajo[m - 1];
+        ajo[m] = i;
+    }
 }
 
 // The lessons of `ajo` into the tables (d 1) or out of them (d -1), at their
@@ -174,8 +181,19 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
         return false;
     if (rivit.ryhmanOsut[size_t(rivi)].empty())
         return false;
-    std::vector<int32_t> ajo;
-    keraaIkkunanOsut(osut, rivit.ryhmanOsut[size_t(rivi)], alku, loppu, ajo);
+    return pakkaaIkkuna(rivit.ryhmanOsut[size_t(rivi)], alku, loppu, taulut, rivit);
+}
+
+// Packs the lessons of `ehdokkaat` (a class's lessons in their list order,
+// or those of them on the window's day) that stand in periods alku..loppu-1
+// from `alku` on.
+bool Laadinta::pakkaaIkkuna(const std::vector<int32_t>& ehdokkaat, int32_t alku, int32_t loppu,
+                            AamuTaulut& taulut, const TiiviitRivit& rivit)
+{
+    auto& osut = app_.osut;
+    std::vector<int32_t>& ajo = taulut.ajo;
+    ajo.clear();
+    keraaIkkunanOsut(osut, ehdokkaat, alku, loppu, ajo);
     if (ajo.empty() || osut[size_t(ajo[0])].aikatauluID == alku)
         return true;
     // More lessons than the window has periods: two of them share one.
@@ -212,6 +230,24 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit)
     hyppytunnitAamuaKohti(rivit, taulut, nullptr);
 }
 
+// The day of each period 1..T of days 0..D whose name no other day has, -1
+// for the others: a trial move on such a day reads only the class's lessons
+// of that day, which its moves keep there. Another day of the same name
+// goes through its name.
+std::vector<int32_t> Laadinta::omanNimenPaivat(int32_t D, int32_t T) const
+{
+    std::vector<int32_t> jaksonPaiva(size_t(T) + 2, -1);
+    for (int32_t d = 0; d <= D; ++d) {
+        bool oma = true;
+        for (int32_t e = 0; e <= D; ++e)
+            oma = oma && (e == d || paivat_[size_t(e)] != paivat_[size_t(d)]);
+        for (int32_t t = std::max(ekatunnit_[size_t(d)], 1);
+             oma && t < std::min(paivanLoput_[size_t(d)], T + 1); ++t)
+            jaksonPaiva[size_t(t)] = d;
+    }
+    return jaksonPaiva;
+}
+
 void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
                                      const std::vector<uint8_t>* valitut)
 {
@@ -222,6 +258,9 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
         return;
     const bool kaikki = valitut == nullptr;
     std::vector<int32_t> ajat, aukot;
+    const int32_t T = int32_t(app_.tuntiajat.size());
+    const std::vector<int32_t> jaksonPaiva = omanNimenPaivat(D, T);
+    std::vector<std::vector<int32_t>> paivanOsut(size_t(D) + 1);
     for (int32_t g = 0; g <= R; ++g) {
         if (kaikki && tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
             tarkkailija_->edistyminen(g, R);
@@ -233,9 +272,16 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
             continue;
         // The class's periods once, sorted; a day's lessons lie together.
         ajat.clear();
-        for (int32_t i : rivit.ryhmanOsut[size_t(rivi)])
-            if (osut[size_t(i)].aikatauluID >= 1)
-                ajat.push_back(osut[size_t(i)].aikatauluID);
+        for (auto& lista : paivanOsut)
+            lista.clear();
+        for (int32_t i : rivit.ryhmanOsut[size_t(rivi)]) {
+            const int32_t t = osut[size_t(i)].aikatauluID;
+            if (t < 1)
+                continue;
+            ajat.push_back(t);
+            if (t <= T && jaksonPaiva[size_t(t)] >= 0)
+                paivanOsut[size_t(jaksonPaiva[size_t(t)])].push_back(i);
+        }
         std::sort(ajat.begin(), ajat.end());
         size_t k = 0;
         for (int32_t d = 0; d <= D; ++d) {
@@ -247,8 +293,13 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
             for (; k + 1 < ajat.size() && ajat[k + 1] < loppu; ++k)
                 if (ajat[k + 1] > ajat[k] + 1)
                     aukot.push_back(ajat[k] + 1);
-            for (size_t q = aukot.size(); q-- > 0;)
-                koesiirto(id, paivat_[size_t(d)], aukot[q] - eka, taulut, rivit);
+            for (size_t q = aukot.size(); q-- > 0;) {
+                if (eka >= 1 && eka <= T && jaksonPaiva[size_t(eka)] == d)
+                    pakkaaIkkuna(paivanOsut[size_t(d)], aukot[q], std::min(loppu, T + 1), taulut,
+                                 rivit);
+                else
+                    koesiirto(id, paivat_[size_t(d)], aukot[q] - eka, taulut, rivit);
+            }
         }
     }
     if (kaikki && tarkkailija_)

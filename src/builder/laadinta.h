@@ -214,6 +214,9 @@ class Laadinta
     void taytaHyppyTunnit(const TiiviitRivit& rivit);
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit);
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit);
+    std::vector<int32_t> omanNimenPaivat(int32_t D, int32_t T) const;
+    bool pakkaaIkkuna(const std::vector<int32_t>& ehdokkaat, int32_t alku, int32_t loppu,
+                      AamuTaulut& taulut, const TiiviitRivit& rivit);
     bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti, AamuTaulut& taulut,
                    const TiiviitRivit& rivit);
     template <class F> void suojaa(const char* paikka, F&& f);
@@ -222,6 +225,8 @@ class Laadinta
     void viimeisteleSukupolvi(const AikaKuva& alussa);
     void aloitaVaihe();
     bool teeSarjanTaulut(int32_t tapa, const TiiviitRivit& rivit, AamuTaulut& omat);
+    bool laskeHypytUudelleen(const TiiviitRivit& rivit, const SiirtoLoki& loki,
+                             std::vector<int32_t>& hypyt, int32_t& jalkeen) const;
     void hyppySarja(int32_t tapa, const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
                     AamuTaulut* taulut, const std::vector<uint8_t>* valitut);
     void taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
@@ -254,6 +259,11 @@ class Laadinta
     // from the parts kept since the last full rescore (valmisteleParannus()):
     // the same scores a full rescore gives. Returns the new goodness sum.
     int64_t pisteytaSiirretyt(const std::vector<int32_t>& siirretyt);
+    // Takes back the last pisteytaSiirretyt() once the placements it was
+    // given stand where they stood before it, and the goodness sum to
+    // `summa`, the one before it: the same scores that rescoring them again
+    // gives, without the recount.
+    void peruPisteytys(const std::vector<int32_t>& siirretyt, int64_t summa);
     // A full rescore of the timetable as it stands, keeping its terms for
     // pisteytaSiirretyt(); false when the options score nothing.
     bool aloitaOsaPisteytys();

@@ -189,9 +189,12 @@ void merkitseMuuttuneet(OsaPisteet& p, const std::vector<int32_t>& lista,
                         const std::vector<int32_t>& vanhat, Termi termi)
 {
     for (size_t k = 0; k < lista.size(); ++k) {
-        const int32_t* t = termi(lista[k]);
-        if ((t ? *t : 0) != vanhat[k])
-            merkitseMuuttunut(p, lista[k]);
+        int32_t* t = termi(lista[k]);
+        if ((t ? *t : 0) == vanhat[k])
+            continue;
+        merkitseMuuttunut(p, lista[k]);
+        if (p.muuttuneet && t)
+            p.vanhatTermit.emplace_back(t, vanhat[k]);
     }
 }
 
@@ -389,6 +392,8 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
     std::vector<int32_t>& muuttuneet = parannus_->uudelleen;
     muuttuneet.clear();
     p.muuttuneet = &muuttuneet;
+    p.vanhatTermit.clear();
+    p.vanhatPisteet.clear();
     p.aikaLeima.resize(size_t(p.leveys), 0);
     auto merkitseAika = [&](int32_t t) {
         if (t >= 0 && t < p.leveys)
@@ -423,8 +428,27 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
         osuma& o = osut[size_t(j)];
         const int32_t vanha = o.terveys;
         o.terveys = koostaPisteet(j);
+        p.vanhatPisteet.emplace_back(j, vanha);
         parannus_->summa += int64_t(o.terveys) - vanha;
         parannus_->jakauma.muuta(vanha, o.terveys);
     }
     return parannus_->summa;
+}
+
+void Laadinta::peruPisteytys(const std::vector<int32_t>& siirretyt, int64_t summa)
+{
+    Ajanotto ajanotto(ajat_.pisteytys);
+    OsaPisteet& p = parannus_->pisteet;
+    for (auto it = p.vanhatTermit.rbegin(); it != p.vanhatTermit.rend(); ++it)
+        *it->first = it->second;
+    for (auto it = p.vanhatPisteet.rbegin(); it != p.vanhatPisteet.rend(); ++it) {
+        osuma& o = app_.osut[size_t(it->first)];
+        parannus_->jakauma.muuta(o.terveys, it->second);
+        o.terveys = it->second;
+    }
+    p.vanhatTermit.clear();
+    p.vanhatPisteet.clear();
+    for (int32_t i : siirretyt)
+        laskeRyhmaMaarat(i);
+    parannus_->summa = summa;
 }

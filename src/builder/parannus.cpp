@@ -373,6 +373,6 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
         kj.peru();
         paivitaTaulut(true);
     }
-    pisteytaSiirretyt(t.siirretyt);
+    peruPisteytys(t.siirretyt, ennen);
     tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
 }

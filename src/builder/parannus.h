@@ -5,6 +5,7 @@
 #include "builder/sisainen.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // What the rescore of a step keeps from one step to the next: every
@@ -43,6 +44,11 @@ struct OsaPisteet {
     std::vector<int32_t>* muuttuneet = nullptr; // set while a step rescores
     // Per period: a moved lesson left it or came to it in this rescore.
     std::vector<int32_t> aikaLeima;
+    // What the last step rescore changed, with the values before it: each
+    // term it changed, and each lesson whose score it put together again.
+    // Undoing a step takes these back rather than rescoring once more.
+    std::vector<std::pair<int32_t*, int32_t>> vanhatTermit;
+    std::vector<std::pair<int32_t, int32_t>> vanhatPisteet; // (placement, score)
 };
 
 // The scores of all lessons counted by value, so that the score at one rank

@@ -2,6 +2,8 @@
 #include "builder/laadinta.h"
 #include "builder/sisainen.h"
 
+#include <algorithm>
+
 // Repeats one kind of pass while it changes the gap count, at most
 // hyppykierroksiaEnintaan times: the gap pass moves lessons both ways, so a
 // series could otherwise swing for ever.
@@ -73,20 +75,8 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
             suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit, *taulut, valitut); });
         if (ulompi)
             ulompi->insert(ulompi->end(), loki.begin(), loki.end());
-        for (const auto& [i, aika] : loki) {
-            if (!laske || virhe)
-                break;
-            for (int32_t g : rivit.ryhmaRivit[size_t(i)]) {
-                if (g < 0 || hypyt[size_t(g)] < 0)
-                    continue;
-                const int32_t h = ryhmanHypyt(rivit, g, paikat);
-                virhe = h < 0;
-                if (virhe)
-                    break;
-                jalkeen += h - hypyt[size_t(g)];
-                hypyt[size_t(g)] = h;
-            }
-        }
+        if (laske && !virhe)
+            virhe = !laskeHypytUudelleen(rivit, loki, hypyt, jalkeen);
         if (virhe)
             jalkeen = 0;
         if (ennen == jalkeen)
@@ -98,6 +88,29 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
         }
     }
     siirtoLoki_ = ulompi;
+}
+
+// Counts again the gaps of each class in hand (hypyt of 0 or more) that a
+// lesson of `loki` has, once however many of the moved lessons it shares,
+// and follows the change in `jalkeen`; false on a period beyond the week.
+bool Laadinta::laskeHypytUudelleen(const TiiviitRivit& rivit, const SiirtoLoki& loki,
+                                   std::vector<int32_t>& hypyt, int32_t& jalkeen) const
+{
+    std::vector<int32_t> kosketut, paikat;
+    for (const auto& [i, aika] : loki)
+        for (int32_t g : rivit.ryhmaRivit[size_t(i)])
+            if (g >= 0 && hypyt[size_t(g)] >= 0)
+                kosketut.push_back(g);
+    std::sort(kosketut.begin(), kosketut.end());
+    kosketut.erase(std::unique(kosketut.begin(), kosketut.end()), kosketut.end());
+    for (int32_t g : kosketut) {
+        const int32_t h = ryhmanHypyt(rivit, g, paikat);
+        if (h < 0)
+            return false;
+        jalkeen += h - hypyt[size_t(g)];
+        hypyt[size_t(g)] = h;
+    }
+    return true;
 }
 
 void Laadinta::erillinenHyppyOptimointi()

@@ -136,6 +136,7 @@ struct Varaukset {
 struct AamuTaulut {
     Varaukset v;
     std::vector<int32_t> lohkonAlku, lohkonPituus; // per placement
+    std::vector<int32_t> ajo;                      // scratch: the lessons of one trial move
     void rakenna(const std::vector<osuma>& osut, const TiiviitRivit& r, int32_t jaksot);
 };
 

@@ -107,6 +107,52 @@ TEST(Improvement, StepRescoringEqualsAFullRescore)
     }
 }
 
+// A step taken back: the lessons return to their periods and the kept terms
+// to their values before it, so the scores and the sum are again those of a
+// full rescore, and so are those of every later step built on them.
+TEST(Improvement, AnUndoneStepLeavesTheScoresOfAFullRescore)
+{
+    AppData app = valmisKoulu(7);
+    LaadinnanTila tila;
+    Laadinta l(app, tila);
+    ASSERT_TRUE(l.aloitaOsaPisteytys());
+    Arpoja arpa(7);
+    const int32_t P = int32_t(app.tuntiajat.size());
+    const int32_t n = int32_t(app.osut.size());
+    int64_t summa = 0;
+    for (int32_t t : pisteet(app))
+        summa += t;
+    int perutut = 0;
+    for (int askel = 0; askel < 600; ++askel) {
+        std::vector<int32_t> siirretyt;
+        std::vector<int32_t> ajat;
+        for (int32_t m = arpa.valilta(4); m > 0; --m) {
+            const int32_t i = arpa.valilta(n) - 1;
+            ajat.push_back(app.osut[size_t(i)].aikatauluID);
+            app.osut[size_t(i)].aikatauluID = arpa.valilta(20) == 1 ? 0 : arpa.valilta(P);
+            siirretyt.push_back(i);
+        }
+        const std::vector<int32_t> ennen = pisteet(app);
+        const int64_t uusi = l.pisteytaSiirretyt(siirretyt);
+        if (arpa.valilta(2) == 1 && pisteet(app) != ennen) {
+            for (size_t k = siirretyt.size(); k-- > 0;)
+                app.osut[size_t(siirretyt[k])].aikatauluID = ajat[k];
+            l.peruPisteytys(siirretyt, summa);
+            ASSERT_EQ(pisteet(app), ennen) << "step " << askel;
+            ++perutut;
+        } else {
+            summa = uusi;
+        }
+        const std::vector<int32_t> odotettu = taysiPisteytys(app);
+        ASSERT_EQ(pisteet(app), odotettu) << "step " << askel;
+        int64_t odotettuSumma = 0;
+        for (int32_t t : odotettu)
+            odotettuSumma += t;
+        ASSERT_EQ(summa, odotettuSumma);
+    }
+    EXPECT_GT(perutut, 100);
+}
+
 // A step that moves one class's lesson on Tuesday puts together again the
 // lessons whose terms changed, not the Monday lesson that every class
 // takes: what a step reads follows the classes the moved lesson touches.
