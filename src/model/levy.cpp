@@ -432,3 +432,42 @@ void ohitaTiedostokokosignaali()
 {
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+ValmistuvaTiedosto::~ValmistuvaTiedosto()
+{
+    if (fd_ < 0)
+        return;
+    ::unlink(valiaikainen_.c_str());
+    ::close(fd_);
+}
+
+bool ValmistuvaTiedosto::avaa(const std::string& polku, std::string& virhe)
+{
+    if (!seuraaLinkit(polku, kohde_, virhe) || !tarkistaKohde(kohde_, vanha_, vanhaOn_, virhe))
+        return false;
+    poistaJaaneetValiaikaiset(kohde_, vanhaOn_ ? &vanha_ : nullptr);
+    fd_ = avaaValiaikainen(kohde_, valiaikainen_, oikeatLevykutsut());
+    if (fd_ < 0) {
+        virhe = syy(errno);
+        valiaikainen_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool ValmistuvaTiedosto::paikalleen(std::string& virhe)
+{
+    if (fd_ < 0)
+        return false;
+    // The other writer wrote through a descriptor of its own to the same file.
+    annaTila(fd_, vanhaOn_ ? &vanha_ : nullptr);
+    const bool onnistui = ::fsync(fd_) == 0 && ::rename(valiaikainen_.c_str(), kohde_.c_str()) == 0;
+    if (!onnistui) {
+        virhe = syy(errno);
+        return false; // the destructor removes the temporary file
+    }
+    ::close(fd_);
+    fd_ = -1;
+    synkronoiKansio(kohde_, oikeatLevykutsut());
+    return true;
+}

@@ -4,6 +4,8 @@
 // file or directory", "No space left on device"); the caller names the file.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -66,6 +68,31 @@ const Levykutsut& oikeatLevykutsut();
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe);
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe,
                         const Levykutsut& kutsut);
+
+// A file another writer fills (Qt's PDF printer): it writes under nimi(), a
+// temporary file beside the target made as kirjoitaAtomisesti makes its own,
+// and paikalleen() gives it the old file's owner, group and mode, flushes it
+// and renames it into place. Until then the old file stands; a file never
+// put in place is removed when this goes.
+class ValmistuvaTiedosto
+{
+  public:
+    ValmistuvaTiedosto() = default;
+    ~ValmistuvaTiedosto();
+    ValmistuvaTiedosto(const ValmistuvaTiedosto&) = delete;
+    ValmistuvaTiedosto& operator=(const ValmistuvaTiedosto&) = delete;
+
+    bool avaa(const std::string& polku, std::string& virhe);
+    const std::string& nimi() const { return valiaikainen_; }
+    bool paikalleen(std::string& virhe);
+
+  private:
+    std::string kohde_, valiaikainen_;
+    struct stat vanha_ {
+    };
+    bool vanhaOn_ = false;
+    int fd_ = -1;
+};
 
 // One file of an export that is written whole again each time: what stands
 // at the name (a file, a link, a pipe, never what a link points to) is

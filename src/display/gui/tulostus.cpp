@@ -2,20 +2,17 @@
 
 #include "display/ruudukko.h"
 #include "model/appdata.h"
+#include "model/levy.h"
 #include "shell/qteksti.h"
 #include "shell/sivuasetukset.h"
 #include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace tulostus
 {
@@ -43,47 +40,29 @@ class PdfKohde
         if (tulostin.outputFormat() != QPrinter::PdfFormat || tulostin.outputFileName().isEmpty())
             return;
         kohde_ = tulostin.outputFileName();
-        const QFileInfo tieto(kohde_);
-        QTemporaryFile tilapainen(tieto.absoluteDir().filePath(QLatin1Char('.') + tieto.fileName() +
-                                                               QStringLiteral(".tmpXXXXXX")));
-        tilapainen.setAutoRemove(false);
-        if (!tilapainen.open())
+        std::string virhe;
+        if (!tiedosto_.avaa(QFile::encodeName(kohde_).toStdString(), virhe))
             return; // the folder takes no file: the print fails as it would
-        tilapainen_ = tilapainen.fileName();
-        tulostin.setOutputFileName(tilapainen_);
+        tulostin.setOutputFileName(QFile::decodeName(tiedosto_.nimi().c_str()));
     }
-    ~PdfKohde()
-    {
-        if (tilapainen_.isEmpty())
-            return;
-        QFile::remove(tilapainen_);
-        tulostin_.setOutputFileName(kohde_);
-    }
+    ~PdfKohde() { tulostin_.setOutputFileName(kohde_); }
     PdfKohde(const PdfKohde&) = delete;
     PdfKohde& operator=(const PdfKohde&) = delete;
 
-    // The finished file into place, with the mode of the file it replaces.
+    // The finished file into place, with the owner, group and mode of the
+    // file it replaces.
     bool paikalleen()
     {
-        if (tilapainen_.isEmpty())
+        if (tiedosto_.nimi().empty())
             return true;
-        const QFileDevice::Permissions tila =
-            QFile::exists(kohde_)
-                ? QFile::permissions(kohde_)
-                : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                      QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        QFile::setPermissions(tilapainen_, tila);
-        if (std::rename(QFile::encodeName(tilapainen_).constData(),
-                        QFile::encodeName(kohde_).constData()) != 0)
-            return false;
-        tilapainen_.clear();
-        tulostin_.setOutputFileName(kohde_);
-        return true;
+        std::string virhe;
+        return tiedosto_.paikalleen(virhe);
     }
 
   private:
     QPrinter& tulostin_;
-    QString kohde_, tilapainen_;
+    QString kohde_;
+    ValmistuvaTiedosto tiedosto_;
 };
 
 } // namespace
