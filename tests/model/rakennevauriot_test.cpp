@@ -2,6 +2,7 @@
 // swapped, chunks repeated or lost, a file of the other kind) is refused with
 // a reason, and whatever reading has to mend is counted: nothing of it reads
 // silently as a different project.
+#include "tests/support/tietueet.h"
 #include "tiedostoapu.h"
 
 #include "model/kpsalaus.h"
@@ -141,7 +142,7 @@ TEST(StructureDamage, MendedLinksAndReferencesAreCounted)
 {
     AppData projekti = esimerkkiProjekti();
     for (int32_t jakso : {1, 3, 4})
-        projekti.tuntiajat.push_back({"Ma", jakso, "Ma", "", lajiTuntiaika, {}, 0});
+        projekti.tuntiajat.push_back(teeResurssi(lajiTuntiaika, jakso, "Ma").apunimella("Ma"));
     const auto kurssinOsuma = [](int n, int seuraava, int edellinen) {
         return "1\t1\t1\t1\t" + std::to_string(n) + "\t0\t1|2\t0\t1\tMa\t" +
                std::to_string(edellinen) + "\t" + std::to_string(seuraava);
