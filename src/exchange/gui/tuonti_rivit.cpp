@@ -221,11 +221,9 @@ bool vahvistaKorvaus(const Tuontiera& era)
     const ViiteKorjaus k = korvauksenKorjaus(App(), era);
     if (k.tyhja())
         return true;
-    const auto otsikko = era.laji == lajiTuntiaika ? tk_kielet::tuonti_korvaus_kysymys
-                                                   : tk_kielet::tuonti_korvaus_nimet;
-    const std::string kysymys =
-        taytaTeksti(otsikko(), {std::to_string(k.aineet), std::to_string(k.osumat)}) +
-        korjauksenRivit(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
+    const std::string kysymys = taytaTeksti(tk_kielet::tuonti_korvaus_nimet(),
+                                            {std::to_string(k.aineet), std::to_string(k.osumat)}) +
+                                korjauksenRivit(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
     return dialogit::kysy(teksti(kysymys));
 }
 
