@@ -2,8 +2,8 @@
 // megabytes made of minimal teacher records (an id and nothing else), the
 // shape whose reading costs the most memory per byte of file.
 // tuntikaari-bench readmem FILE.ljpr reads a project as File > Open does
-// (the whole file, then the project) and prints the time, the peak memory
-// and the peak against the file's size. Run each in a process of its own, so
+// (the whole file, then the project) and prints the time, the peak memory,
+// what reading added to it and that against the file's size. Run each in a process of its own, so
 // that making the file does not count in the peak.
 #include "komennot.h"
 
@@ -63,20 +63,21 @@ int lue(const std::string& polku)
         std::fprintf(stderr, "readmem: %s: %s\n", polku.c_str(), virhe.c_str());
         return 1;
     }
+    const double tiedosto = double(teksti.size()) / (1024.0 * 1024.0);
     AppData app;
-    const ProjektiLuku luku = sijoitaTuodut(app, teksti);
+    const ProjektiLuku luku = sijoitaTuodut(app, std::move(teksti));
     const double sekunnit =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - alku).count();
     if (luku != ProjektiLuku::ok) {
         std::fprintf(stderr, "readmem: %s: not read (%d)\n", polku.c_str(), int(luku));
         return 1;
     }
-    const double tiedosto = double(teksti.size()) / (1024.0 * 1024.0);
     const double huippu = huippuMt();
     std::printf("file %.1f MB, %zu teachers, %zu courses: read in %.2f s, peak memory (max RSS) "
-                "%.1f MB (%.1f MB before reading), %.1f times the file\n",
+                "%.1f MB (%.1f MB before reading): reading took %.1f MB, %.1f times the file "
+                "(the whole peak %.1f times)\n",
                 tiedosto, app.opet.size(), app.aineet.size(), sekunnit, huippu, ennen,
-                huippu / tiedosto);
+                huippu - ennen, (huippu - ennen) / tiedosto, huippu / tiedosto);
     return 0;
 }
 

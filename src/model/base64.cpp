@@ -147,14 +147,14 @@ std::optional<size_t> Base64::WholeLength(std::string_view s) const
 }
 
 void Base64::DecodeWholeInPieces(std::string_view s,
-                                 const std::function<bool(std::string_view)>& pala) const
+                                 const std::function<bool(std::string_view, size_t)>& pala) const
 {
     std::string ulos;
     ulos.reserve(3 * 16384);
     uint32_t arvo = 0;
     int merkkeja = 0;
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto u = static_cast<unsigned char>(s[i]);
         if (!onAakkosto(u))
             continue; // blanks and line ends between, and the padding
         arvo = arvo << 6 | uint32_t(decodingTable[u]);
@@ -165,7 +165,7 @@ void Base64::DecodeWholeInPieces(std::string_view s,
             arvo = 0;
             merkkeja = 0;
             if (ulos.size() >= 3 * 16384) {
-                if (!pala(ulos))
+                if (!pala(ulos, i + 1))
                     return;
                 ulos.clear();
             }
@@ -179,7 +179,7 @@ void Base64::DecodeWholeInPieces(std::string_view s,
         ulos += char(arvo >> 2);
     }
     if (!ulos.empty())
-        pala(ulos);
+        pala(ulos, s.size());
 }
 
 std::optional<std::string> Base64::DecodeWhole(std::string_view s) const
@@ -189,7 +189,7 @@ std::optional<std::string> Base64::DecodeWhole(std::string_view s) const
         return std::nullopt;
     std::string ulos;
     ulos.reserve(*pituus);
-    DecodeWholeInPieces(s, [&](std::string_view pala) {
+    DecodeWholeInPieces(s, [&](std::string_view pala, size_t) {
         ulos += pala;
         return true;
     });

@@ -34,9 +34,11 @@ class Base64
     std::optional<size_t> WholeLength(std::string_view s) const;
     // Decodes a text that WholeLength accepts, handing the bytes to pala in
     // pieces of at most 48 KiB, so that a large section never stands whole
-    // in memory twice; stops when pala returns false.
-    void DecodeWholeInPieces(std::string_view s,
-                             const std::function<bool(std::string_view)>& pala) const;
+    // in memory twice, with the number of characters of s read so far;
+    // stops when pala returns false.
+    void DecodeWholeInPieces(
+        std::string_view s,
+        const std::function<bool(std::string_view pala, size_t luettu)>& pala) const;
 
   protected:
     std::array<int32_t, 64> encodingTable{};

@@ -4,12 +4,14 @@
 #include "model/kpsalaus.h"
 #include "model/lukkaritiedosto.h"
 #include "model/luvut.h"
+#include "model/muistinpalautus.h"
 #include "model/osiot.h"
 #include "model/projektiid.h"
 #include "model/tekstiapu.h"
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
+#include <array>
 
 #include <string_view>
 
@@ -227,15 +229,17 @@ ProjektiLuku tutkiProjekti(const std::string& teksti)
 
 // Reads the records of one stored section content into app straight from
 // its Base64, a piece at a time: no copy of the section or of its lines is
-// made, and the array is sized once. False when the content is not whole
-// Base64, a line is not a whole record or the last one has no CR.
-bool lueOsionTietueet(AppData& app, int32_t laji, std::string_view sisalto)
+// made, and the array is sized once. With palauta the memory of the Base64
+// already read is given back as it goes, so the text and its records never
+// stand whole side by side. False when the content is not whole Base64, a
+// line is not a whole record or the last one has no CR.
+bool lueOsionTietueet(AppData& app, int32_t laji, std::string_view sisalto, bool palauta)
 {
     const Base64& koodi = KPSalaus::koodekki();
     if (!koodi.WholeLength(sisalto))
         return false;
     size_t rivit = 0;
-    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala) {
+    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala, size_t) {
         rivit += size_t(std::count(pala.begin(), pala.end(), '\r'));
         return true;
     });
@@ -243,7 +247,7 @@ bool lueOsionTietueet(AppData& app, int32_t laji, std::string_view sisalto)
     const std::string_view sarakkeet = laji == lajiAine ? "titiiiiiti|it" : "titt;i";
     std::string kesken; // a line that runs on into the next piece
     bool ehja = true;
-    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala) {
+    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala, size_t luettu) {
         for (size_t cr = pala.find('\r'); ehja && cr != std::string_view::npos;
              cr = pala.find('\r')) {
             std::string_view rivi = pala.substr(0, cr);
@@ -256,14 +260,29 @@ bool lueOsionTietueet(AppData& app, int32_t laji, std::string_view sisalto)
             pala.remove_prefix(cr + 1);
         }
         kesken += pala;
+        if (palauta)
+            palautaSivut(sisalto.data(), sisalto.data() + luettu);
         return ehja;
     });
     return ehja && kesken.empty();
 }
 
-// An id above 0 that two records of one list share.
+// An id above 0 that two records of one list share. Ids that rise through
+// the list, as a saved list's usually do, need no sorted copy.
 template <class T> bool idToistuu(const std::vector<T>& lista)
 {
+    int32_t edellinen = 0;
+    bool nousevat = true;
+    for (const T& t : lista) {
+        if (t.idnro <= 0)
+            continue;
+        nousevat = t.idnro > edellinen;
+        if (!nousevat)
+            break;
+        edellinen = t.idnro;
+    }
+    if (nousevat)
+        return false;
     std::vector<int32_t> idt;
     idt.reserve(lista.size());
     for (const T& t : lista)
@@ -312,7 +331,10 @@ void lisaaObjektiin(AppData& app, int32_t laji, const std::string& runko)
         lisaaRivi(app, laji, r.substr(alku, cr - alku));
 }
 
-ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
+namespace
+{
+
+ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta)
 {
     if (const ProjektiLuku tila = tutkiProjekti(teksti); tila != ProjektiLuku::ok)
         return tila;
@@ -322,13 +344,16 @@ ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
         uusi.projektiID = *id;
         osioita = true;
     }
+    // Every section is found before any is read: a section read with palauta
+    // no longer holds its text.
+    std::array<std::optional<std::string_view>, lajiAine + 1> sisallot;
+    for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji)
+        sisallot[laji] = osionSisalto(teksti, projektiOsionTagi(laji));
     for (int32_t laji = lajiOpettaja; laji <= lajiAine; ++laji) {
-        const std::optional<std::string_view> sisalto =
-            osionSisalto(teksti, projektiOsionTagi(laji));
-        if (!sisalto)
+        if (!sisallot[laji])
             continue;
         osioita = true;
-        if (!lueOsionTietueet(uusi, laji, *sisalto))
+        if (!lueOsionTietueet(uusi, laji, *sisallot[laji], palauta))
             return ProjektiLuku::virheellinen;
     }
     if (!osioita)
@@ -343,6 +368,20 @@ ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
     app.aineet = std::move(uusi.aineet);
     app.projektiID = std::move(uusi.projektiID);
     return ProjektiLuku::ok;
+}
+
+} // namespace
+
+ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
+{
+    return luoProjekti(app, teksti, false);
+}
+
+ProjektiLuku sijoitaTuodut(AppData& app, std::string&& teksti)
+{
+    const ProjektiLuku luku = luoProjekti(app, teksti, true);
+    std::string().swap(teksti);
+    return luku;
 }
 
 std::string projektiLuvunSyy(ProjektiLuku luku)

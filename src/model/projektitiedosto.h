@@ -48,3 +48,7 @@ std::string projektiLuvunSyy(ProjektiLuku luku);
 // and is refused as katkennut, as is one that ends inside any section. Line
 // ends and blanks between the Base64 characters of a section are read past.
 ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti);
+// The same for a text read for this alone: its memory is given back as its
+// records are read, so a large project does not need room for the text and
+// all its records at once. teksti is left empty.
+ProjektiLuku sijoitaTuodut(AppData& app, std::string&& teksti);

@@ -19,12 +19,15 @@ enum ResurssiLaji : int32_t {
 
 // One teacher, class, period or classroom.
 struct resurssi {
+    // The texts and the list first and the numbers together after them, so
+    // that the record has no padding between fields: a project of many small
+    // records is read into about eight times its file.
     std::string nimi;                 // short name shown in lists and cells ("Ope1", "Ma01")
-    int32_t idnro = 0;                // id, unique within the kind and above 0
     std::string apunimi;              // full name; for a period "Ma 8:00-8:45" (day word, time)
     std::string kuvaus;               // free description
-    int32_t resurssiID = 0;           // the kind, a ResurssiLaji
     std::vector<int32_t> varatutAjat; // ids of the periods when it is unavailable
+    int32_t idnro = 0;                // id, unique within the kind and above 0
+    int32_t resurssiID = 0;           // the kind, a ResurssiLaji
     int32_t maaraResurssi = 0;        // size: pupils of a class, seats of a classroom
 
     // Largest id among the resources of a kind (0 to 3) in app, or 0.

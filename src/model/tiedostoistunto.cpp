@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -75,7 +76,7 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
         ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, virhe);
         return false;
     }
-    const ProjektiLuku luku = sijoitaTuodut(app, teksti);
+    const ProjektiLuku luku = sijoitaTuodut(app, std::move(teksti));
     if (const std::string syy = projektiLuvunSyy(luku); !syy.empty()) {
         ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, syy);
         return false;

@@ -6,6 +6,8 @@
 #include "model/tekstiapu.h"
 #include "texts/tk_kielet.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -46,7 +48,7 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
     std::string teksti;
     if (!lueNimeten(polku, teksti, virhe))
         return false;
-    const ProjektiLuku luku = sijoitaTuodut(app, teksti);
+    const ProjektiLuku luku = sijoitaTuodut(app, std::move(teksti));
     switch (luku) {
     case ProjektiLuku::eiProjekti:
         virhe = polku + ": not a valid project file";

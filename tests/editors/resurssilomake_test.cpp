@@ -1,6 +1,7 @@
 // The resource form without its window: what it shows of a record and the
 // record written back from what it shows or what was typed.
 #include "editors/resurssilomake.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,18 @@
 TEST(ResourceForm, ShowsARecordAndGivesItBackUnchanged)
 {
     const resurssi tapaukset[] = {
-        {"Ann", 7, "Ann Ash", "part time", lajiOpettaja, {3, 4}, 0},
-        {"7A", 1, "", "", lajiRyhma, {}, 24},
-        {"Lab", 12, "Science lab", "room\tA\r\nB", lajiTila, {}, 30},
-        {"Mo1", 2, "Mo 8:00-8:45", "45\v15", lajiTuntiaika, {}, 0},
-        {"7B", 3, "", "", lajiRyhma, {}, -4},
-        {"", 0, "", "", lajiOpettaja, {}, std::numeric_limits<int32_t>::max()},
+        teeResurssi(lajiOpettaja, 7, "Ann")
+            .apunimella("Ann Ash")
+            .kuvauksella("part time")
+            .varattuna({3, 4}),
+        teeResurssi(lajiRyhma, 1, "7A").koolla(24),
+        teeResurssi(lajiTila, 12, "Lab")
+            .apunimella("Science lab")
+            .kuvauksella("room\tA\r\nB")
+            .koolla(30),
+        teeResurssi(lajiTuntiaika, 2, "Mo1").apunimella("Mo 8:00-8:45").kuvauksella("45\v15"),
+        teeResurssi(lajiRyhma, 3, "7B").koolla(-4),
+        teeResurssi(lajiOpettaja, 0, "").koolla(std::numeric_limits<int32_t>::max()),
     };
     for (const resurssi& r : tapaukset) {
         const ResurssiLomake l = lomakeResurssista(r);
@@ -29,7 +36,11 @@ TEST(ResourceForm, ShowsARecordAndGivesItBackUnchanged)
 
 TEST(ResourceForm, TypedNamesAndSizeReplaceTheRecordsAndTheRestStays)
 {
-    const resurssi pohja{"7A", 1, "Class 7A", "upstairs", lajiRyhma, {5, 6}, 24};
+    const resurssi pohja = teeResurssi(lajiRyhma, 1, "7A")
+                               .apunimella("Class 7A")
+                               .kuvauksella("upstairs")
+                               .varattuna({5, 6})
+                               .koolla(24);
     ResurssiLomake l = lomakeResurssista(pohja);
     l.nimi = "7Z";
     l.apunimi = "";
@@ -38,9 +49,9 @@ TEST(ResourceForm, TypedNamesAndSizeReplaceTheRecordsAndTheRestStays)
     l.idnumero = "99";
     l.kuvaus = "x";
     EXPECT_EQ(resurssiLomakkeesta(l, pohja),
-              (resurssi{"7Z", 1, "", "upstairs", lajiRyhma, {5, 6}, 28}));
+              teeResurssi(lajiRyhma, 1, "7Z").kuvauksella("upstairs").varattuna({5, 6}).koolla(28));
     // A new record is only what was typed.
-    EXPECT_EQ(resurssiLomakkeesta(l), (resurssi{"7Z", 0, "", "", 0, {}, 28}));
+    EXPECT_EQ(resurssiLomakkeesta(l), teeResurssi(0, 0, "7Z").koolla(28));
     EXPECT_EQ(resurssiLomakkeesta(ResurssiLomake{}), resurssi{});
 }
 

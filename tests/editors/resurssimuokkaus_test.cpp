@@ -71,12 +71,13 @@ TEST(ResourceEditing, AddsWithTheNextIdOfItsKindAndRefusesWhatItCannotAdd)
     EXPECT_EQ(
         lisaaResurssi(a, lajiOpettaja, teeResurssi(0, 0, "Di").apunimella("Di Full").koolla(3)),
         6); // ids 1, 2, 5
-    EXPECT_EQ(a.opet.back(), (resurssi{"Di", 6, "Di Full", "", lajiOpettaja, {}, 3}));
+    EXPECT_EQ(a.opet.back(), teeResurssi(lajiOpettaja, 6, "Di").apunimella("Di Full").koolla(3));
     // The record's own id, kind and unavailable periods do not count.
     const resurssi kirjattu =
         teeResurssi(lajiTila, 2, "Dot").kuvauksella("part time").koolla(7).varattuna({4});
     EXPECT_EQ(lisaaResurssi(a, lajiOpettaja, kirjattu), 7);
-    EXPECT_EQ(a.opet.back(), (resurssi{"Dot", 7, "", "part time", lajiOpettaja, {}, 7}));
+    EXPECT_EQ(a.opet.back(),
+              teeResurssi(lajiOpettaja, 7, "Dot").kuvauksella("part time").koolla(7));
     EXPECT_EQ(lisaaResurssi(a, lajiTila, teeResurssi(0, 0, " ")), 2); // a blank is a name
     AppData tyhja;
     EXPECT_EQ(lisaaResurssi(tyhja, lajiRyhma, teeResurssi(0, 0, "8A")), 1);
@@ -113,7 +114,9 @@ TEST(ResourceEditing, WritesBackOnlyIntoTheRecordWithTheId)
     // The whole record is written; its id, kind and unavailable periods stay.
     const resurssi kirjattava = teeResurssi(lajiTila, 9, "Cyd").kuvauksella("mornings").koolla(3);
     EXPECT_TRUE(paivitaResurssi(a, lajiOpettaja, 5, 1, kirjattava));
-    EXPECT_EQ(a.opet[1], (resurssi{"Cyd", 5, "", "mornings", lajiOpettaja, {2, 9}, 3}));
+    EXPECT_EQ(
+        a.opet[1],
+        teeResurssi(lajiOpettaja, 5, "Cyd").kuvauksella("mornings").varattuna({2, 9}).koolla(3));
 
     const AppData ennen = a;
     EXPECT_FALSE(paivitaResurssi(a, lajiOpettaja, 1, 0, teeResurssi(0, 0, "Ann"))); // deleted

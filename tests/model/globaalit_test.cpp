@@ -1,6 +1,7 @@
 #include "model/globaalit.h"
 #include "model/undoluokka.h"
 #include "model/viikko.h"
+#include "tests/support/tietueet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,18 @@ namespace
 AppData koulu()
 {
     AppData app;
-    app.opet = {{"T1", 3, "Teacher", "", 0, {}, 0}, {"T1b", 3, "Dup", "", 0, {}, 0}};
-    app.ryh = {{"7A", 1, "", "", 1, {}, 24}};
-    app.tuntiajat = {{"Ma01", 1, "Ma 8:00", "", 2, {}, 0},
-                     {"Ma02", 2, "Ma 9:00", "", 2, {}, 0},
-                     {"Ti01", 3, "Ti 8:00", "", 2, {}, 0},
-                     {"X", 4, "", "", 2, {}, 0},
-                     {"\xC3\x84x", 5, "\xC3\x84x 8:00", "", 2, {}, 0},
-                     {"\xC3\x84x", 6, "\xC3\x84y 9:00", "", 2, {}, 0},
-                     {"ma03", 7, "ma 10:00", "", 2, {}, 0},
-                     {"MA04", 8, "MA 11:00", "", 2, {}, 0},
-                     {"\xC3\xA4x", 9, "\xC3\xA4x 8:00", "", 2, {}, 0}};
+    app.opet = {teeResurssi(0, 3, "T1").apunimella("Teacher"),
+                teeResurssi(0, 3, "T1b").apunimella("Dup")};
+    app.ryh = {teeResurssi(1, 1, "7A").koolla(24)};
+    app.tuntiajat = {teeResurssi(2, 1, "Ma01").apunimella("Ma 8:00"),
+                     teeResurssi(2, 2, "Ma02").apunimella("Ma 9:00"),
+                     teeResurssi(2, 3, "Ti01").apunimella("Ti 8:00"),
+                     teeResurssi(2, 4, "X"),
+                     teeResurssi(2, 5, "\xC3\x84x").apunimella("\xC3\x84x 8:00"),
+                     teeResurssi(2, 6, "\xC3\x84x").apunimella("\xC3\x84y 9:00"),
+                     teeResurssi(2, 7, "ma03").apunimella("ma 10:00"),
+                     teeResurssi(2, 8, "MA04").apunimella("MA 11:00"),
+                     teeResurssi(2, 9, "\xC3\xA4x").apunimella("\xC3\xA4x 8:00")};
     auto kurssi = [](int32_t ope, std::vector<int32_t> ryhmat, int32_t tila, int32_t tunnit,
                      int32_t viikot) {
         opetusaine a;

@@ -1,6 +1,8 @@
 #include "tiedostoapu.h"
 
+#include "model/base64.h"
 #include "model/kpsalaus.h"
+#include "model/osiot.h"
 #include "model/projektitiedosto.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +34,12 @@ TEST(ProjectFile, MakesAnIdOnlyWhenThereIsNone)
 TEST(ProjectFile, ReadsBackWhatItWrote)
 {
     AppData app = esimerkkiProjekti();
-    resurssi jakso{"Ma01",
-                   1,
-                   "Ma 8:00\xE2\x80\x94"
-                   "8:45",
-                   "",
-                   lajiTuntiaika,
-                   {5},
-                   0};
+    resurssi jakso = teeResurssi(lajiTuntiaika, 1, "Ma01")
+                         .apunimella("Ma 8:00\xE2\x80\x94"
+                                     "8:45")
+                         .varattuna({5});
     app.tuntiajat.push_back(jakso);
-    app.tilat.push_back({"Lab \xC3\xA4", 3, "", "", lajiTila, {1}, -1});
+    app.tilat.push_back(teeResurssi(lajiTila, 3, "Lab \xC3\xA4").varattuna({1}).koolla(-1));
     app.osut.resize(2);
     AppData luettu;
     luettu.tiedostonimi = "/keep";
@@ -61,14 +59,10 @@ TEST(ProjectFile, ReadsBackWhatItWrote)
 TEST(ProjectFile, TabsAndCarriageReturnsInTextsBecomeBlanks)
 {
     AppData app;
-    app.opet.push_back({"A\tB",
-                        1,
-                        "C\rD",
-                        "E\x0B"
-                        "F",
-                        lajiOpettaja,
-                        {},
-                        0});
+    app.opet.push_back(teeResurssi(lajiOpettaja, 1, "A\tB")
+                           .apunimella("C\rD")
+                           .kuvauksella("E\x0B"
+                                        "F"));
     AppData luettu;
     ASSERT_EQ(sijoitaTuodut(luettu, keraaVietavat(app, 0)), ProjektiLuku::ok);
     ASSERT_EQ(luettu.opet.size(), 1u);
@@ -103,7 +97,7 @@ TEST(ProjectFile, ParsesSectionBodies)
     }
     AppData app;
     lisaaObjektiin(app, 1, "A\t1\r\rB\t2\r");
-    EXPECT_EQ(app.ryh[1], (resurssi{"", 0, "", "", lajiRyhma, {}, 0}));
+    EXPECT_EQ(app.ryh[1], (teeResurssi(lajiRyhma, 0, "")));
 }
 
 TEST(ProjectFile, ConvertsColumns)
@@ -113,13 +107,13 @@ TEST(ProjectFile, ConvertsColumns)
         resurssi odotettu;
     };
     const Tapaus tapaukset[] = {
-        {"N\t5\tFull", {"N", 5, "Full", "", 0, {}, 0}},
-        {"N\t-12x\t\t\t\tabc\tmore\tcols", {"N", -12, "", "", 0, {}, 0}},
+        {"N\t5\tFull", teeResurssi(0, 5, "N").apunimella("Full")},
+        {"N\t-12x\t\t\t\tabc\tmore\tcols", teeResurssi(0, -12, "N")},
         {"N\t99999999999\t\t\t3;4\t-99999999999",
-         {"N", 2147483647, "", "", 0, {3, 4}, -2147483647 - 1}},
-        {"N\t1\t\t\t3;;4;\t0", {"N", 1, "", "", 0, {3, 0, 4, 0}, 0}},
-        {"N\t1\t\t\t;3;4\t0", {"N", 1, "", "", 0, {}, 0}},
-        {"N\t1\t\t\t7\t0", {"N", 1, "", "", 0, {7}, 0}},
+         teeResurssi(0, 2147483647, "N").varattuna({3, 4}).koolla(-2147483647 - 1)},
+        {"N\t1\t\t\t3;;4;\t0", teeResurssi(0, 1, "N").varattuna({3, 0, 4, 0})},
+        {"N\t1\t\t\t;3;4\t0", teeResurssi(0, 1, "N")},
+        {"N\t1\t\t\t7\t0", teeResurssi(0, 1, "N").varattuna({7})},
     };
     for (const Tapaus& t : tapaukset) {
         AppData app;
@@ -209,18 +203,20 @@ TEST(ProjectFile, ToleratesOtherOrderButNotMissingOrRepeatedSections)
     EXPECT_EQ(toinen.opet.size(), 1u);
 }
 
+// Sections of many pieces and pages: the form that gives the text's memory
+// back as it reads reads the same records, and refuses the same damage.
 TEST(ProjectFile, ManyRecordsAndNonAsciiRoundTrip)
 {
     AppData app;
     app.projektiID = "42";
-    for (int i = 1; i <= 400; ++i) {
-        app.opet.push_back({"Opettaja \xC3\xA5\xC3\xA4\xC3\xB6 " + std::to_string(i),
-                            i,
-                            "T\xC3\xA9l\xC3\xA9",
-                            "",
-                            lajiOpettaja,
-                            {i % 7, i % 11},
-                            i});
+    for (int i = 1; i <= 4000; ++i) {
+        app.opet.push_back(
+            teeResurssi(lajiOpettaja, i, "Opettaja \xC3\xA5\xC3\xA4\xC3\xB6 " + std::to_string(i))
+                .apunimella("T\xC3\xA9l\xC3\xA9")
+                .varattuna({i % 7, i % 11})
+                .koolla(i));
+        if (i % 4 == 0)
+            app.tilat.push_back(teeResurssi(lajiTila, i / 4, "Tila " + std::to_string(i)));
         opetusaine a;
         a.nimi = "Kurssi " + std::to_string(i);
         a.idnro = i;
@@ -235,6 +231,30 @@ TEST(ProjectFile, ManyRecordsAndNonAsciiRoundTrip)
     EXPECT_EQ(luettu.opet, app.opet);
     EXPECT_EQ(luettu.aineet, app.aineet);
     EXPECT_EQ(keraaVietavat(luettu, 0), teksti);
+
+    std::string annettu = teksti;
+    AppData luettuAnnettuna;
+    ASSERT_EQ(sijoitaTuodut(luettuAnnettuna, std::move(annettu)), ProjektiLuku::ok);
+    EXPECT_EQ(luettuAnnettuna.opet, app.opet);
+    EXPECT_EQ(luettuAnnettuna.tilat, app.tilat);
+    EXPECT_EQ(luettuAnnettuna.aineet, app.aineet);
+    EXPECT_EQ(keraaVietavat(luettuAnnettuna, 0), teksti);
+
+    // The last teacher line cut to two fields, far into a large section.
+    const std::string_view osio = *osionSisalto(teksti, projektiOsionTagi(lajiOpettaja));
+    std::string rivit = *KPSalaus::koodekki().DecodeWhole(osio);
+    rivit += "Vajaa\t4001\r";
+    std::string vioittunut = teksti;
+    vioittunut.replace(size_t(osio.data() - teksti.data()), osio.size(),
+                       KPSalaus::KPSkoodaaTeksti(rivit, true));
+    for (bool anna : {false, true}) {
+        AppData ennallaan = app;
+        std::string kopio = vioittunut;
+        const ProjektiLuku luku =
+            anna ? sijoitaTuodut(ennallaan, std::move(kopio)) : sijoitaTuodut(ennallaan, kopio);
+        EXPECT_EQ(luku, ProjektiLuku::virheellinen) << anna;
+        EXPECT_EQ(ennallaan.opet, app.opet) << anna;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "tests/support/tietueet.h"
 
 #include <algorithm>
 #include <csignal>
@@ -29,9 +30,12 @@ inline AppData esimerkkiProjekti()
 {
     AppData app;
     app.projektiID = "1234567890";
-    app.opet.push_back({"T1", 1, "First Teacher", "maths", lajiOpettaja, {3, 4}, 0});
-    app.ryh.push_back({"7A", 1, "Class 7A", "", lajiRyhma, {}, 24});
-    app.ryh.push_back({"7B", 2, "Class 7B", "", lajiRyhma, {}, 22});
+    app.opet.push_back(teeResurssi(lajiOpettaja, 1, "T1")
+                           .apunimella("First Teacher")
+                           .kuvauksella("maths")
+                           .varattuna({3, 4}));
+    app.ryh.push_back(teeResurssi(lajiRyhma, 1, "7A").apunimella("Class 7A").koolla(24));
+    app.ryh.push_back(teeResurssi(lajiRyhma, 2, "7B").apunimella("Class 7B").koolla(22));
     opetusaine a;
     a.nimi = "MA7";
     a.idnro = 1;
