@@ -93,7 +93,7 @@ std::string KonfliktiTekstit::kentta(const Konflikti& k, int sarake) const
     switch (sarake) {
     case 0: {
         const resurssi* aika = hae(ajat_, app_->tuntiajat, a.aikatauluID);
-        return aika ? aika->apunimi : std::string();
+        return aika ? aika->apunimi.str() : std::string();
     }
     case 1:
         switch (k.laji) {

@@ -55,7 +55,7 @@ std::string palautaNimi(const std::vector<opetusaine>& lista, int32_t id)
 std::string palautaApuNimi(const std::vector<resurssi>& lista, int32_t id)
 {
     const resurssi* r = etsi(lista, id);
-    return r ? r->apunimi : std::string();
+    return r ? r->apunimi.str() : std::string();
 }
 
 int32_t palautaMaaraResurssi(const std::vector<resurssi>& lista, int32_t id)

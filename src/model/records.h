@@ -2,6 +2,8 @@
 // Records refer to each other by id, never by pointer.
 #pragma once
 
+#include "model/tiivisteksti.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,11 +22,12 @@ enum ResurssiLaji : int32_t {
 // One teacher, class, period or classroom.
 struct resurssi {
     // The texts and the list first and the numbers together after them, so
-    // that the record has no padding between fields: a project of many small
-    // records is read into about eight times its file.
+    // that the record has no padding between fields, and the full name and
+    // description compact: a project of many small records is read into
+    // less than eight times its file.
     std::string nimi;                 // short name shown in lists and cells ("Ope1", "Ma01")
-    std::string apunimi;              // full name; for a period "Ma 8:00-8:45" (day word, time)
-    std::string kuvaus;               // free description
+    TiivisTeksti apunimi;             // full name; for a period "Ma 8:00-8:45" (day word, time)
+    TiivisTeksti kuvaus;              // free description
     std::vector<int32_t> varatutAjat; // ids of the periods when it is unavailable
     int32_t idnro = 0;                // id, unique within the kind and above 0
     int32_t resurssiID = 0;           // the kind, a ResurssiLaji

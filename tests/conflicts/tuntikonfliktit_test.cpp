@@ -55,9 +55,9 @@ TEST(PeriodConflicts, SingleLessonCases)
 TEST(PeriodConflicts, DayWordsThatDifferOnlyInCaseAreOneDay)
 {
     KonfliktiKoulu k;
-    std::string& toinen = k.app.tuntiajat[1].apunimi;
+    TiivisTeksti& toinen = k.app.tuntiajat[1].apunimi;
     ASSERT_EQ(toinen.substr(0, 2), "Ma");
-    toinen.replace(0, 2, "mA");
+    toinen = "mA" + toinen.substr(2);
     k.lisaa(1, 1, 1, {1});
     k.lisaa(2, 1, 1, {2});
     EXPECT_EQ(tyypit(k.app), "Period in the same day;");
