@@ -2,6 +2,7 @@
 // Records refer to each other by id, never by pointer.
 #pragma once
 
+#include "model/tiivislista.h"
 #include "model/tiivisteksti.h"
 
 #include <cstdint>
@@ -22,16 +23,16 @@ enum ResurssiLaji : int32_t {
 // One teacher, class, period or classroom.
 struct resurssi {
     // The texts and the list first and the numbers together after them, so
-    // that the record has no padding between fields, and the full name and
-    // description compact: a project of many small records is read into
-    // less than eight times its file.
-    std::string nimi;                 // short name shown in lists and cells ("Ope1", "Ma01")
-    TiivisTeksti apunimi;             // full name; for a period "Ma 8:00-8:45" (day word, time)
-    TiivisTeksti kuvaus;              // free description
-    std::vector<int32_t> varatutAjat; // ids of the periods when it is unavailable
-    int32_t idnro = 0;                // id, unique within the kind and above 0
-    int32_t resurssiID = 0;           // the kind, a ResurssiLaji
-    int32_t maaraResurssi = 0;        // size: pupils of a class, seats of a classroom
+    // that the record has no padding between fields, and the full name,
+    // description and unavailable periods compact: a project of many small
+    // records is read into less than eight times its file.
+    std::string nimi;          // short name shown in lists and cells ("Ope1", "Ma01")
+    TiivisTeksti apunimi;      // full name; for a period "Ma 8:00-8:45" (day word, time)
+    TiivisTeksti kuvaus;       // free description
+    TiivisLista varatutAjat;   // ids of the periods when it is unavailable
+    int32_t idnro = 0;         // id, unique within the kind and above 0
+    int32_t resurssiID = 0;    // the kind, a ResurssiLaji
+    int32_t maaraResurssi = 0; // size: pupils of a class, seats of a classroom
 
     // Largest id among the resources of a kind (0 to 3) in app, or 0.
     static int32_t suurinID(const AppData& app, int32_t laji);
@@ -41,19 +42,21 @@ struct resurssi {
 
 // One course.
 struct opetusaine {
+    // The texts and the list first, the numbers together after them: no
+    // padding between fields.
+    std::string nimi;                  // short name shown in cells
+    std::string apunimi;               // full name
+    std::string mahdollisetOpettajat;  // possible teachers, comma-separated fields
+    std::string opsTieto;              // curriculum reference
     std::vector<int32_t> ryhmanID;     // ids of the classes that take it
+    int32_t idnro = 0;                 // id, unique among courses and above 0
     int32_t opettajanID = 0;           // its teacher's id, 0 for none
     int32_t kokoTuntimaara = 0;        // periods over all its weeks
     int32_t tuntiaKerrallaan = 0;      // periods at a time, only carried through the file
     int32_t kerratKokoJaksoaKohti = 0; // lesson blocks over all its weeks
     int32_t erityistilaID = 0;         // its classroom's id, 0 for none
-    std::string nimi;                  // short name shown in cells
-    int32_t idnro = 0;                 // id, unique among courses and above 0
-    std::string apunimi;               // full name
     int32_t aloitusviikko = 0;         // the week it starts
-    std::string mahdollisetOpettajat;  // possible teachers, comma-separated fields
     int32_t kurssinViikkomaara = 0;    // weeks it runs
-    std::string opsTieto;              // curriculum reference
     int32_t resurssiID = lajiAine;     // the kind, always lajiAine
 
     // Largest course id in app, or 0.

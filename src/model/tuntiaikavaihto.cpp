@@ -128,7 +128,7 @@ void siirraVaratut(AppData& app, const Parit& parit, TuntiaikaVaihto& v)
                 v.siirretytVaratut += *uusi != aika;
                 jaljelle.push_back(*uusi);
             }
-            r.varatutAjat.swap(jaljelle);
+            r.varatutAjat = jaljelle;
         }
     }
 }

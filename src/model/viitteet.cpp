@@ -54,7 +54,7 @@ int32_t pudotaVaratut(AppData& app, const Idt& jaksot)
     for (int32_t laji : {lajiOpettaja, lajiRyhma, lajiTila}) {
         for (resurssi& r : *app.resurssitLajille(laji))
             pudotettu += int32_t(
-                std::erase_if(r.varatutAjat, [&](int32_t aika) { return puuttuu(jaksot, aika); }));
+                r.varatutAjat.poistaJos([&](int32_t aika) { return puuttuu(jaksot, aika); }));
     }
     return pudotettu;
 }
