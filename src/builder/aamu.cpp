@@ -257,9 +257,10 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
     if (R < 0 || D < 0 || osut.empty())
         return;
     const bool kaikki = valitut == nullptr;
-    std::vector<int32_t> ajat, aukot;
+    std::vector<int32_t> ajat, aukot, yli;
     const int32_t T = int32_t(app_.tuntiajat.size());
     const std::vector<int32_t> jaksonPaiva = omanNimenPaivat(D, T);
+    std::vector<uint8_t> jaksolla(size_t(T) + 1, 0); // the class has a lesson at the period
     std::vector<std::vector<int32_t>> paivanOsut(size_t(D) + 1);
     for (int32_t g = 0; g <= R; ++g) {
         if (kaikki && tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
@@ -270,19 +271,33 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
             continue;
         if (!kaikki && !(*valitut)[size_t(rivi)])
             continue;
-        // The class's periods once, sorted; a day's lessons lie together.
+        // The class's periods once, ascending, each once (a second lesson
+        // at a period opens no gap); a day's lessons lie together. Marked
+        // by period rather than sorted: a sort of a few dozen periods per
+        // class cost more than the rest of the pass.
         ajat.clear();
+        yli.clear();
         for (auto& lista : paivanOsut)
             lista.clear();
         for (int32_t i : rivit.ryhmanOsut[size_t(rivi)]) {
             const int32_t t = osut[size_t(i)].aikatauluID;
             if (t < 1)
                 continue;
-            ajat.push_back(t);
-            if (t <= T && jaksonPaiva[size_t(t)] >= 0)
+            if (t > T) {
+                yli.push_back(t);
+                continue;
+            }
+            jaksolla[size_t(t)] = 1;
+            if (jaksonPaiva[size_t(t)] >= 0)
                 paivanOsut[size_t(jaksonPaiva[size_t(t)])].push_back(i);
         }
-        std::sort(ajat.begin(), ajat.end());
+        for (int32_t t = 1; t <= T; ++t)
+            if (jaksolla[size_t(t)]) {
+                ajat.push_back(t);
+                jaksolla[size_t(t)] = 0;
+            }
+        std::sort(yli.begin(), yli.end());
+        ajat.insert(ajat.end(), yli.begin(), yli.end());
         size_t k = 0;
         for (int32_t d = 0; d <= D; ++d) {
             const int32_t eka = ekatunnit_[size_t(d)];
