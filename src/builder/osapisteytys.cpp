@@ -210,7 +210,7 @@ void Laadinta::laskeOpeRivi(int32_t rivi)
     for (int32_t i : lista)
         p.opeTermi[size_t(i)] = 0;
     if (p.opePisteytetaan[size_t(rivi)]) {
-        Aikajana jana;
+        Aikajana& jana = p.jana;
         jana.tayta(app_.osut, lista, jaksot_);
         otaEnnen(jana, p.ennen);
         jana.pisteyta(1, tyhjiaPaivia_);
@@ -244,7 +244,7 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
         if (int32_t* t = muotoTermi(i))
             *t = 0;
     }
-    Aikajana jana;
+    Aikajana& jana = p.jana;
     jana.tayta(app_.osut, lista, jaksot_);
     otaEnnen(jana, p.ennen);
     jana.pisteyta(2, tyhjiaPaivia_);
@@ -399,13 +399,20 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
         if (t >= 0 && t < p.leveys)
             p.aikaLeima[size_t(t)] = p.leimaNyt;
     };
+    // A touched lesson that stands where it was counted (the draw or a pass
+    // put it back) changes no term: its weeks are left as they are.
+    std::vector<int32_t>& liikkuneet = parannus_->liikkuneet;
+    liikkuneet.clear();
     for (int32_t i : siirretyt) {
+        if (p.laskettuAika[size_t(i)] == osut[size_t(i)].aikatauluID)
+            continue;
+        liikkuneet.push_back(i);
         merkitseMuuttunut(p, i);
         merkitseAika(p.laskettuAika[size_t(i)]);
         laskeRyhmaMaarat(i);
         merkitseAika(osut[size_t(i)].aikatauluID);
     }
-    keraaSiirtojenRivit(siirretyt);
+    keraaSiirtojenRivit(liikkuneet);
     const std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
           &aineet = parannus_->aineRyhmat;
     for (int32_t rv : opet)

@@ -2,6 +2,7 @@
 // builder.
 #pragma once
 
+#include "builder/aikajana.h"
 #include "builder/sisainen.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ struct OsaPisteet {
     // row; and the period each placement was counted at.
     std::vector<int32_t> ryhmaMaarat, laskettuAika;
     int32_t leveys = 1;         // columns of ryhmaMaarat
+    Aikajana jana;              // scratch: the week being recounted
     std::vector<int32_t> ennen; // scratch: working scores of a week
     std::vector<int32_t> leima; // scratch: per placement
     int32_t leimaNyt = 0;
@@ -83,8 +85,9 @@ struct ParannusTila {
     int32_t leimaNyt = 0;
     std::vector<int32_t> irti, siirretyt, ryhmaIdt, lohkot;
     std::vector<int32_t> uudelleen, opet, ryhmat, aineRyhmat; // scratch of the rescore
-    std::vector<uint8_t> ryhmaValittu;                        // per class row
-    std::vector<int32_t> ryhmaId;     // per class row: a record's id, else 0
-    std::vector<int32_t> ajat, arvot; // periods and scores the last batch ended on
+    std::vector<int32_t> liikkuneet;   // scratch: the lessons a rescore finds moved
+    std::vector<uint8_t> ryhmaValittu; // per class row
+    std::vector<int32_t> ryhmaId;      // per class row: a record's id, else 0
+    std::vector<int32_t> ajat, arvot;  // periods and scores the last batch ended on
     SiirtoLoki loki;
 };
