@@ -314,23 +314,25 @@ int32_t Laadinta::montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<
 }
 
 // The gaps of one class's week; -1, reported, for a period beyond the week.
-int32_t Laadinta::ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi,
-                              std::vector<int32_t>& paikat) const
+int32_t Laadinta::ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vector<int32_t>& paikat,
+                              const std::vector<int32_t>* aiemmin) const
 {
     const auto& osut = app_.osut;
     const int32_t T = int32_t(app_.tuntiajat.size());
     paikat.assign(size_t(T) + 1, 0); // day key + 1 of a taken entry, 0 when free
     for (int32_t i : rivit.ryhmanOsut[size_t(rivi)]) {
         const osuma& o = osut[size_t(i)];
-        if (o.aikatauluID < 1)
+        int32_t aika = o.aikatauluID;
+        if (aiemmin && (*aiemmin)[size_t(i)] != eiSiirretty)
+            aika = (*aiemmin)[size_t(i)];
+        if (aika < 1)
             continue;
-        if (o.aikatauluID > T) {
+        if (aika > T) {
             virheeksi("error oub_mht: " + std::to_string(i) + "  " +
                       std::to_string(int32_t(osut.size()) - 1));
             return -1;
         }
-        paikat[size_t(o.aikatauluID - 1)] =
-            o.aineenID >= 1 ? jaksot_[size_t(o.aikatauluID - 1)].paiva + 1 : 0;
+        paikat[size_t(aika - 1)] = o.aineenID >= 1 ? jaksot_[size_t(aika - 1)].paiva + 1 : 0;
     }
     int32_t yhteensa = 0;
     int32_t paiva = 0, eka = 0, vika = 0, maara = 0; // paiva: key + 1, 0 for none
