@@ -225,37 +225,66 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
     const TiiviitRivit& rivit = *rivit_;
     if (!p.ryhmaPisteytetaan[size_t(rivi)])
         return;
+    // Every class of every moved lesson comes here, so the week's terms are
+    // taken in a few plain passes rather than through the helpers above.
+    const auto& osut = app_.osut;
     const auto& lista = rivit.ryhmanOsut[size_t(rivi)];
-    // The entry of this class among each lesson's scored classes.
+    // The entry of this class among each lesson's scored classes; an entry
+    // past the end: the class is not scored for the lesson.
     const auto& kohdat = p.ryhmanKohdat[size_t(rivi)];
-    for (size_t k = 0; k < lista.size(); ++k)
+    const size_t E = p.ryhmaTermi.size(), n = lista.size();
+    p.vanhat.resize(n);
+    p.vanhatMuodot.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const size_t e = size_t(kohdat[k]);
         p.kohtaNyt[size_t(lista[k])] = kohdat[k];
-    auto kohdalla = [&](std::vector<int32_t>& termit, int32_t i) -> int32_t* {
-        const size_t e = size_t(p.kohtaNyt[size_t(i)]);
-        return e < termit.size() ? &termit[e] : nullptr;
-    };
-    auto ryhmaTermi = [&](int32_t i) { return kohdalla(p.ryhmaTermi, i); };
-    auto muotoTermi = [&](int32_t i) { return kohdalla(p.muotoTermi, i); };
-    otaVanhat(lista, p.vanhat, ryhmaTermi);
-    otaVanhat(lista, p.vanhatMuodot, muotoTermi);
-    for (int32_t i : lista) {
-        if (int32_t* t = ryhmaTermi(i))
-            *t = 0;
-        if (int32_t* t = muotoTermi(i))
-            *t = 0;
+        p.vanhat[k] = e < E ? p.ryhmaTermi[e] : 0;
+        p.vanhatMuodot[k] = e < E ? p.muotoTermi[e] : 0;
     }
+    // Cleared only once all are read: a lesson that lists the class twice
+    // stands twice in the list.
+    for (size_t k = 0; k < n; ++k)
+        if (const size_t e = size_t(kohdat[k]); e < E)
+            p.ryhmaTermi[e] = p.muotoTermi[e] = 0;
+
     Aikajana& jana = p.jana;
-    jana.tayta(app_.osut, lista, jaksot_);
+    jana.tayta(osut, lista, jaksot_);
     otaEnnen(jana, p.ennen);
     jana.pisteyta(2, tyhjiaPaivia_);
-    kirjaaMuutos(jana, p.ennen, app_.osut, ryhmaTermi);
+    // Each lesson that holds a slot gets its slot's change; the score after
+    // this pass is where the day-shape pass starts from.
+    auto& paikat = jana.paikat;
+    auto& ennen = p.ennen;
+    auto kirjaa = [&](std::vector<int32_t>& termit, bool seuraava) {
+        for (size_t s = 0; s < paikat.size(); ++s) {
+            const Aikajana::Paikka& x = paikat[s];
+            if (!x.kaytossa || x.osumaID < 0 || size_t(x.osumaID) >= osut.size())
+                continue;
+            const size_t e = size_t(p.kohtaNyt[size_t(x.osumaID)]);
+            if (e < E)
+                termit[e] = x.terveys - ennen[s];
+            if (seuraava)
+                ennen[s] = x.terveys;
+        }
+    };
+    kirjaa(p.ryhmaTermi, p.muotoPassi);
     if (p.muotoPassi) {
-        otaEnnen(jana, p.ennen);
         muotoilePaiva(jana);
-        kirjaaMuutos(jana, p.ennen, app_.osut, muotoTermi);
+        kirjaa(p.muotoTermi, false);
     }
-    merkitseMuuttuneet(p, lista, p.vanhat, ryhmaTermi);
-    merkitseMuuttuneet(p, lista, p.vanhatMuodot, muotoTermi);
+    if (!p.muuttuneet)
+        return;
+    auto merkitse = [&](std::vector<int32_t>& termit, const std::vector<int32_t>& vanhat) {
+        for (size_t k = 0; k < n; ++k) {
+            const size_t e = size_t(kohdat[k]);
+            if (e >= E || termit[e] == vanhat[k])
+                continue;
+            merkitseMuuttunut(p, lista[k]);
+            p.vanhatTermit.emplace_back(&termit[e], vanhat[k]);
+        }
+    };
+    merkitse(p.ryhmaTermi, p.vanhat);
+    merkitse(p.muotoTermi, p.vanhatMuodot);
 }
 
 // Two lessons of one course on one day: the first of each such pair (in the
