@@ -266,7 +266,8 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
         if (kaikki && tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
             tarkkailija_->edistyminen(g, R);
         const int32_t id = app_.ryh[size_t(g)].idnro;
-        const int32_t rivi = rivit.ryhma.loyda(id);
+        const int32_t rivi =
+            size_t(g) < rivit.ryhRivit.size() ? rivit.ryhRivit[size_t(g)] : rivit.ryhma.loyda(id);
         if (rivi < 0 || size_t(rivi) >= rivit.ryhmanOsut.size())
             continue;
         if (!kaikki && !(*valitut)[size_t(rivi)])
