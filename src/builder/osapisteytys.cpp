@@ -109,8 +109,7 @@ void Laadinta::rakennaOsaPisteet()
 
     jaaRyhmaRivit(p, rivit, osut);
     teeKohdat(p, rivit, n);
-    p.ryhmaTermi.assign(p.ryhmaRivit.size(), 0);
-    p.muotoTermi.assign(p.ryhmaRivit.size(), 0);
+    p.luokkaTermit.assign(2 * p.ryhmaRivit.size(), 0);
     p.opeTermi.assign(n, 0);
     p.aineTermi.assign(n, 0);
 
@@ -232,20 +231,21 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
     // The entry of this class among each lesson's scored classes; an entry
     // past the end: the class is not scored for the lesson.
     const auto& kohdat = p.ryhmanKohdat[size_t(rivi)];
-    const size_t E = p.ryhmaTermi.size(), n = lista.size();
+    const size_t E = p.ryhmaRivit.size(), n = lista.size();
+    int32_t* termit = p.luokkaTermit.data();
     p.vanhat.resize(n);
     p.vanhatMuodot.resize(n);
     for (size_t k = 0; k < n; ++k) {
         const size_t e = size_t(kohdat[k]);
         p.kohtaNyt[size_t(lista[k])] = kohdat[k];
-        p.vanhat[k] = e < E ? p.ryhmaTermi[e] : 0;
-        p.vanhatMuodot[k] = e < E ? p.muotoTermi[e] : 0;
+        p.vanhat[k] = e < E ? termit[2 * e] : 0;
+        p.vanhatMuodot[k] = e < E ? termit[2 * e + 1] : 0;
     }
     // Cleared only once all are read: a lesson that lists the class twice
     // stands twice in the list.
     for (size_t k = 0; k < n; ++k)
         if (const size_t e = size_t(kohdat[k]); e < E)
-            p.ryhmaTermi[e] = p.muotoTermi[e] = 0;
+            termit[2 * e] = termit[2 * e + 1] = 0;
 
     Aikajana& jana = p.jana;
     jana.tayta(osut, lista, jaksot_);
@@ -255,36 +255,40 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
     // this pass is where the day-shape pass starts from.
     auto& paikat = jana.paikat;
     auto& ennen = p.ennen;
-    auto kirjaa = [&](std::vector<int32_t>& termit, bool seuraava) {
+    auto kirjaa = [&](size_t laji, bool seuraava) {
         for (size_t s = 0; s < paikat.size(); ++s) {
             const Aikajana::Paikka& x = paikat[s];
             if (!x.kaytossa || x.osumaID < 0 || size_t(x.osumaID) >= osut.size())
                 continue;
             const size_t e = size_t(p.kohtaNyt[size_t(x.osumaID)]);
             if (e < E)
-                termit[e] = x.terveys - ennen[s];
+                termit[2 * e + laji] = x.terveys - ennen[s];
             if (seuraava)
                 ennen[s] = x.terveys;
         }
     };
-    kirjaa(p.ryhmaTermi, p.muotoPassi);
+    kirjaa(0, p.muotoPassi);
     if (p.muotoPassi) {
         muotoilePaiva(jana);
-        kirjaa(p.muotoTermi, false);
+        kirjaa(1, false);
     }
     if (!p.muuttuneet)
         return;
-    auto merkitse = [&](std::vector<int32_t>& termit, const std::vector<int32_t>& vanhat) {
-        for (size_t k = 0; k < n; ++k) {
-            const size_t e = size_t(kohdat[k]);
-            if (e >= E || termit[e] == vanhat[k])
-                continue;
-            merkitseMuuttunut(p, lista[k]);
-            p.vanhatTermit.emplace_back(&termit[e], vanhat[k]);
-        }
-    };
-    merkitse(p.ryhmaTermi, p.vanhat);
-    merkitse(p.muotoTermi, p.vanhatMuodot);
+    // Each changed term is logged with its value before, for an undo.
+    for (size_t k = 0; k < n; ++k) {
+        const size_t e = size_t(kohdat[k]);
+        if (e >= E)
+            continue;
+        const bool ryhma = termit[2 * e] != p.vanhat[k];
+        const bool muoto = termit[2 * e + 1] != p.vanhatMuodot[k];
+        if (!ryhma && !muoto)
+            continue;
+        merkitseMuuttunut(p, lista[k]);
+        if (ryhma)
+            p.vanhatTermit.emplace_back(&termit[2 * e], p.vanhat[k]);
+        if (muoto)
+            p.vanhatTermit.emplace_back(&termit[2 * e + 1], p.vanhatMuodot[k]);
+    }
 }
 
 // Two lessons of one course on one day: the first of each such pair (in the
@@ -350,10 +354,10 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
     int32_t t = p.opeTermi[size_t(i)];
     const int32_t eka = p.ryhmaAlku[size_t(i)], loppu = p.ryhmaAlku[size_t(i) + 1];
     for (int32_t e = eka; e < loppu; ++e)
-        lisaa(t, p.ryhmaTermi[size_t(e)]);
+        lisaa(t, p.luokkaTermit[2 * size_t(e)]);
     t += p.aineTermi[size_t(i)];
     for (int32_t e = eka; e < loppu; ++e)
-        lisaa(t, p.muotoTermi[size_t(e)]);
+        lisaa(t, p.luokkaTermit[2 * size_t(e) + 1]);
     if (p.tormaysPassi && !o.ryhmanID.empty()) {
         // Every other entry of each of its classes at the same period.
         const auto& omat = rivit.ryhmaRivit[size_t(i)];

@@ -19,7 +19,9 @@ struct OsaPisteet {
     std::vector<uint8_t> ryhmaPisteytetaan; // per class row: a record's, scored
     // Per placement: its scored class rows by ascending id, from ryhmaAlku[i].
     std::vector<int32_t> ryhmaAlku, ryhmaRivit;
-    std::vector<int32_t> ryhmaTermi, muotoTermi; // per entry of ryhmaRivit
+    // Per entry e of ryhmaRivit: its class term at 2e, its day-shape term
+    // at 2e + 1, side by side, as a class's recount reads and writes both.
+    std::vector<int32_t> luokkaTermit;
     // Beside each class row's list of lessons: the entry of that class among
     // the lesson's scored classes (ryhmaRivit.size() when unscored). A
     // lesson of hundreds of classes would otherwise be searched once for
