@@ -4,6 +4,7 @@
 #include "builder/sisainen.h"
 
 #include <algorithm>
+#include <bit>
 
 void AamuTaulut::rakenna(const std::vector<osuma>& osut, const TiiviitRivit& r, int32_t jaksot)
 {
@@ -260,7 +261,8 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
     std::vector<int32_t> ajat, aukot, yli;
     const int32_t T = int32_t(app_.tuntiajat.size());
     const std::vector<int32_t> jaksonPaiva = omanNimenPaivat(D, T);
-    std::vector<uint8_t> jaksolla(size_t(T) + 1, 0); // the class has a lesson at the period
+    // Bit t: the class has a lesson at period t.
+    std::vector<uint64_t> jaksolla(size_t(T) / 64 + 1, 0);
     std::vector<std::vector<int32_t>> paivanOsut(size_t(D) + 1);
     for (int32_t g = 0; g <= R; ++g) {
         if (kaikki && tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
@@ -288,15 +290,15 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
                 yli.push_back(t);
                 continue;
             }
-            jaksolla[size_t(t)] = 1;
+            jaksolla[size_t(t) / 64] |= uint64_t(1) << (t % 64);
             if (jaksonPaiva[size_t(t)] >= 0)
                 paivanOsut[size_t(jaksonPaiva[size_t(t)])].push_back(i);
         }
-        for (int32_t t = 1; t <= T; ++t)
-            if (jaksolla[size_t(t)]) {
-                ajat.push_back(t);
-                jaksolla[size_t(t)] = 0;
-            }
+        for (size_t w = 0; w < jaksolla.size(); ++w) {
+            for (uint64_t b = jaksolla[w]; b != 0; b &= b - 1)
+                ajat.push_back(int32_t(w * 64) + std::countr_zero(b));
+            jaksolla[w] = 0;
+        }
         std::sort(yli.begin(), yli.end());
         ajat.insert(ajat.end(), yli.begin(), yli.end());
         size_t k = 0;

@@ -237,7 +237,8 @@ class Laadinta
                           Varaukset& v);
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt);
     // With `aiemmin`, the placements with an entry other than eiSiirretty
-    // count at that period instead.
+    // count at that period instead. `paikat` is scratch that a count leaves
+    // all 0 for the next one: pass it empty or as the last count left it.
     int32_t ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vector<int32_t>& paikat,
                         const std::vector<int32_t>* aiemmin = nullptr) const;
     static constexpr int32_t eiSiirretty = std::numeric_limits<int32_t>::min();
