@@ -256,16 +256,16 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
     auto& paikat = jana.paikat;
     auto& ennen = p.ennen;
     auto kirjaa = [&](size_t laji, bool seuraava) {
-        for (size_t s = 0; s < paikat.size(); ++s) {
+        jana.kirjoitetuille([&](size_t s) {
             const Aikajana::Paikka& x = paikat[s];
             if (!x.kaytossa || x.osumaID < 0 || size_t(x.osumaID) >= osut.size())
-                continue;
+                return;
             const size_t e = size_t(p.kohtaNyt[size_t(x.osumaID)]);
             if (e < E)
                 termit[2 * e + laji] = x.terveys - ennen[s];
             if (seuraava)
                 ennen[s] = x.terveys;
-        }
+        });
     };
     kirjaa(0, p.muotoPassi);
     if (p.muotoPassi) {
