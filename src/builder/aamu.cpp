@@ -250,7 +250,8 @@ std::vector<int32_t> Laadinta::omanNimenPaivat(int32_t D, int32_t T) const
 }
 
 void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
-                                     const std::vector<uint8_t>* valitut)
+                                     const std::vector<uint8_t>* valitut, int32_t kierros,
+                                     std::vector<int32_t>* paivanKierros)
 {
     const auto& osut = app_.osut;
     const int32_t R = int32_t(app_.ryh.size()) - 1;
@@ -264,6 +265,28 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
     // Bit t: the class has a lesson at period t.
     std::vector<uint64_t> jaksolla(size_t(T) / 64 + 1, 0);
     std::vector<std::vector<int32_t>> paivanOsut(size_t(D) + 1);
+    // A day of its own name, in a week of days one after another: what a
+    // class's trials on it read lies in its periods, so a later round need
+    // not try a day again that no move touched since the class was last
+    // there. The last round a move touched each day is kept.
+    bool perakkain = true;
+    for (int32_t d = 0; d <= D; ++d)
+        perakkain = perakkain && ekatunnit_[size_t(d)] >= 1 &&
+                    paivanLoput_[size_t(d)] > ekatunnit_[size_t(d)] &&
+                    (d == 0 || ekatunnit_[size_t(d)] >= paivanLoput_[size_t(d - 1)]);
+    const bool seuraa =
+        paivanKierros && siirtoLoki_ && perakkain && paivanKierros->size() == size_t(D) + 1;
+    auto merkitseSiirrot = [&](size_t alku) {
+        auto merkitse = [&](int32_t t) {
+            if (t >= 1 && t <= T && jaksonPaiva[size_t(t)] >= 0)
+                (*paivanKierros)[size_t(jaksonPaiva[size_t(t)])] = kierros;
+        };
+        for (size_t m = alku; m < siirtoLoki_->size(); ++m) {
+            const auto [i, ennen] = (*siirtoLoki_)[m];
+            merkitse(ennen);
+            merkitse(osut[size_t(i)].aikatauluID);
+        }
+    };
     for (int32_t g = 0; g <= R; ++g) {
         if (kaikki && tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
             tarkkailija_->edistyminen(g, R);
@@ -311,12 +334,18 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
             for (; k + 1 < ajat.size() && ajat[k + 1] < loppu; ++k)
                 if (ajat[k + 1] > ajat[k] + 1)
                     aukot.push_back(ajat[k] + 1);
+            const bool oma = eka >= 1 && eka <= T && jaksonPaiva[size_t(eka)] == d;
+            if (oma && seuraa && kierros >= 2 && (*paivanKierros)[size_t(d)] < kierros - 1)
+                continue;
             for (size_t q = aukot.size(); q-- > 0;) {
-                if (eka >= 1 && eka <= T && jaksonPaiva[size_t(eka)] == d)
+                const size_t siirtoja = seuraa ? siirtoLoki_->size() : 0;
+                if (oma)
                     pakkaaIkkuna(paivanOsut[size_t(d)], aukot[q], std::min(loppu, T + 1), taulut,
                                  rivit);
                 else
                     koesiirto(id, paivat_[size_t(d)], aukot[q] - eka, taulut, rivit);
+                if (seuraa)
+                    merkitseSiirrot(siirtoja);
             }
         }
     }

@@ -242,8 +242,11 @@ class Laadinta
     int32_t ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vector<int32_t>& paikat,
                         const std::vector<int32_t>* aiemmin = nullptr) const;
     static constexpr int32_t eiSiirretty = std::numeric_limits<int32_t>::min();
+    // In round `kierros` of a series, with `paivanKierros` (per day: the
+    // last round a move touched it, 0 for none; kept across the rounds).
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
-                               const std::vector<uint8_t>* valitut);
+                               const std::vector<uint8_t>* valitut, int32_t kierros = 1,
+                               std::vector<int32_t>* paivanKierros = nullptr);
     void muotoilePaiva(Aikajana& jana) const;
     void teeAukkotaulu(const TiiviitRivit& rivit, Varaukset& v) const;
 

@@ -72,6 +72,9 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
     }
     if (virhe)
         jalkeen = 0;
+    // The last round a move touched each day; a step's morning rounds pass
+    // over the days nothing touched since.
+    std::vector<int32_t> paivanKierros(paivat_.size(), 0);
     SiirtoLoki* ulompi = siirtoLoki_;
     SiirtoLoki loki;
     siirtoLoki_ = &loki;
@@ -81,7 +84,10 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
         if (tapa == 0)
             suojaa("tht", [&] { taytaHyppyTunnit(rivit, ryhmaIdt, taulut->v); });
         else if (tapa == 1)
-            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit, *taulut, valitut); });
+            suojaa("htak", [&] {
+                hyppytunnitAamuaKohti(rivit, *taulut, valitut, kierros,
+                                      muutoksina ? &paivanKierros : nullptr);
+            });
         if (ulompi)
             ulompi->insert(ulompi->end(), loki.begin(), loki.end());
         if (laske && !virhe)
