@@ -4,6 +4,7 @@
 #include "builder/sisainen.h"
 
 #include <algorithm>
+#include <bit>
 
 void AamuTaulut::rakenna(const std::vector<osuma>& osut, const TiiviitRivit& r, int32_t jaksot)
 {
@@ -249,7 +250,8 @@ std::vector<int32_t> Laadinta::omanNimenPaivat(int32_t D, int32_t T) const
 }
 
 void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
-                                     const std::vector<uint8_t>* valitut)
+                                     const std::vector<uint8_t>* valitut, int32_t kierros,
+                                     std::vector<int32_t>* paivanKierros)
 {
     const auto& osut = app_.osut;
     const int32_t R = int32_t(app_.ryh.size()) - 1;
@@ -257,32 +259,71 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
     if (R < 0 || D < 0 || osut.empty())
         return;
     const bool kaikki = valitut == nullptr;
-    std::vector<int32_t> ajat, aukot;
+    std::vector<int32_t> ajat, aukot, yli;
     const int32_t T = int32_t(app_.tuntiajat.size());
     const std::vector<int32_t> jaksonPaiva = omanNimenPaivat(D, T);
+    // Bit t: the class has a lesson at period t.
+    std::vector<uint64_t> jaksolla(size_t(T) / 64 + 1, 0);
     std::vector<std::vector<int32_t>> paivanOsut(size_t(D) + 1);
+    // A day of its own name, in a week of days one after another: what a
+    // class's trials on it read lies in its periods, so a later round need
+    // not try a day again that no move touched since the class was last
+    // there. The last round a move touched each day is kept.
+    bool perakkain = true;
+    for (int32_t d = 0; d <= D; ++d)
+        perakkain = perakkain && ekatunnit_[size_t(d)] >= 1 &&
+                    paivanLoput_[size_t(d)] > ekatunnit_[size_t(d)] &&
+                    (d == 0 || ekatunnit_[size_t(d)] >= paivanLoput_[size_t(d - 1)]);
+    const bool seuraa =
+        paivanKierros && siirtoLoki_ && perakkain && paivanKierros->size() == size_t(D) + 1;
+    auto merkitseSiirrot = [&](size_t alku) {
+        auto merkitse = [&](int32_t t) {
+            if (t >= 1 && t <= T && jaksonPaiva[size_t(t)] >= 0)
+                (*paivanKierros)[size_t(jaksonPaiva[size_t(t)])] = kierros;
+        };
+        for (size_t m = alku; m < siirtoLoki_->size(); ++m) {
+            const auto [i, ennen] = (*siirtoLoki_)[m];
+            merkitse(ennen);
+            merkitse(osut[size_t(i)].aikatauluID);
+        }
+    };
     for (int32_t g = 0; g <= R; ++g) {
         if (kaikki && tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
             tarkkailija_->edistyminen(g, R);
         const int32_t id = app_.ryh[size_t(g)].idnro;
-        const int32_t rivi = rivit.ryhma.loyda(id);
+        const int32_t rivi =
+            size_t(g) < rivit.ryhRivit.size() ? rivit.ryhRivit[size_t(g)] : rivit.ryhma.loyda(id);
         if (rivi < 0 || size_t(rivi) >= rivit.ryhmanOsut.size())
             continue;
         if (!kaikki && !(*valitut)[size_t(rivi)])
             continue;
-        // The class's periods once, sorted; a day's lessons lie together.
+        // The class's periods once, ascending, each once (a second lesson
+        // at a period opens no gap); a day's lessons lie together. Marked
+        // by period rather than sorted: a sort of a few dozen periods per
+        // class cost more than the rest of the pass.
         ajat.clear();
+        yli.clear();
         for (auto& lista : paivanOsut)
             lista.clear();
         for (int32_t i : rivit.ryhmanOsut[size_t(rivi)]) {
             const int32_t t = osut[size_t(i)].aikatauluID;
             if (t < 1)
                 continue;
-            ajat.push_back(t);
-            if (t <= T && jaksonPaiva[size_t(t)] >= 0)
+            if (t > T) {
+                yli.push_back(t);
+                continue;
+            }
+            jaksolla[size_t(t) / 64] |= uint64_t(1) << (t % 64);
+            if (jaksonPaiva[size_t(t)] >= 0)
                 paivanOsut[size_t(jaksonPaiva[size_t(t)])].push_back(i);
         }
-        std::sort(ajat.begin(), ajat.end());
+        for (size_t w = 0; w < jaksolla.size(); ++w) {
+            for (uint64_t b = jaksolla[w]; b != 0; b &= b - 1)
+                ajat.push_back(int32_t(w * 64) + std::countr_zero(b));
+            jaksolla[w] = 0;
+        }
+        std::sort(yli.begin(), yli.end());
+        ajat.insert(ajat.end(), yli.begin(), yli.end());
         size_t k = 0;
         for (int32_t d = 0; d <= D; ++d) {
             const int32_t eka = ekatunnit_[size_t(d)];
@@ -293,12 +334,18 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
             for (; k + 1 < ajat.size() && ajat[k + 1] < loppu; ++k)
                 if (ajat[k + 1] > ajat[k] + 1)
                     aukot.push_back(ajat[k] + 1);
+            const bool oma = eka >= 1 && eka <= T && jaksonPaiva[size_t(eka)] == d;
+            if (oma && seuraa && kierros >= 2 && (*paivanKierros)[size_t(d)] < kierros - 1)
+                continue;
             for (size_t q = aukot.size(); q-- > 0;) {
-                if (eka >= 1 && eka <= T && jaksonPaiva[size_t(eka)] == d)
+                const size_t siirtoja = seuraa ? siirtoLoki_->size() : 0;
+                if (oma)
                     pakkaaIkkuna(paivanOsut[size_t(d)], aukot[q], std::min(loppu, T + 1), taulut,
                                  rivit);
                 else
                     koesiirto(id, paivat_[size_t(d)], aukot[q] - eka, taulut, rivit);
+                if (seuraa)
+                    merkitseSiirrot(siirtoja);
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "builder/laadinta.h"
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,17 @@ struct Aikajana {
         int32_t paiva = 0;   // day key of its period; 0 for an empty slot
     };
     std::vector<Paikka> paikat; // P + 2 slots
+    // Bit s: tayta() wrote slot s. A week holds a few lessons among many
+    // periods: the passes read the written slots from the bits.
+    std::vector<uint64_t> kirjoitetut;
+
+    // Calls f(s) for each slot tayta() wrote, in order.
+    template <class F> void kirjoitetuille(F&& f) const
+    {
+        for (size_t w = 0; w < kirjoitetut.size(); ++w)
+            for (uint64_t b = kirjoitetut[w]; b != 0; b &= b - 1)
+                f(w * 64 + size_t(std::countr_zero(b)));
+    }
 
     // Copies the timed placements of `indeksit` (array order; a later one at
     // the same period replaces an earlier one). Throws out_of_range for a

@@ -5,6 +5,8 @@
 #include "builder/sisainen.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace
 {
@@ -69,7 +71,8 @@ class Aukontayttaja
     const int32_t P_;
     Varaukset& v_;
     SiirtoLoki* loki_;
-    std::vector<Kopio> jana_; // the class's week by period position, one entry spare
+    std::vector<Kopio> jana_;           // the class's week by period position, one entry spare
+    std::vector<uint64_t> kirjoitetut_; // bit k: jana_[k] was filled for the class
     // A try that found its way blocked leaves the next one, whatever its day
     // or class, to start from the first lesson rather than the last.
     bool kokeileSeuraava_ = false;
@@ -79,28 +82,46 @@ void Aukontayttaja::taytaRyhma(int32_t ryhmaID, bool optimoi)
 {
     lueViikko(ryhmaID);
     int32_t paiva = 0, eka = 0, vika = 0, tunnit = 0;
-    for (int32_t i = 0; i <= P_; ++i) {
-        if (i < P_ && jana_[size_t(i)].aineenID < 1)
-            continue;
+    // Position i of a lesson, or the end of the week at P_; true once a
+    // lesson moved.
+    auto kohta = [&](int32_t i) {
         const int32_t x = i < P_ ? jana_[size_t(i)].paiva : 0;
         if (paiva != 0 && x == paiva) {
             ++tunnit;
             vika = i;
-            continue;
+            return false;
         }
         // Days past the seventh are left as they are.
         if (paiva != 0 && optimoi && (vika - eka + 1) - tunnit >= 1 &&
             jaksot_[size_t(eka)].kaytettava && yrita(eka, vika))
-            return;
+            return true;
         paiva = x;
         eka = vika = i;
         tunnit = 1;
-    }
+        return false;
+    };
+    // The filled positions in order, from their bits.
+    for (size_t w = 0; w < kirjoitetut_.size(); ++w)
+        for (uint64_t b = kirjoitetut_[w]; b != 0; b &= b - 1) {
+            const int32_t i = int32_t(w * 64) + std::countr_zero(b);
+            if (jana_[size_t(i)].aineenID >= 1 && kohta(i))
+                return;
+        }
+    kohta(P_);
 }
 
 void Aukontayttaja::lueViikko(int32_t ryhmaID)
 {
-    jana_.assign(size_t(P_) + 1, {});
+    // Only the positions the last class filled are cleared.
+    if (jana_.size() != size_t(P_) + 1) {
+        jana_.assign(size_t(P_) + 1, {});
+        kirjoitetut_.assign(size_t(P_) / 64 + 1, 0);
+    }
+    for (size_t w = 0; w < kirjoitetut_.size(); ++w) {
+        for (uint64_t b = kirjoitetut_[w]; b != 0; b &= b - 1)
+            jana_[w * 64 + size_t(std::countr_zero(b))] = {};
+        kirjoitetut_[w] = 0;
+    }
     for (int32_t i : rivit_.ryhmanOsut[size_t(rivit_.ryhma.loyda(ryhmaID))]) {
         const osuma& o = osut_[size_t(i)];
         if (o.aikatauluID < 1)
@@ -110,6 +131,7 @@ void Aukontayttaja::lueViikko(int32_t ryhmaID)
         jana_[size_t(o.aikatauluID - 1)] = {o.aineenID, o.aikatauluID, o.osumaID,
                                             o.tuntiaKerrallaan,
                                             jaksot_[size_t(o.aikatauluID - 1)].paiva};
+        kirjoitetut_[size_t(o.aikatauluID - 1) / 64] |= uint64_t(1) << ((o.aikatauluID - 1) % 64);
     }
 }
 
@@ -314,41 +336,73 @@ int32_t Laadinta::montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<
 }
 
 // The gaps of one class's week; -1, reported, for a period beyond the week.
-int32_t Laadinta::ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi,
-                              std::vector<int32_t>& paikat) const
+int32_t Laadinta::ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vector<int32_t>& paikat,
+                              const std::vector<int32_t>* aiemmin) const
 {
     const auto& osut = app_.osut;
     const int32_t T = int32_t(app_.tuntiajat.size());
-    paikat.assign(size_t(T) + 1, 0); // day key + 1 of a taken entry, 0 when free
+    // Day key + 1 of a taken entry, 0 when free. The entries written are
+    // marked by bit and read in order from the bits, so a class of a few
+    // lessons in a long week reads only those; a week too long for the
+    // bits is read whole.
+    constexpr int32_t sanoja = 4;
+    const bool bitein = T <= 64 * sanoja;
+    std::array<uint64_t, sanoja> kirjoitetut{};
+    // Left all 0 by the last count: only its written entries are cleared.
+    if (!bitein || paikat.size() != size_t(T) + 1)
+        paikat.assign(size_t(T) + 1, 0);
+    auto tyhjenna = [&] {
+        for (size_t w = 0; bitein && w < kirjoitetut.size(); ++w)
+            for (uint64_t b = kirjoitetut[w]; b != 0; b &= b - 1)
+                paikat[w * 64 + size_t(std::countr_zero(b))] = 0;
+    };
     for (int32_t i : rivit.ryhmanOsut[size_t(rivi)]) {
         const osuma& o = osut[size_t(i)];
-        if (o.aikatauluID < 1)
+        int32_t aika = o.aikatauluID;
+        if (aiemmin && (*aiemmin)[size_t(i)] != eiSiirretty)
+            aika = (*aiemmin)[size_t(i)];
+        if (aika < 1)
             continue;
-        if (o.aikatauluID > T) {
+        if (aika > T) {
             virheeksi("error oub_mht: " + std::to_string(i) + "  " +
                       std::to_string(int32_t(osut.size()) - 1));
+            tyhjenna();
             return -1;
         }
-        paikat[size_t(o.aikatauluID - 1)] =
-            o.aineenID >= 1 ? jaksot_[size_t(o.aikatauluID - 1)].paiva + 1 : 0;
+        paikat[size_t(aika - 1)] = o.aineenID >= 1 ? jaksot_[size_t(aika - 1)].paiva + 1 : 0;
+        if (bitein)
+            kirjoitetut[size_t(aika - 1) / 64] |= uint64_t(1) << ((aika - 1) % 64);
     }
     int32_t yhteensa = 0;
     int32_t paiva = 0, eka = 0, vika = 0, maara = 0; // paiva: key + 1, 0 for none
-    for (int32_t k = 0; k <= T; ++k) {
-        if (k < T && paikat[size_t(k)] == 0)
-            continue;
+    // Entry k, taken, or the end of the week at k = T.
+    auto kohta = [&](int32_t k) {
         const int32_t d = k < T ? paikat[size_t(k)] : 0;
         const bool tyhjaPaiva = paiva == 0 || paiva == 1; // "" opens no run
         if (!tyhjaPaiva && d == paiva) {
             ++maara;
             vika = k;
-            continue;
+            return;
         }
         if (!tyhjaPaiva)
             yhteensa += (vika - eka + 1) - maara;
         paiva = d;
         eka = vika = k;
         maara = 1;
+    };
+    if (bitein) {
+        for (size_t w = 0; w < kirjoitetut.size(); ++w)
+            for (uint64_t b = kirjoitetut[w]; b != 0; b &= b - 1) {
+                const int32_t k = int32_t(w * 64) + std::countr_zero(b);
+                if (paikat[size_t(k)] != 0)
+                    kohta(k);
+            }
+    } else {
+        for (int32_t k = 0; k < T; ++k)
+            if (paikat[size_t(k)] != 0)
+                kohta(k);
     }
+    kohta(T);
+    tyhjenna();
     return yhteensa;
 }

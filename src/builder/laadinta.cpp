@@ -132,6 +132,8 @@ TiiviitRivit teeRivit(const AppData& app)
     }
     for (const resurssi& x : app.tilat)
         r.tila.lisaa(x.idnro);
+    for (const resurssi& x : app.ryh)
+        r.ryhRivit.push_back(r.ryhma.loyda(x.idnro));
     r.ryhmaIdt.assign(ryhmat.begin(), ryhmat.end());
     r.opeIdt.assign(opet.begin(), opet.end());
 

@@ -37,6 +37,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,15 +228,25 @@ class Laadinta
     bool teeSarjanTaulut(int32_t tapa, const TiiviitRivit& rivit, AamuTaulut& omat);
     bool laskeHypytUudelleen(const TiiviitRivit& rivit, const SiirtoLoki& loki,
                              std::vector<int32_t>& hypyt, int32_t& jalkeen) const;
+    bool laskeHyppyjenMuutos(const TiiviitRivit& rivit, const SiirtoLoki& loki,
+                             const std::vector<uint8_t>& valitut, std::vector<int32_t>& aiemmin,
+                             int32_t& jalkeen) const;
     void hyppySarja(int32_t tapa, const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
                     AamuTaulut* taulut, const std::vector<uint8_t>* valitut);
     void taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
                           Varaukset& v);
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt);
-    int32_t ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi,
-                        std::vector<int32_t>& paikat) const;
+    // With `aiemmin`, the placements with an entry other than eiSiirretty
+    // count at that period instead. `paikat` is scratch that a count leaves
+    // all 0 for the next one: pass it empty or as the last count left it.
+    int32_t ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vector<int32_t>& paikat,
+                        const std::vector<int32_t>* aiemmin = nullptr) const;
+    static constexpr int32_t eiSiirretty = std::numeric_limits<int32_t>::min();
+    // In round `kierros` of a series, with `paivanKierros` (per day: the
+    // last round a move touched it, 0 for none; kept across the rounds).
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
-                               const std::vector<uint8_t>* valitut);
+                               const std::vector<uint8_t>* valitut, int32_t kierros = 1,
+                               std::vector<int32_t>* paivanKierros = nullptr);
     void muotoilePaiva(Aikajana& jana) const;
     void teeAukkotaulu(const TiiviitRivit& rivit, Varaukset& v) const;
 

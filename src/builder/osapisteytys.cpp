@@ -109,8 +109,7 @@ void Laadinta::rakennaOsaPisteet()
 
     jaaRyhmaRivit(p, rivit, osut);
     teeKohdat(p, rivit, n);
-    p.ryhmaTermi.assign(p.ryhmaRivit.size(), 0);
-    p.muotoTermi.assign(p.ryhmaRivit.size(), 0);
+    p.luokkaTermit.assign(2 * p.ryhmaRivit.size(), 0);
     p.opeTermi.assign(n, 0);
     p.aineTermi.assign(n, 0);
 
@@ -210,7 +209,7 @@ void Laadinta::laskeOpeRivi(int32_t rivi)
     for (int32_t i : lista)
         p.opeTermi[size_t(i)] = 0;
     if (p.opePisteytetaan[size_t(rivi)]) {
-        Aikajana jana;
+        Aikajana& jana = p.jana;
         jana.tayta(app_.osut, lista, jaksot_);
         otaEnnen(jana, p.ennen);
         jana.pisteyta(1, tyhjiaPaivia_);
@@ -225,37 +224,71 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
     const TiiviitRivit& rivit = *rivit_;
     if (!p.ryhmaPisteytetaan[size_t(rivi)])
         return;
+    // Every class of every moved lesson comes here, so the week's terms are
+    // taken in a few plain passes rather than through the helpers above.
+    const auto& osut = app_.osut;
     const auto& lista = rivit.ryhmanOsut[size_t(rivi)];
-    // The entry of this class among each lesson's scored classes.
+    // The entry of this class among each lesson's scored classes; an entry
+    // past the end: the class is not scored for the lesson.
     const auto& kohdat = p.ryhmanKohdat[size_t(rivi)];
-    for (size_t k = 0; k < lista.size(); ++k)
+    const size_t E = p.ryhmaRivit.size(), n = lista.size();
+    int32_t* termit = p.luokkaTermit.data();
+    p.vanhat.resize(n);
+    p.vanhatMuodot.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const size_t e = size_t(kohdat[k]);
         p.kohtaNyt[size_t(lista[k])] = kohdat[k];
-    auto kohdalla = [&](std::vector<int32_t>& termit, int32_t i) -> int32_t* {
-        const size_t e = size_t(p.kohtaNyt[size_t(i)]);
-        return e < termit.size() ? &termit[e] : nullptr;
-    };
-    auto ryhmaTermi = [&](int32_t i) { return kohdalla(p.ryhmaTermi, i); };
-    auto muotoTermi = [&](int32_t i) { return kohdalla(p.muotoTermi, i); };
-    otaVanhat(lista, p.vanhat, ryhmaTermi);
-    otaVanhat(lista, p.vanhatMuodot, muotoTermi);
-    for (int32_t i : lista) {
-        if (int32_t* t = ryhmaTermi(i))
-            *t = 0;
-        if (int32_t* t = muotoTermi(i))
-            *t = 0;
+        p.vanhat[k] = e < E ? termit[2 * e] : 0;
+        p.vanhatMuodot[k] = e < E ? termit[2 * e + 1] : 0;
     }
-    Aikajana jana;
-    jana.tayta(app_.osut, lista, jaksot_);
+    // Cleared only once all are read: a lesson that lists the class twice
+    // stands twice in the list.
+    for (size_t k = 0; k < n; ++k)
+        if (const size_t e = size_t(kohdat[k]); e < E)
+            termit[2 * e] = termit[2 * e + 1] = 0;
+
+    Aikajana& jana = p.jana;
+    jana.tayta(osut, lista, jaksot_);
     otaEnnen(jana, p.ennen);
     jana.pisteyta(2, tyhjiaPaivia_);
-    kirjaaMuutos(jana, p.ennen, app_.osut, ryhmaTermi);
+    // Each lesson that holds a slot gets its slot's change; the score after
+    // this pass is where the day-shape pass starts from.
+    auto& paikat = jana.paikat;
+    auto& ennen = p.ennen;
+    auto kirjaa = [&](size_t laji, bool seuraava) {
+        jana.kirjoitetuille([&](size_t s) {
+            const Aikajana::Paikka& x = paikat[s];
+            if (!x.kaytossa || x.osumaID < 0 || size_t(x.osumaID) >= osut.size())
+                return;
+            const size_t e = size_t(p.kohtaNyt[size_t(x.osumaID)]);
+            if (e < E)
+                termit[2 * e + laji] = x.terveys - ennen[s];
+            if (seuraava)
+                ennen[s] = x.terveys;
+        });
+    };
+    kirjaa(0, p.muotoPassi);
     if (p.muotoPassi) {
-        otaEnnen(jana, p.ennen);
         muotoilePaiva(jana);
-        kirjaaMuutos(jana, p.ennen, app_.osut, muotoTermi);
+        kirjaa(1, false);
     }
-    merkitseMuuttuneet(p, lista, p.vanhat, ryhmaTermi);
-    merkitseMuuttuneet(p, lista, p.vanhatMuodot, muotoTermi);
+    if (!p.muuttuneet)
+        return;
+    // Each changed term is logged with its value before, for an undo.
+    for (size_t k = 0; k < n; ++k) {
+        const size_t e = size_t(kohdat[k]);
+        if (e >= E)
+            continue;
+        const bool ryhma = termit[2 * e] != p.vanhat[k];
+        const bool muoto = termit[2 * e + 1] != p.vanhatMuodot[k];
+        if (!ryhma && !muoto)
+            continue;
+        merkitseMuuttunut(p, lista[k]);
+        if (ryhma)
+            p.vanhatTermit.emplace_back(&termit[2 * e], p.vanhat[k]);
+        if (muoto)
+            p.vanhatTermit.emplace_back(&termit[2 * e + 1], p.vanhatMuodot[k]);
+    }
 }
 
 // Two lessons of one course on one day: the first of each such pair (in the
@@ -321,10 +354,10 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
     int32_t t = p.opeTermi[size_t(i)];
     const int32_t eka = p.ryhmaAlku[size_t(i)], loppu = p.ryhmaAlku[size_t(i) + 1];
     for (int32_t e = eka; e < loppu; ++e)
-        lisaa(t, p.ryhmaTermi[size_t(e)]);
+        lisaa(t, p.luokkaTermit[2 * size_t(e)]);
     t += p.aineTermi[size_t(i)];
     for (int32_t e = eka; e < loppu; ++e)
-        lisaa(t, p.muotoTermi[size_t(e)]);
+        lisaa(t, p.luokkaTermit[2 * size_t(e) + 1]);
     if (p.tormaysPassi && !o.ryhmanID.empty()) {
         // Every other entry of each of its classes at the same period.
         const auto& omat = rivit.ryhmaRivit[size_t(i)];
@@ -399,13 +432,20 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
         if (t >= 0 && t < p.leveys)
             p.aikaLeima[size_t(t)] = p.leimaNyt;
     };
+    // A touched lesson that stands where it was counted (the draw or a pass
+    // put it back) changes no term: its weeks are left as they are.
+    std::vector<int32_t>& liikkuneet = parannus_->liikkuneet;
+    liikkuneet.clear();
     for (int32_t i : siirretyt) {
+        if (p.laskettuAika[size_t(i)] == osut[size_t(i)].aikatauluID)
+            continue;
+        liikkuneet.push_back(i);
         merkitseMuuttunut(p, i);
         merkitseAika(p.laskettuAika[size_t(i)]);
         laskeRyhmaMaarat(i);
         merkitseAika(osut[size_t(i)].aikatauluID);
     }
-    keraaSiirtojenRivit(siirretyt);
+    keraaSiirtojenRivit(liikkuneet);
     const std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
           &aineet = parannus_->aineRyhmat;
     for (int32_t rv : opet)

@@ -27,7 +27,7 @@ int32_t aamuTermi(int32_t f)
 // without a lesson has no lesson to charge: when the class has a lesson for
 // every day, its shortfall M goes to each lesson of the week instead, so an
 // emptied day never raises the mean.
-void lisaaPituusTermit(Aikajana& jana, int32_t P, const std::vector<int32_t>& paivaNumero,
+void lisaaPituusTermit(Aikajana& jana, const std::vector<int32_t>& paivaNumero,
                        const std::array<uint8_t, 8>& paivat, const std::array<int32_t, 8>& maarat,
                        const std::array<int32_t, 8>& alut, bool aamu)
 {
@@ -46,14 +46,15 @@ void lisaaPituusTermit(Aikajana& jana, int32_t P, const std::vector<int32_t>& pa
         tyhjia += paivat[d] && maarat[d] == 0;
     }
     const int32_t tyhjienVaje = summa >= paivia ? tyhjia * M : 0;
-    for (int32_t k = 0; k <= P + 1; ++k) {
-        int32_t d = paivaNumero[size_t(s[size_t(k)].paiva)];
-        if (s[size_t(k)].paiva == 0 || d == 0)
-            continue;
-        s[size_t(k)].terveys -= arvot[size_t(d)] + tyhjienVaje;
+    // A slot that tayta() did not write has no day text.
+    jana.kirjoitetuille([&](size_t k) {
+        int32_t d = paivaNumero[size_t(s[k].paiva)];
+        if (s[k].paiva == 0 || d == 0)
+            return;
+        s[k].terveys -= arvot[size_t(d)] + tyhjienVaje;
         if (aamu)
-            s[size_t(k)].terveys += aamuTermi(alut[size_t(d)]);
-    }
+            s[k].terveys += aamuTermi(alut[size_t(d)]);
+    });
 }
 
 } // namespace
@@ -106,9 +107,9 @@ void Laadinta::muotoilePaiva(Aikajana& jana) const
                 if (s[size_t(k)].kaytossa)
                     s[size_t(k)].terveys -= 8 * L;
     };
-    for (int32_t k = 0; k <= P + 1; ++k) {
-        if (k <= P && !s[size_t(k)].kaytossa)
-            continue;
+    // Each lesson's slot in order (only written slots hold one), then the
+    // closing slot.
+    auto paikka = [&](int32_t k) {
         int32_t x = k <= P ? s[size_t(k)].paiva : 0;
         if (!auki) {
             avaa(k, x);
@@ -122,8 +123,13 @@ void Laadinta::muotoilePaiva(Aikajana& jana) const
             sulje();
             avaa(k, x);
         }
-    }
+    };
+    jana.kirjoitetuille([&](size_t k) {
+        if (int32_t(k) <= P && s[k].kaytossa)
+            paikka(int32_t(k));
+    });
+    paikka(P + 1);
 
     if (pituudet)
-        lisaaPituusTermit(jana, P, paivaNumero_, viikonPaivat_, maarat, alut, aamu);
+        lisaaPituusTermit(jana, paivaNumero_, viikonPaivat_, maarat, alut, aamu);
 }

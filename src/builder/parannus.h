@@ -2,6 +2,7 @@
 // builder.
 #pragma once
 
+#include "builder/aikajana.h"
 #include "builder/sisainen.h"
 
 #include <cstdint>
@@ -18,7 +19,9 @@ struct OsaPisteet {
     std::vector<uint8_t> ryhmaPisteytetaan; // per class row: a record's, scored
     // Per placement: its scored class rows by ascending id, from ryhmaAlku[i].
     std::vector<int32_t> ryhmaAlku, ryhmaRivit;
-    std::vector<int32_t> ryhmaTermi, muotoTermi; // per entry of ryhmaRivit
+    // Per entry e of ryhmaRivit: its class term at 2e, its day-shape term
+    // at 2e + 1, side by side, as a class's recount reads and writes both.
+    std::vector<int32_t> luokkaTermit;
     // Beside each class row's list of lessons: the entry of that class among
     // the lesson's scored classes (ryhmaRivit.size() when unscored). A
     // lesson of hundreds of classes would otherwise be searched once for
@@ -35,6 +38,7 @@ struct OsaPisteet {
     // row; and the period each placement was counted at.
     std::vector<int32_t> ryhmaMaarat, laskettuAika;
     int32_t leveys = 1;         // columns of ryhmaMaarat
+    Aikajana jana;              // scratch: the week being recounted
     std::vector<int32_t> ennen; // scratch: working scores of a week
     std::vector<int32_t> leima; // scratch: per placement
     int32_t leimaNyt = 0;
@@ -83,8 +87,9 @@ struct ParannusTila {
     int32_t leimaNyt = 0;
     std::vector<int32_t> irti, siirretyt, ryhmaIdt, lohkot;
     std::vector<int32_t> uudelleen, opet, ryhmat, aineRyhmat; // scratch of the rescore
-    std::vector<uint8_t> ryhmaValittu;                        // per class row
-    std::vector<int32_t> ryhmaId;     // per class row: a record's id, else 0
-    std::vector<int32_t> ajat, arvot; // periods and scores the last batch ended on
+    std::vector<int32_t> liikkuneet;   // scratch: the lessons a rescore finds moved
+    std::vector<uint8_t> ryhmaValittu; // per class row
+    std::vector<int32_t> ryhmaId;      // per class row: a record's id, else 0
+    std::vector<int32_t> ajat, arvot;  // periods and scores the last batch ended on
     SiirtoLoki loki;
 };

@@ -49,20 +49,32 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
         taulut = &omat;
     }
     // The gap count of the classes in hand, kept per class: after a pass
-    // only the classes of the lessons it moved are counted again.
+    // only the classes of the lessons it moved are counted again. With
+    // the classes marked in `valitut`, only the change a pass makes is
+    // followed, from the classes its moves touch, and no class is counted
+    // before the first pass: a step's pass moves few of its classes.
     const int32_t T = int32_t(app_.tuntiajat.size());
     const bool laske = app_.tutkiRyhmaVaraukset && T >= 1 && !app_.osut.empty();
-    std::vector<int32_t> hypyt(size_t(rivit.ryhma.maara()), -1), paikat; // -1: not in hand
+    const bool muutoksina = valitut != nullptr;
+    std::vector<int32_t> hypyt, paikat, aiemmin;
     int32_t jalkeen = 0;
     bool virhe = false;
-    for (int32_t id : ryhmaIdt) {
-        const int32_t rivi = rivit.ryhma.loyda(id);
-        hypyt[size_t(rivi)] = laske && !virhe ? ryhmanHypyt(rivit, rivi, paikat) : 0;
-        virhe = virhe || hypyt[size_t(rivi)] < 0;
-        jalkeen += hypyt[size_t(rivi)];
+    if (muutoksina) {
+        aiemmin.assign(app_.osut.size(), eiSiirretty);
+    } else {
+        hypyt.assign(size_t(rivit.ryhma.maara()), -1); // -1: not in hand
+        for (int32_t id : ryhmaIdt) {
+            const int32_t rivi = rivit.ryhma.loyda(id);
+            hypyt[size_t(rivi)] = laske && !virhe ? ryhmanHypyt(rivit, rivi, paikat) : 0;
+            virhe = virhe || hypyt[size_t(rivi)] < 0;
+            jalkeen += hypyt[size_t(rivi)];
+        }
     }
     if (virhe)
         jalkeen = 0;
+    // The last round a move touched each day; a step's morning rounds pass
+    // over the days nothing touched since.
+    std::vector<int32_t> paivanKierros(paivat_.size(), 0);
     SiirtoLoki* ulompi = siirtoLoki_;
     SiirtoLoki loki;
     siirtoLoki_ = &loki;
@@ -72,11 +84,15 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
         if (tapa == 0)
             suojaa("tht", [&] { taytaHyppyTunnit(rivit, ryhmaIdt, taulut->v); });
         else if (tapa == 1)
-            suojaa("htak", [&] { hyppytunnitAamuaKohti(rivit, *taulut, valitut); });
+            suojaa("htak", [&] {
+                hyppytunnitAamuaKohti(rivit, *taulut, valitut, kierros,
+                                      muutoksina ? &paivanKierros : nullptr);
+            });
         if (ulompi)
             ulompi->insert(ulompi->end(), loki.begin(), loki.end());
         if (laske && !virhe)
-            virhe = !laskeHypytUudelleen(rivit, loki, hypyt, jalkeen);
+            virhe = muutoksina ? !laskeHyppyjenMuutos(rivit, loki, *valitut, aiemmin, jalkeen)
+                               : !laskeHypytUudelleen(rivit, loki, hypyt, jalkeen);
         if (virhe)
             jalkeen = 0;
         if (ennen == jalkeen)
@@ -111,6 +127,37 @@ bool Laadinta::laskeHypytUudelleen(const TiiviitRivit& rivit, const SiirtoLoki& 
         hypyt[size_t(g)] = h;
     }
     return true;
+}
+
+// Adds to `jalkeen` what the moves of `loki` changed in the gaps of the
+// classes marked in `valitut`: each class a moved lesson has is counted as
+// it stands and as it stood before the first move of the pass.
+// `aiemmin`, one entry per placement, holds eiSiirretty and is left so.
+bool Laadinta::laskeHyppyjenMuutos(const TiiviitRivit& rivit, const SiirtoLoki& loki,
+                                   const std::vector<uint8_t>& valitut,
+                                   std::vector<int32_t>& aiemmin, int32_t& jalkeen) const
+{
+    std::vector<int32_t> kosketut, paikat;
+    for (const auto& [i, aika] : loki) {
+        if (aiemmin[size_t(i)] == eiSiirretty)
+            aiemmin[size_t(i)] = aika;
+        for (int32_t g : rivit.ryhmaRivit[size_t(i)])
+            if (g >= 0 && valitut[size_t(g)])
+                kosketut.push_back(g);
+    }
+    std::sort(kosketut.begin(), kosketut.end());
+    kosketut.erase(std::unique(kosketut.begin(), kosketut.end()), kosketut.end());
+    bool ok = true;
+    for (size_t k = 0; k < kosketut.size() && ok; ++k) {
+        const int32_t nyt = ryhmanHypyt(rivit, kosketut[k], paikat);
+        const int32_t ennen = nyt < 0 ? -1 : ryhmanHypyt(rivit, kosketut[k], paikat, &aiemmin);
+        ok = ennen >= 0;
+        if (ok)
+            jalkeen += nyt - ennen;
+    }
+    for (const auto& siirto : loki)
+        aiemmin[size_t(siirto.first)] = eiSiirretty;
+    return ok;
 }
 
 void Laadinta::erillinenHyppyOptimointi()

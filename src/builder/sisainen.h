@@ -57,6 +57,7 @@ struct TiiviitRivit {
     std::vector<std::vector<int32_t>> openOsut;   // per teacher row: placements
     std::vector<std::vector<int32_t>> opeVaratut, ryhmaVaratut, tilaVaratut; // per row
     std::vector<int32_t> ryhmaIdt; // the classes' ids above 0, ascending, each once
+    std::vector<int32_t> ryhRivit; // per class record, in the records' order: its row
     std::vector<int32_t> opeIdt;   // the teachers' ids likewise
 };
 TiiviitRivit teeRivit(const AppData& app);

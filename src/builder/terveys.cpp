@@ -12,6 +12,7 @@ void Aikajana::tayta(const std::vector<osuma>& osut, const std::vector<int32_t>&
 {
     const int32_t p = int32_t(jaksot.size()) - 1;
     paikat.assign(size_t(p) + 2, {});
+    kirjoitetut.assign((size_t(p) + 2) / 64 + 1, 0);
     int32_t edellinen = -1;
     for (int32_t i : indeksit) {
         if (i == edellinen)
@@ -29,6 +30,7 @@ void Aikajana::tayta(const std::vector<osuma>& osut, const std::vector<int32_t>&
         s.osumaID = o.osumaID;
         s.terveys = o.terveys;
         s.paiva = jaksot[size_t(o.aikatauluID - 1)].paiva;
+        kirjoitetut[size_t(o.aikatauluID - 1) / 64] |= uint64_t(1) << ((o.aikatauluID - 1) % 64);
     }
 }
 
@@ -48,18 +50,19 @@ void Aikajana::kirjoitaTakaisin(std::vector<osuma>& osut, size_t viimeinen) cons
 void Aikajana::pisteyta(int32_t p, bool tyhjiaPaivia)
 {
     const int32_t P = int32_t(paikat.size()) - 2;
-    for (int32_t i = 0; i <= P + 1; ++i) {
+    auto paikka = [&](int32_t i) {
         const int32_t paiva = paikat[size_t(i)].paiva;
         // With every period named, a slot without a day text can neither
-        // earn a bonus nor charge anyone.
+        // earn a bonus nor charge anyone: then only the written slots,
+        // whose day texts are those of their periods, need a look.
         if (paiva == 0 && !tyhjiaPaivia)
-            continue;
+            return;
         auto sama = [&](int32_t j) {
             return paikat[size_t(j)].kaytossa && paikat[size_t(j)].paiva == paiva;
         };
         if ((i >= 1 && sama(i - 1)) || (i < P && sama(i + 1))) {
             paikat[size_t(i)].terveys += 10 * p;
-            continue;
+            return;
         }
         if (i < P - 1) {
             for (int32_t j = i + 2; j <= P + 1; ++j) {
@@ -77,6 +80,12 @@ void Aikajana::pisteyta(int32_t p, bool tyhjiaPaivia)
                     break;
             }
         }
+    };
+    if (tyhjiaPaivia) {
+        for (int32_t i = 0; i <= P + 1; ++i)
+            paikka(i);
+    } else {
+        kirjoitetuille([&](size_t s) { paikka(int32_t(s)); });
     }
 }
 

@@ -65,6 +65,13 @@ TEST(GapPeriods, MovesFromTheTable)
         Laadinta(app, tila).taytaHyppyTunnit();
         EXPECT_EQ(ajat(app), t.odotettu);
     }
+    // The same in a day of 70 periods, the gap past the 64th: the pass
+    // finds the day's lessons on both sides of it.
+    AppData pitka = luokanPaiva(70);
+    tunnit(pitka, {{1, 62, 1}, {2, 64, 1}, {3, 66, 1}});
+    LaadinnanTila tila;
+    Laadinta(pitka, tila).taytaHyppyTunnit();
+    EXPECT_EQ(ajat(pitka), (std::vector<int32_t>{62, 64, 63}));
 }
 
 TEST(GapPeriods, AReservedGapPreventsTheMove)
@@ -90,15 +97,23 @@ TEST(GapPeriods, AReservedGapPreventsTheMove)
 TEST(GapPeriods, Counting)
 {
     struct T {
-        std::vector<int> ajat; // class 1's lessons, periods of a 9-period day
+        std::vector<int> ajat; // class 1's lessons, periods of two days
         int odotettu;
+        int tunteja = 9; // periods a day
     } tapaukset[] = {
-        {{1, 4}, 2},    {{1, 2, 4}, 1}, {{1, 3, 11, 15}, 1 + 3},
+        {{1, 4}, 2},
+        {{1, 2, 4}, 1},
+        {{1, 3, 11, 15}, 1 + 3},
         {{9, 10}, 0}, // last of one day, first of the next
-        {{2, 3, 5}, 1}, {{}, 0},
+        {{2, 3, 5}, 1},
+        {{}, 0},
+        // Weeks longer than 64 and than 256 periods: a gap across 64 and
+        // one on the second day.
+        {{60, 66, 71, 140}, 5 + 68, 70},
+        {{1, 64, 65, 151, 300}, 62 + 148, 150},
     };
     for (const T& t : tapaukset) {
-        AppData app = luokanPaiva();
+        AppData app = luokanPaiva(t.tunteja);
         for (int a : t.ajat)
             osumaAt(app, a, 1, {1});
         LaadinnanTila tila;
@@ -136,6 +151,14 @@ TEST(MorningPass, TheMorningPassClosesGaps)
     LaadinnanTila tila;
     Laadinta(app, tila).hyppytunnitAamuaKohti();
     EXPECT_EQ(ajat(app), (std::vector<int32_t>{1, 2, 3, 4}));
+
+    // Days of 70 periods: the gaps past the 64th period and on the second
+    // day are found as well.
+    AppData pitka = luokanPaiva(70);
+    for (int a : {1, 2, 66, 69, 71, 72, 140})
+        osumaAt(pitka, a, 1, {1});
+    Laadinta(pitka, tila).hyppytunnitAamuaKohti();
+    EXPECT_EQ(ajat(pitka), (std::vector<int32_t>{1, 2, 3, 4, 71, 72, 73}));
 }
 
 TEST(MorningPass, ABlockMovesNeitherAcrossLunchNorToAnotherDay)

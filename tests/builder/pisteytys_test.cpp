@@ -82,6 +82,28 @@ TEST(Scoring, DayShapeExample)
     EXPECT_EQ(pisteet(app), odotettu);
 }
 
+// The lessons of the example at the same places of their days in a week of
+// 15-period days, whose last day runs past the 64th period: every score as
+// before.
+TEST(Scoring, TheSameDaysScoreTheSameInALongerWeek)
+{
+    const std::vector<int> ajat = {1,  2,  4,  11, 12, 13, 14, 17, 18, 19, 20,
+                                   21, 22, 23, 26, 27, 28, 29, 30, 33, 35, 38};
+    auto pisteyta = [&](int tunteja) {
+        AppData app = viikko(5, tunteja);
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
+        app.opet = {teeResurssi(lajiOpettaja, 1)};
+        for (int t : ajat)
+            osumaAt(app, (t - 1) / 8 * tunteja + (t - 1) % 8 + 1, 1 + t % 3, {1}, 1);
+        LaadinnanTila tila;
+        Laadinta(app, tila).annaTerveysLuvut();
+        return pisteet(app);
+    };
+    const std::vector<int32_t> lyhyt = pisteyta(8);
+    EXPECT_NE(lyhyt, std::vector<int32_t>(ajat.size(), 0));
+    EXPECT_EQ(pisteyta(15), lyhyt);
+}
+
 TEST(Scoring, MorningAndDayLengthInASmallWeek)
 {
     // Five lessons: M = 1. The day of one lesson gains 5; the day of four
