@@ -249,6 +249,82 @@ std::vector<int32_t> Laadinta::omanNimenPaivat(int32_t D, int32_t T) const
     return jaksonPaiva;
 }
 
+namespace
+{
+
+// One class's week as the morning pass reads it, in buffers kept from class
+// to class.
+struct RyhmanAjat {
+    RyhmanAjat(int32_t T, int32_t D) : paivanOsut(size_t(D) + 1), jaksolla(size_t(T) / 64 + 1, 0) {}
+    std::vector<int32_t> ajat;                    // its periods, ascending, each once
+    std::vector<std::vector<int32_t>> paivanOsut; // its lessons by day of a name of its own
+    std::vector<int32_t> yli;                     // periods past the week
+    std::vector<uint64_t> jaksolla;               // bit t: a lesson at period t; left all 0
+};
+
+// The class's periods once, ascending, each once (a second lesson at a
+// period opens no gap), those past the week last; a day's lessons lie
+// together. Marked by period rather than sorted: a sort of a few dozen
+// periods per class cost more than the rest of the pass.
+void keraaRyhmanAjat(const std::vector<int32_t>& lista, const std::vector<osuma>& osut,
+                     const std::vector<int32_t>& jaksonPaiva, RyhmanAjat& r)
+{
+    const int32_t T = int32_t(jaksonPaiva.size()) - 2;
+    r.ajat.clear();
+    r.yli.clear();
+    for (auto& paiva : r.paivanOsut)
+        paiva.clear();
+    for (int32_t i : lista) {
+        const int32_t t = osut[size_t(i)].aikatauluID;
+        if (t < 1)
+            continue;
+        if (t > T) {
+            r.yli.push_back(t);
+            continue;
+        }
+        r.jaksolla[size_t(t) / 64] |= uint64_t(1) << (t % 64);
+        if (jaksonPaiva[size_t(t)] >= 0)
+            r.paivanOsut[size_t(jaksonPaiva[size_t(t)])].push_back(i);
+    }
+    for (size_t w = 0; w < r.jaksolla.size(); ++w) {
+        for (uint64_t b = r.jaksolla[w]; b != 0; b &= b - 1)
+            r.ajat.push_back(int32_t(w * 64) + std::countr_zero(b));
+        r.jaksolla[w] = 0;
+    }
+    std::sort(r.yli.begin(), r.yli.end());
+    r.ajat.insert(r.ajat.end(), r.yli.begin(), r.yli.end());
+}
+
+} // namespace
+
+// Every day 0..D has periods, and each begins where the one before ended.
+bool Laadinta::paivatPerakkain(int32_t D) const
+{
+    bool perakkain = true;
+    for (int32_t d = 0; d <= D; ++d)
+        perakkain = perakkain && ekatunnit_[size_t(d)] >= 1 &&
+                    paivanLoput_[size_t(d)] > ekatunnit_[size_t(d)] &&
+                    (d == 0 || ekatunnit_[size_t(d)] >= paivanLoput_[size_t(d - 1)]);
+    return perakkain;
+}
+
+// Marks in paivanKierros, with round kierros, the days of their own name
+// that the moves logged from entry alku on left or came to.
+void Laadinta::merkitseSiirtojenPaivat(const std::vector<int32_t>& jaksonPaiva, size_t alku,
+                                       int32_t kierros, std::vector<int32_t>& paivanKierros) const
+{
+    const int32_t T = int32_t(jaksonPaiva.size()) - 2;
+    auto merkitse = [&](int32_t t) {
+        if (t >= 1 && t <= T && jaksonPaiva[size_t(t)] >= 0)
+            paivanKierros[size_t(jaksonPaiva[size_t(t)])] = kierros;
+    };
+    for (size_t m = alku; m < siirtoLoki_->size(); ++m) {
+        const auto [i, ennen] = (*siirtoLoki_)[m];
+        merkitse(ennen);
+        merkitse(app_.osut[size_t(i)].aikatauluID);
+    }
+}
+
 void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
                                      const std::vector<uint8_t>* valitut, int32_t kierros,
                                      std::vector<int32_t>* paivanKierros)
@@ -259,34 +335,16 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
     if (R < 0 || D < 0 || osut.empty())
         return;
     const bool kaikki = valitut == nullptr;
-    std::vector<int32_t> ajat, aukot, yli;
+    std::vector<int32_t> aukot;
     const int32_t T = int32_t(app_.tuntiajat.size());
     const std::vector<int32_t> jaksonPaiva = omanNimenPaivat(D, T);
-    // Bit t: the class has a lesson at period t.
-    std::vector<uint64_t> jaksolla(size_t(T) / 64 + 1, 0);
-    std::vector<std::vector<int32_t>> paivanOsut(size_t(D) + 1);
+    RyhmanAjat ryhmanAjat(T, D);
     // A day of its own name, in a week of days one after another: what a
     // class's trials on it read lies in its periods, so a later round need
     // not try a day again that no move touched since the class was last
     // there. The last round a move touched each day is kept.
-    bool perakkain = true;
-    for (int32_t d = 0; d <= D; ++d)
-        perakkain = perakkain && ekatunnit_[size_t(d)] >= 1 &&
-                    paivanLoput_[size_t(d)] > ekatunnit_[size_t(d)] &&
-                    (d == 0 || ekatunnit_[size_t(d)] >= paivanLoput_[size_t(d - 1)]);
-    const bool seuraa =
-        paivanKierros && siirtoLoki_ && perakkain && paivanKierros->size() == size_t(D) + 1;
-    auto merkitseSiirrot = [&](size_t alku) {
-        auto merkitse = [&](int32_t t) {
-            if (t >= 1 && t <= T && jaksonPaiva[size_t(t)] >= 0)
-                (*paivanKierros)[size_t(jaksonPaiva[size_t(t)])] = kierros;
-        };
-        for (size_t m = alku; m < siirtoLoki_->size(); ++m) {
-            const auto [i, ennen] = (*siirtoLoki_)[m];
-            merkitse(ennen);
-            merkitse(osut[size_t(i)].aikatauluID);
-        }
-    };
+    const bool seuraa = paivanKierros && siirtoLoki_ && paivatPerakkain(D) &&
+                        paivanKierros->size() == size_t(D) + 1;
     for (int32_t g = 0; g <= R; ++g) {
         if (kaikki && tarkkailija_ && (g == 1 || g == R || g % 20 == 0))
             tarkkailija_->edistyminen(g, R);
@@ -297,33 +355,9 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
             continue;
         if (!kaikki && !(*valitut)[size_t(rivi)])
             continue;
-        // The class's periods once, ascending, each once (a second lesson
-        // at a period opens no gap); a day's lessons lie together. Marked
-        // by period rather than sorted: a sort of a few dozen periods per
-        // class cost more than the rest of the pass.
-        ajat.clear();
-        yli.clear();
-        for (auto& lista : paivanOsut)
-            lista.clear();
-        for (int32_t i : rivit.ryhmanOsut[size_t(rivi)]) {
-            const int32_t t = osut[size_t(i)].aikatauluID;
-            if (t < 1)
-                continue;
-            if (t > T) {
-                yli.push_back(t);
-                continue;
-            }
-            jaksolla[size_t(t) / 64] |= uint64_t(1) << (t % 64);
-            if (jaksonPaiva[size_t(t)] >= 0)
-                paivanOsut[size_t(jaksonPaiva[size_t(t)])].push_back(i);
-        }
-        for (size_t w = 0; w < jaksolla.size(); ++w) {
-            for (uint64_t b = jaksolla[w]; b != 0; b &= b - 1)
-                ajat.push_back(int32_t(w * 64) + std::countr_zero(b));
-            jaksolla[w] = 0;
-        }
-        std::sort(yli.begin(), yli.end());
-        ajat.insert(ajat.end(), yli.begin(), yli.end());
+        keraaRyhmanAjat(rivit.ryhmanOsut[size_t(rivi)], osut, jaksonPaiva, ryhmanAjat);
+        const std::vector<int32_t>& ajat = ryhmanAjat.ajat;
+        auto& paivanOsut = ryhmanAjat.paivanOsut;
         size_t k = 0;
         for (int32_t d = 0; d <= D; ++d) {
             const int32_t eka = ekatunnit_[size_t(d)];
@@ -345,7 +379,7 @@ void Laadinta::hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taul
                 else
                     koesiirto(id, paivat_[size_t(d)], aukot[q] - eka, taulut, rivit);
                 if (seuraa)
-                    merkitseSiirrot(siirtoja);
+                    merkitseSiirtojenPaivat(jaksonPaiva, siirtoja, kierros, *paivanKierros);
             }
         }
     }

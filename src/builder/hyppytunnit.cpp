@@ -335,19 +335,66 @@ int32_t Laadinta::montaHyppyTuntia(const TiiviitRivit& rivit, const std::vector<
     return yhteensa;
 }
 
+namespace
+{
+
+// Words of bits that mark the entries a gap count wrote: weeks of up to
+// 256 periods are read from them.
+constexpr size_t kirjoitusSanoja = 4;
+using Kirjoitetut = std::array<uint64_t, kirjoitusSanoja>;
+
+// The gaps in a class's entries (day key + 1 of each taken entry, 0 when
+// free), read in order from the bits of the written ones, or, without
+// them, from the whole week.
+int32_t paikkojenAukot(const std::vector<int32_t>& paikat, int32_t T,
+                       const Kirjoitetut* kirjoitetut)
+{
+    int32_t yhteensa = 0;
+    int32_t paiva = 0, eka = 0, vika = 0, maara = 0; // paiva: key + 1, 0 for none
+    // Entry k, taken, or the end of the week at k = T.
+    auto kohta = [&](int32_t k) {
+        const int32_t d = k < T ? paikat[size_t(k)] : 0;
+        const bool tyhjaPaiva = paiva == 0 || paiva == 1; // "" opens no run
+        if (!tyhjaPaiva && d == paiva) {
+            ++maara;
+            vika = k;
+            return;
+        }
+        if (!tyhjaPaiva)
+            yhteensa += (vika - eka + 1) - maara;
+        paiva = d;
+        eka = vika = k;
+        maara = 1;
+    };
+    if (kirjoitetut) {
+        for (size_t w = 0; w < kirjoitetut->size(); ++w)
+            for (uint64_t b = (*kirjoitetut)[w]; b != 0; b &= b - 1) {
+                const int32_t k = int32_t(w * 64) + std::countr_zero(b);
+                if (paikat[size_t(k)] != 0)
+                    kohta(k);
+            }
+    } else {
+        for (int32_t k = 0; k < T; ++k)
+            if (paikat[size_t(k)] != 0)
+                kohta(k);
+    }
+    kohta(T);
+    return yhteensa;
+}
+
+} // namespace
+
 // The gaps of one class's week; -1, reported, for a period beyond the week.
 int32_t Laadinta::ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vector<int32_t>& paikat,
                               const std::vector<int32_t>* aiemmin) const
 {
     const auto& osut = app_.osut;
     const int32_t T = int32_t(app_.tuntiajat.size());
-    // Day key + 1 of a taken entry, 0 when free. The entries written are
-    // marked by bit and read in order from the bits, so a class of a few
-    // lessons in a long week reads only those; a week too long for the
-    // bits is read whole.
-    constexpr int32_t sanoja = 4;
-    const bool bitein = T <= 64 * sanoja;
-    std::array<uint64_t, sanoja> kirjoitetut{};
+    // The entries written are marked by bit and read in order from the
+    // bits, so a class of a few lessons in a long week reads only those; a
+    // week too long for the bits is read whole.
+    const bool bitein = T <= int32_t(64 * kirjoitusSanoja);
+    Kirjoitetut kirjoitetut{};
     // Left all 0 by the last count: only its written entries are cleared.
     if (!bitein || paikat.size() != size_t(T) + 1)
         paikat.assign(size_t(T) + 1, 0);
@@ -373,36 +420,7 @@ int32_t Laadinta::ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vect
         if (bitein)
             kirjoitetut[size_t(aika - 1) / 64] |= uint64_t(1) << ((aika - 1) % 64);
     }
-    int32_t yhteensa = 0;
-    int32_t paiva = 0, eka = 0, vika = 0, maara = 0; // paiva: key + 1, 0 for none
-    // Entry k, taken, or the end of the week at k = T.
-    auto kohta = [&](int32_t k) {
-        const int32_t d = k < T ? paikat[size_t(k)] : 0;
-        const bool tyhjaPaiva = paiva == 0 || paiva == 1; // "" opens no run
-        if (!tyhjaPaiva && d == paiva) {
-            ++maara;
-            vika = k;
-            return;
-        }
-        if (!tyhjaPaiva)
-            yhteensa += (vika - eka + 1) - maara;
-        paiva = d;
-        eka = vika = k;
-        maara = 1;
-    };
-    if (bitein) {
-        for (size_t w = 0; w < kirjoitetut.size(); ++w)
-            for (uint64_t b = kirjoitetut[w]; b != 0; b &= b - 1) {
-                const int32_t k = int32_t(w * 64) + std::countr_zero(b);
-                if (paikat[size_t(k)] != 0)
-                    kohta(k);
-            }
-    } else {
-        for (int32_t k = 0; k < T; ++k)
-            if (paikat[size_t(k)] != 0)
-                kohta(k);
-    }
-    kohta(T);
+    const int32_t yhteensa = paikkojenAukot(paikat, T, bitein ? &kirjoitetut : nullptr);
     tyhjenna();
     return yhteensa;
 }

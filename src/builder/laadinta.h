@@ -216,6 +216,9 @@ class Laadinta
     int32_t montaHyppyTuntia(const TiiviitRivit& rivit);
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit);
     std::vector<int32_t> omanNimenPaivat(int32_t D, int32_t T) const;
+    bool paivatPerakkain(int32_t D) const;
+    void merkitseSiirtojenPaivat(const std::vector<int32_t>& jaksonPaiva, size_t alku,
+                                 int32_t kierros, std::vector<int32_t>& paivanKierros) const;
     bool pakkaaIkkuna(const std::vector<int32_t>& ehdokkaat, int32_t alku, int32_t loppu,
                       AamuTaulut& taulut, const TiiviitRivit& rivit);
     bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti, AamuTaulut& taulut,
@@ -231,6 +234,8 @@ class Laadinta
     bool laskeHyppyjenMuutos(const TiiviitRivit& rivit, const SiirtoLoki& loki,
                              const std::vector<uint8_t>& valitut, std::vector<int32_t>& aiemmin,
                              int32_t& jalkeen) const;
+    bool laskeSarjanHypyt(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
+                          bool laske, std::vector<int32_t>& hypyt, int32_t& jalkeen) const;
     void hyppySarja(int32_t tapa, const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
                     AamuTaulut* taulut, const std::vector<uint8_t>* valitut);
     void taytaHyppyTunnit(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
@@ -264,6 +269,7 @@ class Laadinta
     int32_t koostaPisteet(int32_t i) const;
     void laskeRyhmaMaarat(int32_t i);
     void keraaSiirtojenRivit(const std::vector<int32_t>& siirretyt);
+    void koostaMuuttuneet(const std::vector<int32_t>& muuttuneet);
 
   public:
     // Rescores the lessons whose scores the moved placements can change,

@@ -197,6 +197,29 @@ void merkitseMuuttuneet(OsaPisteet& p, const std::vector<int32_t>& lista,
     }
 }
 
+// Logs each class and day-shape term of a class's lessons that its recount
+// changed, with its value before (vanhat, vanhatMuodot), for an undo.
+void kirjaaRyhmanMuutokset(OsaPisteet& p, const std::vector<int32_t>& lista,
+                           const std::vector<int32_t>& kohdat)
+{
+    const size_t E = p.ryhmaRivit.size();
+    int32_t* termit = p.luokkaTermit.data();
+    for (size_t k = 0; k < lista.size(); ++k) {
+        const size_t e = size_t(kohdat[k]);
+        if (e >= E)
+            continue;
+        const bool ryhma = termit[2 * e] != p.vanhat[k];
+        const bool muoto = termit[2 * e + 1] != p.vanhatMuodot[k];
+        if (!ryhma && !muoto)
+            continue;
+        merkitseMuuttunut(p, lista[k]);
+        if (ryhma)
+            p.vanhatTermit.emplace_back(&termit[2 * e], p.vanhat[k]);
+        if (muoto)
+            p.vanhatTermit.emplace_back(&termit[2 * e + 1], p.vanhatMuodot[k]);
+    }
+}
+
 } // namespace
 
 void Laadinta::laskeOpeRivi(int32_t rivi)
@@ -272,23 +295,8 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
         muotoilePaiva(jana);
         kirjaa(1, false);
     }
-    if (!p.muuttuneet)
-        return;
-    // Each changed term is logged with its value before, for an undo.
-    for (size_t k = 0; k < n; ++k) {
-        const size_t e = size_t(kohdat[k]);
-        if (e >= E)
-            continue;
-        const bool ryhma = termit[2 * e] != p.vanhat[k];
-        const bool muoto = termit[2 * e + 1] != p.vanhatMuodot[k];
-        if (!ryhma && !muoto)
-            continue;
-        merkitseMuuttunut(p, lista[k]);
-        if (ryhma)
-            p.vanhatTermit.emplace_back(&termit[2 * e], p.vanhat[k]);
-        if (muoto)
-            p.vanhatTermit.emplace_back(&termit[2 * e + 1], p.vanhatMuodot[k]);
-    }
+    if (p.muuttuneet)
+        kirjaaRyhmanMuutokset(p, lista, kohdat);
 }
 
 // Two lessons of one course on one day: the first of each such pair (in the
@@ -463,16 +471,24 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
     for (int32_t a : aineet)
         laskeAine(a);
     p.muuttuneet = nullptr;
+    koostaMuuttuneet(muuttuneet);
+    return parannus_->summa;
+}
+
+// Puts the scores of the lessons whose terms changed together again, each
+// score before logged for a take-back.
+void Laadinta::koostaMuuttuneet(const std::vector<int32_t>& muuttuneet)
+{
+    OsaPisteet& p = parannus_->pisteet;
     for (int32_t j : muuttuneet) {
         ajat_.koottujaRivoja += p.ryhmaAlku[size_t(j) + 1] - p.ryhmaAlku[size_t(j)];
-        osuma& o = osut[size_t(j)];
+        osuma& o = app_.osut[size_t(j)];
         const int32_t vanha = o.terveys;
         o.terveys = koostaPisteet(j);
         p.vanhatPisteet.emplace_back(j, vanha);
         parannus_->summa += int64_t(o.terveys) - vanha;
         parannus_->jakauma.muuta(vanha, o.terveys);
     }
-    return parannus_->summa;
 }
 
 void Laadinta::peruPisteytys(const std::vector<int32_t>& siirretyt, int64_t summa)

@@ -33,6 +33,26 @@ bool Laadinta::teeSarjanTaulut(int32_t tapa, const TiiviitRivit& rivit, AamuTaul
     return valmis;
 }
 
+// The gap count of each class in hand before a series' first pass, per
+// class row in hypyt (-1 for a class not in hand), and their sum in
+// jalkeen; false, with jalkeen 0, when a count failed.
+bool Laadinta::laskeSarjanHypyt(const TiiviitRivit& rivit, const std::vector<int32_t>& ryhmaIdt,
+                                bool laske, std::vector<int32_t>& hypyt, int32_t& jalkeen) const
+{
+    std::vector<int32_t> paikat;
+    bool virhe = false;
+    hypyt.assign(size_t(rivit.ryhma.maara()), -1);
+    for (int32_t id : ryhmaIdt) {
+        const int32_t rivi = rivit.ryhma.loyda(id);
+        hypyt[size_t(rivi)] = laske && !virhe ? ryhmanHypyt(rivit, rivi, paikat) : 0;
+        virhe = virhe || hypyt[size_t(rivi)] < 0;
+        jalkeen += hypyt[size_t(rivi)];
+    }
+    if (virhe)
+        jalkeen = 0;
+    return !virhe;
+}
+
 // With `taulut` the passes work on those tables and only on the classes
 // given (ascending ids in `ryhmaIdt`, marked by row in `valitut`); the
 // gap count then covers those classes alone, which changes by the same
@@ -56,22 +76,13 @@ void Laadinta::hyppySarja(int32_t tapa, const TiiviitRivit& rivit,
     const int32_t T = int32_t(app_.tuntiajat.size());
     const bool laske = app_.tutkiRyhmaVaraukset && T >= 1 && !app_.osut.empty();
     const bool muutoksina = valitut != nullptr;
-    std::vector<int32_t> hypyt, paikat, aiemmin;
+    std::vector<int32_t> hypyt, aiemmin;
     int32_t jalkeen = 0;
     bool virhe = false;
-    if (muutoksina) {
+    if (muutoksina)
         aiemmin.assign(app_.osut.size(), eiSiirretty);
-    } else {
-        hypyt.assign(size_t(rivit.ryhma.maara()), -1); // -1: not in hand
-        for (int32_t id : ryhmaIdt) {
-            const int32_t rivi = rivit.ryhma.loyda(id);
-            hypyt[size_t(rivi)] = laske && !virhe ? ryhmanHypyt(rivit, rivi, paikat) : 0;
-            virhe = virhe || hypyt[size_t(rivi)] < 0;
-            jalkeen += hypyt[size_t(rivi)];
-        }
-    }
-    if (virhe)
-        jalkeen = 0;
+    else
+        virhe = !laskeSarjanHypyt(rivit, ryhmaIdt, laske, hypyt, jalkeen);
     // The last round a move touched each day; a step's morning rounds pass
     // over the days nothing touched since.
     std::vector<int32_t> paivanKierros(paivat_.size(), 0);
