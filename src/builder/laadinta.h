@@ -252,7 +252,12 @@ class Laadinta
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
                                const std::vector<uint8_t>* valitut, int32_t kierros = 1,
                                std::vector<int32_t>* paivanKierros = nullptr);
-    void muotoilePaiva(Aikajana& jana) const;
+    // Adds one class's day-shape terms to its week and gives the lessons of
+    // each weekday they were counted from. With `viikonMaarat` (the whole
+    // week's, for a timeline that holds only some of its days) the
+    // day-length terms read those.
+    std::array<int32_t, 8>
+    muotoilePaiva(Aikajana& jana, const std::array<int32_t, 8>* viikonMaarat = nullptr) const;
     void teeAukkotaulu(const TiiviitRivit& rivit, Varaukset& v) const;
 
     // --- improvement steps (parannus.cpp, osapisteytys.cpp) ------------------
@@ -264,11 +269,21 @@ class Laadinta
     void paivitaTaulut(bool lisaa);
     void rakennaOsaPisteet();
     void laskeOpeRivi(int32_t rivi);
-    void laskeRyhmaRivi(int32_t rivi);
+    // Recounts class row `rivi`'s week, or only its days of `paivat` (bits
+    // of OsaPisteet::paivaBitti) when the others cannot have changed.
+    void laskeRyhmaRivi(int32_t rivi, uint32_t paivat = kaikkiPaivat);
+    static constexpr uint32_t kaikkiPaivat = ~uint32_t(0);
+    void jaaJaksotPaiviin();
+    bool rajaaPaiviin(int32_t rivi, uint32_t paivat, std::array<int32_t, 8>& maarat);
+    void laskeRyhmaJana(const std::vector<int32_t>& lista, const std::array<int32_t, 8>* maarat,
+                        int32_t rivi);
+    int32_t viikonAvain(const std::array<int32_t, 8>& maarat) const;
     void laskeAine(int32_t ryhma);
     int32_t koostaPisteet(int32_t i) const;
     void laskeRyhmaMaarat(int32_t i);
     void keraaSiirtojenRivit(const std::vector<int32_t>& siirretyt);
+    void keraaLiikkuneet(const std::vector<int32_t>& siirretyt);
+    void merkitseTormaajat(int32_t rivi);
     void koostaMuuttuneet(const std::vector<int32_t>& muuttuneet);
 
   public:

@@ -9,6 +9,8 @@
 #include "builder/parannus.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
 #include <unordered_map>
 
@@ -52,6 +54,25 @@ void teeKohdat(OsaPisteet& p, const TiiviitRivit& rivit, size_t n)
             p.ryhmanKohdat[rivi].push_back(
                 int32_t(e == loppu ? p.ryhmaRivit.size() : size_t(e - p.ryhmaRivit.begin())));
         }
+    // Each entry's position in its row's list, which holds the lessons by
+    // ascending index, a lesson that lists the row twice twice in a row.
+    p.kohtaAlku.assign(n + 1, 0);
+    p.listaKohta.clear();
+    for (size_t i = 0; i < n; ++i) {
+        p.kohtaAlku[i] = int32_t(p.listaKohta.size());
+        const auto& omat = rivit.ryhmaRivit[i];
+        for (size_t j = 0; j < omat.size(); ++j) {
+            if (omat[j] < 0) {
+                p.listaKohta.push_back(-1);
+                continue;
+            }
+            const auto& lista = rivit.ryhmanOsut[size_t(omat[j])];
+            const auto eka = std::lower_bound(lista.begin(), lista.end(), int32_t(i));
+            const auto aiemmat = std::count(omat.begin(), omat.begin() + ptrdiff_t(j), omat[j]);
+            p.listaKohta.push_back(int32_t(eka - lista.begin() + aiemmat));
+        }
+    }
+    p.kohtaAlku[n] = int32_t(p.listaKohta.size());
     p.kohtaNyt.assign(n, 0);
     p.omatParit.assign(n, 0);
     std::vector<int32_t> omat;
@@ -118,7 +139,8 @@ void Laadinta::rakennaOsaPisteet()
     p.leimaNyt = 0;
     p.leveys = int32_t(app_.tuntiajat.size()) + 1;
     p.ryhmaMaarat.assign(size_t(rivit.ryhma.maara()) * size_t(p.leveys), 0);
-    p.laskettuAika.assign(n, -1);
+    p.laskettuAika.assign(n, OsaPisteet::eiLaskettu);
+    jaaJaksotPaiviin();
     for (size_t i = 0; i < n; ++i)
         laskeRyhmaMaarat(int32_t(i));
 
@@ -241,7 +263,101 @@ void Laadinta::laskeOpeRivi(int32_t rivi)
     merkitseMuuttuneet(p, lista, p.vanhat, termi);
 }
 
-void Laadinta::laskeRyhmaRivi(int32_t rivi)
+// Each period's day as a bit, when a class's recount can take its days one
+// at a time: every period has a day text, each day's periods lie in one
+// run of their own, and no two days share a weekday number. A day's terms
+// then read only the lessons of that day and the week's lessons by
+// weekday.
+void Laadinta::jaaJaksotPaiviin()
+{
+    OsaPisteet& p = parannus_->pisteet;
+    const size_t L = size_t(p.leveys), rivit = rivit_->ryhmanOsut.size();
+    p.paivaBitti.assign(L, 0);
+    p.jaksonNumero.assign(L, 0);
+    p.paivanJaksot.clear();
+    p.paivittain = !tyhjiaPaivia_ && jaksot_.size() + 1 == L;
+    std::vector<int32_t> bitti(paivaNumero_.size(), -1);
+    std::array<bool, 8> numeroKaytossa{};
+    int32_t edellinen = -1;
+    for (size_t t = 1; t < L && t <= jaksot_.size(); ++t) {
+        const int32_t avain = jaksot_[t - 1].paiva;
+        const int32_t d =
+            avain >= 0 && size_t(avain) < bitti.size() ? paivaNumero_[size_t(avain)] : -1;
+        p.jaksonNumero[t] = std::max(d, 0);
+        if (!p.paivittain)
+            continue;
+        if (avain == edellinen) {
+            p.paivanJaksot.back().second = int32_t(t) + 1;
+            p.paivaBitti[t] = p.paivaBitti[t - 1];
+            continue;
+        }
+        p.paivittain = avain > 0 && d >= 0 && bitti[size_t(avain)] < 0 &&
+                       p.paivanJaksot.size() < 32 && (d == 0 || !numeroKaytossa[size_t(d)]);
+        if (!p.paivittain)
+            continue;
+        numeroKaytossa[size_t(d)] = d > 0;
+        bitti[size_t(avain)] = int32_t(p.paivanJaksot.size());
+        p.paivaBitti[t] = uint32_t(1) << p.paivanJaksot.size();
+        p.paivanJaksot.emplace_back(int32_t(t), int32_t(t) + 1);
+        edellinen = avain;
+    }
+    if (!p.paivittain)
+        std::fill(p.paivaBitti.begin(), p.paivaBitti.end(), 0);
+    p.soluXor.assign(rivit * L, 0);
+    p.paivaMaarat.assign(rivit * 8, 0);
+    p.poikkeamat.assign(rivit, 0);
+    p.ryhmanPaivat.assign(rivit, 0);
+    p.viikonAvaimet.assign(rivit, -1);
+}
+
+// What every day's length terms read of a week: its lessons and the days of
+// the week without one.
+int32_t Laadinta::viikonAvain(const std::array<int32_t, 8>& maarat) const
+{
+    int32_t summa = 0, tyhjia = 0;
+    for (size_t d = 0; d < 8; ++d) {
+        summa += maarat[d];
+        tyhjia += viikonPaivat_[d] && maarat[d] == 0;
+    }
+    return summa * 8 + tyhjia;
+}
+
+// The lessons of class row `rivi` on the days of `paivat`, with their
+// entries (alaLista, alaKohdat), read from the periods of those days, and
+// the week's lessons by weekday. False when the week must be recounted
+// whole: two entries at one period, a lesson without a period or past the
+// week, or lessons or empty days other than at the class's last recount,
+// which every day's length terms read.
+bool Laadinta::rajaaPaiviin(int32_t rivi, uint32_t paivat, std::array<int32_t, 8>& maarat)
+{
+    OsaPisteet& p = parannus_->pisteet;
+    if (p.poikkeamat[size_t(rivi)] != 0)
+        return false;
+    const size_t L = size_t(p.leveys);
+    std::copy_n(p.paivaMaarat.begin() + ptrdiff_t(size_t(rivi) * 8), 8, maarat.begin());
+    if (p.muotoPassi && viikonAvain(maarat) != p.viikonAvaimet[size_t(rivi)])
+        return false;
+    const auto& lista = rivit_->ryhmanOsut[size_t(rivi)];
+    const auto& kohdat = p.ryhmanKohdat[size_t(rivi)];
+    p.alaLista.clear();
+    p.alaKohdat.clear();
+    for (uint32_t b = paivat; b != 0; b &= b - 1) {
+        const size_t d = size_t(std::countr_zero(b));
+        if (d >= p.paivanJaksot.size())
+            break;
+        for (int32_t t = p.paivanJaksot[d].first; t < p.paivanJaksot[d].second; ++t) {
+            const size_t solu = size_t(rivi) * L + size_t(t);
+            if (p.ryhmaMaarat[solu] == 0)
+                continue;
+            const size_t k = size_t(p.soluXor[solu]);
+            p.alaLista.push_back(lista[k]);
+            p.alaKohdat.push_back(kohdat[k]);
+        }
+    }
+    return true;
+}
+
+void Laadinta::laskeRyhmaRivi(int32_t rivi, uint32_t paivat)
 {
     OsaPisteet& p = parannus_->pisteet;
     const TiiviitRivit& rivit = *rivit_;
@@ -249,11 +365,14 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
         return;
     // Every class of every moved lesson comes here, so the week's terms are
     // taken in a few plain passes rather than through the helpers above.
-    const auto& osut = app_.osut;
-    const auto& lista = rivit.ryhmanOsut[size_t(rivi)];
+    // A step moves a class's lessons on a few of its days: when the others
+    // keep their terms, only the lessons of those days are recounted.
+    std::array<int32_t, 8> maarat{};
+    const bool osa = paivat != kaikkiPaivat && p.paivittain && rajaaPaiviin(rivi, paivat, maarat);
+    const auto& lista = osa ? p.alaLista : rivit.ryhmanOsut[size_t(rivi)];
     // The entry of this class among each lesson's scored classes; an entry
     // past the end: the class is not scored for the lesson.
-    const auto& kohdat = p.ryhmanKohdat[size_t(rivi)];
+    const auto& kohdat = osa ? p.alaKohdat : p.ryhmanKohdat[size_t(rivi)];
     const size_t E = p.ryhmaRivit.size(), n = lista.size();
     int32_t* termit = p.luokkaTermit.data();
     p.vanhat.resize(n);
@@ -270,6 +389,20 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
         if (const size_t e = size_t(kohdat[k]); e < E)
             termit[2 * e] = termit[2 * e + 1] = 0;
 
+    laskeRyhmaJana(lista, osa ? &maarat : nullptr, rivi);
+    if (p.muuttuneet)
+        kirjaaRyhmanMuutokset(p, lista, kohdat);
+}
+
+// The class and day-shape terms of the lessons of `lista` (cleared), from
+// a timeline of them; with `maarat`, the week's lessons by weekday.
+void Laadinta::laskeRyhmaJana(const std::vector<int32_t>& lista,
+                              const std::array<int32_t, 8>* maarat, int32_t rivi)
+{
+    OsaPisteet& p = parannus_->pisteet;
+    const auto& osut = app_.osut;
+    const size_t E = p.ryhmaRivit.size();
+    int32_t* termit = p.luokkaTermit.data();
     Aikajana& jana = p.jana;
     jana.tayta(osut, lista, jaksot_);
     otaEnnen(jana, p.ennen);
@@ -291,12 +424,14 @@ void Laadinta::laskeRyhmaRivi(int32_t rivi)
         });
     };
     kirjaa(0, p.muotoPassi);
-    if (p.muotoPassi) {
-        muotoilePaiva(jana);
-        kirjaa(1, false);
-    }
-    if (p.muuttuneet)
-        kirjaaRyhmanMuutokset(p, lista, kohdat);
+    if (!p.muotoPassi)
+        return;
+    const int32_t avain = viikonAvain(muotoilePaiva(jana, maarat));
+    kirjaa(1, false);
+    int32_t& vanha = p.viikonAvaimet[size_t(rivi)];
+    if (avain != vanha && p.muuttuneet)
+        p.vanhatTermit.emplace_back(&vanha, vanha);
+    vanha = avain;
 }
 
 // Two lessons of one course on one day: the first of each such pair (in the
@@ -329,7 +464,32 @@ void Laadinta::laskeAine(int32_t ryhma)
     merkitseMuuttuneet(p, lista, p.vanhat, termi);
 }
 
-// Moves placement i's class entries in the count table to its period now.
+namespace
+{
+
+// Entry k of class row g into period t (d 1) or out of it (d -1): its
+// count and XOR, the row's lessons of a course by weekday, and what a
+// recount of some days cannot read.
+void siirraSolu(OsaPisteet& p, int32_t g, int32_t k, int32_t t, int32_t d, bool kurssi)
+{
+    if (t >= 0 && t < p.leveys) {
+        const size_t solu = size_t(g) * size_t(p.leveys) + size_t(t);
+        p.ryhmaMaarat[solu] += d;
+        p.soluXor[solu] ^= k;
+        if (t >= 1) {
+            const int32_t nyt = p.ryhmaMaarat[solu];
+            p.poikkeamat[size_t(g)] += (d > 0 && nyt == 2) - (d < 0 && nyt == 1);
+            if (kurssi && p.jaksonNumero[size_t(t)] > 0)
+                p.paivaMaarat[size_t(g) * 8 + size_t(p.jaksonNumero[size_t(t)])] += d;
+            return;
+        }
+    }
+    p.poikkeamat[size_t(g)] += d;
+}
+
+} // namespace
+
+// Moves placement i's class entries in the count tables to its period now.
 void Laadinta::laskeRyhmaMaarat(int32_t i)
 {
     OsaPisteet& p = parannus_->pisteet;
@@ -337,14 +497,16 @@ void Laadinta::laskeRyhmaMaarat(int32_t i)
     int32_t& ennen = p.laskettuAika[size_t(i)];
     if (ennen == nyt)
         return;
-    for (int32_t g : rivit_->ryhmaRivit[size_t(i)]) {
+    const bool kurssi = app_.osut[size_t(i)].aineenID >= 1;
+    const auto& omat = rivit_->ryhmaRivit[size_t(i)];
+    const int32_t* kohdat = p.listaKohta.data() + p.kohtaAlku[size_t(i)];
+    for (size_t j = 0; j < omat.size(); ++j) {
+        const int32_t g = omat[j];
         if (g < 0)
             continue;
-        const size_t rivi = size_t(g) * size_t(p.leveys);
-        if (ennen >= 0 && ennen < p.leveys)
-            --p.ryhmaMaarat[rivi + size_t(ennen)];
-        if (nyt >= 0 && nyt < p.leveys)
-            ++p.ryhmaMaarat[rivi + size_t(nyt)];
+        if (ennen != OsaPisteet::eiLaskettu)
+            siirraSolu(p, g, kohdat[j], ennen, -1, kurssi);
+        siirraSolu(p, g, kohdat[j], nyt, 1, kurssi);
     }
     ennen = nyt;
 }
@@ -414,12 +576,70 @@ void Laadinta::keraaSiirtojenRivit(const std::vector<int32_t>& siirretyt)
     }
 }
 
+// The touched lessons that moved since they were counted, into
+// `liikkuneet` and the count tables: a touched lesson that stands where it
+// was counted (the draw or a pass put it back) changes no term. The
+// periods they left or came to go to `ajat`, each once, and the days to
+// each of their classes' ryhmanPaivat.
+void Laadinta::keraaLiikkuneet(const std::vector<int32_t>& siirretyt)
+{
+    OsaPisteet& p = parannus_->pisteet;
+    const auto& osut = app_.osut;
+    std::vector<int32_t>& liikkuneet = parannus_->liikkuneet;
+    liikkuneet.clear();
+    p.ajat.clear();
+    auto merkitseAika = [&](int32_t t) {
+        if (t >= 0 && t < p.leveys && p.aikaLeima[size_t(t)] != p.leimaNyt) {
+            p.aikaLeima[size_t(t)] = p.leimaNyt;
+            p.ajat.push_back(t);
+        }
+    };
+    // A period past the week takes the class's whole week.
+    auto paiva = [&](int32_t t) {
+        return t < 1 ? 0 : t < p.leveys ? p.paivaBitti[size_t(t)] : kaikkiPaivat;
+    };
+    for (int32_t i : siirretyt) {
+        const int32_t ennen = p.laskettuAika[size_t(i)], nyt = osut[size_t(i)].aikatauluID;
+        if (ennen == nyt)
+            continue;
+        liikkuneet.push_back(i);
+        merkitseMuuttunut(p, i);
+        merkitseAika(ennen);
+        merkitseAika(nyt);
+        const uint32_t paivat = paiva(ennen) | paiva(nyt);
+        for (int32_t g : rivit_->ryhmaRivit[size_t(i)])
+            if (g >= 0)
+                p.ryhmanPaivat[size_t(g)] |= paivat;
+        laskeRyhmaMaarat(i);
+    }
+}
+
+// The lessons of class row `rivi` whose clash count can have changed: those
+// at a period a moved lesson left or came to, and those without a period
+// in the week. With one lesson at most at each period of the week, they
+// are read from the periods.
+void Laadinta::merkitseTormaajat(int32_t rivi)
+{
+    OsaPisteet& p = parannus_->pisteet;
+    const auto& lista = rivit_->ryhmanOsut[size_t(rivi)];
+    if (p.poikkeamat[size_t(rivi)] == 0) {
+        const size_t alku = size_t(rivi) * size_t(p.leveys);
+        for (int32_t t : p.ajat)
+            if (p.ryhmaMaarat[alku + size_t(t)] != 0)
+                merkitseMuuttunut(p, lista[size_t(p.soluXor[alku + size_t(t)])]);
+        return;
+    }
+    for (int32_t j : lista) {
+        const int32_t t = app_.osut[size_t(j)].aikatauluID;
+        if (t < 0 || t >= p.leveys || p.aikaLeima[size_t(t)] == p.leimaNyt)
+            merkitseMuuttunut(p, j);
+    }
+}
+
 int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
 {
     Ajanotto ajanotto(ajat_.pisteytys);
     OsaPisteet& p = parannus_->pisteet;
-    const TiiviitRivit& rivit = *rivit_;
-    auto& osut = app_.osut;
     if (++p.leimaNyt == 0) {
         std::fill(p.leima.begin(), p.leima.end(), 0);
         std::fill(p.aikaLeima.begin(), p.aikaLeima.end(), 0);
@@ -436,39 +656,17 @@ int64_t Laadinta::pisteytaSiirretyt(const std::vector<int32_t>& siirretyt)
     p.vanhatTermit.clear();
     p.vanhatPisteet.clear();
     p.aikaLeima.resize(size_t(p.leveys), 0);
-    auto merkitseAika = [&](int32_t t) {
-        if (t >= 0 && t < p.leveys)
-            p.aikaLeima[size_t(t)] = p.leimaNyt;
-    };
-    // A touched lesson that stands where it was counted (the draw or a pass
-    // put it back) changes no term: its weeks are left as they are.
-    std::vector<int32_t>& liikkuneet = parannus_->liikkuneet;
-    liikkuneet.clear();
-    for (int32_t i : siirretyt) {
-        if (p.laskettuAika[size_t(i)] == osut[size_t(i)].aikatauluID)
-            continue;
-        liikkuneet.push_back(i);
-        merkitseMuuttunut(p, i);
-        merkitseAika(p.laskettuAika[size_t(i)]);
-        laskeRyhmaMaarat(i);
-        merkitseAika(osut[size_t(i)].aikatauluID);
-    }
-    keraaSiirtojenRivit(liikkuneet);
-    const std::vector<int32_t>&opet = parannus_->opet, &ryhmat = parannus_->ryhmat,
-          &aineet = parannus_->aineRyhmat;
-    for (int32_t rv : opet)
+    keraaLiikkuneet(siirretyt);
+    keraaSiirtojenRivit(parannus_->liikkuneet);
+    for (int32_t rv : parannus_->opet)
         laskeOpeRivi(rv);
-    for (int32_t rv : ryhmat) {
-        laskeRyhmaRivi(rv);
-        if (!p.tormaysPassi)
-            continue;
-        for (int32_t j : rivit.ryhmanOsut[size_t(rv)]) {
-            const int32_t t = osut[size_t(j)].aikatauluID;
-            if (t < 0 || t >= p.leveys || p.aikaLeima[size_t(t)] == p.leimaNyt)
-                merkitseMuuttunut(p, j);
-        }
+    for (int32_t rv : parannus_->ryhmat) {
+        laskeRyhmaRivi(rv, p.ryhmanPaivat[size_t(rv)]);
+        p.ryhmanPaivat[size_t(rv)] = 0;
+        if (p.tormaysPassi)
+            merkitseTormaajat(rv);
     }
-    for (int32_t a : aineet)
+    for (int32_t a : parannus_->aineRyhmat)
         laskeAine(a);
     p.muuttuneet = nullptr;
     koostaMuuttuneet(muuttuneet);

@@ -79,7 +79,8 @@ void Laadinta::annaTerveysPaivanTunneille()
 }
 
 // One class's day-shape terms, added to the working scores of its week.
-void Laadinta::muotoilePaiva(Aikajana& jana) const
+std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
+                                               const std::array<int32_t, 8>* viikonMaarat) const
 {
     const int32_t P = int32_t(app_.tuntiajat.size()) - 1;
     const bool hypyt = app_.optimoiRyhHyppytunnit;
@@ -130,6 +131,8 @@ void Laadinta::muotoilePaiva(Aikajana& jana) const
     });
     paikka(P + 1);
 
+    const std::array<int32_t, 8>& viikko = viikonMaarat ? *viikonMaarat : maarat;
     if (pituudet)
-        lisaaPituusTermit(jana, paivaNumero_, viikonPaivat_, maarat, alut, aamu);
+        lisaaPituusTermit(jana, paivaNumero_, viikonPaivat_, viikko, alut, aamu);
+    return viikko;
 }

@@ -6,6 +6,7 @@
 #include "builder/sisainen.h"
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 // course, so that a step recomputes only the weeks it changed and puts the
 // terms together in the order a full rescore adds them.
 struct OsaPisteet {
+    static constexpr int32_t eiLaskettu = std::numeric_limits<int32_t>::min();
     bool opePassi = false, ryhmaPassi = false, muotoPassi = false, tormaysPassi = false;
     std::vector<uint8_t> opePisteytetaan;   // per teacher row: a record's, scored
     std::vector<uint8_t> ryhmaPisteytetaan; // per class row: a record's, scored
@@ -35,7 +37,8 @@ struct OsaPisteet {
     std::vector<int32_t> aine;                // per placement: its course group
     std::vector<std::vector<int32_t>> aineet; // placements of each course id, in order
     // Class entries at each period (column 0: without a period), per class
-    // row; and the period each placement was counted at.
+    // row; and the period each placement was counted at (eiLaskettu before
+    // its first count).
     std::vector<int32_t> ryhmaMaarat, laskettuAika;
     int32_t leveys = 1;         // columns of ryhmaMaarat
     Aikajana jana;              // scratch: the week being recounted
@@ -45,9 +48,36 @@ struct OsaPisteet {
     // Scratch of a week's recount: its lessons' terms before it, so that
     // only the lessons whose terms changed are put together again.
     std::vector<int32_t> vanhat, vanhatMuodot;
+    // Days a class's recount can take one at a time: each period's day as
+    // a bit, 0 before the first period and for all of them when a week's
+    // days do not each lie in one run of periods of their own; each day
+    // bit's periods [first, end); each period's weekday number.
+    bool paivittain = false;
+    std::vector<uint32_t> paivaBitti;
+    std::vector<std::pair<int32_t, int32_t>> paivanJaksot;
+    std::vector<int32_t> jaksonNumero;
+    // Beside ryhmaMaarat, per class row and period: the XOR of the list
+    // positions of its entries there, so that a period of one entry names
+    // its lesson. Per class row and weekday number: its entries of a course.
+    // Per class row: what a recount of some days cannot read, the periods
+    // of two or more entries and the entries without a period or past the
+    // week.
+    std::vector<int32_t> soluXor, paivaMaarat, poikkeamat;
+    // Per placement from kohtaAlku[i], beside each entry of its class rows:
+    // its position in that row's list of lessons.
+    std::vector<int32_t> kohtaAlku, listaKohta;
+    // Per class row: the days the moves of the step at hand left or came
+    // to; and its lessons by weekday as its last recount counted them
+    // (viikonAvain()), which the day-length terms of every day read.
+    std::vector<uint32_t> ryhmanPaivat;
+    std::vector<int32_t> viikonAvaimet;
+    // Scratch of a recount of some days: the lessons on them and their
+    // entries.
+    std::vector<int32_t> alaLista, alaKohdat;
     std::vector<int32_t>* muuttuneet = nullptr; // set while a step rescores
-    // Per period: a moved lesson left it or came to it in this rescore.
-    std::vector<int32_t> aikaLeima;
+    // Per period: a moved lesson left it or came to it in this rescore; and
+    // those periods, each once.
+    std::vector<int32_t> aikaLeima, ajat;
     // What the last step rescore changed, with the values before it: each
     // term it changed, and each lesson whose score it put together again.
     // Undoing a step takes these back rather than rescoring once more.
