@@ -54,6 +54,22 @@ void keraaIkkunanOsut(const std::vector<osuma>& osut, const std::vector<int32_t>
     }
 }
 
+// The first of the class's lessons in periods alku..loppu-1 by period (the
+// first listed of those at one period), -1 for none.
+int32_t ikkunanEnsimmainen(const std::vector<osuma>& osut, const std::vector<int32_t>& ryhmanOsut,
+                           int32_t alku, int32_t loppu)
+{
+    int32_t eka = -1, ekaAika = 0;
+    for (int32_t i : ryhmanOsut) {
+        const int32_t t = osut[size_t(i)].aikatauluID;
+        if (t >= alku && t < loppu && (eka < 0 || t < ekaAika)) {
+            eka = i;
+            ekaAika = t;
+        }
+    }
+    return eka;
+}
+
 // The lessons of `ajo` into the tables (d 1) or out of them (d -1), at their
 // periods now or, with `uusi`, at the packed ones from `alku` on.
 void merkitseAjo(AamuTaulut& taulut, const TiiviitRivit& rivit, const std::vector<osuma>& osut,
@@ -194,6 +210,13 @@ bool Laadinta::pakkaaIkkuna(const std::vector<int32_t>& ehdokkaat, int32_t alku,
     auto& osut = app_.osut;
     std::vector<int32_t>& ajo = taulut.ajo;
     ajo.clear();
+    // Most packs fail at once: the window's first lesson cannot take the
+    // first period. That is read before the run is gathered and sorted.
+    if (const int32_t eka = ikkunanEnsimmainen(osut, ehdokkaat, alku, loppu);
+        eka >= 0 && osut[size_t(eka)].aikatauluID != alku && alku >= 1 && alku < loppu &&
+        (!jaksot_[size_t(alku - 1)].kaytettava ||
+         varattuIlmanAjoa(taulut, rivit, osut, ajo, eka, alku)))
+        return false;
     keraaIkkunanOsut(osut, ehdokkaat, alku, loppu, ajo);
     if (ajo.empty() || osut[size_t(ajo[0])].aikatauluID == alku)
         return true;
