@@ -157,87 +157,97 @@ TEST(Improvement, AnUndoneStepLeavesTheScoresOfAFullRescore)
 // a class's day or filling an empty one, some taken back: a step's rescore,
 // which recounts only the days its moves touched when the rest of the week
 // reads the same, gives the scores and the sum of a full rescore. A lesson
-// now and then loses its period, so the whole-week recount is taken too.
+// now and then loses its period, so the whole-week recount is taken too,
+// as it is throughout in a week whose Monday comes twice.
 TEST(Improvement, MovesThatEmptyOrFillADayRescoreAsAFullRescore)
 {
-    // Six lessons a class over five days of eight periods, two of them
-    // shared, so a move often takes a day's only lesson.
-    AppData app = viikko(5, 8);
-    for (int32_t g = 1; g <= 6; ++g) {
-        app.ryh.push_back(teeResurssi(lajiRyhma, g));
-        app.opet.push_back(teeResurssi(lajiOpettaja, 10 + g));
-    }
-    for (int32_t g = 1; g <= 6; ++g)
-        for (int32_t k = 0; k < 5; ++k)
-            osumaAt(app, 1 + (k * 8 + 2 * g) % 40, 100 + 10 * g + k, {g}, 10 + 1 + (g + k) % 6);
-    osumaAt(app, 8, 200, {1, 2}, 11);
-    osumaAt(app, 24, 201, {3, 4, 5, 6}, 12);
-    LaadinnanTila tila;
-    Laadinta l(app, tila);
-    ASSERT_TRUE(l.aloitaOsaPisteytys());
-    const std::vector<int32_t> ekat = l.ekatunnit();
-    auto paiva = [&](int32_t t) {
-        int32_t d = -1;
-        for (size_t k = 0; k < ekat.size(); ++k)
-            if (ekat[k] >= 1 && ekat[k] <= t)
-                d = int32_t(k);
-        return d;
-    };
-    auto vapaa = [&](size_t i, int32_t t) {
-        for (size_t j = 0; j < app.osut.size(); ++j)
-            if (j != i && app.osut[j].aikatauluID == t)
-                for (int32_t g : app.osut[i].ryhmanID)
-                    if (std::count(app.osut[j].ryhmanID.begin(), app.osut[j].ryhmanID.end(), g))
-                        return false;
-        return true;
-    };
-    auto luokkaPaivat = [&] {
-        std::set<std::pair<int32_t, int32_t>> paivat;
-        for (const osuma& o : app.osut)
-            for (int32_t g : o.ryhmanID)
-                if (o.aikatauluID >= 1)
-                    paivat.emplace(g, paiva(o.aikatauluID));
-        return paivat;
-    };
-    Arpoja arpa(8);
-    const int32_t P = int32_t(app.tuntiajat.size());
-    const int32_t n = int32_t(app.osut.size());
-    int64_t summa = 0;
-    for (int32_t t : pisteet(app))
-        summa += t;
-    int paiviaMuuttui = 0;
-    for (int askel = 0; askel < 800; ++askel) {
-        const auto ennenPaivat = luokkaPaivat();
-        std::vector<int32_t> siirretyt, ajat;
-        for (int32_t m = arpa.valilta(3); m > 0; --m) {
-            const int32_t i = arpa.valilta(n) - 1;
-            int32_t t = arpa.valilta(40) == 1 ? 0 : arpa.valilta(P);
-            for (int yritys = 0; t >= 1 && !vapaa(size_t(i), t) && yritys < 30; ++yritys)
-                t = arpa.valilta(P);
-            if (t >= 1 && !vapaa(size_t(i), t))
-                continue;
-            ajat.push_back(app.osut[size_t(i)].aikatauluID);
-            app.osut[size_t(i)].aikatauluID = t;
-            siirretyt.push_back(i);
+    for (const bool maKahdesti : {false, true}) {
+        SCOPED_TRACE(maKahdesti);
+        // Six lessons a class over five days of eight periods, two of them
+        // shared, so a move often takes a day's only lesson.
+        AppData app = viikko(5, 8);
+        if (maKahdesti) {
+            app.tuntiajat.clear();
+            testiviikko::lisaa(
+                app, {"Ma", "Ti", "Ke", "Ma", "Pe"}, testiviikko::tasan(5, 8),
+                [](resurssi& r, const testiviikko::Jakso&) { r.kuvaus = "04-05\v"; });
         }
-        const std::vector<int32_t> ennen = pisteet(app);
-        const int64_t uusi = l.pisteytaSiirretyt(siirretyt);
-        ASSERT_EQ(pisteet(app), taysiPisteytys(app)) << "step " << askel;
-        if (arpa.valilta(3) == 1) {
-            for (size_t k = siirretyt.size(); k-- > 0;)
-                app.osut[size_t(siirretyt[k])].aikatauluID = ajat[k];
-            l.peruPisteytys(siirretyt, summa);
-            ASSERT_EQ(pisteet(app), ennen) << "step " << askel;
-        } else {
-            summa = uusi;
-            paiviaMuuttui += luokkaPaivat() != ennenPaivat;
+        for (int32_t g = 1; g <= 6; ++g) {
+            app.ryh.push_back(teeResurssi(lajiRyhma, g));
+            app.opet.push_back(teeResurssi(lajiOpettaja, 10 + g));
         }
-        int64_t odotettu = 0;
-        for (int32_t t : taysiPisteytys(app))
-            odotettu += t;
-        ASSERT_EQ(summa, odotettu) << "step " << askel;
+        for (int32_t g = 1; g <= 6; ++g)
+            for (int32_t k = 0; k < 5; ++k)
+                osumaAt(app, 1 + (k * 8 + 2 * g) % 40, 100 + 10 * g + k, {g}, 10 + 1 + (g + k) % 6);
+        osumaAt(app, 8, 200, {1, 2}, 11);
+        osumaAt(app, 24, 201, {3, 4, 5, 6}, 12);
+        LaadinnanTila tila;
+        Laadinta l(app, tila);
+        ASSERT_TRUE(l.aloitaOsaPisteytys());
+        const std::vector<int32_t> ekat = l.ekatunnit();
+        auto paiva = [&](int32_t t) {
+            int32_t d = -1;
+            for (size_t k = 0; k < ekat.size(); ++k)
+                if (ekat[k] >= 1 && ekat[k] <= t)
+                    d = int32_t(k);
+            return d;
+        };
+        auto vapaa = [&](size_t i, int32_t t) {
+            for (size_t j = 0; j < app.osut.size(); ++j)
+                if (j != i && app.osut[j].aikatauluID == t)
+                    for (int32_t g : app.osut[i].ryhmanID)
+                        if (std::count(app.osut[j].ryhmanID.begin(), app.osut[j].ryhmanID.end(), g))
+                            return false;
+            return true;
+        };
+        auto luokkaPaivat = [&] {
+            std::set<std::pair<int32_t, int32_t>> paivat;
+            for (const osuma& o : app.osut)
+                for (int32_t g : o.ryhmanID)
+                    if (o.aikatauluID >= 1)
+                        paivat.emplace(g, paiva(o.aikatauluID));
+            return paivat;
+        };
+        Arpoja arpa(8);
+        const int32_t P = int32_t(app.tuntiajat.size());
+        const int32_t n = int32_t(app.osut.size());
+        int64_t summa = 0;
+        for (int32_t t : pisteet(app))
+            summa += t;
+        int paiviaMuuttui = 0;
+        for (int askel = 0; askel < 800; ++askel) {
+            const auto ennenPaivat = luokkaPaivat();
+            std::vector<int32_t> siirretyt, ajat;
+            for (int32_t m = arpa.valilta(3); m > 0; --m) {
+                const int32_t i = arpa.valilta(n) - 1;
+                int32_t t = arpa.valilta(40) == 1 ? 0 : arpa.valilta(P);
+                for (int yritys = 0; t >= 1 && !vapaa(size_t(i), t) && yritys < 30; ++yritys)
+                    t = arpa.valilta(P);
+                if (t >= 1 && !vapaa(size_t(i), t))
+                    continue;
+                ajat.push_back(app.osut[size_t(i)].aikatauluID);
+                app.osut[size_t(i)].aikatauluID = t;
+                siirretyt.push_back(i);
+            }
+            const std::vector<int32_t> ennen = pisteet(app);
+            const int64_t uusi = l.pisteytaSiirretyt(siirretyt);
+            ASSERT_EQ(pisteet(app), taysiPisteytys(app)) << "step " << askel;
+            if (arpa.valilta(3) == 1) {
+                for (size_t k = siirretyt.size(); k-- > 0;)
+                    app.osut[size_t(siirretyt[k])].aikatauluID = ajat[k];
+                l.peruPisteytys(siirretyt, summa);
+                ASSERT_EQ(pisteet(app), ennen) << "step " << askel;
+            } else {
+                summa = uusi;
+                paiviaMuuttui += luokkaPaivat() != ennenPaivat;
+            }
+            int64_t odotettu = 0;
+            for (int32_t t : taysiPisteytys(app))
+                odotettu += t;
+            ASSERT_EQ(summa, odotettu) << "step " << askel;
+        }
+        EXPECT_GT(paiviaMuuttui, 50) << paiviaMuuttui;
     }
-    EXPECT_GT(paiviaMuuttui, 50) << paiviaMuuttui;
 }
 
 // A step that moves one class's lesson on Tuesday puts together again the
