@@ -27,6 +27,24 @@ std::vector<int32_t> taysiPisteytys(const AppData& app)
     return pisteet(kopio);
 }
 
+int64_t summaa(const std::vector<int32_t>& pisteet)
+{
+    int64_t summa = 0;
+    for (int32_t t : pisteet)
+        summa += t;
+    return summa;
+}
+
+// Puts the moved lessons back at their periods `ajat`, last first, and
+// takes the step's rescore back to the sum before it.
+void peruAskel(Laadinta& l, AppData& app, const std::vector<int32_t>& siirretyt,
+               const std::vector<int32_t>& ajat, int64_t summa)
+{
+    for (size_t k = siirretyt.size(); k-- > 0;)
+        app.osut[size_t(siirretyt[k])].aikatauluID = ajat[k];
+    l.peruPisteytys(siirretyt, summa);
+}
+
 double keskiarvo(const AppData& app)
 {
     return laskeListaus(app.osut, 0).keskiarvo;
@@ -95,12 +113,8 @@ TEST(Improvement, StepRescoringEqualsAFullRescore)
             const int64_t summa = l.pisteytaSiirretyt(siirretyt);
             const std::vector<int32_t> odotettu = taysiPisteytys(app);
             ASSERT_EQ(pisteet(app), odotettu) << "step " << askel;
-            int64_t odotettuSumma = 0;
-            for (int32_t t : odotettu) {
-                odotettuSumma += t;
-                nollia += t == 0;
-            }
-            ASSERT_EQ(summa, odotettuSumma);
+            nollia += int(std::count(odotettu.begin(), odotettu.end(), 0));
+            ASSERT_EQ(summa, summaa(odotettu));
         }
         // The steps reached the scores that a write-back of 0 decides.
         EXPECT_GT(nollia, 0);
@@ -119,9 +133,7 @@ TEST(Improvement, AnUndoneStepLeavesTheScoresOfAFullRescore)
     Arpoja arpa(7);
     const int32_t P = int32_t(app.tuntiajat.size());
     const int32_t n = int32_t(app.osut.size());
-    int64_t summa = 0;
-    for (int32_t t : pisteet(app))
-        summa += t;
+    int64_t summa = summaa(pisteet(app));
     int perutut = 0;
     for (int askel = 0; askel < 600; ++askel) {
         std::vector<int32_t> siirretyt;
@@ -135,9 +147,7 @@ TEST(Improvement, AnUndoneStepLeavesTheScoresOfAFullRescore)
         const std::vector<int32_t> ennen = pisteet(app);
         const int64_t uusi = l.pisteytaSiirretyt(siirretyt);
         if (arpa.valilta(2) == 1 && pisteet(app) != ennen) {
-            for (size_t k = siirretyt.size(); k-- > 0;)
-                app.osut[size_t(siirretyt[k])].aikatauluID = ajat[k];
-            l.peruPisteytys(siirretyt, summa);
+            peruAskel(l, app, siirretyt, ajat, summa);
             ASSERT_EQ(pisteet(app), ennen) << "step " << askel;
             ++perutut;
         } else {
@@ -145,10 +155,7 @@ TEST(Improvement, AnUndoneStepLeavesTheScoresOfAFullRescore)
         }
         const std::vector<int32_t> odotettu = taysiPisteytys(app);
         ASSERT_EQ(pisteet(app), odotettu) << "step " << askel;
-        int64_t odotettuSumma = 0;
-        for (int32_t t : odotettu)
-            odotettuSumma += t;
-        ASSERT_EQ(summa, odotettuSumma);
+        ASSERT_EQ(summa, summaa(odotettu));
     }
     EXPECT_GT(perutut, 100);
 }
@@ -211,9 +218,7 @@ TEST(Improvement, MovesThatEmptyOrFillADayRescoreAsAFullRescore)
         Arpoja arpa(8);
         const int32_t P = int32_t(app.tuntiajat.size());
         const int32_t n = int32_t(app.osut.size());
-        int64_t summa = 0;
-        for (int32_t t : pisteet(app))
-            summa += t;
+        int64_t summa = summaa(pisteet(app));
         int paiviaMuuttui = 0;
         for (int askel = 0; askel < 800; ++askel) {
             const auto ennenPaivat = luokkaPaivat();
@@ -233,18 +238,13 @@ TEST(Improvement, MovesThatEmptyOrFillADayRescoreAsAFullRescore)
             const int64_t uusi = l.pisteytaSiirretyt(siirretyt);
             ASSERT_EQ(pisteet(app), taysiPisteytys(app)) << "step " << askel;
             if (arpa.valilta(3) == 1) {
-                for (size_t k = siirretyt.size(); k-- > 0;)
-                    app.osut[size_t(siirretyt[k])].aikatauluID = ajat[k];
-                l.peruPisteytys(siirretyt, summa);
+                peruAskel(l, app, siirretyt, ajat, summa);
                 ASSERT_EQ(pisteet(app), ennen) << "step " << askel;
             } else {
                 summa = uusi;
                 paiviaMuuttui += luokkaPaivat() != ennenPaivat;
             }
-            int64_t odotettu = 0;
-            for (int32_t t : taysiPisteytys(app))
-                odotettu += t;
-            ASSERT_EQ(summa, odotettu) << "step " << askel;
+            ASSERT_EQ(summa, summaa(taysiPisteytys(app))) << "step " << askel;
         }
         EXPECT_GT(paiviaMuuttui, 50) << paiviaMuuttui;
     }
