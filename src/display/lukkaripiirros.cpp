@@ -70,7 +70,7 @@ void piirraSolut(Piirtaja& g, const Nimisto& nimet, int32_t laji, const PiirtoAs
     auto mitta = [&](const std::string& t) { return g.leveys(t, Fontti::teksti); };
     for (int32_t d = 0; d < sarakkeita; ++d) {
         for (int32_t s = 0; s < m.S; ++s) {
-            const int32_t t = jaksoPaikassa({d, s}, m.S);
+            const int32_t t = m.jaksoPaikassa(d, s);
             if (t > jaksoja)
                 continue;
             const SolunTunti& tunti = taulu[static_cast<size_t>(t)];

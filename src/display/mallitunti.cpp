@@ -63,7 +63,7 @@ std::vector<MalliRivi> malliTunninRivit(const AppData& app, int32_t laji, int32_
     int32_t valittu = 0;
     for (int32_t d = 0; d < m.vikaPaiva; ++d) {
         for (int32_t s = 0; s < m.S; ++s) {
-            const int32_t k = jaksoPaikassa({d, s}, m.S);
+            const int32_t k = m.jaksoPaikassa(d, s);
             const int32_t x = 100 * d + 150;
             const int32_t y1 = 60 + s * h - rullaus;
             if (x - 50 < xkohta && xkohta < x + 50 && y1 - 13 - L < ykohta &&

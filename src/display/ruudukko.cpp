@@ -23,6 +23,7 @@ RuudukonMitat laskeRuudukko(const AppData& app, bool toinenrivi, bool kolmasrivi
     const Viikko viikko = teeViikko(app);
     m.N = viikko.jaksoja - 1;
     m.aikaTekstit = viikko.aikaTekstit;
+    m.ruudut = viikko.ruudut;
     m.S = viikko.riveja();
     m.ekaPaiva = viikko.ekaPaiva;
     m.vikaPaiva = viikko.vikaPaiva;
@@ -41,8 +42,13 @@ RuudukonMitat laskeRuudukko(const AppData& app, bool toinenrivi, bool kolmasrivi
     return m;
 }
 
+int32_t RuudukonMitat::jaksoPaikassa(int32_t sarake, int32_t rivi) const
+{
+    return ::jaksoPaikassa({sarake, rivi}, S, ruudut, N + 1);
+}
+
 int32_t aikaIDgridista(const std::vector<int32_t>& gridix, const std::vector<int32_t>& gridiy,
-                       int32_t x, int32_t y)
+                       int32_t x, int32_t y, const std::vector<int32_t>& ruudut, int32_t jaksoja)
 {
     if (gridix.empty() || gridiy.empty())
         return -1;
@@ -52,7 +58,7 @@ int32_t aikaIDgridista(const std::vector<int32_t>& gridix, const std::vector<int
     if (sarake == gridix.end() - 1 || rivi == gridiy.end() - 1)
         return 0;
     return jaksoPaikassa({int32_t(sarake - gridix.begin()), int32_t(rivi - gridiy.begin())},
-                         int32_t(gridiy.size()) - 1);
+                         int32_t(gridiy.size()) - 1, ruudut, jaksoja);
 }
 
 int32_t solunAlku(const std::vector<int32_t>& viivat, int32_t kohta)
@@ -65,13 +71,14 @@ int32_t solunAlku(const std::vector<int32_t>& viivat, int32_t kohta)
 }
 
 int32_t aikaPisteessa(const std::vector<int32_t>& gridix, const std::vector<int32_t>& gridiy,
-                      int32_t x, int32_t y)
+                      int32_t x, int32_t y, const std::vector<int32_t>& ruudut, int32_t jaksoja)
 {
     if (gridix.empty() || gridiy.empty())
         return -1;
     if (x < gridix.front() || y < gridiy.front())
         return 0;
-    return aikaIDgridista(gridix, gridiy, solunAlku(gridix, x), solunAlku(gridiy, y));
+    return aikaIDgridista(gridix, gridiy, solunAlku(gridix, x), solunAlku(gridiy, y), ruudut,
+                          jaksoja);
 }
 
 RullausArvot rullausArvot(int32_t L, int32_t H, int32_t W)

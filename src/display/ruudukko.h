@@ -22,6 +22,7 @@ struct RuudukonMitat {
     int32_t ekaPaiva = 1; // day index 1..7 of the first period
     int32_t vikaPaiva = 5;
     std::vector<std::string> aikaTekstit; // time label per row
+    std::vector<int32_t> ruudut;          // period of each cell, column by column (Viikko::ruudut)
     std::vector<std::string> paivanNimet; // heading per day column shown
     std::vector<int32_t> gridix;          // column lines, left to right
     std::vector<int32_t> gridiy;          // row lines, top to bottom, unscrolled
@@ -32,6 +33,8 @@ struct RuudukonMitat {
 
     bool onJaksoja() const { return N >= 0; }
     int32_t paivia() const { return vikaPaiva - ekaPaiva + 1; }
+    // The period id at a cell; past N + 1 where no period stands.
+    int32_t jaksoPaikassa(int32_t sarake, int32_t rivi) const;
 };
 
 // The grid of the week (viikko.h) in app's periods; with no periods only L,
@@ -39,18 +42,22 @@ struct RuudukonMitat {
 RuudukonMitat laskeRuudukko(const AppData& app, bool toinenrivi, bool kolmasrivi, bool tulostus);
 
 // Period id of the cell whose top-left corner is exactly (x, y); 0 when no
-// cell has that corner, -1 when no grid has been drawn.
+// cell has that corner, -1 when no grid has been drawn. The cells are the
+// week's (Viikko::ruudut, with its jaksoja); without them ids run down one
+// column and on into the next.
 int32_t aikaIDgridista(const std::vector<int32_t>& gridix, const std::vector<int32_t>& gridiy,
-                       int32_t x, int32_t y);
+                       int32_t x, int32_t y, const std::vector<int32_t>& ruudut = {},
+                       int32_t jaksoja = 0);
 
 // The line at which the cell holding the coordinate starts; 0 at or past
 // the last line or with fewer than two lines.
 int32_t solunAlku(const std::vector<int32_t>& viivat, int32_t kohta);
 
 // Period id of the cell under a point of the grid (y without scroll);
-// 0 outside the cells, -1 with no grid.
+// 0 outside the cells, -1 with no grid. Cells as above.
 int32_t aikaPisteessa(const std::vector<int32_t>& gridix, const std::vector<int32_t>& gridiy,
-                      int32_t x, int32_t y);
+                      int32_t x, int32_t y, const std::vector<int32_t>& ruudut = {},
+                      int32_t jaksoja = 0);
 
 struct RullausArvot {
     int32_t maksimi = 0;

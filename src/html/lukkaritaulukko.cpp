@@ -35,13 +35,15 @@ std::string HtmlLukkarit::taulukko(int32_t laji, int32_t id) const
     for (size_t c = 0; c < D; ++c)
         ruudukko[0][c + 1] = paivat_[c];
 
-    // Every day is taken to have the first day's rows, so ids past the last
-    // period leave their cells empty.
+    // A cell shows the period that holds it, so of two periods of one
+    // weekday and start only the first is written.
     const std::vector<SolunTunti> paikat = resurssinPaikat(app_, osumat_, laji, id);
     for (int32_t n = 1; n <= viikko_.jaksoja; ++n) {
         JaksonPaikka p;
-        if (!viikko_.paikka(n, p) || size_t(p.sarake) >= D)
+        if (!viikko_.paikka(n, p) || size_t(p.sarake) >= D || size_t(p.rivi) >= R)
             break;
+        if (viikko_.jaksoPaikassa(p) != n)
+            continue;
         const SolunTunti& s = paikat[size_t(n)];
         const std::array<std::string, 3> rivit =
             solunRivit(nimet_, laji, s.aineenID, s.opettajanID, s.paikanID, s.ryhmanID);

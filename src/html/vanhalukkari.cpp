@@ -132,11 +132,10 @@ VanhaLukkari palautaHTMLlukkariVanha(const AppData& app, const std::vector<resur
     const bool nimetty = laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila;
     const std::string nimi = nimetty ? osumat.nimi : std::string();
 
-    // Period ids are counted down one column and on into the next, so a day
-    // shorter than the first moves the later lessons up a column.
+    // Each cell shows the period standing at its weekday and start.
     for (i = 0; i < vikaPaiva; ++i) {
         for (j = 0; j < rivit; ++j) {
-            const int32_t solu = jaksoPaikassa({i, j}, rivit);
+            const int32_t solu = viikko.jaksoPaikassa({i, j});
             if (solu > jaksoja)
                 continue;
             if (i >= sarakkeet)

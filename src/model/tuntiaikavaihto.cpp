@@ -3,7 +3,6 @@
 #include "model/tekstiapu.h"
 #include "model/viikko.h"
 #include "texts/taytto.h"
-#include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
@@ -14,60 +13,6 @@
 
 namespace
 {
-
-// The number of the one weekday of the list whose prefix is sana; 0 when
-// none or several are.
-int32_t paivaListalla(const std::string& lista, const std::string& sana)
-{
-    const std::vector<std::string> nimet = pilko(lista, ',');
-    if (nimet.size() < 2)
-        return 0;
-    int32_t loydetty = 0;
-    for (size_t k = 0; k < nimet.size() && k < size_t(viikonpaivia); ++k) {
-        if (!samaPaivasana(paivaEtuliite(nimet[k]), sana))
-            continue;
-        if (loydetty > 0)
-            return 0;
-        loydetty = int32_t(k) + 1;
-    }
-    return loydetty;
-}
-
-// The day word of a full name: its first two characters before a blank;
-// none without a blank.
-std::string paivanSana(const std::string& apunimi)
-{
-    const size_t tyhja = apunimi.find(' ');
-    return tyhja == std::string::npos ? std::string() : paivaEtuliite(apunimi.substr(0, tyhja));
-}
-
-bool numero(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// "8:00-8:45", "08.00—08.45": the start as "08:00"; any other time text up
-// to its first dash or blank.
-std::string alkuaika(const std::string& apunimi)
-{
-    const size_t tyhja = apunimi.find(' ');
-    if (tyhja == std::string::npos)
-        return {};
-    std::string aika = apunimi.substr(tyhja + 1);
-    aika = aika.substr(0, aika.find_first_of(" -\xE2")); // \xE2 opens an en or em dash
-    size_t i = 0;
-    int32_t tunnit = 0, minuutit = 0;
-    while (i < aika.size() && i < 2 && numero(aika[i]))
-        tunnit = tunnit * 10 + (aika[i++] - '0');
-    if (i == 0 || i + 3 != aika.size() || (aika[i] != ':' && aika[i] != '.') ||
-        !numero(aika[i + 1]) || !numero(aika[i + 2]))
-        return aika;
-    minuutit = (aika[i + 1] - '0') * 10 + (aika[i + 2] - '0');
-    const auto kaksi = [](int32_t n) {
-        return std::string(1, char('0' + n / 10)) + char('0' + n % 10);
-    };
-    return kaksi(tunnit) + ":" + kaksi(minuutit);
-}
 
 std::string avain(const JaksonAika& a)
 {
@@ -223,39 +168,6 @@ void siirraLohko(std::vector<osuma>& osut, const std::vector<size_t>& lohko, con
 }
 
 } // namespace
-
-std::vector<std::string> tunnetutPaivalistat(const AppData& app)
-{
-    std::vector<std::string> listat{tk_kielet::Viikonpaivalista()};
-    for (std::string& lista : tekstihaku::kaikkiPaivalistat())
-        listat.push_back(std::move(lista));
-    listat.push_back(app.g_paivalista_taysi);
-    return listat;
-}
-
-std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
-                                     const std::vector<std::string>& paivalistat)
-{
-    std::vector<JaksonAika> ajat;
-    ajat.reserve(jaksot.size());
-    std::unordered_map<std::string, int32_t> paivat;
-    int32_t edellinen = 0;
-    for (const resurssi& jakso : jaksot) {
-        JaksonAika a;
-        a.alku = alkuaika(jakso.apunimi);
-        const std::string sana = paivanSana(jakso.apunimi);
-        if (!sana.empty()) {
-            auto [paiva, uusi] = paivat.try_emplace(paivanAvain(sana), 0);
-            for (size_t l = 0; uusi && paiva->second == 0 && l < paivalistat.size(); ++l)
-                paiva->second = paivaListalla(paivalistat[l], sana);
-            if (paiva->second == 0)
-                paiva->second = edellinen + 1;
-            a.paiva = edellinen = paiva->second;
-        }
-        ajat.push_back(std::move(a));
-    }
-    return ajat;
-}
 
 TuntiaikaVaihto vaihdaTuntiajat(AppData& app, std::vector<resurssi> jaksot,
                                 const std::vector<std::string>& paivalistat)

@@ -7,37 +7,12 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "model/jaksonaika.h"
 #include "model/viitteet.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// When a period stands in the week.
-struct JaksonAika {
-    // The weekday, 1 (Monday) to 7 and on; 0 for a period whose full name has
-    // no day word. A day word that names a weekday of the lists gives its
-    // number; one that names none is the day after the day before it
-    // (Monday when it comes first), so a week named in another language
-    // keeps its days in order.
-    int32_t paiva = 0;
-    // The start: "08:00" for a full name whose time text begins with hours
-    // and minutes, else that time text as it stands up to its dash.
-    std::string alku;
-
-    bool operator==(const JaksonAika&) const = default;
-};
-
-// The weekday lists a day word is looked up in, first match first: the
-// running language's default, every language's the program has (so a week
-// named in one language is known in another), the user's own.
-std::vector<std::string> tunnetutPaivalistat(const AppData& app);
-
-// The weekday and start of each period, by position. A day word is looked
-// up by its first two characters; a list in which it names no weekday or
-// more than one is passed over.
-std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
-                                     const std::vector<std::string>& paivalistat);
 
 struct TuntiaikaVaihto {
     // ajattomat: lessons left without a time, as the new week lacks the

@@ -1,6 +1,7 @@
 #include "model/viikko.h"
 
 #include "model/appdata.h"
+#include "model/jaksonaika.h"
 #include "model/tekstiapu.h"
 
 #include <algorithm>
@@ -71,6 +72,69 @@ void taytaJaksot(Viikko& v, const AppData& app)
         j.kaytettava = runi[k] < viikonpaivia;
     }
     v.paivaAvaimia = int32_t(avaimet.size());
+}
+
+// Every period under its weekday and beside its start; false, with nothing
+// set, when some period has no weekday from 1 to 7 or no clock time.
+bool asetaAjoittain(Viikko& v, const AppData& app)
+{
+    const std::vector<JaksonAika> ajat = jaksojenAjat(app);
+    std::vector<int32_t> alut;
+    alut.reserve(ajat.size());
+    int32_t eka = viikonpaivia, vika = 1;
+    for (const JaksonAika& a : ajat) {
+        const int32_t m = alunMinuutit(a);
+        if (a.paiva < 1 || a.paiva > viikonpaivia || m < 0)
+            return false;
+        eka = std::min(eka, a.paiva);
+        vika = std::max(vika, a.paiva);
+        alut.push_back(m);
+    }
+    std::vector<int32_t> rivit = alut;
+    std::sort(rivit.begin(), rivit.end());
+    rivit.erase(std::unique(rivit.begin(), rivit.end()), rivit.end());
+
+    v.ajoitettu = true;
+    v.ekaPaiva = eka;
+    v.vikaPaiva = vika;
+    const size_t R = rivit.size();
+    v.aikaTekstit.assign(R, {});
+    std::vector<bool> nimetty(R, false);
+    v.ruudut.assign(size_t(vika - eka + 1) * R, 0);
+    v.paikat.resize(ajat.size());
+    for (size_t k = 0; k < ajat.size(); ++k) {
+        const auto rivi =
+            size_t(std::lower_bound(rivit.begin(), rivit.end(), alut[k]) - rivit.begin());
+        const int32_t sarake = ajat[k].paiva - eka;
+        v.paikat[k] = {sarake, int32_t(rivi)};
+        if (!nimetty[rivi]) {
+            nimetty[rivi] = true;
+            v.aikaTekstit[rivi] = kentta(app.tuntiajat[k].apunimi, ' ', 2);
+        }
+        int32_t& ruutu = v.ruudut[size_t(sarake) * R + rivi];
+        if (ruutu == 0)
+            ruutu = int32_t(k) + 1;
+    }
+    return true;
+}
+
+// The rows are the periods of the first day word; ids run down one column
+// and on into the next.
+void asetaListanMukaan(Viikko& v, const AppData& app)
+{
+    const auto& ajat = app.tuntiajat;
+    const std::string eka = paivasana(ajat.front());
+    for (const resurssi& jakso : ajat) {
+        if (!samaPaivasana(paivasana(jakso), eka))
+            break;
+        v.aikaTekstit.push_back(kentta(jakso.apunimi, ' ', 2));
+    }
+    v.ekaPaiva = paivanNumero(app.g_paivalista_taysi, eka, 1);
+    v.vikaPaiva = paivanNumero(app.g_paivalista_taysi, paivasana(ajat.back()), 5);
+    const int32_t R = v.riveja();
+    v.paikat.resize(ajat.size());
+    for (int32_t k = 0; k < int32_t(ajat.size()); ++k)
+        v.paikat[size_t(k)] = R > 0 ? JaksonPaikka{k / R, k % R} : JaksonPaikka{-1, 0};
 }
 
 } // namespace
@@ -152,12 +216,26 @@ int32_t jaksoPaikassa(const JaksonPaikka& p, int32_t riveja)
     return p.sarake * riveja + p.rivi + 1;
 }
 
+int32_t jaksoPaikassa(const JaksonPaikka& p, int32_t riveja, const std::vector<int32_t>& ruudut,
+                      int32_t jaksoja)
+{
+    if (ruudut.empty())
+        return jaksoPaikassa(p, riveja);
+    const int64_t kohta = int64_t(p.sarake) * riveja + p.rivi;
+    if (p.sarake < 0 || p.rivi < 0 || p.rivi >= riveja || kohta >= int64_t(ruudut.size()) ||
+        ruudut[size_t(kohta)] <= 0)
+        return jaksoja + 1;
+    return ruudut[size_t(kohta)];
+}
+
 bool Viikko::paikka(int32_t jaksoID, JaksonPaikka& p) const
 {
-    const int32_t R = riveja();
-    if (R <= 0 || jaksoID < 1 || jaksoID > jaksoja)
+    if (riveja() <= 0 || jaksoID < 1 || jaksoID > jaksoja || size_t(jaksoID) > paikat.size())
         return false;
-    p = {(jaksoID - 1) / R, (jaksoID - 1) % R};
+    const JaksonPaikka& oma = paikat[size_t(jaksoID - 1)];
+    if (oma.sarake < 0)
+        return false;
+    p = oma;
     return true;
 }
 
@@ -199,14 +277,8 @@ Viikko teeViikko(const AppData& app)
     if (ajat.empty())
         return v;
 
-    const std::string eka = paivasana(ajat.front());
-    for (const resurssi& jakso : ajat) {
-        if (!samaPaivasana(paivasana(jakso), eka))
-            break;
-        v.aikaTekstit.push_back(kentta(jakso.apunimi, ' ', 2));
-    }
-    v.ekaPaiva = paivanNumero(app.g_paivalista_taysi, eka, 1);
-    v.vikaPaiva = paivanNumero(app.g_paivalista_taysi, paivasana(ajat.back()), 5);
+    if (!asetaAjoittain(v, app))
+        asetaListanMukaan(v, app);
     return v;
 }
 

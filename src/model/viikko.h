@@ -5,11 +5,16 @@
 // a change to the week is made once.
 //
 // A period's full name (`apunimi`) is "Ma 8:00-8:45": the day word before
-// its first blank, the time text after it. A day word names the weekday
-// whose prefix (the first two characters of its name in the weekday list)
-// it equals. The week runs from the weekday of the first period's day word
-// to that of the last period's; an unnamed first day falls back to the
-// first weekday, an unnamed last day to the fifth.
+// its first blank, the time text after it; jaksonaika.h reads its weekday
+// and start. The grid has a column for each weekday from the earliest to
+// the latest of the periods and a row for each start of the week, earliest
+// first, so every period stands under its own weekday and beside its own
+// start whatever order the list has and however long each day is. A week
+// whose periods are not all read so (a period without a day word or a
+// clock time) is laid out as the list runs: the periods of the first day
+// word make the rows, and ids run down one column and on into the next,
+// the first column the weekday of the first period's day word (else the
+// first weekday) and the last that of the last period's (else the fifth).
 //
 // One rule compares day words and prefixes everywhere: ASCII letters
 // without regard to case, every other byte as it is, so "ma", "Ma" and "MA"
@@ -96,18 +101,34 @@ struct JaksonPaikka {
 };
 
 // In a grid of `riveja` rows, period ids (positions from 1) run down one day
-// column, then down the next (Viikko::paikka). The id that stands at a place
-// of such a grid, whether the week has that period or not.
+// column, then down the next: the id that stands at a place of such a grid,
+// whether the week has that period or not. The cells of a week read as the
+// list runs.
 int32_t jaksoPaikassa(const JaksonPaikka& paikka, int32_t riveja);
+
+// The id at a place of a grid of `riveja` rows whose cells, column by
+// column, are `ruudut`: past `jaksoja` outside them or where no period
+// stands. Without cells, ids run as the list does (above).
+int32_t jaksoPaikassa(const JaksonPaikka& paikka, int32_t riveja,
+                      const std::vector<int32_t>& ruudut, int32_t jaksoja);
 
 struct Viikko {
     std::array<Viikonpaiva, viikonpaivia> paivat; // the weekday list, numbers 1 to 7
     int32_t paivaNimia = 1;                       // names in the weekday list, past seven too
     int32_t ekaPaiva = 1;                         // weekdays shown: ekaPaiva to vikaPaiva
     int32_t vikaPaiva = 5;
-    // The rows: the time texts of the periods that share the first period's
-    // day word at the start of the week; every day is taken to have them.
+    // The rows: the time text of each start, from the first period in the
+    // list with it (in a week read as the list runs, the first day's).
     std::vector<std::string> aikaTekstit;
+    // The period standing in each cell, column by column (column * rows +
+    // row); an id past jaksoja where none stands. Of two periods of one
+    // weekday and start, the first in the list holds the cell.
+    std::vector<int32_t> ruudut;
+    // The cell of each period by position; sarake -1 for one shown nowhere.
+    std::vector<JaksonPaikka> paikat;
+    // False when some period has no weekday or clock time, so the week is
+    // laid out as the list runs.
+    bool ajoitettu = false;
     int32_t jaksoja = 0; // periods of the project
     std::vector<Paivaruni> runit;
     std::vector<ViikonJakso> jaksot;
@@ -119,14 +140,14 @@ struct Viikko {
     int32_t sarakkeita() const { return vikaPaiva - ekaPaiva + 1; }
     // Name of weekday numero; empty outside 1 to 7.
     const std::string& paivanNimi(int32_t numero) const;
-    // Period ids (positions from 1) run down one day column, then down the
-    // next. False for an id outside 1 to jaksoja or a week without rows.
+    // The cell of period jaksoID (a position from 1). False for an id
+    // outside 1 to jaksoja, a period shown nowhere or a week without rows.
     bool paikka(int32_t jaksoID, JaksonPaikka& paikka) const;
     // The id that stands at a place of the grid; past jaksoja where the
     // week has no period there.
     int32_t jaksoPaikassa(const JaksonPaikka& paikka) const
     {
-        return ::jaksoPaikassa(paikka, riveja());
+        return ::jaksoPaikassa(paikka, riveja(), ruudut, jaksoja);
     }
     // Does a block of lisa + 1 periods from period t (from 1) fit: within
     // the week, in the first seven day runs, on one day, not across lunch?

@@ -74,9 +74,11 @@ AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t paiva)
 
     for (int32_t d = paiva < 0 ? 0 : paiva; d <= (paiva < 0 ? sarakkeita - 1 : paiva); ++d) {
         for (int32_t r = 1; r < S; ++r) {
+            // The lesson moves into the period just before its own, so that
+            // must be the one drawn above it.
             const int32_t t = viikko.jaksoPaikassa({d, r}), yla = t - 1;
-            if (size_t(t) >= kartta.size())
-                break;
+            if (size_t(t) >= kartta.size() || viikko.jaksoPaikassa({d, r - 1}) != yla)
+                continue;
             const int32_t p = kartta[size_t(t)];
             if (kartta[size_t(yla)] != -1 || p < 0 || size_t(p) >= osut.size())
                 continue;

@@ -172,16 +172,16 @@ TEST(Drawing, PlacementsOnRemovedPeriodsAreSkipped)
     }
 }
 
-TEST(Drawing, CellsFollowPeriodIdsNotDays)
+TEST(Drawing, CellsFollowWeekdayAndStartNotPeriodIds)
 {
     AppData app;
     lisaaJaksot(app, {"Ma", "Ti", "Ke", "To", "Pe"}, {8, 6, 8, 8, 8});
     app.opet = {teeResurssi(lajiOpettaja, 1, "Virtanen")};
     app.aineet = {aine(1, "Maths", 1, {})};
-    lisaaOsuma(app, 16, 1, 1, {}, 0); // the third day's second period
+    lisaaOsuma(app, 16, 1, 1, {}, 0); // the third day's second period, after a short day
     Piirros p = piirra(app, lajiOpettaja, 1, false, true, false);
     auto t = teksti(p, "Maths");
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->x, 250 - 15);    // second column
-    EXPECT_EQ(t->y, 60 + 7 * 30); // last row, in the empty first line's place
+    EXPECT_EQ(t->x, 350 - 15);    // third column
+    EXPECT_EQ(t->y, 60 + 1 * 30); // second row, in the empty first line's place
 }

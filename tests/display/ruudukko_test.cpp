@@ -53,10 +53,10 @@ TEST(Grid, DayRangeFollowsThePeriodsPrefixes)
     const Tapaus tapaukset[] = {
         {{"Ti", "Ke", "To", "Pe"}, {8, 8, 8, 8}, paivat, 2, 5, 5, 8},
         {{"Ke"}, {6}, paivat, 3, 3, 2, 6},
-        // Weekday names that match no prefix: Monday to Friday.
-        {{"Ma", "Ti"}, {4, 4}, "Mon,Tue,Wed,Thu,Fri,Sat,Sun", 1, 5, 6, 4},
-        // A first day after the last one: no column at all.
-        {{"La", "Ti"}, {2, 2}, paivat, 6, 2, 0, 2},
+        // Day words of another language still name their weekdays.
+        {{"Ma", "Ti"}, {4, 4}, "Mon,Tue,Wed,Thu,Fri,Sat,Sun", 1, 2, 3, 4},
+        // Days out of order: the week runs from the earliest to the latest.
+        {{"La", "Ti"}, {2, 2}, paivat, 2, 6, 6, 2},
     };
     for (const Tapaus& t : tapaukset) {
         AppData app;

@@ -2,7 +2,7 @@
 // the week: the lesson must land in the same cell on the screen, on the
 // printed page, in both web writers' pages, under the dragged lesson box and
 // in the column the compress-to-morning tool sweeps. The week has a short
-// Wednesday, so the periods after it stand one cell further up and left.
+// Wednesday, and the periods after it still stand under their own weekday.
 #include "display/lukkaripiirros.h"
 #include "display/mallitunti.h"
 #include "display/ruudukko.h"
@@ -48,14 +48,14 @@ struct Tapaus {
 };
 
 // Monday and Tuesday 4 periods (ids 1-8), Wednesday 2 (9-10), Thursday and
-// Friday 4 (11-14, 15-18); the grid has Monday's four rows.
+// Friday 4 (11-14, 15-18); the grid has four rows, Wednesday's last two empty.
 const Tapaus tapaukset[] = {
     {"first period of Monday", 1, {0, 0}, false},
     {"last period of Monday", 4, {0, 3}, true},
     {"second period of Tuesday", 6, {1, 1}, true},
     {"last period of the short Wednesday", 10, {2, 1}, true},
-    {"first period of Thursday, under Wednesday", 11, {2, 2}, false},
-    {"last period of Friday", 18, {4, 1}, true},
+    {"first period of Thursday", 11, {3, 0}, false},
+    {"last period of Friday", 18, {4, 3}, true},
 };
 
 // Class 7A (1) has one lesson, Biology, at the period.

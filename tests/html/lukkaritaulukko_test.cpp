@@ -127,21 +127,20 @@ TEST(TimetableTable, DayColumnsFollowTheWeek)
         "<tr><td class=tm>9.10&#8212;9.55</td><td class=cll>&nbsp;</td>"
         "<td class=cll>&nbsp;</td></tr></table>");
 
-    // A first day found after the last one: no day columns, only the times.
+    // A day word that names no weekday is the day after the one before it.
     app.tuntiajat.clear();
     lisaaJaksot(app, {"Sa", "Xx"}, {aamu1});
     EXPECT_EQ(palautaHTMLlukkari(app, lajiOpettaja, 1),
-              "<h1>T</h1><table><tr><td class=cll>&nbsp;</td></tr>"
-              "<tr><td class=tm>8.15&#8212;9.00</td></tr></table>");
+              "<h1>T</h1><table><tr><td class=cll>&nbsp;</td><td class=wd>Saturday</td>"
+              "<td class=wd>Sunday</td></tr><tr><td class=tm>8.15&#8212;9.00</td>"
+              "<td class=cll>&nbsp;</td><td class=cll>&nbsp;</td></tr></table>");
 
-    // Day words compare without case; a last day nobody names ends on Friday.
+    // Day words compare without case.
     app.tuntiajat.clear();
     lisaaJaksot(app, {"mo", "Zz"}, {aamu1});
     const std::string taulu = palautaHTMLlukkari(app, lajiOpettaja, 1);
-    EXPECT_NE(
-        taulu.find("<td class=wd>Monday</td><td class=wd>Tuesday</td><td class=wd>Wednesday</td>"
-                   "<td class=wd>Thursday</td><td class=wd>Friday</td></tr>"),
-        std::string::npos)
+    EXPECT_NE(taulu.find("<td class=wd>Monday</td><td class=wd>Tuesday</td></tr>"),
+              std::string::npos)
         << taulu;
 }
 

@@ -6,6 +6,7 @@
 #include "html/lukkaritaulukko.h"
 #include "html/vanhalukkari.h"
 #include "model/appdata.h"
+#include "model/jaksonaika.h"
 #include "model/tekstiapu.h"
 #include "tests/support/tietueet.h"
 #include "tools/valinnat.h"
@@ -324,4 +325,66 @@ TEST(Week, CellLinesByKind)
     EXPECT_EQ(kutsuja, 7); // the second teacher 1 is never looked at
     EXPECT_EQ(solunRivit(muunnetut, lajiOpettaja, 1, 1, 2, ryhmat),
               (R{"[7A][ & ][7B<]", "[Maths]", ""}));
+}
+
+// Each period stands under its own weekday and beside its own start, however
+// the days run: a day left out, a shorter first day, days that start at
+// different times, a list out of order, one weekday and start twice.
+TEST(Week, EveryPeriodStandsAtItsWeekdayAndStart)
+{
+    const struct {
+        const char* nimi;
+        Tekstit jaksot;
+        Tekstit paivat;
+        Tekstit rivit;
+    } tapaukset[] = {
+        {"no Wednesday",
+         {"Mo 08:00-08:45", "Mo 08:55-09:40", "Tu 08:00-08:45", "Tu 08:55-09:40", "Th 08:00-08:45",
+          "Th 08:55-09:40", "Fr 08:00-08:45"},
+         {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"},
+         {"08:00-08:45", "08:55-09:40"}},
+        {"a shorter first day",
+         {"Mo 08:55-09:40", "Tu 08:00-08:45", "Tu 08:55-09:40", "Tu 09:50-10:35"},
+         {"Monday", "Tuesday"},
+         {"08:00-08:45", "08:55-09:40", "09:50-10:35"}},
+        {"days that start apart",
+         {"Mo 08:00-08:45", "Mo 08:55-09:40", "Tu 09:00-09:45", "Tu 09:55-10:40"},
+         {"Monday", "Tuesday"},
+         {"08:00-08:45", "08:55-09:40", "09:00-09:45", "09:55-10:40"}},
+        {"out of order",
+         {"We 08:55-09:40", "Tu 08:00-08:45", "We 08:00-08:45", "Tu 08:55-09:40"},
+         {"Tuesday", "Wednesday"},
+         {"08:00-08:45", "08:55-09:40"}},
+        {"a weekday and start twice",
+         {"Mo 08:00-08:45", "Mo 08:55-09:40", "Mo 08:00-08:45", "Tu 08:00-08:45"},
+         {"Monday", "Tuesday"},
+         {"08:00-08:45", "08:55-09:40"}},
+        {"the 12-hour clock",
+         {"Mo 11:30-12:15", "Mo 1:05-1:50", "Tu 11:30-12:15", "Tu 1:05-1:50"},
+         {"Monday", "Tuesday"},
+         {"11:30-12:15", "1:05-1:50"}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const AppData app = viikolla(t.jaksot, englanniksi);
+        const Viikko v = teeViikko(app);
+        Tekstit paivat;
+        for (int32_t k = v.ekaPaiva; k <= v.vikaPaiva; ++k)
+            paivat.push_back(v.paivanNimi(k));
+        EXPECT_EQ(paivat, t.paivat);
+        EXPECT_EQ(v.aikaTekstit, t.rivit);
+        const std::vector<JaksonAika> ajat = jaksojenAjat(app);
+        for (int32_t id = 1; id <= v.jaksoja; ++id) {
+            JaksonPaikka p;
+            ASSERT_TRUE(v.paikka(id, p)) << id;
+            const JaksonAika& oma = ajat[size_t(id - 1)];
+            EXPECT_EQ(v.ekaPaiva + p.sarake, oma.paiva) << id;
+            EXPECT_EQ(v.aikaTekstit[size_t(p.rivi)],
+                      kentta(app.tuntiajat[size_t(id - 1)].apunimi, ' ', 2))
+                << id;
+            const int32_t haltija = v.jaksoPaikassa(p);
+            EXPECT_EQ(ajat[size_t(haltija - 1)], oma) << id;
+        }
+        EXPECT_GT(v.jaksoPaikassa({0, v.riveja()}), v.jaksoja);
+    }
 }

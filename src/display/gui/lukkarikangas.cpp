@@ -23,7 +23,12 @@ void lukkarikangas::avaa(const AppData& app)
 
 int32_t lukkarikangas::aikaIDgridista(int32_t x, int32_t y) const
 {
-    return ::aikaIDgridista(gridix, gridiy, x, y);
+    return ::aikaIDgridista(gridix, gridiy, x, y, ruudut, jaksoja);
+}
+
+int32_t lukkarikangas::aikaPisteessa(int32_t x, int32_t y) const
+{
+    return ::aikaPisteessa(gridix, gridiy, x, y, ruudut, jaksoja);
 }
 
 void lukkarikangas::asetafontti(bool otsikko, const QString& nimi)
@@ -79,6 +84,8 @@ void lukkarikangas::piirraLukkari(QPainter& g, const AppData& app, int32_t laji,
         return;
     gridix = p->mitat.gridix;
     gridiy = p->mitat.gridiy;
+    ruudut = p->mitat.ruudut;
+    jaksoja = p->mitat.N + 1;
     laatikonkoko = {p->mitat.c, p->mitat.h};
     if (p->koottu) {
         kenenlukkari = QString::fromStdString(p->kenenlukkari);

@@ -25,6 +25,8 @@ class lukkarikangas : public QWidget
     QString kenenlukkari;
     std::vector<int32_t> gridix;
     std::vector<int32_t> gridiy; // without the scroll offset
+    std::vector<int32_t> ruudut; // the period of each cell (Viikko::ruudut)
+    int32_t jaksoja = 0;
     std::array<int32_t, 2> laatikonkoko{0, 0};
     std::vector<int32_t> paikkojenOsumaIDt;
     int32_t porukankoko = 0;
@@ -33,6 +35,8 @@ class lukkarikangas : public QWidget
     void avaa(const AppData& app);
 
     int32_t aikaIDgridista(int32_t x, int32_t y) const;
+    // The period under a point (y without scroll), as ::aikaPisteessa.
+    int32_t aikaPisteessa(int32_t x, int32_t y) const;
 
     void asetafontti(bool otsikko, const QString& nimi);
     void asetafontti(bool otsikko, int koko);

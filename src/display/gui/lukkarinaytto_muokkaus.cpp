@@ -126,7 +126,7 @@ bool lukkarinaytto::voikoSiirtaa(int32_t indeksi, int32_t kohde, bool naytaSyy)
 
 int32_t lukkarinaytto::osumaPisteessa(int x, int y, int32_t& aika) const
 {
-    aika = std::max(aikaPisteessa(kangas_->gridix, kangas_->gridiy, x, y + LastScrollValue), 0);
+    aika = std::max(kangas_->aikaPisteessa(x, y + LastScrollValue), 0);
     const auto& kartta = kangas_->paikkojenOsumaIDt;
     return aika > 0 && static_cast<size_t>(aika) < kartta.size() ? kartta[static_cast<size_t>(aika)]
                                                                  : -1;
@@ -192,10 +192,11 @@ void lukkarinaytto::Canvas1_MouseUp(int x, int y, bool kontekstuaalinen)
     const auto& osut = App().osut;
     if (siirrettavaOsuma < 0 || static_cast<size_t>(siirrettavaOsuma) >= osut.size())
         return;
-    // Off the cells, or back on its own period, the lesson stays put.
-    const int32_t kohde = aikaPisteessa(kangas_->gridix, kangas_->gridiy, x, y + LastScrollValue);
+    // Off the cells, on a cell of no period, or back on its own period, the
+    // lesson stays put.
+    const int32_t kohde = kangas_->aikaPisteessa(x, y + LastScrollValue);
     const int32_t vanha = osut[static_cast<size_t>(siirrettavaOsuma)].aikatauluID;
-    if (kohde <= 0 || kohde == vanha)
+    if (kohde <= 0 || kohde > kangas_->jaksoja || kohde == vanha)
         return;
     const bool merkitty = osut[static_cast<size_t>(siirrettavaOsuma)].manualSiirto;
     if (voikoSiirtaa(siirrettavaOsuma, kohde, true)) {
