@@ -87,8 +87,8 @@ Kello luekello(const std::string& apunimi)
         size_t m = j + 1;
         if (loppu[m] == '.' && m + 1 < loppu.size())
             ++m;
-        const bool loppuu = m + 1 >= loppu.size() || !((pieni(loppu[m + 1]) >= 'a' &&
-                                                          pieni(loppu[m + 1]) <= 'z'));
+        const bool loppuu =
+            m + 1 >= loppu.size() || !((pieni(loppu[m + 1]) >= 'a' && pieni(loppu[m + 1]) <= 'z'));
         if (pieni(loppu[m]) == 'm' && loppuu)
             k.puoli = pieni(loppu[j]);
     }

@@ -82,15 +82,7 @@ void siirraVaratut(AppData& app, const Parit& parit, TuntiaikaVaihto& v)
 // that links back joins it to the block of the one before.
 std::vector<std::vector<size_t>> lohkot(const std::vector<osuma>& osut)
 {
-    std::vector<size_t> alku(osut.size());
-    for (size_t i = 0; i < osut.size(); ++i)
-        alku[i] = i;
-    for (size_t i = 0; i < osut.size(); ++i) {
-        const int32_t s = osut[i].yhteistunnitSeuraava;
-        if (s > int32_t(i) && size_t(s) < osut.size() &&
-            osut[size_t(s)].yhteistunnitEdellinen == int32_t(i))
-            alku[size_t(s)] = alku[i];
-    }
+    const std::vector<size_t> alku = lohkojenAlut(osut);
     std::vector<std::vector<size_t>> lohkot;
     std::vector<size_t> lohkoAlusta(osut.size(), SIZE_MAX);
     for (size_t i = 0; i < osut.size(); ++i) {

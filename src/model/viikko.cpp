@@ -198,10 +198,15 @@ int32_t paivanNumero(const std::string& paivalista, std::string_view sana, int32
 
 std::pair<int32_t, int32_t> osumanLohko(const std::vector<osuma>& osut, int32_t i)
 {
+    // Does placement a link on to a + 1, and a + 1 back to it?
+    const auto jatkuu = [&osut](int32_t a) {
+        return osut[size_t(a)].yhteistunnitSeuraava == a + 1 &&
+               osut[size_t(a) + 1].yhteistunnitEdellinen == a;
+    };
     int32_t eka = i, vika = i;
-    while (eka > 0 && osut[size_t(eka - 1)].yhteistunnitSeuraava > 0)
+    while (eka > 0 && jatkuu(eka - 1))
         --eka;
-    while (size_t(vika) + 1 < osut.size() && osut[size_t(vika)].yhteistunnitSeuraava > 0)
+    while (size_t(vika) + 1 < osut.size() && jatkuu(vika))
         ++vika;
     return {eka, vika - eka + 1};
 }

@@ -89,8 +89,10 @@ struct ViikonJakso {
 };
 
 // The first placement and the number of placements of the lesson block that
-// placement i (a position in osut) belongs to: placements whose
-// yhteistunnitSeuraava is above 0 run on into the next.
+// placement i (a position in osut) belongs to, where the block's placements
+// stand one after the other in osut: a placement runs on into the next when
+// it links to it and the next links back, the rule of lohkojenAlut
+// (viitteet.h).
 std::pair<int32_t, int32_t> osumanLohko(const std::vector<osuma>& osut, int32_t i);
 
 // Where a period stands in the grid: column from the first day shown and

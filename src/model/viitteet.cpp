@@ -124,20 +124,6 @@ bool korjaaResurssit(osuma& o, const opetusaine& aine, const Olemassa& ol)
     return muuttui;
 }
 
-// The block of each placement: the position its chain of links starts at.
-std::vector<size_t> lohkot(const std::vector<osuma>& osut)
-{
-    std::vector<size_t> alku(osut.size());
-    std::iota(alku.begin(), alku.end(), size_t(0));
-    for (size_t i = 0; i < osut.size(); ++i) {
-        const int32_t s = osut[i].yhteistunnitSeuraava;
-        if (s > int32_t(i) && size_t(s) < osut.size() &&
-            osut[size_t(s)].yhteistunnitEdellinen == int32_t(i))
-            alku[size_t(s)] = alku[i];
-    }
-    return alku;
-}
-
 // Keeps the placements marked, renumbers them to their positions and moves
 // the block links with them; a link to a placement left out, or one that is
 // not returned, becomes 0.
@@ -178,7 +164,7 @@ void jataOsut(std::vector<osuma>& osut, const std::vector<bool>& pidetaan)
 // that is gone; marks those that had one.
 int32_t nollaaAjat(std::vector<osuma>& osut, const Idt& jaksot, std::vector<bool>& muutettu)
 {
-    const std::vector<size_t> alku = lohkot(osut);
+    const std::vector<size_t> alku = lohkojenAlut(osut);
     std::unordered_set<size_t> ajattomat;
     for (size_t i = 0; i < osut.size(); ++i)
         if (puuttuu(jaksot, osut[i].aikatauluID))
@@ -290,6 +276,19 @@ void korjaaPoistettujenOsut(AppData& app, const Olemassa& ol, const Idt& poistet
 }
 
 } // namespace
+
+std::vector<size_t> lohkojenAlut(const std::vector<osuma>& osut)
+{
+    std::vector<size_t> alku(osut.size());
+    std::iota(alku.begin(), alku.end(), size_t(0));
+    for (size_t i = 0; i < osut.size(); ++i) {
+        const int32_t s = osut[i].yhteistunnitSeuraava;
+        if (s > int32_t(i) && size_t(s) < osut.size() &&
+            osut[size_t(s)].yhteistunnitEdellinen == int32_t(i))
+            alku[size_t(s)] = alku[i];
+    }
+    return alku;
+}
 
 ViiteKorjaus korjaaPoistettujenViitteet(AppData& app, const Poistetut& poistetut)
 {

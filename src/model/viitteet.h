@@ -66,6 +66,12 @@ ViiteKorjaus korjaaPoistettujenViitteet(AppData& app, const Poistetut& poistetut
 // their time. Nothing else is looked at, and no placement leaves osut.
 ViiteKorjaus korjaaTuntiaikaviitteet(AppData& app);
 
+// The lesson block of each placement, as the position in osut where its
+// chain of links starts: a link to a later placement that links back joins
+// it to the block of the one before. Every part that moves or mends whole
+// blocks finds them here.
+std::vector<size_t> lohkojenAlut(const std::vector<osuma>& osut);
+
 // Why the mend changed what it changed: one line per reason that counted
 // anything, in the user's language, each line after a line feed. Empty for
 // an empty mend.

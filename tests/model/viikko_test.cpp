@@ -281,9 +281,13 @@ TEST(Week, WhichBlocksFit)
 
 TEST(Week, BlockOfAPlacement)
 {
+    // 1-2-3 linked both ways; 3 links on to 4, which does not link back.
     std::vector<osuma> osut(5);
-    osut[1].yhteistunnitSeuraava = 1;
-    osut[2].yhteistunnitSeuraava = 1;
+    osut[1].yhteistunnitSeuraava = 2;
+    osut[2].yhteistunnitEdellinen = 1;
+    osut[2].yhteistunnitSeuraava = 3;
+    osut[3].yhteistunnitEdellinen = 2;
+    osut[3].yhteistunnitSeuraava = 4;
     using Lohko = std::pair<int32_t, int32_t>;
     EXPECT_EQ(osumanLohko(osut, 0), (Lohko{0, 1}));
     EXPECT_EQ(osumanLohko(osut, 1), (Lohko{1, 3}));

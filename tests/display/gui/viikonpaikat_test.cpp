@@ -65,10 +65,9 @@ class Viikonpaikat : public ::testing::Test
     void oikea(QPoint p)
     {
         for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(t, QPointF(p), ikkuna->Canvas1()->mapToGlobal(QPointF(p)),
-                          Qt::RightButton,
-                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton,
-                          Qt::NoModifier);
+            QMouseEvent e(
+                t, QPointF(p), ikkuna->Canvas1()->mapToGlobal(QPointF(p)), Qt::RightButton,
+                t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton, Qt::NoModifier);
             QApplication::sendEvent(ikkuna->Canvas1(), &e);
         }
         ikkuna->ContextualMenu1()->hide();
@@ -115,11 +114,10 @@ TEST_F(LessonCells, TheWindowShowsEveryLessonAtItsWeekdayAndStart)
                 const int32_t nahty = ikkuna->tilavalikko().sopivatTilatOsumaIDt;
                 // The lesson, or one of the class's at the same weekday and
                 // start when the class has two there.
-                const bool oikein =
-                    nahty >= 0 && size_t(nahty) < app.osut.size() &&
-                    app.osut[size_t(nahty)].aikatauluID > 0 &&
-                    ajat[size_t(app.osut[size_t(nahty)].aikatauluID)] ==
-                        ajat[size_t(o.aikatauluID)];
+                const bool oikein = nahty >= 0 && size_t(nahty) < app.osut.size() &&
+                                    app.osut[size_t(nahty)].aikatauluID > 0 &&
+                                    ajat[size_t(app.osut[size_t(nahty)].aikatauluID)] ==
+                                        ajat[size_t(o.aikatauluID)];
                 loydetty += oikein;
                 EXPECT_TRUE(oikein) << "class " << luokka << " lesson " << i << " period "
                                     << o.aikatauluID << " found " << nahty;
