@@ -63,8 +63,10 @@ JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
             ++tulos.pois;
         }
     for (size_t i : jarjestys)
-        if (!pois[i])
+        if (!pois[i]) {
             tulos.jaksot.push_back(std::move(jaksot[i]));
+            tulos.lahteet.push_back(i);
+        }
     return tulos;
 }
 
@@ -74,11 +76,18 @@ ViikonVaihto vaihdaViikko(AppData& app, std::vector<resurssi> ehdokkaat)
     JarjestettyViikko viikko = jarjestaViikko(std::move(ehdokkaat), paivalistat);
     ViikonVaihto v;
     v.pois = viikko.pois;
+    v.lahteet = std::move(viikko.lahteet);
     if (viikko.jaksot.empty())
         return v;
     v.vaihto = vaihdaTuntiajat(app, std::move(viikko.jaksot), paivalistat);
     v.muuttui = true;
     return v;
+}
+
+int32_t ViikonVaihto::uusiId(size_t i) const
+{
+    const auto paikka = std::find(lahteet.begin(), lahteet.end(), i);
+    return paikka == lahteet.end() ? 0 : int32_t(paikka - lahteet.begin()) + 1;
 }
 
 ViikonVaihto koeViikonVaihto(const AppData& app, std::vector<resurssi> ehdokkaat)

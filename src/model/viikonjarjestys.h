@@ -17,6 +17,8 @@ struct JarjestettyViikko {
     std::vector<resurssi> jaksot;
     // Periods left out as their weekday and start came earlier in the list.
     int32_t pois = 0;
+    // The position in the given list of each period kept, in the new order.
+    std::vector<size_t> lahteet;
 };
 
 // The periods sorted stably by weekday, then by start (the clock texts of
@@ -30,8 +32,14 @@ JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
 
 struct ViikonVaihto {
     TuntiaikaVaihto vaihto;
-    int32_t pois = 0; // as in JarjestettyViikko
+    // As in JarjestettyViikko: so a window finds the period it added or
+    // renamed at its new place (id = place + 1).
+    int32_t pois = 0;
+    std::vector<size_t> lahteet;
     bool muuttui = false; // the week was put in place
+
+    // The new id of the period given at position i; 0 when it was left out.
+    int32_t uusiId(size_t i) const;
 
     // Lessons leave their time or unavailable times are dropped: the planner
     // is asked first.
