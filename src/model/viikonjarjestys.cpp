@@ -18,8 +18,7 @@ namespace
 int32_t kellonMinuutit(const std::string& alku)
 {
     const auto numero = [&](size_t i) { return alku[i] >= '0' && alku[i] <= '9'; };
-    if (alku.size() != 5 || alku[2] != ':' || !numero(0) || !numero(1) || !numero(3) ||
-        !numero(4))
+    if (alku.size() != 5 || alku[2] != ':' || !numero(0) || !numero(1) || !numero(3) || !numero(4))
         return -1;
     return ((alku[0] - '0') * 10 + (alku[1] - '0')) * 60 + (alku[3] - '0') * 10 + (alku[4] - '0');
 }
@@ -64,7 +63,8 @@ JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
         for (size_t i = 0; i < ajat.size(); ++i) {
             if (ajat[i].paiva <= 0 || minuutit[i] < 0)
                 continue;
-            auto& [edellinen, iltapaiva] = paivat.try_emplace(ajat[i].paiva, -1, false).first->second;
+            auto& [edellinen, iltapaiva] =
+                paivat.try_emplace(ajat[i].paiva, -1, false).first->second;
             int32_t& m = minuutit[i];
             if (yksinumeroinenTunti(jaksot[i].apunimi) && (iltapaiva || m < edellinen)) {
                 iltapaiva = true;
@@ -141,9 +141,8 @@ std::string viikonVaihdonKysymys(const ViikonVaihto& v)
     if (varatut > 0) {
         const std::string pudotetut = kappaleet(varatut, tk_kielet::viikonvaihto_varatut_yksi(),
                                                 tk_kielet::viikonvaihto_varatut());
-        menetys = menetys.empty()
-                      ? pudotetut
-                      : taytaTeksti(tk_kielet::viikonvaihto_ja(), {menetys, pudotetut});
+        menetys = menetys.empty() ? pudotetut
+                                  : taytaTeksti(tk_kielet::viikonvaihto_ja(), {menetys, pudotetut});
     }
     if (menetys.empty())
         return {};

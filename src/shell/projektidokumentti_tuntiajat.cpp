@@ -65,8 +65,8 @@ int32_t Projektidokumentti::vaihdaJakso(std::vector<resurssi> ehdokkaat, size_t 
     const std::vector<std::string> paivalistat = tunnetutPaivalistat(App());
     if (jarjestaViikko(ehdokkaat, paivalistat).pois >
         jarjestaViikko(App().tuntiajat, paivalistat).pois) {
-        dialogit::naytaViesti(teksti(
-            taytaTeksti(tk_kielet::viikonvaihto_jakso_on_jo(), {std::string(ehdokkaat[kohta].apunimi)})));
+        dialogit::naytaViesti(teksti(taytaTeksti(tk_kielet::viikonvaihto_jakso_on_jo(),
+                                                 {std::string(ehdokkaat[kohta].apunimi)})));
         return 0;
     }
     ViikonVaihto v;

@@ -108,9 +108,9 @@ TEST(WeekOrder, LessonsAndUnavailableTimesFollowTheirWeekdayAndStart)
     EXPECT_EQ(v.pois, 1);
     EXPECT_FALSE(v.menettaa());
     EXPECT_EQ(viikonVaihdonKysymys(v), "");
-    EXPECT_EQ(apunimet(app.tuntiajat), (std::vector<std::string>{"Mo 08:00—08:45", "Mo 09:00—09:45",
-                                                                 "Mo 15:40—16:25",
-                                                                 "Tu 08:00—08:45"}));
+    EXPECT_EQ(apunimet(app.tuntiajat),
+              (std::vector<std::string>{"Mo 08:00—08:45", "Mo 09:00—09:45", "Mo 15:40—16:25",
+                                        "Tu 08:00—08:45"}));
     for (size_t k = 0; k < app.tuntiajat.size(); ++k)
         EXPECT_EQ(app.tuntiajat[k].idnro, int32_t(k) + 1);
     EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::osujenAjat(vanha));
@@ -127,8 +127,9 @@ TEST(WeekOrder, TheQuestionCountsWhatIsLostInOneOrMany)
     };
     const Tapaus tapaukset[] = {
         {0, 0, ""},
-        {272, 7, "272 lessons lose their time and 7 unavailable times are dropped. Make the new "
-                 "week?"},
+        {272, 7,
+         "272 lessons lose their time and 7 unavailable times are dropped. Make the new "
+         "week?"},
         {1, 0, "1 lesson loses its time. Make the new week?"},
         {0, 1, "1 unavailable time is dropped. Make the new week?"},
         {2, 1, "2 lessons lose their time and 1 unavailable time is dropped. Make the new week?"},

@@ -206,8 +206,8 @@ bool syottoIkkuna::paivitaJakso()
     const resurssi uusi = kenttienTietue(lajiTuntiaika, *t);
     if (uusi.nimi == t->nimi && uusi.apunimi == t->apunimi)
         return false;
-    const int32_t id = Projektidokumentti::instanssi().paivitaJakso(s.lahde.id, s.lahde.vihje,
-                                                                   uusi, this);
+    const int32_t id =
+        Projektidokumentti::instanssi().paivitaJakso(s.lahde.id, s.lahde.vihje, uusi, this);
     // Renamed, the period stands at its weekday and start's place and is
     // chosen there; refused, the fields show it as it is.
     listaaResurssi(lajiTuntiaika);

@@ -143,10 +143,9 @@ TEST_F(ShorterWeek, LongerPeriodsAskWithTheCountsAndCancelLeavesTheProjectAsItWa
     int varatut = 0;
     for (const auto& [nimi, ajat] : tuntienajat::varatutAjat(vanha))
         for (const tuntienajat::Aika& aika : ajat)
-            varatut += std::none_of(app.tuntiajat.begin(), app.tuntiajat.end(),
-                                    [&](const resurssi& r) {
-                                        return tuntienajat::jaksonAika(r) == aika;
-                                    });
+            varatut +=
+                std::none_of(app.tuntiajat.begin(), app.tuntiajat.end(),
+                             [&](const resurssi& r) { return tuntienajat::jaksonAika(r) == aika; });
     EXPECT_GT(tunnit, 200);
     EXPECT_GT(varatut, 0);
     EXPECT_EQ(kysytty, QStringLiteral("%1 lessons lose their time and %2 unavailable times are "
