@@ -5,6 +5,7 @@
 #include "model/tekstiapu.h"
 #include "model/tuntiaikavaihto.h"
 #include "model/viikko.h"
+#include "model/viikonjarjestys.h"
 
 #include <stdexcept>
 
@@ -105,9 +106,8 @@ bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, TuntiaikaVaihto
 {
     if (jaksot.empty())
         return false;
-    const std::vector<std::string> paivalistat = tunnetutPaivalistat(app);
-    const TuntiaikaVaihto v = vaihdaTuntiajat(app, std::move(jaksot), paivalistat);
+    const ViikonVaihto v = vaihdaViikko(app, std::move(jaksot));
     if (vaihto)
-        *vaihto = v;
-    return true;
+        *vaihto = v.vaihto;
+    return v.muuttui;
 }

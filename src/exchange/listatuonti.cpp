@@ -1,6 +1,7 @@
 #include "exchange/listatuonti.h"
 
 #include "exchange/listateksti.h"
+#include "model/viikonjarjestys.h"
 #include "model/viitteet.h"
 
 #include <algorithm>
@@ -481,27 +482,49 @@ std::vector<resurssi> tuotuViikko(const AppData& app, std::vector<resurssi> tuod
 
 } // namespace
 
+namespace
+{
+
+// How many periods the week of jaksot leaves out over those the project's
+// own week already leaves out (none when the list is replaced): the
+// imported periods whose weekday and start the week has already.
+int32_t tuodutPois(const AppData& app, const std::vector<resurssi>& jaksot, bool uudeksi)
+{
+    const std::vector<std::string> listat = tunnetutPaivalistat(app);
+    const int32_t omat = uudeksi ? 0 : jarjestaViikko(app.tuntiajat, listat).pois;
+    return jarjestaViikko(jaksot, listat).pois - omat;
+}
+
+} // namespace
+
 Sijoitus sijoitaTuodutJaksot(AppData& app, Tuontiera&& era)
 {
     Sijoitus s;
+    const size_t tuotuja = era.resurssit.size();
     std::vector<resurssi> jaksot = tuotuViikko(app, std::move(era.resurssit), era.uudeksi);
     era.resurssit.clear();
     if (jaksot.empty())
         return s;
-    const TuntiaikaVaihto v = vaihdaTuntiajat(app, std::move(jaksot), tunnetutPaivalistat(app));
-    s.muuttui = true;
-    s.korjaus = v.korjaus;
-    s.siirretytOsumat = v.siirretyt;
+    s.jaksojaPois = tuodutPois(app, jaksot, era.uudeksi);
+    // Every period added already in the week: nothing changes.
+    if (!era.uudeksi && size_t(s.jaksojaPois) == tuotuja)
+        return s;
+    const ViikonVaihto v = vaihdaViikko(app, std::move(jaksot));
+    s.muuttui = v.muuttui;
+    s.korjaus = v.vaihto.korjaus;
+    s.siirretytOsumat = v.vaihto.siirretyt;
     return s;
 }
 
-TuntiaikaVaihto tuotujenJaksojenVaihto(const AppData& app, const Tuontiera& era)
+ViikonVaihto tuotujenJaksojenVaihto(const AppData& app, const Tuontiera& era)
 {
     std::vector<resurssi> jaksot = tuotuViikko(app, era.resurssit, era.uudeksi);
     if (era.laji != lajiTuntiaika || jaksot.empty())
         return {};
-    AppData kopio = app;
-    return vaihdaTuntiajat(kopio, std::move(jaksot), tunnetutPaivalistat(app));
+    const int32_t pois = tuodutPois(app, jaksot, era.uudeksi);
+    ViikonVaihto v = koeViikonVaihto(app, std::move(jaksot));
+    v.pois = pois;
+    return v;
 }
 
 ViiteKorjaus korvauksenKorjaus(const AppData& app, int32_t laji)

@@ -6,6 +6,7 @@
 #include "exchange/listatietueet.h"
 #include "model/appdata.h"
 #include "model/tuntiaikavaihto.h"
+#include "model/viikonjarjestys.h"
 #include "model/viitteet.h"
 
 #include <cstdint>
@@ -72,6 +73,9 @@ struct Sijoitus {
     // Periods only: lessons that kept their weekday and start under the id
     // of their period's new position.
     int32_t siirretytOsumat = 0;
+    // Periods only: imported periods left out, as the week had their
+    // weekday and start already.
+    int32_t jaksojaPois = 0;
 };
 
 // Puts the records in place: with uudeksi the kind's list is emptied first.
@@ -91,13 +95,17 @@ Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era);
 Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era);
 
 // Periods are numbered by their position in the week whatever the import
-// does, "New" or not: the imported ones follow the project's (or replace
-// them), and lessons and unavailable times follow their periods by weekday
-// and start time (vaihdaTuntiajat). sijoitaTuodut takes this way for periods.
+// does, "New" or not: the imported ones join the project's (or replace
+// them) in weekday and start order, one whose weekday and start came before
+// left out, and lessons and unavailable times follow their periods by
+// weekday and start time (vaihdaViikko). An "Add" whose every period the
+// week has already changes nothing. sijoitaTuodut takes this way for
+// periods.
 Sijoitus sijoitaTuodutJaksot(AppData& app, Tuontiera&& era);
-// What importing the periods of era would mend, for the question asked
-// before it. The project is not changed.
-TuntiaikaVaihto tuotujenJaksojenVaihto(const AppData& app, const Tuontiera& era);
+// What importing the periods of era would do, for the question asked
+// before it; its pois counts the imported periods left out. The project is
+// not changed.
+ViikonVaihto tuotujenJaksojenVaihto(const AppData& app, const Tuontiera& era);
 
 // What replacing the list of a kind would mend, for the question asked
 // before it: the courses and lessons that name its records. The project is

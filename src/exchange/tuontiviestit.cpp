@@ -28,6 +28,14 @@ std::string tuonninTulos(size_t maara, bool uudeksi)
                        {std::to_string(maara)});
 }
 
+std::string jaksojaPois(size_t pois, const std::string& erotin)
+{
+    if (pois == 0)
+        return {};
+    return erotin + (pois == 1 ? tk::tuonti_jaksot_pois_yksi()
+                               : taytaTeksti(tk::tuonti_jaksot_pois(), {std::to_string(pois)}));
+}
+
 std::string liianMontaTietuetta()
 {
     return taytaTeksti(tk::tuonti_liian_monta(), {std::to_string(Tuontiera::suurinTuonti)});

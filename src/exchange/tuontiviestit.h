@@ -12,6 +12,9 @@ std::string tekstivianSelitys(const Tekstitarkistus& tarkistus);
 
 // The status line after an import of `maara` records.
 std::string tuonninTulos(size_t maara, bool uudeksi);
+// How many imported periods were left out as the week had their weekday and
+// start already, after erotin; empty when none was.
+std::string jaksojaPois(size_t pois, const std::string& erotin = "");
 
 // Why a text of too many records is not imported.
 std::string liianMontaTietuetta();

@@ -22,6 +22,7 @@
 class Muutospino;
 class TiedostoYmparisto;
 struct LaadinnanTila;
+struct ViikonVaihto;
 enum class TallennusTulos;
 
 enum class MuutosLaji {
@@ -156,16 +157,31 @@ class Projektidokumentti : public QObject
     // The course editor's splitter (App().ainejakaja), kept for the run.
     void muistaAineJakaja(int32_t paikka);
 
-    // --- periods: the lesson time generator's --------------------------------
-    // (projektidokumentti_tuntiajat.cpp) Puts generated periods in place of all
-    // the project's periods (see ::korvaaTuntiajat): lessons and unavailable
-    // times follow their periods by weekday and start time; those whose
-    // period the new week lacks lose their time or are dropped (counts in
-    // vaihto). Sets tietojamuutettuPR (and tietojamuutettuLJ when lessons
-    // changed) and announces MuutosLaji::tuntiajat, korvattu when lessons
-    // changed. An empty list is refused (false) and changes nothing.
+    // --- periods: every change of the week ------------------------------------
+    // (projektidokumentti_tuntiajat.cpp) The list a change makes is put in
+    // place through vaihdaViikko (model/viikonjarjestys.h): in weekday and
+    // start order, ids by place, lessons and unavailable times following by
+    // weekday and start; those whose weekday and start the new week lacks
+    // lose their time or are dropped. Such a loss is asked first
+    // (kysyViikonVaihto), and Cancel changes nothing. A change sets
+    // tietojamuutettuPR (and tietojamuutettuLJ when lessons changed) and
+    // announces MuutosLaji::tuntiajat, korvattu when lessons changed.
+    // Generated periods in place of all the project's; an empty list, or
+    // Cancel, changes nothing (false).
     bool korvaaTuntiajat(std::vector<resurssi> jaksot, const QObject* lahettaja,
-                         struct TuntiaikaVaihto* vaihto = nullptr);
+                         ViikonVaihto* tulos = nullptr);
+    // A period of the Periods page, added or with its names written over (the
+    // period found by id and vihje as paivitaResurssi finds a record): returns
+    // its id at its place in the week, 0 when nothing changed. A weekday and
+    // start the week has in another period is refused with a word to the
+    // planner, not merged.
+    int32_t lisaaJakso(const resurssi& uusi, const QObject* lahettaja);
+    int32_t paivitaJakso(int32_t id, int32_t vihje, const resurssi& uusi, const QObject* lahettaja);
+    // The question before a change of the week that would take lessons off
+    // their time or drop unavailable times, with the counts of v: true to go
+    // on, also when nothing is lost (then nothing is asked). Cancel is the
+    // default and the Escape answer.
+    bool kysyViikonVaihto(const ViikonVaihto& v);
 
     // --- lists: the import window's -------------------------------------------
     // (projektidokumentti_listat.cpp) Appends the records read from a list text
@@ -269,6 +285,12 @@ class Projektidokumentti : public QObject
     void ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue = -1,
                  bool korvattu = false, bool heti = true, int32_t tietuelaji = tietuelajiOsuma);
     void projektiVaihtui();
+    // The week's one door: asks, applies, announces. False when cancelled
+    // or nothing was made.
+    bool vaihdaViikko(std::vector<resurssi> ehdokkaat, const QObject* lahettaja,
+                      ViikonVaihto* tulos);
+    // An added or renamed period at kohta of ehdokkaat; see lisaaJakso.
+    int32_t vaihdaJakso(std::vector<resurssi> ehdokkaat, size_t kohta, const QObject* lahettaja);
     // A delete mended lessons (k): the timetable changed and its scores
     // are pending.
     void poistoKorjasiLukkarin(const struct ViiteKorjaus& k);

@@ -61,7 +61,7 @@ TEST_F(PeriodImport, TheSameWeekAsNewKeepsEveryLessonAndTheNextBuildUsesOnlyItsP
     const AppData vanha = app;
     Tuontiera era = omatJaksot(true);
     ASSERT_EQ(era.koko(), 45u);
-    EXPECT_TRUE(tuotujenJaksojenVaihto(app, era).korjaus.tyhja()); // nothing to ask
+    EXPECT_FALSE(tuotujenJaksojenVaihto(app, era).menettaa()); // nothing to ask
     const Sijoitus s = sijoitaTuodut(app, std::move(era));
     ASSERT_TRUE(s.muuttui);
     EXPECT_TRUE(s.korjaus.tyhja());
@@ -91,9 +91,9 @@ TEST_F(PeriodImport, AWeekWithoutWednesdayAsNewLeavesOnlyWednesdaysLessonsWithou
     Tuontiera era = omatJaksot(true, "Ke");
     ASSERT_EQ(era.koko(), 36u);
     const std::vector<resurssi> uudet = era.resurssit;
-    const TuntiaikaVaihto kysytty = tuotujenJaksojenVaihto(app, era);
-    EXPECT_EQ(kysytty.korjaus.osumat, 57);
-    EXPECT_EQ(kysytty.korjaus.varatutAjat, 2);
+    const ViikonVaihto kysytty = tuotujenJaksojenVaihto(app, era);
+    EXPECT_EQ(kysytty.vaihto.korjaus.osumat, 57);
+    EXPECT_EQ(kysytty.vaihto.korjaus.varatutAjat, 2);
     const Sijoitus s = sijoitaTuodut(app, std::move(era));
     EXPECT_EQ(s.korjaus.ajattomat, 57);
     EXPECT_EQ(s.korjaus.osumat, 57);
@@ -119,5 +119,39 @@ TEST_F(PeriodImport, AddedPeriodsFollowTheWeekAndMoveNothing)
     EXPECT_TRUE(s.korjaus.tyhja());
     EXPECT_EQ(s.siirretytOsumat, 0);
     EXPECT_EQ(app.osut, osut);
+    EXPECT_EQ(tallennaJaTarkista(), std::vector<std::string>{});
+}
+
+TEST_F(PeriodImport, AddedPeriodsTakeTheirPlaceInTheWeekAndThoseItHasAreLeftOut)
+{
+    const AppData vanha = app;
+    // The week's own periods again: none is added, all are counted.
+    Tuontiera omat = omatJaksot(false);
+    EXPECT_EQ(tuotujenJaksojenVaihto(app, omat).pois, 45);
+    Sijoitus s = sijoitaTuodut(app, std::move(omat));
+    EXPECT_FALSE(s.muuttui);
+    EXPECT_EQ(s.jaksojaPois, 45);
+    EXPECT_EQ(app.tuntiajat, vanha.tuntiajat);
+
+    // A late Monday period, Monday's first again and Tuesday's last again
+    // under another end: the late one stands after Monday's nine, the two
+    // others are left out, and every lesson keeps its weekday and start.
+    Tuontiera era = omatJaksot(false);
+    era.resurssit = {era.resurssit[0], era.resurssit[0], era.resurssit[17]};
+    era.resurssit[0].nimi = "Ma10";
+    era.resurssit[0].apunimi = "Ma 16:40-17:25";
+    era.resurssit[2].apunimi = std::string(era.resurssit[2].apunimi).substr(0, 9) + "16:30";
+    EXPECT_EQ(tuotujenJaksojenVaihto(app, era).pois, 2);
+    s = sijoitaTuodut(app, std::move(era));
+    EXPECT_TRUE(s.muuttui);
+    EXPECT_EQ(s.jaksojaPois, 2);
+    ASSERT_EQ(app.tuntiajat.size(), 46u);
+    EXPECT_EQ(app.tuntiajat[9].apunimi, "Ma 16:40-17:25");
+    EXPECT_EQ(app.tuntiajat[10].apunimi, vanha.tuntiajat[9].apunimi);
+    for (size_t k = 0; k < app.tuntiajat.size(); ++k)
+        EXPECT_EQ(app.tuntiajat[k].idnro, int32_t(k) + 1);
+    EXPECT_TRUE(s.korjaus.tyhja());
+    EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::osujenAjat(vanha));
+    EXPECT_EQ(tuntienajat::varatutAjat(app), tuntienajat::varatutAjat(vanha));
     EXPECT_EQ(tallennaJaTarkista(), std::vector<std::string>{});
 }

@@ -4,7 +4,6 @@
 
 #include "model/appdata.h"
 #include "model/tekstiapu.h"
-#include "model/tuntiaikavaihto.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
@@ -12,7 +11,6 @@
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
-#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QPointer>
@@ -190,15 +188,9 @@ bool aikageneraattori::luoAjat()
             dialogit::naytaViesti(teksti(tk_kielet::aikageneraattori_ei_jaksoja()));
             return;
         }
-        TuntiaikaVaihto vaihto;
-        luotu = Projektidokumentti::instanssi().korvaaTuntiajat(std::move(jaksot), this, &vaihto);
-        // Lessons and unavailable times whose weekday and start the new week
-        // lacks were mended: the planner hears how many.
-        const std::string rivit = tuntiaikavaihdonRivit(vaihto);
-        if (luotu && !rivit.empty())
-            dialogit::naytaViesti(teksti(taytaTeksti(tk_kielet::viitekorjaus_jaksot(),
-                                                     {std::to_string(vaihto.korjaus.osumat)}) +
-                                         rivit));
+        // A week that takes lessons off their time or drops unavailable
+        // times is asked first, with the counts; the question says it all.
+        luotu = Projektidokumentti::instanssi().korvaaTuntiajat(std::move(jaksot), this);
     });
     return luotu;
 }

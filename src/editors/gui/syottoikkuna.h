@@ -82,6 +82,9 @@ class syottoIkkuna : public editoriIkkuna
     // document's signal tells the course editors); true when that record
     // held something else.
     bool paivitaKenttaTiedot(int32_t laji);
+    // The Periods page writes a period through the week's change (see
+    // Projektidokumentti::paivitaJakso).
+    bool paivitaJakso();
     void virkista();
     void paivitaNakyvaPaneli();
 

@@ -58,8 +58,10 @@ void syottoIkkuna::lisaaObjektiin(int32_t laji)
 {
     const bool valittuna = valittuRivi(laji) >= 0;
     // The document's signal lists the kind again in every editor.
-    const int32_t id =
-        Projektidokumentti::instanssi().lisaaResurssi(laji, kenttienTietue(laji), this);
+    // A period goes to its weekday and start's place in the week.
+    Projektidokumentti& d = Projektidokumentti::instanssi();
+    const int32_t id = laji == lajiTuntiaika ? d.lisaaJakso(kenttienTietue(laji), this)
+                                             : d.lisaaResurssi(laji, kenttienTietue(laji), this);
     // Fields typed over a chosen row made the new record: that row keeps what
     // it holds, and the new record's row is chosen, so a later edit goes there.
     if (id <= 0 || !valittuna)

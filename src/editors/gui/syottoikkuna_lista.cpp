@@ -181,6 +181,8 @@ void syottoIkkuna::tyhjennaKentat(int32_t laji)
 
 bool syottoIkkuna::paivitaKenttaTiedot(int32_t laji)
 {
+    if (laji == lajiTuntiaika)
+        return paivitaJakso();
     if (!onMuokattavaLaji(laji))
         return false;
     const Sivu& s = sivut_[size_t(laji)];
@@ -193,6 +195,32 @@ bool syottoIkkuna::paivitaKenttaTiedot(int32_t laji)
         return false;
     return Projektidokumentti::instanssi().paivitaResurssi(laji, s.lahde.id, s.lahde.vihje, uusi,
                                                            this);
+}
+
+bool syottoIkkuna::paivitaJakso()
+{
+    const Sivu& s = sivut_[size_t(lajiTuntiaika)];
+    const resurssi* t = s.lahde.id > 0 ? tietue(lajiTuntiaika, s.lahde) : nullptr;
+    if (!t)
+        return false;
+    const resurssi uusi = kenttienTietue(lajiTuntiaika, *t);
+    if (uusi.nimi == t->nimi && uusi.apunimi == t->apunimi)
+        return false;
+    const int32_t id =
+        Projektidokumentti::instanssi().paivitaJakso(s.lahde.id, s.lahde.vihje, uusi, this);
+    // Renamed, the period stands at its weekday and start's place and is
+    // chosen there; refused, the fields show it as it is.
+    listaaResurssi(lajiTuntiaika);
+    for (int i = 0; id > 0 && i < kirjatut(lajiTuntiaika)->topLevelItemCount(); ++i)
+        if (rivinTietue(lajiTuntiaika, i).id == id) {
+            valitseRivi(lajiTuntiaika, i);
+            break;
+        }
+    if (valittuRivi(lajiTuntiaika) >= 0)
+        taytaKentat(lajiTuntiaika);
+    else
+        tyhjennaKentat(lajiTuntiaika);
+    return id > 0;
 }
 
 void syottoIkkuna::virkista()

@@ -212,7 +212,7 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     p.kirjatut->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     sivulla(p.kirjatut, 20, 55, 114, 176);
     p.nimiketta = new syotto::nimiketta(k, s);
-    kentta(p.nimiketta, 150, 77, 246, 22, 12, jaksot);
+    kentta(p.nimiketta, 150, 77, 246, 22, 12, false);
     p.idnumero = new syotto::idnumero(k, s);
     kentta(p.idnumero, 150, k == 0 ? 212 : 210, 30, 18, 10, true);
     p.PBPaivita = new syotto::PBPaivita(k, s);
@@ -220,7 +220,9 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     sivulla(p.PBPaivita, 320, 48, 20, 20);
     p.PBPaivita->hide();
     p.apunimi = new syotto::apunimi(k, s);
-    kentta(p.apunimi, 150, 131, 246, 22, 12, jaksot);
+    // A period's full name is its weekday and start: typed here, it puts the
+    // period in its place in the week.
+    kentta(p.apunimi, 150, 131, 246, 22, 12, false);
     p.kuvauskentta = new syotto::kuvauskentta(k, s);
     kirjasin(p.kuvauskentta, 12);
     p.kuvauskentta->setReadOnly(true);

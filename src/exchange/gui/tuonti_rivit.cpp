@@ -6,6 +6,7 @@
 #include "exchange/listateksti.h"
 #include "exchange/listatuonti.h"
 #include "exchange/tuontiviestit.h"
+#include "model/viikonjarjestys.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -227,18 +229,13 @@ bool vahvistaKorvaus(const Tuontiera& era)
     return dialogit::kysy(teksti(kysymys));
 }
 
-// Periods follow by weekday and start time: the planner hears first how
-// many lessons and unavailable times the new periods leave without theirs.
-bool vahvistaJaksot(const Tuontiera& era)
+// Periods follow by weekday and start time: the planner is asked first, as
+// every change of the week asks, when the new periods leave lessons or
+// unavailable times without theirs. jaksot gets what the import would do.
+bool vahvistaJaksot(const Tuontiera& era, ViikonVaihto& jaksot)
 {
-    const TuntiaikaVaihto v = tuotujenJaksojenVaihto(App(), era);
-    const std::string rivit = tuntiaikavaihdonRivit(v);
-    if (rivit.empty())
-        return true;
-    const std::string kysymys =
-        taytaTeksti(tk_kielet::tuonti_jaksot_kysymys(), {std::to_string(v.korjaus.osumat)}) +
-        rivit + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
-    return dialogit::kysy(teksti(kysymys));
+    jaksot = tuotujenJaksojenVaihto(App(), era);
+    return Projektidokumentti::instanssi().kysyViikonVaihto(jaksot);
 }
 
 } // namespace
@@ -262,19 +259,24 @@ void tuonti::tuo()
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
         return;
     }
+    ViikonVaihto jaksot;
     const bool vahvistettu = laji == lajiTuntiaika
-                                 ? vahvistaJaksot(era)
+                                 ? vahvistaJaksot(era, jaksot)
                                  : !era.uudeksi || era.koko() == 0 || vahvistaKorvaus(era);
     if (!vahvistettu) {
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
         return;
     }
     const size_t maara = era.koko();
+    // Periods whose weekday and start the week has already are left out.
+    const size_t pois = std::min(size_t(std::max(jaksot.pois, 0)), maara);
     const bool uudeksi = era.uudeksi;
     if (maara == 0)
         helppi_->setText(teksti(tuonninTulos(0, uudeksi)));
+    else if (pois == maara && !uudeksi)
+        helppi_->setText(teksti(jaksojaPois(pois)));
     else if (Projektidokumentti::instanssi().tuoListasta(std::move(era), this))
-        helppi_->setText(teksti(tuonninTulos(maara, uudeksi)));
+        helppi_->setText(teksti(tuonninTulos(maara - pois, uudeksi) + jaksojaPois(pois, " ")));
     else
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
 }

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -72,14 +74,11 @@ TEST_F(ShorterWeek, WednesdayLeftOutKeepsEveryOtherLessonOnItsDayAndTime)
     EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::odotetut(vanha, app.tuntiajat));
     EXPECT_EQ(app.opet[1].varatutAjat, (std::vector<int32_t>{6, 26})); // Th 14:55 is 26 now
     EXPECT_EQ(tuntienajat::jaksonAika(app.tuntiajat[25]), (tuntienajat::Aika{4, "14:55"}));
-    ASSERT_EQ(viestit.size(), 1);
-    const QString viesti = viestit[0];
-    EXPECT_TRUE(viesti.contains(QStringLiteral("Lessons changed: 57."))) << viesti.toStdString();
-    EXPECT_TRUE(viesti.contains(QStringLiteral("as their period is gone: 57")))
-        << viesti.toStdString();
-    EXPECT_TRUE(
-        viesti.contains(QStringLiteral("Unavailable times dropped, as their period is gone: 2")))
-        << viesti.toStdString();
+    // Asked first with the counts; nothing more is said after.
+    EXPECT_EQ(kysymykset, QStringList{QStringLiteral(
+                              "57 lessons lose their time and 2 unavailable times are dropped. "
+                              "Make the new week?")});
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
     EXPECT_EQ(app.osut.size(), 272u);
     EXPECT_TRUE(app.tietojamuutettuLJ);
 
@@ -104,4 +103,57 @@ TEST_F(ShorterWeek, TheSameWeekAgainChangesNoLessonAndSaysNothing)
     EXPECT_EQ(muokattavaApp().osut, osut);
     EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
     EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
+    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join('\n').toStdString();
+}
+
+TEST_F(ShorterWeek, LongerPeriodsAskWithTheCountsAndCancelLeavesTheProjectAsItWas)
+{
+    const AppData vanha = muokattavaApp();
+    aikageneraattori* g = avaaGeneraattori();
+    kirjoitaPaiva(g, "8", "1635", {"50", "10", "40", "1130", "", ""});
+    vastaus = false;
+    paina(g);
+    ASSERT_EQ(kysymykset.size(), 1);
+    const QString kysytty = kysymykset[0];
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
+    const AppData& app = muokattavaApp();
+    EXPECT_EQ(app.tuntiajat, vanha.tuntiajat);
+    EXPECT_EQ(app.osut, vanha.osut);
+    EXPECT_EQ(app.opet, vanha.opet);
+    EXPECT_EQ(app.ryh, vanha.ryh);
+    EXPECT_EQ(app.tilat, vanha.tilat);
+    EXPECT_FALSE(app.tietojamuutettuPR);
+    EXPECT_FALSE(app.tietojamuutettuLJ);
+    ASSERT_EQ(aikageneraattori::avoimet().size(), 1); // still there to change the values
+
+    vastaus = true;
+    paina(g);
+    ASSERT_EQ(kysymykset.size(), 2);
+    EXPECT_EQ(kysymykset[1], kysytty);
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
+    ASSERT_NE(app.tuntiajat, vanha.tuntiajat);
+    // The counts asked are what the new week made: the lessons its weekdays
+    // and starts lack, the unavailable times on them.
+    const std::vector<tuntienajat::Aika> odotetut = tuntienajat::odotetut(vanha, app.tuntiajat);
+    EXPECT_EQ(tuntienajat::osujenAjat(app), odotetut);
+    const std::vector<tuntienajat::Aika> ennen = tuntienajat::osujenAjat(vanha);
+    int tunnit = 0;
+    for (size_t i = 0; i < odotetut.size(); ++i)
+        tunnit += !ennen[i].second.empty() && odotetut[i].second.empty();
+    int varatut = 0;
+    for (const auto& [nimi, ajat] : tuntienajat::varatutAjat(vanha))
+        for (const tuntienajat::Aika& aika : ajat)
+            varatut +=
+                std::none_of(app.tuntiajat.begin(), app.tuntiajat.end(),
+                             [&](const resurssi& r) { return tuntienajat::jaksonAika(r) == aika; });
+    EXPECT_GT(tunnit, 200);
+    EXPECT_GT(varatut, 0);
+    EXPECT_EQ(kysytty, QStringLiteral("%1 lessons lose their time and %2 unavailable times are "
+                                      "dropped. Make the new week?")
+                           .arg(tunnit)
+                           .arg(varatut));
+    EXPECT_TRUE(app.tietojamuutettuLJ);
+    QTemporaryDir kansio;
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
 }

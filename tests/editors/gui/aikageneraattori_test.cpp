@@ -209,11 +209,11 @@ TEST_F(TimeGeneratorWindow, TheButtonReplacesThePeriodsAndClosesItsOwnWindowOnly
     EXPECT_EQ(k.kuultu[0].lahettaja, w);
     EXPECT_EQ(aikageneraattori::avoimet(), (QList<aikageneraattori*>{muu}));
     // Bo's Monday 9:00 stays, Tuesday 10:00 is period 10 now; period 50 is
-    // in neither week: it goes, and the planner is told.
     EXPECT_EQ(muokattavaApp().opet[1].varatutAjat, (std::vector<int32_t>{2, 10}));
-    ASSERT_EQ(viestit.size(), 1);
-    EXPECT_TRUE(viestit[0].endsWith("Unavailable times dropped, as their period is gone: 1"))
-        << viestit[0].toStdString();
+    // in neither week: it goes, and the planner was asked first.
+    EXPECT_EQ(kysymykset,
+              QStringList{QStringLiteral("1 unavailable time is dropped. Make the new week?")});
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
 }
 
 TEST_F(TimeGeneratorWindow, ValuesThatGiveNoPeriodChangeNothingAndSayWhy)

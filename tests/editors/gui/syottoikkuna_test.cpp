@@ -27,7 +27,7 @@ TEST_F(ResourceEditorWindow, OpensWithItsPagesCaptionsAndTheTeachersListed)
     EXPECT_EQ(w->kirjatut(4)->topLevelItemCount(), 0);
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(w->listaotsi(k)->isHidden(), k != 3) << k;
-        EXPECT_EQ(w->nimiketta(k)->isReadOnly(), k == 2) << k;
+        EXPECT_FALSE(w->nimiketta(k)->isReadOnly()) << k;
         EXPECT_TRUE(w->idnumero(k)->isReadOnly());
         EXPECT_TRUE(w->kuvauskentta(k)->isReadOnly());
         EXPECT_EQ(w->Otsinimi(k)->palette().color(QPalette::WindowText),
@@ -126,7 +126,7 @@ TEST_F(ResourceEditorWindow, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
     EXPECT_EQ(muokattavaApp().opet[1].apunimi, "");
     EXPECT_EQ(muokattavaApp().opet[1].nimi, "Bo");
 
-    // The periods' fields are read-only and write nothing.
+    // A period's fields left as they were write nothing.
     valitseLaji(w, lajiTuntiaika);
     valitse(w, lajiTuntiaika, 0);
     const auto jaksot = muokattavaApp().tuntiajat;
@@ -211,11 +211,13 @@ TEST_F(ResourceEditorWindow, AddingTakesTheNextIdAndChoosesTheNewRecord)
     EXPECT_EQ(muokattavaApp().opet[0].nimi, "Ann");
     EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
 
-    // Periods are the lesson time generator's: no copy is added.
+    // A copy of a period would be its weekday and start twice: refused.
     valitseLaji(w, lajiTuntiaika);
     valitse(w, lajiTuntiaika, 0);
+    viestit.clear();
     w->BevBut(0)->click();
     EXPECT_EQ(muokattavaApp().tuntiajat.size(), 6u);
+    EXPECT_EQ(viestit.size(), 1);
 }
 
 TEST_F(ResourceEditorWindow, DeletingTakesTheResourceOutOfTheCoursesAndEmptiesThePage)

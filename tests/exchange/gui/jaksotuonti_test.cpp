@@ -38,9 +38,9 @@ class PeriodImportWindow : public TuontiTesti
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
     }
     // The week written out as the export writes it, leaving out the records
-    // that begin with `pois`, and imported as "New" with its names and full
-    // names.
-    tuonti* tuoViikko(const std::string& pois = "")
+    // that begin with `pois`, and imported with its names and full names, as
+    // "New" or added.
+    tuonti* tuoViikko(const std::string& pois = "", bool uudeksi = true)
     {
         std::array<bool, kenttarivit> kaikki;
         kaikki.fill(true);
@@ -55,8 +55,9 @@ class PeriodImportWindow : public TuontiTesti
         QApplication::processEvents();
         tuonti* w = tuonti::avoimet().back();
         napsauta(w->UTF8(0));
-        napsauta(w->uudeksi());
-        EXPECT_TRUE(w->uudeksi()->isChecked());
+        if (uudeksi)
+            napsauta(w->uudeksi());
+        EXPECT_EQ(w->uudeksi()->isChecked(), uudeksi);
         avattava = polku("jaksot.txt");
         napsauta(w->BevBut(0));
         valitse(w->resurssivalinta(0), lajiTuntiaika);
@@ -93,11 +94,8 @@ TEST_F(PeriodImportWindow, AWeekWithoutWednesdayAsksFirstAndLeavesOnlyItsLessons
     vastaus = false;
     tuoViikko("Ke");
     ASSERT_EQ(kysymykset.size(), 1);
-    EXPECT_TRUE(kysymykset[0].contains(QStringLiteral("57 lessons will be left without a time")))
-        << kysymykset[0].toStdString();
-    EXPECT_TRUE(kysymykset[0].contains(
-        QStringLiteral("Unavailable times dropped, as their period is gone: 2")))
-        << kysymykset[0].toStdString();
+    EXPECT_EQ(kysymykset[0], "57 lessons lose their time and 2 unavailable times are dropped. "
+                             "Make the new week?");
     EXPECT_EQ(muokattavaApp().tuntiajat, vanha.tuntiajat);
     EXPECT_EQ(muokattavaApp().osut, vanha.osut);
 
@@ -112,4 +110,17 @@ TEST_F(PeriodImportWindow, AWeekWithoutWednesdayAsksFirstAndLeavesOnlyItsLessons
     EXPECT_TRUE(app.tietojamuutettuLJ);
     EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
               std::vector<std::string>{});
+}
+
+TEST_F(PeriodImportWindow, TheWeeksOwnPeriodsAddedAddNoneAndSayHowManyWereLeftOut)
+{
+    const AppData vanha = muokattavaApp();
+    tuonti* w = tuoViikko("", false);
+    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join('\n').toStdString();
+    EXPECT_EQ(w->helppi()->text(),
+              "45 periods were left out, as the week already has their weekday and start.");
+    const AppData& app = muokattavaApp();
+    EXPECT_EQ(app.tuntiajat, vanha.tuntiajat);
+    EXPECT_EQ(app.osut, vanha.osut);
+    EXPECT_FALSE(app.tietojamuutettuPR);
 }

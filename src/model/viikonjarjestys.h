@@ -1,0 +1,62 @@
+// The week of periods kept in weekday and start order: whatever adds,
+// imports or renames a period passes the list it would make through here,
+// then through vaihdaTuntiajat, so ids stay positions in an ordered week and
+// one weekday and start is one period.
+#pragma once
+
+#include "model/records.h"
+#include "model/tuntiaikavaihto.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct AppData;
+
+struct JarjestettyViikko {
+    std::vector<resurssi> jaksot;
+    // Periods left out as their weekday and start came earlier in the list.
+    int32_t pois = 0;
+    // The position in the given list of each period kept, in the new order.
+    std::vector<size_t> lahteet;
+};
+
+// The periods sorted stably by weekday, then by start (the clock texts of
+// jaksojenAjat, a start that is no clock after the clock ones of its day; in
+// a week with no start from 13:00 on, a start with a one-digit hour earlier
+// than the one before it on its day in the list, and each such start after
+// it, is read as after noon, as the 12-hour clock writes it),
+// the first of each weekday and start kept and the later ones left out.
+// Periods without a weekday stand after the others in the order they came
+// and are never left out: nothing tells their time, so nothing makes them
+// the same as another.
+JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
+                                 const std::vector<std::string>& paivalistat);
+
+struct ViikonVaihto {
+    TuntiaikaVaihto vaihto;
+    // As in JarjestettyViikko: so a window finds the period it added or
+    // renamed at its new place (id = place + 1).
+    int32_t pois = 0;
+    std::vector<size_t> lahteet;
+    bool muuttui = false; // the week was put in place
+
+    // The new id of the period given at position i; 0 when it was left out.
+    int32_t uusiId(size_t i) const;
+
+    // Lessons leave their time or unavailable times are dropped: the planner
+    // is asked first.
+    bool menettaa() const { return vaihto.korjaus.osumat > 0 || vaihto.korjaus.varatutAjat > 0; }
+};
+
+// The ordered week put in place of the project's (vaihdaTuntiajat with the
+// weekday lists tunnetutPaivalistat gives). A list that orders to nothing
+// changes nothing.
+ViikonVaihto vaihdaViikko(AppData& app, std::vector<resurssi> ehdokkaat);
+// What vaihdaViikko would do, on a copy: the project is not changed.
+ViikonVaihto koeViikonVaihto(const AppData& app, std::vector<resurssi> ehdokkaat);
+
+// The question asked before a change of the week that loses something:
+// "272 lessons lose their time and 7 unavailable times are dropped. Make the
+// new week?"; empty when nothing is lost.
+std::string viikonVaihdonKysymys(const ViikonVaihto& v);
