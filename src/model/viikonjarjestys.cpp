@@ -8,28 +8,10 @@
 #include <limits>
 #include <numeric>
 #include <set>
-#include <unordered_map>
 #include <utility>
 
 namespace
 {
-
-// Minutes after midnight of a "HH:MM" start; -1 for a start that is no clock.
-int32_t kellonMinuutit(const std::string& alku)
-{
-    const auto numero = [&](size_t i) { return alku[i] >= '0' && alku[i] <= '9'; };
-    if (alku.size() != 5 || alku[2] != ':' || !numero(0) || !numero(1) || !numero(3) || !numero(4))
-        return -1;
-    return ((alku[0] - '0') * 10 + (alku[1] - '0')) * 60 + (alku[3] - '0') * 10 + (alku[4] - '0');
-}
-
-// "Mo 1:15—2:00": the start's hour is written with one digit.
-bool yksinumeroinenTunti(const std::string& apunimi)
-{
-    const size_t i = apunimi.find(' ');
-    return i != std::string::npos && i + 2 < apunimi.size() && apunimi[i + 1] >= '0' &&
-           apunimi[i + 1] <= '9' && (apunimi[i + 2] == ':' || apunimi[i + 2] == '.');
-}
 
 std::string kappaleet(int32_t n, const std::string& yksi, const std::string& monta)
 {
@@ -47,36 +29,10 @@ JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
         int32_t paiva, eiKello, minuutit;
         auto operator<=>(const Avain&) const = default;
     };
-    std::vector<int32_t> minuutit;
-    minuutit.reserve(ajat.size());
-    bool kaksitoista = true;
-    for (const JaksonAika& a : ajat) {
-        minuutit.push_back(kellonMinuutit(a.alku));
-        kaksitoista = kaksitoista && minuutit.back() < 13 * 60;
-    }
-    // A week whose every start reads before 13:00 may be on the 12-hour
-    // clock, which writes an hour of one digit: such a start earlier than
-    // the one before it on its day is after noon, and so is every such
-    // start of that day after it ("11:00", "12:15", "1:15", "2:15").
-    if (kaksitoista) {
-        std::unordered_map<int32_t, std::pair<int32_t, bool>> paivat; // last start, pm
-        for (size_t i = 0; i < ajat.size(); ++i) {
-            if (ajat[i].paiva <= 0 || minuutit[i] < 0)
-                continue;
-            auto& [edellinen, iltapaiva] =
-                paivat.try_emplace(ajat[i].paiva, -1, false).first->second;
-            int32_t& m = minuutit[i];
-            if (yksinumeroinenTunti(jaksot[i].apunimi) && (iltapaiva || m < edellinen)) {
-                iltapaiva = true;
-                m += 12 * 60;
-            }
-            edellinen = m;
-        }
-    }
     std::vector<Avain> avaimet;
     avaimet.reserve(ajat.size());
     for (size_t i = 0; i < ajat.size(); ++i) {
-        const int32_t m = minuutit[i];
+        const int32_t m = alunMinuutit(ajat[i]);
         avaimet.push_back({ajat[i].paiva > 0 ? ajat[i].paiva : std::numeric_limits<int32_t>::max(),
                            m < 0, m < 0 ? 0 : m});
     }

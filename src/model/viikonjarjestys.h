@@ -21,12 +21,9 @@ struct JarjestettyViikko {
     std::vector<size_t> lahteet;
 };
 
-// The periods sorted stably by weekday, then by start (the clock texts of
-// jaksojenAjat, a start that is no clock after the clock ones of its day; in
-// a week with no start from 13:00 on, a start with a one-digit hour earlier
-// than the one before it on its day in the list, and each such start after
-// it, is read as after noon, as the 12-hour clock writes it),
-// the first of each weekday and start kept and the later ones left out.
+// The periods sorted stably by weekday, then by start (as jaksojenAjat reads
+// them on either clock; a start that is no clock after the clock ones of its
+// day), the first of each weekday and start kept and the later ones left out.
 // Periods without a weekday stand after the others in the order they came
 // and are never left out: nothing tells their time, so nothing makes them
 // the same as another.
