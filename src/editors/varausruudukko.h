@@ -16,10 +16,31 @@
 struct VarausRuudukko {
     std::vector<std::string> paivat; // heading of day column 1, 2, ... (at most 7)
     std::vector<std::string> ajat;   // time text of each row
+    // In a week whose periods all have a weekday and a clock time, the period
+    // of each cell as the timetable's grid has it (Viikko::ruudut, day column
+    // c from 1 and row r at (c - 1) * rows + r), 0 where none stands; empty
+    // for a grid numbered day by day (soluNumero).
+    std::vector<int32_t> ruudut;
     int32_t rivit() const { return int32_t(ajat.size()); }
     // Cells of the seven day columns, whether a day stands there or not.
     int32_t soluja() const { return viikonpaivia * rivit(); }
+    // The period id of a cell (row from 0, day column from 1); 0 for a cell
+    // of no period.
+    int32_t jakso(int32_t rivi, int32_t sarake) const;
+    // Which cells the ids mark, as merkitytSolut below, by the cells' periods.
+    std::vector<bool> merkitytSolut(const std::vector<int32_t>& varatut) const;
+    // What the grid writes back, as keraaVaratutAjat below: the periods of the
+    // marked cells together with the ids of the old list that no cell shows.
+    std::vector<int32_t> keraaVaratutAjat(const std::vector<bool>& solut,
+                                          const std::vector<int32_t>& vanhat) const;
 };
+
+// The grid of the project's week: in a week whose periods all have a weekday
+// and a clock time, a column for each weekday the timetable shows (headed by
+// the day word of its periods, else of its name), the timetable's rows, and
+// each cell the period at that weekday and start; any other week is laid out
+// from the periods alone, as below.
+VarausRuudukko laskeVarausRuudukko(const AppData& app);
 
 // The grid of the periods in week order. A day is a run of periods whose
 // full names begin with the same two characters, compared as the week

@@ -121,3 +121,33 @@ TEST(BookingGrid, ArrowKeysMoveTheCursorWithinTheDayCells)
         EXPECT_EQ(siirraRuudukossa(t.mista, t.dRivi, t.dSarake, t.rivit, t.paivat), t.minne)
             << t.nimi;
 }
+
+// A week read by weekday and start: each cell is the period at its column's
+// weekday and its row's start, a cell of no period is 0, and writing back
+// keeps what no cell shows (here the second period of one weekday and start).
+TEST(BookingGrid, CellsOfAWeekByWeekdayAndStart)
+{
+    AppData app;
+    app.g_paivalista_taysi = testiviikko::paivatEnglanniksi;
+    testiviikko::lisaaNimilla(app, {"Mo 09:00-09:45", "Tu 08:00-08:45", "Tu 09:00-09:45",
+                                    "Th 08:00-08:45", "Th 09:00-09:45", "Th 08:00-08:45"});
+    const VarausRuudukko g = laskeVarausRuudukko(app);
+    EXPECT_EQ(g.paivat, (std::vector<std::string>{"Mo", "Tu", "We", "Th"}));
+    EXPECT_EQ(g.ajat, (std::vector<std::string>{"08:00-08:45", "09:00-09:45"}));
+    const std::vector<std::vector<int32_t>> rivit{{0, 2, 0, 4}, {1, 3, 0, 5}};
+    for (int32_t r = 0; r < 2; ++r)
+        for (int32_t c = 1; c <= 4; ++c)
+            EXPECT_EQ(g.jakso(r, c), rivit[size_t(r)][size_t(c - 1)]) << r << "," << c;
+    EXPECT_EQ(g.jakso(0, 5), 0);
+
+    const std::vector<bool> m = g.merkitytSolut({1, 4, 6, 99});
+    ASSERT_EQ(m.size(), size_t(g.soluja()));
+    EXPECT_TRUE(m[size_t(0 * 2 + 1)]); // Monday 09:00
+    EXPECT_TRUE(m[size_t(3 * 2 + 0)]); // Thursday 08:00
+    EXPECT_EQ(std::count(m.begin(), m.end(), true), 2);
+    std::vector<bool> solut = m;
+    solut[size_t(1 * 2 + 1)] = true; // Tuesday 09:00 marked
+    solut[size_t(3 * 2 + 0)] = false;
+    solut[size_t(2 * 2 + 0)] = true; // Wednesday has no period: nothing
+    EXPECT_EQ(g.keraaVaratutAjat(solut, {1, 4, 6, 99}), (std::vector<int32_t>{1, 3, 6, 99}));
+}

@@ -34,7 +34,7 @@ QTableWidgetItem* solu(const QString& teksti, bool paiva)
 void syottoIkkuna::alustaAikaTaulukko()
 {
     suojaa("siaat", [&] {
-        const VarausRuudukko g = laskeVarausRuudukko(App().tuntiajat);
+        const VarausRuudukko g = laskeVarausRuudukko(App());
         ruudukonPaivat_ = int32_t(g.paivat.size());
         QStringList otsikot{teksti(tk_kielet::kaikki_resurssimenuvalinnat_item_3())};
         for (int c = 1; c <= viikonpaivia; ++c)
@@ -66,7 +66,7 @@ void syottoIkkuna::listaaAjat()
 
 void syottoIkkuna::lisaaAikaRivit()
 {
-    const VarausRuudukko g = laskeVarausRuudukko(App().tuntiajat);
+    const VarausRuudukko g = laskeVarausRuudukko(App());
     merkkienLahde_ = {};
     merkkienLaji_ = -1;
     merkitMuuttuneet_ = false;
@@ -74,8 +74,13 @@ void syottoIkkuna::lisaaAikaRivit()
     aikaTaulukko_->setRowCount(g.rivit());
     for (int r = 0; r < g.rivit(); ++r) {
         aikaTaulukko_->setItem(r, 0, solu(teksti(g.ajat[size_t(r)]), false));
-        for (int c = 1; c <= viikonpaivia; ++c)
-            aikaTaulukko_->setItem(r, c, solu(QString(), true));
+        for (int c = 1; c <= viikonpaivia; ++c) {
+            QTableWidgetItem* s = solu(QString(), true);
+            // A weekday without a period at this start has nothing to mark.
+            if (g.jakso(r, c) <= 0)
+                s->setFlags(Qt::NoItemFlags);
+            aikaTaulukko_->setItem(r, c, s);
+        }
     }
 }
 
@@ -105,10 +110,11 @@ void syottoIkkuna::taytaKruksit()
         const resurssi* t = tietue(p, l);
         if (!t)
             return;
-        const std::vector<bool> merkit = merkitytSolut(t->varatutAjat, rivit);
+        const VarausRuudukko g = laskeVarausRuudukko(App());
+        const std::vector<bool> merkit = g.merkitytSolut(t->varatutAjat);
         for (int c = 1; c <= viikonpaivia; ++c)
-            for (int r = 0; r < rivit; ++r)
-                if (merkit[size_t(soluNumero(r, c, rivit) - 1)])
+            for (int r = 0; r < rivit && r < g.rivit(); ++r)
+                if (merkit[size_t((c - 1) * g.rivit() + r)])
                     aikaTaulukko_->item(r, c)->setText(QStringLiteral("X"));
         merkkienLaji_ = p;
         merkkienLahde_ = {t->idnro, int32_t(t - App().resurssitLajille(p)->data())};
@@ -118,7 +124,7 @@ void syottoIkkuna::taytaKruksit()
 void syottoIkkuna::aikaTaulukko_CellClick(int rivi, int sarake)
 {
     QTableWidgetItem* s = aikaTaulukko_->item(rivi, sarake);
-    if (sarake <= 0 || !s)
+    if (sarake <= 0 || !s || !(s->flags() & Qt::ItemIsEnabled))
         return;
     s->setText(s->text() == QLatin1String("X") ? QString() : QStringLiteral("X"));
     merkitMuuttuneet_ = true;
@@ -186,15 +192,18 @@ void syottoIkkuna::paivitaVaratutTunnit()
     if (rivit < 1 || !merkitMuuttuneet_ || merkkienLahde_.id <= 0)
         return;
     merkitMuuttuneet_ = false;
-    std::vector<bool> solut(size_t(viikonpaivia * rivit), false);
+    const VarausRuudukko g = laskeVarausRuudukko(App());
+    if (g.rivit() != rivit)
+        return; // the week changed under the marks: they no longer say which periods
+    std::vector<bool> solut(size_t(g.soluja()), false);
     for (int c = 1; c <= viikonpaivia; ++c)
         for (int r = 0; r < rivit; ++r)
             if (const QTableWidgetItem* s = aikaTaulukko_->item(r, c); s && !s->text().isEmpty())
-                solut[size_t(soluNumero(r, c, rivit) - 1)] = true;
+                solut[size_t((c - 1) * rivit + r)] = true;
     const resurssi* t = tietue(merkkienLaji_, merkkienLahde_);
     if (!t)
         return; // deleted meanwhile: nothing to write to
-    std::vector<int32_t> ajat = keraaVaratutAjat(solut, t->varatutAjat, rivit);
+    std::vector<int32_t> ajat = g.keraaVaratutAjat(solut, t->varatutAjat);
     if (ajat == t->varatutAjat)
         return; // a mark toggled back is no change
     Projektidokumentti::instanssi().asetaVaratutAjat(merkkienLaji_, merkkienLahde_.id,
