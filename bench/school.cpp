@@ -51,11 +51,12 @@ int kaytto(const std::string& virhe = {})
 // swapped in the list. Lessons and reserved times follow their periods by
 // weekday and start, as when a planner changes the week.
 struct ViikonMuoto {
-    std::vector<int32_t> poisPaivat;   // weekdays 1 to --days left out
-    std::vector<int32_t> pituudet;     // periods of each day left
-    std::vector<int32_t> alut;         // each day left's start, minutes after midnight
-    uint64_t vaihtoja = 0;             // pairs of periods swapped
-    std::string teksti;                // the options as given, for the project id
+    std::vector<int32_t> poisPaivat; // weekdays 1 to --days left out
+    std::vector<int32_t> pituudet;   // periods of each day left
+    std::vector<int32_t> alut;       // each day left's start, minutes after midnight
+    uint64_t vaihtoja = 0;           // pairs of periods swapped
+    int32_t viikonPaivia = 5;        // --days, the weekdays before any is left out
+    std::string teksti;              // the options as given, for the project id
 
     bool annettu() const { return !teksti.empty(); }
 };
@@ -140,8 +141,13 @@ std::string lueValinnat(const std::vector<std::string>& a, std::string& koko, st
             ulos = arvo;
         else
             return "unknown option " + a[i]; // a mistyped option must not pass unnoticed
-        if (!kelpaa)
-            return "bad value for " + a[i] + ": '" + arvo + "'";
+        if (!kelpaa) {
+            const std::string tapa = a[i] == "--skip-day"      ? " (weekdays 1-7, comma-separated)"
+                                     : a[i] == "--day-lengths" ? " (1-64 each, comma-separated)"
+                                     : a[i] == "--shuffle-periods" ? " (0-100000)"
+                                                                   : "";
+            return "bad value for " + a[i] + ": '" + arvo + "'" + tapa;
+        }
         if (a[i] == "--skip-day" || a[i] == "--day-lengths" || a[i] == "--day-starts" ||
             a[i] == "--shuffle-periods")
             muoto.teksti += a[i] + " " + arvo + " ";
@@ -154,6 +160,7 @@ std::string lueValinnat(const std::vector<std::string>& a, std::string& koko, st
         return "--days must be 1 to 7";
 
     // The week's days once the weekdays left out are gone.
+    muoto.viikonPaivia = asetukset.paivia;
     int32_t paivia = asetukset.paivia;
     std::sort(muoto.poisPaivat.begin(), muoto.poisPaivat.end());
     for (size_t k = 0; k < muoto.poisPaivat.size(); ++k) {
@@ -209,12 +216,12 @@ bool lueAjat(const resurssi& jakso, int32_t& alku, int32_t& loppu)
 
 // Puts the generated week (muoto.pituudet.size() days of equal length) into
 // the shape asked for; a message when a day would run past midnight.
-std::string muotoileViikko(AppData& app, const ViikonMuoto& muoto, int32_t kaikkiaPaivia,
-                           uint64_t siemen, int32_t& pudonneetVaraukset)
+std::string muotoileViikko(AppData& app, const ViikonMuoto& muoto, uint64_t siemen,
+                           int32_t& pudonneetVaraukset)
 {
     static const char* const etuliitteet[] = {"Ma", "Ti", "Ke", "To", "Pe", "La", "Su"};
     std::vector<int32_t> paivat; // the weekday of each generated day
-    for (int32_t d = 1; d <= kaikkiaPaivia; ++d)
+    for (int32_t d = 1; d <= muoto.viikonPaivia; ++d)
         if (!std::binary_search(muoto.poisPaivat.begin(), muoto.poisPaivat.end(), d))
             paivat.push_back(d);
     const size_t tunteja = app.tuntiajat.size() / paivat.size();
@@ -264,13 +271,6 @@ static BenchKomento rekisteroi("school", ohje, [](const std::vector<std::string>
     KoulunAsetukset asetukset;
     uint64_t luokkia = 0;
     ViikonMuoto muoto;
-    const int32_t viikonPaivia = [&] {
-        KoulunAsetukset oletus;
-        for (size_t i = 0; i + 1 < a.size(); ++i)
-            if (a[i] == "--days")
-                return int32_t(std::strtol(a[i + 1].c_str(), nullptr, 10));
-        return oletus.paivia;
-    }();
     if (const std::string virhe = lueValinnat(a, koko, ulos, asetukset, luokkia, muoto);
         !virhe.empty())
         return kaytto(virhe);
@@ -284,8 +284,7 @@ static BenchKomento rekisteroi("school", ohje, [](const std::vector<std::string>
     teeKoulu(app, asetukset);
     int32_t pudonneet = 0;
     if (muoto.annettu())
-        if (const std::string virhe =
-                muotoileViikko(app, muoto, viikonPaivia, asetukset.siemen, pudonneet);
+        if (const std::string virhe = muotoileViikko(app, muoto, asetukset.siemen, pudonneet);
             !virhe.empty())
             return kaytto(virhe);
     const double sekunnit =

@@ -106,8 +106,8 @@ void raportoiPaikat(const AppData& app, const Viikko& viikko, int64_t naytettavi
         const std::string nimi = size_t(o.aikatauluID) <= app.tuntiajat.size()
                                      ? app.tuntiajat[size_t(o.aikatauluID - 1)].apunimi.str()
                                      : std::string();
-        std::printf("  lesson %zu period %d '%s': drawn at %s, belongs at %s\n", i,
-                    o.aikatauluID, nimi.c_str(), kohta.c_str(), oma.c_str());
+        std::printf("  lesson %zu period %d '%s': drawn at %s, belongs at %s\n", i, o.aikatauluID,
+                    nimi.c_str(), kohta.c_str(), oma.c_str());
     }
     std::printf("lessons drawn elsewhere: %lld of %lld\n", static_cast<long long>(muualla),
                 static_cast<long long>(tunteja));
