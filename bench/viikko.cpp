@@ -130,6 +130,10 @@ static BenchKomento rekisteroi(
             std::fprintf(stderr, "week: %s\n", virhe.c_str());
             return 1;
         }
+        // The weekday names the other commands give the generated schools
+        // and the examples, so the grid knows their day words.
+        app.g_paivalista_taysi =
+            "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
         const Viikko viikko = teeViikko(app);
         // Positions (from 0) of the periods each class has a lesson in.
         std::map<int32_t, std::set<int32_t>> ryhmat;
