@@ -1,13 +1,16 @@
-// tuntikaari-bench week PROJECT.ljpr TIMETABLE.ljlj: what a timetable gives
-// the classes, the figures the manual quotes for each goodness limit: the
-// mean number of gaps in a class's week (free periods between the first and
-// the last lesson of a day), the fewest and most lessons a class has on one
-// day, the mean of each class's longest day less its shortest, and the days
-// on which a class has no lesson at all.
+// tuntikaari-bench week PROJECT.ljpr TIMETABLE.ljlj [--show N]: what a
+// timetable gives the classes, the figures the manual quotes for each
+// goodness limit: the mean number of gaps in a class's week (free periods
+// between the first and the last lesson of a day), the fewest and most
+// lessons a class has on one day, the mean of each class's longest day less
+// its shortest, and the days on which a class has no lesson at all. Then
+// whether the week grid draws each lesson under its own weekday and beside
+// its own start, with the first N (5) lessons drawn elsewhere.
 #include "komennot.h"
 
 #include "model/appdata.h"
 #include "model/tiedostot.h"
+#include "model/tuntiaikavaihto.h"
 #include "model/viikko.h"
 
 #include <algorithm>
@@ -37,12 +40,88 @@ Paiva paivaksi(const std::set<int32_t>& paikat, const Paivaruni& runi)
     return p;
 }
 
+// The cell a period's lesson belongs in, worked out from its weekday and
+// start alone: the column of its weekday from the first day shown, the row
+// of its start among the distinct starts of the whole week, earliest first.
+// Starts are "HH:MM", so their text order is their time order.
+class OikeatPaikat
+{
+  public:
+    OikeatPaikat(const AppData& app, const Viikko& viikko)
+        : ajat_(jaksojenAjat(app.tuntiajat, tunnetutPaivalistat(app))), ekaPaiva_(viikko.ekaPaiva)
+    {
+        for (const JaksonAika& a : ajat_)
+            alut_.push_back(a.alku);
+        std::sort(alut_.begin(), alut_.end());
+        alut_.erase(std::unique(alut_.begin(), alut_.end()), alut_.end());
+    }
+
+    // False for an id that names no period of the list.
+    bool paikka(int32_t jaksoID, JaksonPaikka& p) const
+    {
+        if (jaksoID < 1 || size_t(jaksoID) > ajat_.size())
+            return false;
+        const JaksonAika& a = ajat_[size_t(jaksoID - 1)];
+        p.sarake = a.paiva - ekaPaiva_;
+        p.rivi = int32_t(std::lower_bound(alut_.begin(), alut_.end(), a.alku) - alut_.begin());
+        return true;
+    }
+
+    const JaksonAika& aika(int32_t jaksoID) const { return ajat_[size_t(jaksoID - 1)]; }
+
+  private:
+    std::vector<JaksonAika> ajat_;
+    int32_t ekaPaiva_;
+    std::vector<std::string> alut_;
+};
+
+// Counts the lessons the grid draws in another cell than their own, and
+// prints the first `naytettavia` of them.
+void raportoiPaikat(const AppData& app, const Viikko& viikko, int64_t naytettavia)
+{
+    const OikeatPaikat oikeat(app, viikko);
+    int64_t tunteja = 0, muualla = 0;
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        const osuma& o = app.osut[i];
+        if (o.aikatauluID <= 0)
+            continue;
+        ++tunteja;
+        JaksonPaikka piirretty, oikea;
+        const bool piirretaan = viikko.paikka(o.aikatauluID, piirretty);
+        const bool tunnettu = oikeat.paikka(o.aikatauluID, oikea);
+        if (piirretaan && tunnettu && piirretty.sarake == oikea.sarake &&
+            piirretty.rivi == oikea.rivi)
+            continue;
+        if (++muualla > naytettavia)
+            continue;
+        std::string kohta = "not drawn", oma = "no such period";
+        if (piirretaan)
+            kohta = "column " + std::to_string(piirretty.sarake) + " row " +
+                    std::to_string(piirretty.rivi);
+        if (tunnettu) {
+            const JaksonAika& a = oikeat.aika(o.aikatauluID);
+            oma = "column " + std::to_string(oikea.sarake) + " row " + std::to_string(oikea.rivi) +
+                  " (weekday " + std::to_string(a.paiva) + " start " + a.alku + ")";
+        }
+        const std::string nimi = size_t(o.aikatauluID) <= app.tuntiajat.size()
+                                     ? app.tuntiajat[size_t(o.aikatauluID - 1)].apunimi.str()
+                                     : std::string();
+        std::printf("  lesson %zu period %d '%s': drawn at %s, belongs at %s\n", i, o.aikatauluID,
+                    nimi.c_str(), kohta.c_str(), oma.c_str());
+    }
+    std::printf("lessons drawn elsewhere: %lld of %lld\n", static_cast<long long>(muualla),
+                static_cast<long long>(tunteja));
+}
+
 } // namespace
 
-static BenchKomento
-    rekisteroi("week", "PROJECT.ljpr TIMETABLE.ljlj", [](const std::vector<std::string>& a) {
-        if (a.size() != 2) {
-            std::fprintf(stderr, "usage: tuntikaari-bench week PROJECT.ljpr TIMETABLE.ljlj\n");
+static BenchKomento rekisteroi(
+    "week", "PROJECT.ljpr TIMETABLE.ljlj [--show N]", [](const std::vector<std::string>& a) {
+        uint64_t naytettavia = 5;
+        if ((a.size() != 2 && a.size() != 4) ||
+            (a.size() == 4 && (a[2] != "--show" || !lueKokonaisluku(a[3], naytettavia)))) {
+            std::fprintf(stderr,
+                         "usage: tuntikaari-bench week PROJECT.ljpr TIMETABLE.ljlj [--show N]\n");
             return 1;
         }
         AppData app;
@@ -51,6 +130,10 @@ static BenchKomento
             std::fprintf(stderr, "week: %s\n", virhe.c_str());
             return 1;
         }
+        // The weekday names the other commands give the generated schools
+        // and the examples, so the grid knows their day words.
+        app.g_paivalista_taysi =
+            "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
         const Viikko viikko = teeViikko(app);
         // Positions (from 0) of the periods each class has a lesson in.
         std::map<int32_t, std::set<int32_t>> ryhmat;
@@ -82,5 +165,6 @@ static BenchKomento
                     "day_spread=%.2f empty_days=%lld\n",
                     ryhmat.size(), paivia, double(aukkoja) / luokkia, ryhmat.empty() ? 0 : vahiten,
                     eniten, double(erot) / luokkia, static_cast<long long>(tyhjia));
+        raportoiPaikat(app, viikko, int64_t(std::min<uint64_t>(naytettavia, INT64_MAX)));
         return 0;
     });
