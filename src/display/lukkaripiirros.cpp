@@ -111,9 +111,9 @@ Piirros teeLukkariPiirros(const AppData& app, const Nimisto& nimet, int32_t laji
     const bool lukkari =
         laji == lajiOpettaja || laji == lajiRyhma || laji == lajiTila || laji == lajiAine;
     const int32_t koottava = lukkari ? laji : -1;
-    const std::vector<SolunTunti> taulu = osumat
-                                              ? osumat->kokoa(koottava, id, p.mitat.N + 1)
-                                              : kokoaJaksoittain(app, koottava, id, p.mitat.N + 1);
+    std::vector<SolunTunti> taulu = osumat ? osumat->kokoa(koottava, id, p.mitat.N + 1)
+                                           : kokoaJaksoittain(app, koottava, id, p.mitat.N + 1);
+    yhdistaSamatAjat(taulu, p.mitat.haltijat);
     if (lukkari) {
         p.koottu = true;
         p.kenenlukkari = lukkarinNimi(app, laji, id);

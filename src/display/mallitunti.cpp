@@ -74,7 +74,8 @@ std::vector<MalliRivi> malliTunninRivit(const AppData& app, int32_t laji, int32_
     if (valittu < 1 || valittu > N)
         return rivit;
 
-    const std::vector<SolunTunti> taulu = kokoaJaksoittain(app, laji, id, N);
+    std::vector<SolunTunti> taulu = kokoaJaksoittain(app, laji, id, N);
+    yhdistaSamatAjat(taulu, m.haltijat);
     if (static_cast<size_t>(valittu) >= taulu.size())
         return rivit;
     const SolunTunti& tunti = taulu[static_cast<size_t>(valittu)];

@@ -24,6 +24,7 @@ RuudukonMitat laskeRuudukko(const AppData& app, bool toinenrivi, bool kolmasrivi
     m.N = viikko.jaksoja - 1;
     m.aikaTekstit = viikko.aikaTekstit;
     m.ruudut = viikko.ruudut;
+    m.haltijat = viikko.haltijat();
     m.S = viikko.riveja();
     m.ekaPaiva = viikko.ekaPaiva;
     m.vikaPaiva = viikko.vikaPaiva;

@@ -23,6 +23,7 @@ struct RuudukonMitat {
     int32_t vikaPaiva = 5;
     std::vector<std::string> aikaTekstit; // time label per row
     std::vector<int32_t> ruudut;          // period of each cell, column by column (Viikko::ruudut)
+    std::vector<int32_t> haltijat; // the period holding each period's cell (Viikko::haltijat)
     std::vector<std::string> paivanNimet; // heading per day column shown
     std::vector<int32_t> gridix;          // column lines, left to right
     std::vector<int32_t> gridiy;          // row lines, top to bottom, unscrolled

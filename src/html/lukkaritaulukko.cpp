@@ -37,7 +37,8 @@ std::string HtmlLukkarit::taulukko(int32_t laji, int32_t id) const
 
     // A cell shows the period that holds it, so of two periods of one
     // weekday and start only the first is written.
-    const std::vector<SolunTunti> paikat = resurssinPaikat(app_, osumat_, laji, id);
+    std::vector<SolunTunti> paikat = resurssinPaikat(app_, osumat_, laji, id);
+    yhdistaSamatAjat(paikat, viikko_.haltijat());
     for (int32_t n = 1; n <= viikko_.jaksoja; ++n) {
         JaksonPaikka p;
         if (!viikko_.paikka(n, p) || size_t(p.sarake) >= D || size_t(p.rivi) >= R)

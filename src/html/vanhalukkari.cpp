@@ -125,7 +125,8 @@ VanhaLukkari palautaHTMLlukkariVanha(const AppData& app, const std::vector<resur
         return {{}, virheraportti(i, j)};
     const int32_t laji = lista[0].resurssiID;
     const int32_t jaksoja = viimeinenAika + 1;
-    const ResurssinOsumat osumat = keraaResurssinOsumat(app, laji, id);
+    ResurssinOsumat osumat = keraaResurssinOsumat(app, laji, id);
+    yhdistaSamatAjat(osumat.paikat, viikko.haltijat());
     const Nimisto nimet(app, koodaaHtmlTekstiksi);
     // Only a teacher's, a class's or a classroom's table has lines to show,
     // so only theirs is named.

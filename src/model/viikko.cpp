@@ -244,6 +244,17 @@ bool Viikko::paikka(int32_t jaksoID, JaksonPaikka& p) const
     return true;
 }
 
+std::vector<int32_t> Viikko::haltijat() const
+{
+    std::vector<int32_t> h(size_t(std::max(jaksoja, 0)) + 1);
+    for (int32_t id = 0; id <= jaksoja; ++id) {
+        JaksonPaikka p;
+        const int32_t haltija = paikka(id, p) ? jaksoPaikassa(p) : id;
+        h[size_t(id)] = haltija >= 1 && haltija <= jaksoja ? haltija : id;
+    }
+    return h;
+}
+
 bool Viikko::lohkoMahtuu(int32_t t, int32_t lisa) const
 {
     return ::lohkoMahtuu(jaksot, t, lisa);

@@ -151,6 +151,9 @@ struct Viikko {
     {
         return ::jaksoPaikassa(paikka, riveja(), ruudut, jaksoja);
     }
+    // For each period id (index 0 unused) the id of the period whose cell it
+    // stands in: itself, or the first period of its weekday and start.
+    std::vector<int32_t> haltijat() const;
     // Does a block of lisa + 1 periods from period t (from 1) fit: within
     // the week, in the first seven day runs, on one day, not across lunch?
     bool lohkoMahtuu(int32_t t, int32_t lisa) const;

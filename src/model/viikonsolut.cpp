@@ -89,3 +89,12 @@ std::vector<int32_t> osumaKartta(const std::vector<SolunTunti>& taulu)
         kartta.push_back(e.aineenID != 0 && e.aikatauluID != 0 ? e.osumaID : -1);
     return kartta;
 }
+
+void yhdistaSamatAjat(std::vector<SolunTunti>& taulu, const std::vector<int32_t>& haltijat)
+{
+    for (size_t k = 1; k < taulu.size() && k < haltijat.size(); ++k) {
+        const auto h = size_t(haltijat[k]);
+        if (h != k && h < taulu.size() && taulu[k].aineenID != 0 && taulu[h].aineenID == 0)
+            taulu[h] = taulu[k];
+    }
+}

@@ -55,5 +55,10 @@ class LukkarienOsumat
 // placement whose period lies outside the table is left out.
 void lisaaJaksolle(std::vector<SolunTunti>& taulu, const osuma& p);
 
+// Of two periods of one weekday and start only the first holds a cell
+// (Viikko::haltijat gives each period's holder): a lesson on a later one is
+// shown in that cell when the holder has none of its own.
+void yhdistaSamatAjat(std::vector<SolunTunti>& taulu, const std::vector<int32_t>& haltijat);
+
 // Per period id the osumaID of the lesson shown there, -1 for none.
 std::vector<int32_t> osumaKartta(const std::vector<SolunTunti>& taulu);

@@ -392,3 +392,27 @@ TEST(Week, EveryPeriodStandsAtItsWeekdayAndStart)
         EXPECT_GT(v.jaksoPaikassa({0, v.riveja()}), v.jaksoja);
     }
 }
+
+// A file may name one weekday and start twice: a lesson on the second period
+// is shown in their one cell on the screen and on both web pages.
+TEST(Week, ALessonOnARepeatedWeekdayAndStartIsShownInItsCell)
+{
+    AppData app = viikolla({"Mo 08:00-08:45", "Mo 08:55-09:40", "Mo 08:00-08:45"}, englanniksi);
+    opetusaine a;
+    a.idnro = 7;
+    a.nimi = "Maths";
+    app.aineet = {a};
+    app.ryh = {teeResurssi(lajiRyhma, 5, "5A")};
+    app.osut[0].aikatauluID = 3;
+    app.osut[0].aineenID = 7;
+    app.osut[0].ryhmanID = {5};
+    const Viikko v = teeViikko(app);
+    EXPECT_EQ(v.haltijat(), (std::vector<int32_t>{0, 1, 2, 1}));
+
+    PiirtoAsetukset asetukset;
+    const Piirros p = teeLukkariPiirros(app, lajiOpettaja, 1, asetukset, kuusiPikselia);
+    EXPECT_EQ(p.tunteja, 1);
+    EXPECT_EQ(p.paikkojenOsumaIDt[1], 0);
+    EXPECT_NE(palautaHTMLlukkari(app, lajiOpettaja, 1).find("<td class=cll>5A"), std::string::npos);
+    EXPECT_NE(palautaHTMLlukkariVanha(app, app.opet, 1, {}).teksti.find("5A"), std::string::npos);
+}

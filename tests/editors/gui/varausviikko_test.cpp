@@ -14,8 +14,8 @@ TEST_F(ResourceEditorWeek, AMarkLandsOnThePeriodAtItsWeekdayAndStart)
     AppData& app = muokattavaApp();
     app.g_paivalista_taysi = testiviikko::paivatSuomeksi;
     app.tuntiajat.clear();
-    testiviikko::lisaaNimilla(app, {"Ma 8:00—8:45", "Ma 9:00—9:45", "Ti 9:00—9:45",
-                                    "To 8:00—8:45", "To 9:00—9:45"});
+    testiviikko::lisaaNimilla(
+        app, {"Ma 8:00—8:45", "Ma 9:00—9:45", "Ti 9:00—9:45", "To 8:00—8:45", "To 9:00—9:45"});
     app.opet[1].varatutAjat = {3};
     app.osut.clear();
     syottoIkkuna* w = avaa();
