@@ -166,6 +166,7 @@ class syottoIkkuna : public editoriIkkuna
     // syottoikkuna_lomake.cpp
     void CreateControls();
     void luoSivu(int k, QWidget* sivu);
+    void luoSivunOtsikot(int k, QWidget* sivu);
     void asetaSarkainJarjestys();
     void kytkeTapahtumat();
 

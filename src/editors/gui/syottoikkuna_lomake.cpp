@@ -186,6 +186,31 @@ void syottoIkkuna::asetaSarkainJarjestys()
     lomake::sarkainJarjestys(ketju);
 }
 
+// The headings of page k's fields and list.
+void syottoIkkuna::luoSivunOtsikot(int k, QWidget* s)
+{
+    Sivu& p = sivut_[size_t(k)];
+    const bool jaksot = k == 2;
+    auto otsikko = [&](QLabel* o, const std::string& t, int x, int y, int l, bool punainen) {
+        o->setText(teksti(t));
+        kirjasin(o, 10);
+        vari(o, punainen ? pakollinen : QColor(0, 0, 0));
+        sivulla(o, x, y, l, 16);
+    };
+    p.Otsinimi = new syotto::Otsinimi(k, s);
+    otsikko(p.Otsinimi, tk_kielet::syottoIkkuna_Otsinimi_0_Text(), 150, 55, 246, !jaksot);
+    p.Otsiapunimi = new syotto::Otsiapunimi(k, s);
+    otsikko(p.Otsiapunimi, tk_kielet::syottoIkkuna_Otsiapunimi_0_Text(), 150, 109, 246, false);
+    p.Otsimaara = new syotto::Otsimaara(k, s);
+    otsikko(p.Otsimaara, tk_kielet::syottoIkkuna_Otsimaara_0_Text(), 150, 165, 80,
+            k == 1 || k == 3);
+    p.Otsikuvaus = new syotto::Otsikuvaus(k, s);
+    otsikko(p.Otsikuvaus, tk_kielet::syottoIkkuna_Otsikuvaus_0_Text(), 247, 165, 149, false);
+    p.listaotsi = new syotto::listaotsi(k, s);
+    otsikko(p.listaotsi, tk_kielet::syottoIkkuna_Otsilista_0_Text(), 20, 39, 114, false);
+    p.listaotsi->setVisible(k == 3);
+}
+
 void syottoIkkuna::luoSivu(int k, QWidget* s)
 {
     Sivu& p = sivut_[size_t(k)];
@@ -194,12 +219,6 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
         kirjasin(e, koko);
         e->setReadOnly(lukittu);
         sivulla(e, x, y, l, h);
-    };
-    auto otsikko = [&](QLabel* o, const std::string& t, int x, int y, int l, bool punainen) {
-        o->setText(teksti(t));
-        kirjasin(o, 10);
-        vari(o, punainen ? pakollinen : QColor(0, 0, 0));
-        sivulla(o, x, y, l, 16);
     };
 
     p.kirjatut = new syotto::kirjatut(k, s);
@@ -232,18 +251,7 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     p.maarakentta = new syotto::maarakentta(k, s);
     kentta(p.maarakentta, 150, 185, 80, 22, 12, jaksot);
 
-    p.Otsinimi = new syotto::Otsinimi(k, s);
-    otsikko(p.Otsinimi, tk_kielet::syottoIkkuna_Otsinimi_0_Text(), 150, 55, 246, !jaksot);
-    p.Otsiapunimi = new syotto::Otsiapunimi(k, s);
-    otsikko(p.Otsiapunimi, tk_kielet::syottoIkkuna_Otsiapunimi_0_Text(), 150, 109, 246, false);
-    p.Otsimaara = new syotto::Otsimaara(k, s);
-    otsikko(p.Otsimaara, tk_kielet::syottoIkkuna_Otsimaara_0_Text(), 150, 165, 80,
-            k == 1 || k == 3);
-    p.Otsikuvaus = new syotto::Otsikuvaus(k, s);
-    otsikko(p.Otsikuvaus, tk_kielet::syottoIkkuna_Otsikuvaus_0_Text(), 247, 165, 149, false);
-    p.listaotsi = new syotto::listaotsi(k, s);
-    otsikko(p.listaotsi, tk_kielet::syottoIkkuna_Otsilista_0_Text(), 20, 39, 114, false);
-    p.listaotsi->setVisible(k == 3);
+    luoSivunOtsikot(k, s);
     p.jakaja1 = new syotto::jakaja1(k, s);
     sivulla(p.jakaja1, 136, 53, 12, 180);
     p.jakaja1->setCursor(curErotin());
