@@ -59,8 +59,7 @@ class Aukontayttaja
     bool varattu(const Kopio& k, int32_t t) const
     {
         return v_.varattu(rivit_, size_t(k.osumaID), t) || t < 1 || t > P_ ||
-               !jaksot_[size_t(t - 1)].kaytettava ||
-               jaksot_[size_t(t - 1)].paiva != k.paiva;
+               !jaksot_[size_t(t - 1)].kaytettava || jaksot_[size_t(t - 1)].paiva != k.paiva;
     }
     void siirra(const Kopio& k, int32_t uusi);
     Yritys luovu()

@@ -47,8 +47,8 @@ void Laadinta::valmistelePaivat()
     std::fill(ekatunnit_.begin(), ekatunnit_.end(), 0);
     paivat_.clear();
     paivanLoput_.clear();
-    const bool jarjestyksessa = std::all_of(
-        viikko.jaksot.begin(), viikko.jaksot.end(), [&](const ViikonJakso& j) {
+    const bool jarjestyksessa =
+        std::all_of(viikko.jaksot.begin(), viikko.jaksot.end(), [&](const ViikonJakso& j) {
             const int32_t k = int32_t(&j - viikko.jaksot.data());
             return j.aikaNro == k && j.ajanJakso == k;
         });
