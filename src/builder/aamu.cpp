@@ -141,7 +141,12 @@ bool ajoMahtuu(const AamuTaulut& taulut, const TiiviitRivit& rivit,
     for (size_t k = 0; k < ajo.size() && vapaa; ++k) {
         const int32_t i = ajo[k];
         const int32_t kohde = alku + int32_t(k);
+        // The window's ids lie on one day unless the week is out of order;
+        // a lesson never leaves its day.
+        const int32_t ennen = osut[size_t(i)].aikatauluID;
         vapaa = jaksot[size_t(kohde - 1)].kaytettava &&
+                (ennen < 1 || size_t(ennen) > jaksot.size() ||
+                 jaksot[size_t(kohde - 1)].paivaNro == jaksot[size_t(ennen - 1)].paivaNro) &&
                 !varattuIlmanAjoa(taulut, rivit, osut, ajo, i, kohde);
         const int32_t eka = taulut.lohkonAlku[size_t(i)], L = taulut.lohkonPituus[size_t(i)];
         if (vapaa && L > 1 && i == eka) {

@@ -54,9 +54,12 @@ class Aukontayttaja
     std::vector<int32_t> kokoaAjo(int32_t alku, int32_t suunta, int32_t eka, int32_t vika) const;
     bool voiSiirtyaNaapurinPaikalle(const Kopio& x, const Kopio& naapuri) const;
     bool pitaaLohkotEhjina(const std::vector<int32_t>& ajo, int32_t suunta) const;
+    // A lesson never moves to an unusable period or off its day: in a week
+    // read out of order a day's stretch of ids may hold another day's period.
     bool varattu(const Kopio& k, int32_t t) const
     {
-        return v_.varattu(rivit_, size_t(k.osumaID), t);
+        return v_.varattu(rivit_, size_t(k.osumaID), t) || t < 1 || t > P_ ||
+               !jaksot_[size_t(t - 1)].kaytettava || jaksot_[size_t(t - 1)].paiva != k.paiva;
     }
     void siirra(const Kopio& k, int32_t uusi);
     Yritys luovu()

@@ -47,18 +47,27 @@ void Laadinta::valmistelePaivat()
     std::fill(ekatunnit_.begin(), ekatunnit_.end(), 0);
     paivat_.clear();
     paivanLoput_.clear();
-    paivaRuneja_ = int32_t(viikko.runit.size());
-    for (size_t r = 0; r < viikko.runit.size(); ++r) {
-        const int32_t id = ajat[size_t(viikko.runit[r].alku)].idnro;
-        if (r < size_t(viikonpaivia)) {
-            ekatunnit_[r] = id;
-            paivat_.push_back(viikko.runit[r].etuliite);
+    const bool jarjestyksessa =
+        std::all_of(viikko.jaksot.begin(), viikko.jaksot.end(), [&](const ViikonJakso& j) {
+            const int32_t k = int32_t(&j - viikko.jaksot.data());
+            return j.aikaNro == k && j.ajanJakso == k;
+        });
+    if (jarjestyksessa) {
+        paivaRuneja_ = int32_t(viikko.runit.size());
+        for (size_t r = 0; r < viikko.runit.size(); ++r) {
+            const int32_t id = ajat[size_t(viikko.runit[r].alku)].idnro;
+            if (r < size_t(viikonpaivia)) {
+                ekatunnit_[r] = id;
+                paivat_.push_back(viikko.runit[r].etuliite);
+            }
+            if (r >= 1 && r <= size_t(viikonpaivia))
+                paivanLoput_.push_back(id);
         }
-        if (r >= 1 && r <= size_t(viikonpaivia))
-            paivanLoput_.push_back(id);
+        if (paivanLoput_.size() < paivat_.size())
+            paivanLoput_.push_back(int32_t(ajat.size()) + 1);
+    } else {
+        valmisteleSekaisinPaivat(viikko);
     }
-    if (paivanLoput_.size() < paivat_.size())
-        paivanLoput_.push_back(int32_t(ajat.size()) + 1);
 
     // The packed weekday list: two characters of each of at most seven names.
     tiheaPaivalista_.clear();
@@ -83,6 +92,35 @@ void Laadinta::valmistelePaivat()
         if (d == 0 && j.paiva != 0 && j.paivaNro <= viikonpaivia)
             d = j.paivaNro;
         viikonPaivat_[size_t(d)] = d > 0;
+    }
+}
+
+// A week read out of order or with a time twice: its days are those of the
+// period table, each from its lowest to its highest usable period id. A
+// day's ids may then hold another day's periods, so the passes that walk a
+// day's ids check each period's day as well.
+void Laadinta::valmisteleSekaisinPaivat(const Viikko& viikko)
+{
+    paivaRuneja_ = 0;
+    std::array<int32_t, viikonpaivia> vikat{};
+    for (size_t k = 0; k < viikko.jaksot.size(); ++k) {
+        const ViikonJakso& j = viikko.jaksot[k];
+        paivaRuneja_ = std::max(paivaRuneja_, j.paivaNro);
+        if (!j.kaytettava || j.paivaNro < 1 || j.paivaNro > viikonpaivia)
+            continue;
+        const size_t d = size_t(j.paivaNro - 1);
+        if (ekatunnit_[d] == 0)
+            ekatunnit_[d] = int32_t(k) + 1;
+        vikat[d] = int32_t(k) + 1;
+    }
+    int32_t paivia = 0;
+    for (int32_t d = 0; d < viikonpaivia; ++d)
+        if (ekatunnit_[size_t(d)] > 0)
+            paivia = d + 1;
+    for (int32_t d = 0; d < paivia; ++d) {
+        const int32_t eka = ekatunnit_[size_t(d)];
+        paivat_.push_back(eka > 0 ? paivaEtuliite(app_.tuntiajat[size_t(eka - 1)].apunimi) : "");
+        paivanLoput_.push_back(eka > 0 ? vikat[size_t(d)] + 1 : 0);
     }
 }
 

@@ -277,6 +277,7 @@ class Laadinta
     bool rajaaPaiviin(int32_t rivi, uint32_t paivat, std::array<int32_t, 8>& maarat);
     void laskeRyhmaJana(const std::vector<int32_t>& lista, const std::array<int32_t, 8>* maarat,
                         int32_t rivi);
+    void valmisteleSekaisinPaivat(const Viikko& viikko);
     int32_t viikonAvain(const std::array<int32_t, 8>& maarat) const;
     void laskeAine(int32_t ryhma);
     int32_t koostaPisteet(int32_t i) const;

@@ -2,6 +2,7 @@
 // key are counted from the size of its group, and only the rows that are
 // kept are ever made, in the order of a walk over every pair. A period with
 // a million lessons of a few teachers thus costs a sort, not billions of rows.
+#include "conflicts/ajat.h"
 #include "conflicts/avaimet.h"
 #include "conflicts/konfliktianalyysi.h"
 
@@ -12,8 +13,9 @@ namespace
 
 enum class VarausLaji { huone, opettaja, ryhma };
 
-// Every entry of one kind: (period, resource) and the placement's index.
-Avaimet lajinAvaimet(const std::vector<osuma>& osut, VarausLaji laji)
+// Every entry of one kind: (time, resource) and the placement's index.
+Avaimet lajinAvaimet(const std::vector<osuma>& osut, const std::vector<int32_t>& ajat,
+                     VarausLaji laji)
 {
     Avaimet avaimet;
     auto kaikki = [&](auto lisaa) {
@@ -34,9 +36,7 @@ Avaimet lajinAvaimet(const std::vector<osuma>& osut, VarausLaji laji)
     size_t maara = 0;
     kaikki([&](int32_t, size_t) { ++maara; });
     avaimet.reserve(maara);
-    kaikki([&](int32_t id, size_t i) {
-        avaimet.emplace_back(avain(osut[i].aikatauluID, id), uint32_t(i));
-    });
+    kaikki([&](int32_t id, size_t i) { avaimet.emplace_back(avain(ajat[i], id), uint32_t(i)); });
     std::sort(avaimet.begin(), avaimet.end());
     return avaimet;
 }
@@ -97,20 +97,20 @@ struct Lajit {
 // One stream per key of placement i: its room, its teacher and each of its
 // classes once.
 void avaaVirrat(std::vector<Virta>& virrat, std::vector<int32_t>& omatRyhmat,
-                const Avaimet (&avaimet)[3], Lajit lajit, const osuma& a, uint32_t i)
+                const Avaimet (&avaimet)[3], Lajit lajit, const osuma& a, int32_t aika, uint32_t i)
 {
     virrat.clear();
     if (lajit.huoneet && a.paikanID > 0)
-        lisaaVirta(virrat, avaimet[0], avain(a.aikatauluID, a.paikanID), i);
+        lisaaVirta(virrat, avaimet[0], avain(aika, a.paikanID), i);
     if (lajit.opettajat && a.opettajanID > 0)
-        lisaaVirta(virrat, avaimet[1], avain(a.aikatauluID, a.opettajanID), i);
+        lisaaVirta(virrat, avaimet[1], avain(aika, a.opettajanID), i);
     if (lajit.ryhmat) {
         omatRyhmat.assign(a.ryhmanID.begin(), a.ryhmanID.end());
         std::sort(omatRyhmat.begin(), omatRyhmat.end());
         omatRyhmat.erase(std::unique(omatRyhmat.begin(), omatRyhmat.end()), omatRyhmat.end());
         for (int32_t r : omatRyhmat)
             if (r > 0)
-                lisaaVirta(virrat, avaimet[2], avain(a.aikatauluID, r), i);
+                lisaaVirta(virrat, avaimet[2], avain(aika, r), i);
     }
 }
 
@@ -158,11 +158,18 @@ KonfliktiHaku haeVarausKonfliktit(const AppData& app, bool huoneet, bool opettaj
     const auto& osut = app.osut;
     const Lajit lajit{huoneet, opettajat, ryhmat};
     const bool paalla[] = {huoneet, opettajat, ryhmat};
+    // Each placement's time: period ids of one weekday and start are one.
+    std::vector<int32_t> ajat(osut.size());
+    {
+        const KonfliktiAjat konfliktiAjat(app, teeViikko(app));
+        for (size_t i = 0; i < osut.size(); ++i)
+            ajat[i] = konfliktiAjat.aika(osut[i].aikatauluID);
+    }
     Avaimet avaimet[3];
     for (int k = 0; k < 3; ++k) {
         if (!paalla[k])
             continue;
-        avaimet[k] = lajinAvaimet(osut, VarausLaji(k));
+        avaimet[k] = lajinAvaimet(osut, ajat, VarausLaji(k));
         haku.kaikkiaan += laskeRivit(avaimet[k], lopeta);
     }
     auto& konfliktit = haku.konfliktit;
@@ -177,7 +184,7 @@ KonfliktiHaku haeVarausKonfliktit(const AppData& app, bool huoneet, bool opettaj
             break;
         if (osut[i].aikatauluID <= 0)
             continue;
-        avaaVirrat(virrat, omatRyhmat, avaimet, lajit, osut[i], uint32_t(i));
+        avaaVirrat(virrat, omatRyhmat, avaimet, lajit, osut[i], ajat[i], uint32_t(i));
         while (!virrat.empty() && konfliktit.size() < enintaan)
             lisaaParinRivit(konfliktit, enintaan, lajit, osut, uint32_t(i), otaSeuraava(virrat));
     }

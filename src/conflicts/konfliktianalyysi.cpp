@@ -1,5 +1,6 @@
 #include "conflicts/konfliktianalyysi.h"
 
+#include "conflicts/ajat.h"
 #include "conflicts/avaimet.h"
 
 #include "model/globaalit.h"
@@ -60,24 +61,38 @@ class Lohkot
     std::vector<size_t> juuri_;
 };
 
-// The day of every placement as the week numbers it (viikko.h); -1 when the
-// period is missing or its full name is empty, which is on no day.
-std::vector<int32_t> osumienPaivat(const AppData& app)
+// The day of every placement as the week numbers it (viikko.h), and where
+// it stands in time; the day -1 when the period is missing or its full name
+// is empty, which is on no day. Periods of one weekday and start are one
+// time; a week out of order is read in time order, one in order by its ids.
+struct OsumienAjat {
+    std::vector<int32_t> paivat;
+    std::vector<int64_t> kohdat;
+};
+
+OsumienAjat osumienAjat(const AppData& app)
 {
     const Viikko viikko = teeViikko(app);
-    std::unordered_map<int32_t, int32_t> jaksonPaiva;
+    const KonfliktiAjat ajat(app, viikko);
+    std::unordered_map<int32_t, std::pair<int32_t, int64_t>> jaksonAika;
     for (size_t k = 0; k < app.tuntiajat.size(); ++k) {
         const int32_t id = app.tuntiajat[k].idnro;
-        if (id > 0 && !jaksonPaiva.count(id))
-            jaksonPaiva[id] = viikko.jaksot[k].paivaNro > 0 ? viikko.jaksot[k].paivaNro : -1;
+        const ViikonJakso& j = viikko.jaksot[size_t(viikko.jaksot[k].ajanJakso)];
+        const int64_t kohta = ajat.jarjestyksessa() ? int64_t{id} : int64_t{j.aikaNro} + 1;
+        if (id > 0 && !jaksonAika.count(id))
+            jaksonAika[id] = {j.paivaNro > 0 ? j.paivaNro : -1, kohta};
     }
-    std::vector<int32_t> paivat(app.osut.size(), -1);
+    OsumienAjat tulos;
+    tulos.paivat.assign(app.osut.size(), -1);
+    tulos.kohdat.resize(app.osut.size());
     for (size_t i = 0; i < app.osut.size(); ++i) {
-        auto it = jaksonPaiva.find(app.osut[i].aikatauluID);
-        if (it != jaksonPaiva.end())
-            paivat[i] = it->second;
+        const int32_t aika = app.osut[i].aikatauluID;
+        tulos.kohdat[i] = aika;
+        auto it = jaksonAika.find(aika);
+        if (it != jaksonAika.end())
+            std::tie(tulos.paivat[i], tulos.kohdat[i]) = it->second;
     }
-    return paivat;
+    return tulos;
 }
 
 void siistiKentta(std::string& s)
@@ -142,9 +157,11 @@ Ryhmat ryhmittele(size_t n, const std::vector<uint32_t>& jasenet, Avain avain)
 class AineenTunnit
 {
   public:
-    explicit AineenTunnit(const AppData& app)
-        : osut_(app.osut), paivat_(osumienPaivat(app)), lohko_(app.osut.size())
+    explicit AineenTunnit(const AppData& app) : osut_(app.osut), lohko_(app.osut.size())
     {
+        OsumienAjat ajat = osumienAjat(app);
+        paivat_ = std::move(ajat.paivat);
+        kohdat_ = std::move(ajat.kohdat);
         const size_t n = osut_.size();
         Lohkot lohkot(osut_);
         std::vector<uint32_t> jasenet;
@@ -201,7 +218,7 @@ class AineenTunnit
     {
         const osuma& a = osut_[i];
         const osuma& b = osut_[j];
-        const int64_t aikaEro = std::llabs(int64_t{a.aikatauluID} - b.aikatauluID);
+        const int64_t aikaEro = std::llabs(kohdat_[i] - kohdat_[j]);
         const int64_t idEro = std::llabs(int64_t{a.osumaID} - b.osumaID);
         return aikaEro == idEro && paivat_[i] >= 0 && paivat_[i] == paivat_[j];
     }
@@ -216,7 +233,7 @@ class AineenTunnit
         auto perus = [&](uint32_t i) {
             return std::tuple(lohko_[i], paivat_[i], osut_[i].paikanID);
         };
-        auto t = [&](uint32_t i) { return int64_t{osut_[i].aikatauluID}; };
+        auto t = [&](uint32_t i) { return kohdat_[i]; };
         auto o = [&](uint32_t i) { return int64_t{osut_[i].osumaID}; };
         lohkonPaivalla_ = ryhmittele(n, jasenet, [&](uint32_t i) {
                               return std::pair(lohko_[i], paivat_[i]);
@@ -236,6 +253,7 @@ class AineenTunnit
 
     const std::vector<osuma>& osut_;
     std::vector<int32_t> paivat_;
+    std::vector<int64_t> kohdat_; // where each stands in time
     std::vector<uint32_t> lohko_;
     Ryhmat paiva_;    // course and day
     Ryhmat lohkossa_; // block

@@ -3,6 +3,7 @@
 #include "model/appdata.h"
 #include "model/jaksonaika.h"
 #include "model/tekstiapu.h"
+#include "model/tuntiaikavaihto.h"
 
 #include <algorithm>
 
@@ -21,12 +22,15 @@ std::string viimeisetKaksi(const std::string& s)
     return s.size() <= 2 ? s : s.substr(s.size() - 2);
 }
 
-std::vector<Paivaruni> teeRunit(const std::vector<resurssi>& ajat)
+// The day runs of the periods taken in the order jarjestys (positions in
+// ajat); a run's alku and loppu count places in that order.
+std::vector<Paivaruni> teeRunit(const std::vector<resurssi>& ajat,
+                                const std::vector<int32_t>& jarjestys)
 {
     std::vector<Paivaruni> runit;
     bool auki = false;
-    for (size_t k = 0; k < ajat.size(); ++k) {
-        const std::string p = paivaEtuliite(ajat[k].apunimi);
+    for (size_t k = 0; k < jarjestys.size(); ++k) {
+        const std::string p = paivaEtuliite(ajat[size_t(jarjestys[k])].apunimi);
         const int32_t kohta = int32_t(k);
         if (auki ? !samaPaivasana(p, runit.back().etuliite) : !p.empty()) {
             runit.push_back({p, kohta, kohta});
@@ -38,22 +42,69 @@ std::vector<Paivaruni> teeRunit(const std::vector<resurssi>& ajat)
     return runit;
 }
 
+// The day runs in list order, as the week is shown.
+std::vector<Paivaruni> teeRunit(const std::vector<resurssi>& ajat)
+{
+    std::vector<int32_t> listassa(ajat.size());
+    for (size_t k = 0; k < ajat.size(); ++k)
+        listassa[k] = int32_t(k);
+    return teeRunit(ajat, listassa);
+}
+
+// "08:00": a start that orders by its text.
+bool kellonaika(const std::string& alku)
+{
+    const auto nro = [&](size_t i) { return alku[i] >= '0' && alku[i] <= '9'; };
+    return alku.size() == 5 && nro(0) && nro(1) && alku[2] == ':' && nro(3) && nro(4);
+}
+
+// The positions of the periods in time order (ViikonJakso::aikaNro). A list
+// in order gives 0, 1, 2 ...: the stable sort keeps it as it is.
+std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat)
+{
+    const size_t n = ajat.size();
+    std::vector<int32_t> paiva(n, 0);
+    for (size_t k = 0; k < n; ++k)
+        paiva[k] = ajat[k].paiva > 0 ? ajat[k].paiva : k > 0 ? paiva[k - 1] : 0;
+    std::unordered_map<int32_t, bool> kellolla;
+    for (size_t k = 0; k < n; ++k) {
+        auto it = kellolla.try_emplace(paiva[k], true).first;
+        it->second = it->second && kellonaika(ajat[k].alku);
+    }
+    std::vector<int32_t> jarjestys(n);
+    for (size_t k = 0; k < n; ++k)
+        jarjestys[k] = int32_t(k);
+    std::stable_sort(jarjestys.begin(), jarjestys.end(), [&](int32_t x, int32_t y) {
+        const size_t a = size_t(x), b = size_t(y);
+        if (paiva[a] != paiva[b])
+            return paiva[a] < paiva[b];
+        return kellolla[paiva[a]] && ajat[a].alku < ajat[b].alku;
+    });
+    return jarjestys;
+}
+
 void taytaJaksot(Viikko& v, const AppData& app)
 {
     const auto& ajat = app.tuntiajat;
     v.jaksot.assign(ajat.size(), {});
+    const std::vector<JaksonAika> milloin = jaksojenAjat(ajat, tunnetutPaivalistat(app));
+    const std::vector<int32_t> jarjestys = aikajarjestys(milloin);
+    // The day runs in time order: a period swapped into another day's place
+    // or a day given twice makes no run of its own.
+    const std::vector<Paivaruni> runit = teeRunit(ajat, jarjestys);
     // Day run of each period; -1 before the first run opens.
     std::vector<int32_t> runi(ajat.size(), -1);
-    for (size_t r = 0; r < v.runit.size(); ++r)
-        for (int32_t k = v.runit[r].alku; k < v.runit[r].loppu; ++k)
-            runi[size_t(k)] = int32_t(r);
+    for (size_t r = 0; r < runit.size(); ++r)
+        for (int32_t k = runit[r].alku; k < runit[r].loppu; ++k)
+            runi[size_t(jarjestys[size_t(k)])] = int32_t(r);
 
     // Number of the first run of each day word's key.
     std::unordered_map<std::string, int32_t> runienNumerot;
-    for (size_t r = 0; r < v.runit.size(); ++r)
-        if (!v.runit[r].etuliite.empty())
-            runienNumerot.try_emplace(paivanAvain(v.runit[r].etuliite), int32_t(r) + 1);
+    for (size_t r = 0; r < runit.size(); ++r)
+        if (!runit[r].etuliite.empty())
+            runienNumerot.try_emplace(paivanAvain(runit[r].etuliite), int32_t(r) + 1);
 
+    std::unordered_map<std::string, int32_t> ensimmaiset;
     std::unordered_map<std::string, int32_t> avaimet{{"", 0}};
     for (size_t k = 0; k < ajat.size(); ++k) {
         const resurssi& r = ajat[k];
@@ -69,7 +120,19 @@ void taytaJaksot(Viikko& v, const AppData& app)
         const std::string siirto = loppu + ";" + r.kuvaus;
         j.siirtoNumero = alkunumero(kentta(siirto, ';', 1));
         j.lounasRaja = alkunumero(kentta(kentta(siirto, ';', 2), '-', 1));
-        j.kaytettava = runi[k] < viikonpaivia;
+        const JaksonAika& a = milloin[k];
+        j.ajanJakso = int32_t(k);
+        if (a.paiva > 0 && !a.alku.empty())
+            j.ajanJakso =
+                ensimmaiset.try_emplace(std::to_string(a.paiva) + '\n' + a.alku, int32_t(k))
+                    .first->second;
+        j.kaytettava = runi[k] < viikonpaivia && j.ajanJakso == int32_t(k);
+    }
+    // A time given twice is one place; its first period comes first.
+    int32_t paikka = 0;
+    for (int32_t k : jarjestys) {
+        ViikonJakso& j = v.jaksot[size_t(k)];
+        j.aikaNro = j.ajanJakso == k ? paikka++ : v.jaksot[size_t(j.ajanJakso)].aikaNro;
     }
     v.paivaAvaimia = int32_t(avaimet.size());
 }
@@ -268,7 +331,7 @@ bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa
     const ViikonJakso& eka = jaksot[size_t(t - 1)];
     for (int32_t k = 0; k <= lisa; ++k) {
         const ViikonJakso& j = jaksot[size_t(t - 1 + k)];
-        if (!j.kaytettava || j.paiva != eka.paiva)
+        if (!j.kaytettava || j.paiva != eka.paiva || j.aikaNro != eka.aikaNro + k)
             return false;
     }
     // Ending at or before the last period before lunch fits; otherwise a

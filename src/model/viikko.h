@@ -80,12 +80,24 @@ struct ViikonJakso {
     int32_t lounaanJalkeen = 0; // `kuvaus` characters 4-5: first period after lunch
     int32_t siirtoNumero = 0;   // the period's number as the shift of a run reads it
     int32_t lounasRaja = 0;     // the number before the first "-" of the lunch text
-    bool kaytettava = true;     // in one of the first seven day runs
+    // In one of the first seven day runs, and no earlier period has its
+    // weekday and start: one time holds one period.
+    bool kaytettava = true;
     // The day of the period, from 1: the number of the first day run whose
     // prefix is the prefix of its full name. Periods share a day when they
     // share this number; 0 for an empty prefix. It is the same whatever the
     // weekday list says, so a school's days never depend on the language.
     int32_t paivaNro = 0;
+    // Its place, from 0, in time order: the periods by weekday (one without
+    // a day word stays after the period before it), then by start where
+    // every period of the weekday has a clock time, else in list order; a
+    // period with the weekday and start of an earlier one shares its place.
+    // The day runs are counted in this order, so a list read out of order
+    // still gives a weekday one run.
+    int32_t aikaNro = 0;
+    // The position of the first period with its weekday and start; its own
+    // when none comes before it or it has no weekday or start.
+    int32_t ajanJakso = 0;
 };
 
 // The first placement and the number of placements of the lesson block that
@@ -155,7 +167,8 @@ struct Viikko {
     // stands in: itself, or the first period of its weekday and start.
     std::vector<int32_t> haltijat() const;
     // Does a block of lisa + 1 periods from period t (from 1) fit: within
-    // the week, in the first seven day runs, on one day, not across lunch?
+    // the week, usable, one after the other in time on one day, not across
+    // lunch?
     bool lohkoMahtuu(int32_t t, int32_t lisa) const;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -144,13 +146,25 @@ TEST(DayLists, WeekdaysAndFirstPeriods)
     EXPECT_EQ(l.paivat(), (std::vector<std::string>{"Ma", "Ti", "Ke", "To", "Pe"}));
     EXPECT_EQ(l.tiheaPaivalista(), "MaTiKeToPeLaSu");
 
-    // Monday, Tuesday, Monday: three day runs.
+    // Monday, Tuesday, Monday's first period again: a time given twice is
+    // no day of its own.
     AppData toistuva = viikko(2, 2);
     toistuva.tuntiajat.push_back(toistuva.tuntiajat[0]);
     toistuva.tuntiajat.back().idnro = 5;
     Laadinta l2(toistuva, tila);
-    EXPECT_EQ(l2.ekatunnit(), (std::vector<int32_t>{1, 3, 5, 0, 0, 0, 0}));
-    EXPECT_EQ(l2.paivat(), (std::vector<std::string>{"Ma", "Ti", "Ma"}));
+    EXPECT_EQ(l2.ekatunnit(), (std::vector<int32_t>{1, 3, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(l2.paivat(), (std::vector<std::string>{"Ma", "Ti"}));
+
+    // Tuesday's periods listed before Monday's: the days are still Monday
+    // and Tuesday.
+    AppData kaanteinen = viikko(2, 2);
+    std::rotate(kaanteinen.tuntiajat.begin(), kaanteinen.tuntiajat.begin() + 2,
+                kaanteinen.tuntiajat.end());
+    for (size_t k = 0; k < kaanteinen.tuntiajat.size(); ++k)
+        kaanteinen.tuntiajat[k].idnro = int32_t(k) + 1;
+    Laadinta l3(kaanteinen, tila);
+    EXPECT_EQ(l3.ekatunnit(), (std::vector<int32_t>{3, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(l3.paivat(), (std::vector<std::string>{"Ma", "Ti"}));
 
     AppData yksiNimi = viikko(1, 3);
     yksiNimi.g_paivalista_taysi = "Maanantai";

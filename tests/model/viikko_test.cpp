@@ -207,11 +207,13 @@ TEST(Week, RunsAndThePeriodTable)
     EXPECT_EQ(ma2.ennenLounasta, 4);
     EXPECT_EQ(ma2.lounaanJalkeen, 5);
     EXPECT_EQ(ma2.lounasRaja, 4);
-    // Days are numbered by their first run, whatever the weekday list says.
+    // Days are numbered by their first run in time order (Tuesday's second
+    // period, and the unnamed one after it, before Wednesday), whatever the
+    // weekday list says.
     std::vector<int32_t> paivat;
     for (const ViikonJakso& j : v.jaksot)
         paivat.push_back(j.paivaNro);
-    EXPECT_EQ(paivat, (std::vector<int32_t>{1, 1, 2, 3, 2, 0, 6}));
+    EXPECT_EQ(paivat, (std::vector<int32_t>{1, 1, 2, 4, 2, 0, 5}));
     app.g_paivalista_taysi = englanniksi;
     for (size_t k = 0; k < paivat.size(); ++k)
         EXPECT_EQ(teeViikko(app).jaksot[k].paivaNro, paivat[k]) << k;

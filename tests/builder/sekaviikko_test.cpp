@@ -1,0 +1,162 @@
+// Weeks as a file may give them: periods out of order, a weekday and start
+// given twice. The builder still places every lesson, and never two lessons
+// of one teacher, class or classroom at one weekday and start.
+#include "apu.h"
+#include "builder/ajonohjaus.h"
+#include "model/tuntiaikavaihto.h"
+#include "model/viikko.h"
+#include "support/koulugeneraattori.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace
+{
+
+// Ids are positions in the list, as a file read back gives them.
+void numeroi(AppData& app)
+{
+    for (size_t k = 0; k < app.tuntiajat.size(); ++k)
+        app.tuntiajat[k].idnro = int32_t(k) + 1;
+}
+
+void vaihda(AppData& app, size_t a, size_t b)
+{
+    std::swap(app.tuntiajat[a - 1], app.tuntiajat[b - 1]);
+    numeroi(app);
+}
+
+void lisaaKopiot(AppData& app, size_t ensimmainen, size_t viimeinen)
+{
+    for (size_t k = ensimmainen; k <= viimeinen; ++k)
+        app.tuntiajat.push_back(app.tuntiajat[k - 1]);
+    numeroi(app);
+}
+
+// Bookings of one resource at one weekday and start, beyond the first; a
+// period without a weekday or start counts by its id.
+int samanAjanVaraukset(const AppData& app)
+{
+    const std::vector<JaksonAika> ajat = jaksojenAjat(app.tuntiajat, tunnetutPaivalistat(app));
+    std::map<int32_t, std::string> aika;
+    for (size_t k = 0; k < ajat.size(); ++k)
+        aika.emplace(app.tuntiajat[k].idnro, ajat[k].paiva > 0 && !ajat[k].alku.empty()
+                                                 ? std::to_string(ajat[k].paiva) + ajat[k].alku
+                                                 : "#" + std::to_string(k));
+    std::set<std::tuple<int, int32_t, std::string>> nahdyt;
+    int kahdesti = 0;
+    for (const osuma& o : app.osut) {
+        if (o.aikatauluID < 1)
+            continue;
+        const std::string t = aika.count(o.aikatauluID) ? aika[o.aikatauluID] : "?";
+        std::set<std::tuple<int, int32_t, std::string>> omat;
+        if (o.opettajanID > 0)
+            omat.insert({0, o.opettajanID, t});
+        if (o.paikanID > 0)
+            omat.insert({3, o.paikanID, t});
+        for (int32_t g : o.ryhmanID)
+            if (g > 0)
+                omat.insert({1, g, t});
+        for (const auto& k : omat)
+            kahdesti += !nahdyt.insert(k).second;
+    }
+    return kahdesti;
+}
+
+int sijoitetut(const AppData& app)
+{
+    int n = 0;
+    for (const osuma& o : app.osut)
+        n += o.aikatauluID > 0;
+    return n;
+}
+
+} // namespace
+
+TEST(MixedWeek, EveryLessonIsPlacedOnceAtEachTime)
+{
+    // Five days of nine periods: ids 1-9 Monday, 10-18 Tuesday ...
+    const struct Tapaus {
+        const char* nimi;
+        std::function<void(AppData&)> muuta;
+    } tapaukset[] = {
+        {"one swap across days", [](AppData& a) { vaihda(a, 9, 10); }},
+        {"two swaps across days",
+         [](AppData& a) {
+             vaihda(a, 9, 10);
+             vaihda(a, 27, 28);
+         }},
+        {"a swap within a day", [](AppData& a) { vaihda(a, 3, 4); }},
+        {"Monday twice", [](AppData& a) { lisaaKopiot(a, 1, 9); }},
+        {"the whole week twice", [](AppData& a) { lisaaKopiot(a, 1, 45); }},
+    };
+    AppData tavallinen;
+    teeKoulu(tavallinen, KoulunKoko::pieni, 2);
+    ASSERT_EQ(tavallinen.tuntiajat.size(), 45u);
+    AppData ennen = tavallinen;
+    const AjonTulos perus = rakennaRajaan(ennen, 1, 30.0, 20);
+    ASSERT_EQ(perus.ajatta, 0);
+    const int kaikki = sijoitetut(ennen);
+    ASSERT_GT(kaikki, 0);
+
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData app = tavallinen;
+        t.muuta(app);
+        const AjonTulos tulos = rakennaRajaan(app, 1, 30.0, 20);
+        EXPECT_EQ(tulos.ajatta, 0);
+        EXPECT_EQ(sijoitetut(app), kaikki);
+        EXPECT_EQ(samanAjanVaraukset(app), 0);
+        // Every block on periods that follow one another in time on one day.
+        const Viikko v = teeViikko(app);
+        for (const osuma& o : app.osut) {
+            if (o.yhteistunnitSeuraava <= 0 || o.aikatauluID < 1)
+                continue;
+            const osuma& s = app.osut[size_t(o.yhteistunnitSeuraava)];
+            ASSERT_EQ(s.aikatauluID, o.aikatauluID + 1);
+            const ViikonJakso& a = v.jaksot[size_t(o.aikatauluID - 1)];
+            const ViikonJakso& b = v.jaksot[size_t(s.aikatauluID - 1)];
+            EXPECT_EQ(b.aikaNro, a.aikaNro + 1) << o.aikatauluID;
+            EXPECT_EQ(b.paivaNro, a.paivaNro) << o.aikatauluID;
+        }
+    }
+}
+
+TEST(MixedWeek, ThePeriodTableFollowsTheWeekdays)
+{
+    AppData tavallinen;
+    teeKoulu(tavallinen, KoulunKoko::pieni, 1);
+    const Viikko perus = teeViikko(tavallinen);
+
+    // Two swaps: still five days, every period usable, each on its weekday.
+    AppData app = tavallinen;
+    vaihda(app, 9, 10);
+    vaihda(app, 27, 28);
+    const Viikko v = teeViikko(app);
+    for (size_t k = 0; k < v.jaksot.size(); ++k) {
+        // Position k now holds the period that stood at alkuperainen.
+        const size_t alkuperainen = k == 8 ? 9 : k == 9 ? 8 : k == 26 ? 27 : k == 27 ? 26 : k;
+        EXPECT_TRUE(v.jaksot[k].kaytettava) << k;
+        EXPECT_EQ(v.jaksot[k].paivaNro, perus.jaksot[alkuperainen].paivaNro) << k;
+        EXPECT_EQ(v.jaksot[k].aikaNro, int32_t(alkuperainen)) << k;
+    }
+    // Ids 9 and 10 follow one another in the list, not in time.
+    EXPECT_FALSE(v.lohkoMahtuu(8, 1));
+    EXPECT_FALSE(v.lohkoMahtuu(9, 1));
+    EXPECT_TRUE(v.lohkoMahtuu(11, 1));
+
+    // Monday given twice: the second Monday is no time of its own.
+    app = tavallinen;
+    lisaaKopiot(app, 1, 9);
+    const Viikko kahdesti = teeViikko(app);
+    for (size_t k = 0; k < kahdesti.jaksot.size(); ++k) {
+        EXPECT_EQ(kahdesti.jaksot[k].kaytettava, k < 45) << k;
+        EXPECT_EQ(kahdesti.jaksot[k].ajanJakso, int32_t(k < 45 ? k : k - 45)) << k;
+        EXPECT_EQ(kahdesti.jaksot[k].paivaNro, perus.jaksot[k < 45 ? k : k - 45].paivaNro) << k;
+    }
+}
