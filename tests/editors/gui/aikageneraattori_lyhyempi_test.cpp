@@ -157,3 +157,43 @@ TEST_F(ShorterWeek, LongerPeriodsAskWithTheCountsAndCancelLeavesTheProjectAsItWa
     EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
               std::vector<std::string>{});
 }
+
+// The same school day on the 12-hour clock: the periods are named "1:05" in
+// the afternoon, yet every lesson and unavailable time keeps its weekday and
+// start, so nothing is asked and nothing is lost.
+TEST_F(ShorterWeek, TheTwelveHourClockKeepsEveryLessonAndUnavailableTime)
+{
+    const AppData vanha = muokattavaApp();
+    const AppData& app = muokattavaApp();
+    aikageneraattori* g = avaaGeneraattori();
+    QTest::mouseClick(g->CBajoitus(2), Qt::LeftButton, {},
+                      QPoint(6, g->CBajoitus(2)->height() / 2));
+    ASSERT_FALSE(g->CBajoitus(2)->isChecked());
+    kirjoitaPaiva(g, "8", "435", {"45", "10", "40", "1130", "", ""});
+    QTest::mouseClick(g->radiob(0), Qt::LeftButton, {}, QPoint(6, g->radiob(0)->height() / 2));
+    QTest::mouseClick(g->radiob(3), Qt::LeftButton, {}, QPoint(6, g->radiob(3)->height() / 2));
+    paina(g);
+
+    ASSERT_EQ(app.tuntiajat.size(), 45u);
+    EXPECT_EQ(app.tuntiajat[5].apunimi, "Mo 1:05—1:50");
+    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join('\n').toStdString();
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
+    // Each period is the old one on the other clock, so every lesson stands
+    // where it stood.
+    for (size_t k = 0; k < app.tuntiajat.size(); ++k) {
+        const tuntienajat::Aika a = tuntienajat::jaksonAika(vanha.tuntiajat[k]);
+        const int tunti = std::stoi(a.second.substr(0, 2));
+        const std::string kello =
+            std::to_string((tunti + 11) % 12 + 1) + ":" + a.second.substr(3, 2);
+        EXPECT_EQ(app.tuntiajat[k].apunimi.substr(3, kello.size() + 1), kello + "\xE2") << k;
+    }
+    EXPECT_EQ(tuntienajat::jaksoIdt(app), tuntienajat::jaksoIdt(vanha));
+    for (int32_t laji : {lajiOpettaja, lajiRyhma, lajiTila})
+        for (size_t k = 0; k < vanha.resurssitLajille(laji)->size(); ++k)
+            EXPECT_EQ((*app.resurssitLajille(laji))[k].varatutAjat,
+                      (*vanha.resurssitLajille(laji))[k].varatutAjat);
+
+    QTemporaryDir kansio;
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
+}
