@@ -47,15 +47,13 @@ Taulu taulu(const std::string& sivu)
     return t;
 }
 
-AppData rakennettuKoulu()
+void rakenna(AppData& app)
 {
-    AppData app;
-    teeKoulu(app, KoulunKoko::pieni, 7);
     LaadinnanTila tila;
     Laadinta(app, tila).osumanluontiLooppi();
-    app.lukkari_toinenrivi = app.lukkari_kolmasrivi = false;
-    return app;
 }
+
+const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/";
 
 // The lessons of a page that do not stand in the cell its headings give:
 // the column headed by the weekday of the lesson's period, the row whose
@@ -102,20 +100,24 @@ std::vector<std::string> muualla(const AppData& app, const std::vector<oudotviik
 
 TEST(LessonCells, EveryWebPageShowsALessonAtItsWeekdayAndStart)
 {
-    const AppData rakennettu = rakennettuKoulu();
-    for (const auto& [muoto, nimi] : oudotviikot::muodot) {
-        SCOPED_TRACE(nimi);
-        AppData app = rakennettu;
-        const std::vector<oudotviikot::Aika> ajat = oudotviikot::muotoile(app, muoto);
-        const bool kaksitoista = muoto == oudotviikot::Muoto::kaksitoista;
-        for (size_t k = 0; k < app.ryh.size() && k < 4; ++k) {
-            const int32_t luokka = app.ryh[k].idnro;
-            const Taulu uusi = taulu(palautaHTMLlukkari(app, lajiRyhma, luokka));
-            EXPECT_EQ(muualla(app, ajat, kaksitoista, luokka, uusi), std::vector<std::string>{});
-            const VanhaLukkari vanha = palautaHTMLlukkariVanha(app, app.ryh, luokka, {});
-            ASSERT_TRUE(vanha.virhe.empty()) << vanha.virhe;
-            EXPECT_EQ(muualla(app, ajat, kaksitoista, luokka, taulu(vanha.teksti)),
-                      std::vector<std::string>{});
+    const auto koulut = oudotviikot::koulut(rakenna, esimerkit);
+    ASSERT_EQ(koulut.size(), 2u);
+    for (const auto& [koulu, rakennettu] : koulut)
+        for (const auto& [muoto, nimi] : oudotviikot::muodot) {
+            SCOPED_TRACE(koulu + ", " + nimi);
+            AppData app = rakennettu;
+            app.lukkari_toinenrivi = app.lukkari_kolmasrivi = false;
+            const std::vector<oudotviikot::Aika> ajat = oudotviikot::muotoile(app, muoto);
+            const bool kaksitoista = muoto == oudotviikot::Muoto::kaksitoista;
+            for (size_t k = 0; k < app.ryh.size() && k < 4; ++k) {
+                const int32_t luokka = app.ryh[k].idnro;
+                const Taulu uusi = taulu(palautaHTMLlukkari(app, lajiRyhma, luokka));
+                EXPECT_EQ(muualla(app, ajat, kaksitoista, luokka, uusi),
+                          std::vector<std::string>{});
+                const VanhaLukkari vanha = palautaHTMLlukkariVanha(app, app.ryh, luokka, {});
+                ASSERT_TRUE(vanha.virhe.empty()) << vanha.virhe;
+                EXPECT_EQ(muualla(app, ajat, kaksitoista, luokka, taulu(vanha.teksti)),
+                          std::vector<std::string>{});
+            }
         }
-    }
 }

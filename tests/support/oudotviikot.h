@@ -6,9 +6,12 @@
 
 #include "model/appdata.h"
 #include "model/tekstiapu.h"
+#include "model/tiedostot.h"
+#include "support/koulugeneraattori.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,7 +55,8 @@ inline std::string kello(int32_t m, bool kaksitoista)
 }
 
 // The weekday and start of a full name written "Ma 08:00-08:45" (the form
-// the generated schools use) with the day words of the weekday list.
+// the generated schools and the examples use) with the day words of the
+// weekday list.
 inline Aika luettu(const std::string& apunimi, const std::string& paivalista)
 {
     Aika a;
@@ -73,9 +77,10 @@ inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
     std::vector<int32_t> pituudet;
     for (const resurssi& r : app.tuntiajat) {
         const Aika a = luettu(r.apunimi, app.g_paivalista_taysi);
-        const size_t toka = r.apunimi.find('-');
-        const int32_t loppu = std::stoi(r.apunimi.substr(toka + 1, 2)) * 60 +
-                              std::stoi(r.apunimi.substr(toka + 4, 2));
+        // The end is the last five characters, whatever dash comes before.
+        const size_t toka = r.apunimi.size() - 5;
+        const int32_t loppu =
+            std::stoi(r.apunimi.substr(toka, 2)) * 60 + std::stoi(r.apunimi.substr(toka + 3, 2));
         ajat.push_back(a);
         pituudet.push_back(loppu - a.alku);
     }
@@ -137,6 +142,27 @@ inline std::vector<Ruutu> ruudut(const std::vector<Aika>& ajat)
         r[k] = {ajat[k].paiva - eka,
                 int32_t(std::lower_bound(alut.begin(), alut.end(), ajat[k].alku) - alut.begin())};
     return r;
+}
+
+// The schools the tables run over: a generated small school with the
+// timetable the builder gives it, and the small example with its own.
+inline std::vector<std::pair<std::string, AppData>>
+koulut(const std::function<void(AppData&)>& rakenna, const std::string& esimerkit)
+{
+    std::vector<std::pair<std::string, AppData>> k;
+    AppData tehty;
+    teeKoulu(tehty, KoulunKoko::pieni, 7);
+    rakenna(tehty);
+    k.emplace_back("generated", std::move(tehty));
+    AppData esimerkki;
+    std::string virhe;
+    if (lataaProjektiTiedosto(esimerkit + "small-school.ljpr", esimerkki, virhe) &&
+        lataaLukkariTiedosto(esimerkit + "small-school.ljlj", esimerkki, virhe)) {
+        esimerkki.g_paivalista_taysi =
+            "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
+        k.emplace_back("example", std::move(esimerkki));
+    }
+    return k;
 }
 
 } // namespace oudotviikot

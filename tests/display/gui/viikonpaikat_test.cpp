@@ -53,6 +53,14 @@ std::vector<Sana> pdfSanat(const QString& pdf)
     return sanat;
 }
 
+void rakenna(AppData& app)
+{
+    LaadinnanTila tila;
+    Laadinta(app, tila).osumanluontiLooppi();
+}
+
+const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/";
+
 class Viikonpaikat : public ::testing::Test
 {
   protected:
@@ -83,49 +91,49 @@ using LessonCells = Viikonpaikat;
 
 TEST_F(LessonCells, TheWindowShowsEveryLessonAtItsWeekdayAndStart)
 {
-    AppData rakennettu;
-    teeKoulu(rakennettu, KoulunKoko::pieni, 7);
-    LaadinnanTila tila;
-    Laadinta(rakennettu, tila).osumanluontiLooppi();
-    for (const auto& [muoto, nimi] : oudotviikot::muodot) {
-        SCOPED_TRACE(nimi);
-        muokattavaApp() = rakennettu;
-        const std::vector<oudotviikot::Aika> ajat = oudotviikot::muotoile(muokattavaApp(), muoto);
-        const std::vector<oudotviikot::Ruutu> ruudut = oudotviikot::ruudut(ajat);
-        const AppData& app = App();
-        ikkuna = std::make_unique<lukkarinaytto>();
-        for (int k = 0; k < 3 && k < int(app.ryh.size()); ++k) {
-            ikkuna->PopupHaku0()->setCurrentIndex(1);
-            ikkuna->PopupHaku1()->setCurrentIndex(k);
-            ikkuna->Canvas1()->grab();
-            const lukkarikangas* c = ikkuna->Canvas1();
-            const int32_t luokka = app.ryh[size_t(k)].idnro;
-            int32_t loydetty = 0, tunteja = 0;
-            for (size_t i = 0; i < app.osut.size(); ++i) {
-                const osuma& o = app.osut[i];
-                if (o.aikatauluID <= 0 ||
-                    std::find(o.ryhmanID.begin(), o.ryhmanID.end(), luokka) == o.ryhmanID.end())
-                    continue;
-                ++tunteja;
-                const oudotviikot::Ruutu& r = ruudut[size_t(o.aikatauluID)];
-                ASSERT_LT(size_t(r.sarake) + 1, c->gridix.size());
-                ASSERT_LT(size_t(r.rivi) + 1, c->gridiy.size());
-                oikea({c->gridix[size_t(r.sarake)] + 50, c->gridiy[size_t(r.rivi)] + 10});
-                const int32_t nahty = ikkuna->tilavalikko().sopivatTilatOsumaIDt;
-                // The lesson, or one of the class's at the same weekday and
-                // start when the class has two there.
-                const bool oikein = nahty >= 0 && size_t(nahty) < app.osut.size() &&
-                                    app.osut[size_t(nahty)].aikatauluID > 0 &&
-                                    ajat[size_t(app.osut[size_t(nahty)].aikatauluID)] ==
-                                        ajat[size_t(o.aikatauluID)];
-                loydetty += oikein;
-                EXPECT_TRUE(oikein) << "class " << luokka << " lesson " << i << " period "
-                                    << o.aikatauluID << " found " << nahty;
+    const auto koulut = oudotviikot::koulut(rakenna, esimerkit);
+    ASSERT_EQ(koulut.size(), 2u);
+    for (const auto& [koulu, rakennettu] : koulut)
+        for (const auto& [muoto, nimi] : oudotviikot::muodot) {
+            SCOPED_TRACE(koulu + ", " + nimi);
+            muokattavaApp() = rakennettu;
+            const std::vector<oudotviikot::Aika> ajat =
+                oudotviikot::muotoile(muokattavaApp(), muoto);
+            const std::vector<oudotviikot::Ruutu> ruudut = oudotviikot::ruudut(ajat);
+            const AppData& app = App();
+            ikkuna = std::make_unique<lukkarinaytto>();
+            for (int k = 0; k < 3 && k < int(app.ryh.size()); ++k) {
+                ikkuna->PopupHaku0()->setCurrentIndex(1);
+                ikkuna->PopupHaku1()->setCurrentIndex(k);
+                ikkuna->Canvas1()->grab();
+                const lukkarikangas* c = ikkuna->Canvas1();
+                const int32_t luokka = app.ryh[size_t(k)].idnro;
+                int32_t loydetty = 0, tunteja = 0;
+                for (size_t i = 0; i < app.osut.size(); ++i) {
+                    const osuma& o = app.osut[i];
+                    if (o.aikatauluID <= 0 ||
+                        std::find(o.ryhmanID.begin(), o.ryhmanID.end(), luokka) == o.ryhmanID.end())
+                        continue;
+                    ++tunteja;
+                    const oudotviikot::Ruutu& r = ruudut[size_t(o.aikatauluID)];
+                    ASSERT_LT(size_t(r.sarake) + 1, c->gridix.size());
+                    ASSERT_LT(size_t(r.rivi) + 1, c->gridiy.size());
+                    oikea({c->gridix[size_t(r.sarake)] + 50, c->gridiy[size_t(r.rivi)] + 10});
+                    const int32_t nahty = ikkuna->tilavalikko().sopivatTilatOsumaIDt;
+                    // The lesson, or one of the class's at the same weekday and
+                    // start when the class has two there.
+                    const bool oikein = nahty >= 0 && size_t(nahty) < app.osut.size() &&
+                                        app.osut[size_t(nahty)].aikatauluID > 0 &&
+                                        ajat[size_t(app.osut[size_t(nahty)].aikatauluID)] ==
+                                            ajat[size_t(o.aikatauluID)];
+                    loydetty += oikein;
+                    EXPECT_TRUE(oikein) << "class " << luokka << " lesson " << i << " period "
+                                        << o.aikatauluID << " found " << nahty;
+                }
+                EXPECT_GT(tunteja, 10);
+                EXPECT_EQ(loydetty, tunteja);
             }
-            EXPECT_GT(tunteja, 10);
-            EXPECT_EQ(loydetty, tunteja);
         }
-    }
 }
 
 // On paper too: each lesson's course stands in the column headed by its
@@ -141,57 +149,57 @@ TEST_F(LessonCells, ThePrintedTimetableShowsEveryLessonAtItsWeekdayAndStart)
         p.setOutputFileName(pdf);
         return true;
     });
-    AppData rakennettu;
-    teeKoulu(rakennettu, KoulunKoko::pieni, 7);
-    LaadinnanTila tila;
-    Laadinta(rakennettu, tila).osumanluontiLooppi();
-    rakennettu.lukkari_toinenrivi = rakennettu.lukkari_kolmasrivi = false;
-    rakennettu.nayttokirjasin = {"Helvetica", "Helvetica"};
-    const std::vector<std::string> paivat = pilko(rakennettu.g_paivalista_taysi, ',');
-    for (const auto& [muoto, nimi] : oudotviikot::muodot) {
-        SCOPED_TRACE(nimi);
-        muokattavaApp() = rakennettu;
-        const std::vector<oudotviikot::Aika> ajat = oudotviikot::muotoile(muokattavaApp(), muoto);
-        const AppData& app = App();
-        const int32_t luokka = app.ryh.front().idnro;
-        lukkarikangas kangas;
-        kangas.avaa(app);
-        ASSERT_EQ(kangas.tulostalukkari(app, lajiRyhma, luokka), 1);
-        const std::vector<Sana> sanat = pdfSanat(pdf);
-        // The headings: a weekday name's column, a start's line.
-        auto otsikko = [&sanat](const QString& alku) -> const Sana* {
-            for (const Sana& s : sanat)
-                if (s.teksti.startsWith(alku))
-                    return &s;
-            return nullptr;
-        };
-        int32_t tunteja = 0;
-        for (const osuma& o : app.osut) {
-            if (o.aikatauluID <= 0 ||
-                std::find(o.ryhmanID.begin(), o.ryhmanID.end(), luokka) == o.ryhmanID.end())
-                continue;
-            ++tunteja;
-            const oudotviikot::Aika& a = ajat[size_t(o.aikatauluID)];
-            const Sana* sarake = otsikko(QString::fromStdString(paivat[size_t(a.paiva - 1)]));
-            const Sana* rivi = otsikko(QString::fromStdString(
-                oudotviikot::kello(a.alku, muoto == oudotviikot::Muoto::kaksitoista) + "-"));
-            ASSERT_TRUE(sarake && rivi) << "period " << o.aikatauluID;
-            // The first words of the class's courses at this weekday and start.
-            std::set<QString> oikeat;
-            for (const osuma& q : app.osut)
-                if (q.aikatauluID > 0 && ajat[size_t(q.aikatauluID)] == a &&
-                    std::find(q.ryhmanID.begin(), q.ryhmanID.end(), luokka) != q.ryhmanID.end())
-                    for (const opetusaine& c : app.aineet)
-                        if (c.idnro == q.aineenID)
-                            oikeat.insert(QString::fromStdString(c.nimi).section(u' ', 0, 0));
-            const bool loytyi = std::any_of(sanat.begin(), sanat.end(), [&](const Sana& s) {
-                return oikeat.count(s.teksti) && std::abs(s.x - sarake->x) < 30 &&
-                       std::abs(s.y - rivi->y) < 6;
-            });
-            EXPECT_TRUE(loytyi) << "period " << o.aikatauluID << " day " << a.paiva << " start "
-                                << a.alku;
+    const auto koulut = oudotviikot::koulut(rakenna, esimerkit);
+    ASSERT_EQ(koulut.size(), 2u);
+    for (const auto& [koulu, rakennettu] : koulut)
+        for (const auto& [muoto, nimi] : oudotviikot::muodot) {
+            SCOPED_TRACE(koulu + ", " + nimi);
+            muokattavaApp() = rakennettu;
+            muokattavaApp().lukkari_toinenrivi = muokattavaApp().lukkari_kolmasrivi = false;
+            muokattavaApp().nayttokirjasin = {"Helvetica", "Helvetica"};
+            const std::vector<std::string> paivat = pilko(rakennettu.g_paivalista_taysi, ',');
+            const std::vector<oudotviikot::Aika> ajat =
+                oudotviikot::muotoile(muokattavaApp(), muoto);
+            const AppData& app = App();
+            const int32_t luokka = app.ryh.front().idnro;
+            lukkarikangas kangas;
+            kangas.avaa(app);
+            ASSERT_EQ(kangas.tulostalukkari(app, lajiRyhma, luokka), 1);
+            const std::vector<Sana> sanat = pdfSanat(pdf);
+            // The headings: a weekday name's column, a start's line.
+            auto otsikko = [&sanat](const QString& alku) -> const Sana* {
+                for (const Sana& s : sanat)
+                    if (s.teksti.startsWith(alku))
+                        return &s;
+                return nullptr;
+            };
+            int32_t tunteja = 0;
+            for (const osuma& o : app.osut) {
+                if (o.aikatauluID <= 0 ||
+                    std::find(o.ryhmanID.begin(), o.ryhmanID.end(), luokka) == o.ryhmanID.end())
+                    continue;
+                ++tunteja;
+                const oudotviikot::Aika& a = ajat[size_t(o.aikatauluID)];
+                const Sana* sarake = otsikko(QString::fromStdString(paivat[size_t(a.paiva - 1)]));
+                const Sana* rivi = otsikko(QString::fromStdString(
+                    oudotviikot::kello(a.alku, muoto == oudotviikot::Muoto::kaksitoista) + "-"));
+                ASSERT_TRUE(sarake && rivi) << "period " << o.aikatauluID;
+                // The first words of the class's courses at this weekday and start.
+                std::set<QString> oikeat;
+                for (const osuma& q : app.osut)
+                    if (q.aikatauluID > 0 && ajat[size_t(q.aikatauluID)] == a &&
+                        std::find(q.ryhmanID.begin(), q.ryhmanID.end(), luokka) != q.ryhmanID.end())
+                        for (const opetusaine& c : app.aineet)
+                            if (c.idnro == q.aineenID)
+                                oikeat.insert(QString::fromStdString(c.nimi).section(u' ', 0, 0));
+                const bool loytyi = std::any_of(sanat.begin(), sanat.end(), [&](const Sana& s) {
+                    return oikeat.count(s.teksti) && std::abs(s.x - sarake->x) < 30 &&
+                           std::abs(s.y - rivi->y) < 6;
+                });
+                EXPECT_TRUE(loytyi)
+                    << "period " << o.aikatauluID << " day " << a.paiva << " start " << a.alku;
+            }
+            EXPECT_GT(tunteja, 10);
         }
-        EXPECT_GT(tunteja, 10);
-    }
     tulostus::asetaTulostinKoukku({});
 }
