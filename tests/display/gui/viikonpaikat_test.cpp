@@ -6,6 +6,7 @@
 #include "display/gui/lukkarinaytto.h"
 #include "display/gui/tulostus.h"
 #include "model/appdata_omistaja.h"
+#include "model/siirto.h"
 #include "support/koulugeneraattori.h"
 #include "tests/support/oudotviikot.h"
 
@@ -202,4 +203,57 @@ TEST_F(LessonCells, ThePrintedTimetableShowsEveryLessonAtItsWeekdayAndStart)
             EXPECT_GT(tunteja, 10);
         }
     tulostus::asetaTulostinKoukku({});
+}
+
+// A lesson dropped on a cell takes the period of that column's weekday and
+// that row's start, in a week without Wednesday as in any other.
+TEST_F(LessonCells, ALessonDroppedOnACellTakesItsWeekdayAndStart)
+{
+    AppData rakennettu;
+    teeKoulu(rakennettu, KoulunKoko::pieni, 7);
+    rakenna(rakennettu);
+    muokattavaApp() = rakennettu;
+    const std::vector<oudotviikot::Aika> ajat =
+        oudotviikot::muotoile(muokattavaApp(), oudotviikot::Muoto::ilmanKeskiviikkoa);
+    const std::vector<oudotviikot::Ruutu> ruudut = oudotviikot::ruudut(ajat);
+    const AppData& app = App();
+    ikkuna = std::make_unique<lukkarinaytto>();
+    ikkuna->PopupHaku0()->setCurrentIndex(0);
+    ikkuna->PopupHaku1()->setCurrentIndex(0);
+    ikkuna->Canvas1()->grab();
+    const lukkarikangas* c = ikkuna->Canvas1();
+    auto keskella = [&](int32_t jakso) {
+        const oudotviikot::Ruutu& r = ruudut[size_t(jakso)];
+        return QPoint(c->gridix[size_t(r.sarake)] + 50, c->gridiy[size_t(r.rivi)] + 10);
+    };
+    // The first teacher's first lesson of one period, and a free period on a
+    // day after the one left out.
+    const int32_t ope = app.opet.front().idnro;
+    int32_t i = -1;
+    for (size_t k = 0; k < app.osut.size() && i < 0; ++k) {
+        const osuma& o = app.osut[k];
+        if (o.opettajanID == ope && o.aikatauluID > 0 && o.yhteistunnitSeuraava <= 0 &&
+            o.yhteistunnitEdellinen <= 0)
+            i = int32_t(k);
+    }
+    ASSERT_GE(i, 0);
+    int32_t kohde = 0;
+    for (int32_t t = 1; t < int32_t(ajat.size()) && kohde == 0; ++t)
+        if (ajat[size_t(t)].paiva >= 4 && t != app.osut[size_t(i)].aikatauluID &&
+            siirronEsteet(app, i, t) == 0)
+            kohde = t;
+    ASSERT_GT(kohde, 0);
+
+    auto hiiri = [&](QEvent::Type tyyppi, QPoint p) {
+        QMouseEvent e(tyyppi, QPointF(p), ikkuna->Canvas1()->mapToGlobal(QPointF(p)),
+                      tyyppi == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      tyyppi == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(ikkuna->Canvas1(), &e);
+    };
+    const QPoint mista = keskella(app.osut[size_t(i)].aikatauluID), minne = keskella(kohde);
+    hiiri(QEvent::MouseButtonPress, mista);
+    hiiri(QEvent::MouseMove, minne);
+    hiiri(QEvent::MouseButtonRelease, minne);
+    EXPECT_EQ(app.osut[size_t(i)].aikatauluID, kohde);
 }
