@@ -1,5 +1,6 @@
 // The week of one teacher or class as the scoring sees it: one slot per
-// period plus a closing slot, each holding a copy of the lesson placed there.
+// period, in time order (aikaNro), plus a closing slot, each holding a copy
+// of the lesson placed there.
 #pragma once
 
 #include "builder/laadinta.h"

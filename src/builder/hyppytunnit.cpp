@@ -419,9 +419,12 @@ int32_t Laadinta::ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vect
             tyhjenna();
             return -1;
         }
-        paikat[size_t(aika - 1)] = o.aineenID >= 1 ? jaksot_[size_t(aika - 1)].paiva + 1 : 0;
+        // Entries in time order, as the scoring reads a day.
+        const JaksonTiedot& j = jaksot_[size_t(aika - 1)];
+        const size_t k = size_t(j.aikaNro);
+        paikat[k] = o.aineenID >= 1 ? j.paiva + 1 : 0;
         if (bitein)
-            kirjoitetut[size_t(aika - 1) / 64] |= uint64_t(1) << ((aika - 1) % 64);
+            kirjoitetut[k / 64] |= uint64_t(1) << (k % 64);
     }
     const int32_t yhteensa = paikkojenAukot(paikat, T, bitein ? &kirjoitetut : nullptr);
     tyhjenna();

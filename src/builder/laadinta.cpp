@@ -65,6 +65,7 @@ void Laadinta::valmistelePaivat()
         }
         if (paivanLoput_.size() < paivat_.size())
             paivanLoput_.push_back(int32_t(ajat.size()) + 1);
+        std::copy(ekatunnit_.begin(), ekatunnit_.end(), ekatAjat_.begin());
     } else {
         valmisteleSekaisinPaivat(viikko);
     }
@@ -102,6 +103,7 @@ void Laadinta::valmistelePaivat()
 void Laadinta::valmisteleSekaisinPaivat(const Viikko& viikko)
 {
     paivaRuneja_ = 0;
+    ekatAjat_.fill(0);
     std::array<int32_t, viikonpaivia> vikat{};
     for (size_t k = 0; k < viikko.jaksot.size(); ++k) {
         const ViikonJakso& j = viikko.jaksot[k];
@@ -112,6 +114,8 @@ void Laadinta::valmisteleSekaisinPaivat(const Viikko& viikko)
         if (ekatunnit_[d] == 0)
             ekatunnit_[d] = int32_t(k) + 1;
         vikat[d] = int32_t(k) + 1;
+        if (ekatAjat_[d] == 0 || j.aikaNro + 1 < ekatAjat_[d])
+            ekatAjat_[d] = j.aikaNro + 1;
     }
     int32_t paivia = 0;
     for (int32_t d = 0; d < viikonpaivia; ++d)

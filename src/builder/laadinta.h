@@ -317,6 +317,9 @@ class Laadinta
     size_t rivitOsuille_ = 0; // the number of placements rivit_ was made for
 
     std::vector<int32_t> ekatunnit_ = std::vector<int32_t>(size_t(viikonpaivia), 0);
+    // The first time-order place, from 1, of each day's usable periods: the
+    // day's first id when the list runs in time order.
+    std::array<int32_t, viikonpaivia> ekatAjat_{};
     // One past the last period id of each day of paivat_, so a day's window
     // never reaches into the next day, also past the seventh.
     std::vector<int32_t> paivanLoput_;

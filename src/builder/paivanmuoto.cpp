@@ -97,7 +97,7 @@ std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
         int32_t d = paivaNumero_[size_t(paiva)];
         if (d > 0) {
             ++maarat[size_t(d)];
-            alut[size_t(d)] = (k + 1) - ekatunnit_[size_t(d - 1)];
+            alut[size_t(d)] = (k + 1) - ekatAjat_[size_t(d - 1)];
         }
         eka = vika = k;
         L = 1;

@@ -25,12 +25,16 @@ void Aikajana::tayta(const std::vector<osuma>& osut, const std::vector<int32_t>&
             throw std::out_of_range(" i=" + std::to_string(i) + "  |  u=" + std::to_string(p) +
                                     "  |  j=" + std::to_string(o.aikatauluID) +
                                     "  |  v=" + std::to_string(int32_t(osut.size()) - 1));
-        Paikka& s = paikat[size_t(o.aikatauluID - 1)];
+        // Slots run in time order, so a list read out of order still gives
+        // each day its periods side by side.
+        const JaksonTiedot& j = jaksot[size_t(o.aikatauluID - 1)];
+        const size_t k = size_t(j.aikaNro);
+        Paikka& s = paikat[k];
         s.kaytossa = o.aineenID >= 1;
         s.osumaID = o.osumaID;
         s.terveys = o.terveys;
-        s.paiva = jaksot[size_t(o.aikatauluID - 1)].paiva;
-        kirjoitetut[size_t(o.aikatauluID - 1) / 64] |= uint64_t(1) << ((o.aikatauluID - 1) % 64);
+        s.paiva = j.paiva;
+        kirjoitetut[k / 64] |= uint64_t(1) << (k % 64);
     }
 }
 

@@ -160,3 +160,23 @@ TEST(MixedWeek, ThePeriodTableFollowsTheWeekdays)
         EXPECT_EQ(kahdesti.jaksot[k].paivaNro, perus.jaksot[k < 45 ? k : k - 45].paivaNro) << k;
     }
 }
+
+TEST(MixedWeek, AShuffledWeekReachesTheLimitOfItsOrderedWeek)
+{
+    // The default limit and a cap the ordered week is far within: a
+    // shuffled list scored by id order would leave its days full of gaps.
+    const double raja = AjonAsetukset{}.terveysraja;
+    AppData tavallinen;
+    teeKoulu(tavallinen, KoulunKoko::pieni, 1);
+    AppData jarjestyksessa = tavallinen;
+    ASSERT_EQ(rakennaRajaan(jarjestyksessa, 1, raja, 60).loppu, AjonTulos::valmis);
+
+    AppData app = tavallinen;
+    for (const auto& [a, b] : {std::pair{1, 10}, {12, 30}, {5, 44}, {20, 38}, {8, 27}})
+        vaihda(app, size_t(a), size_t(b));
+    const AjonTulos tulos = rakennaRajaan(app, 1, raja, 60);
+    EXPECT_EQ(tulos.loppu, AjonTulos::valmis);
+    EXPECT_GE(tulos.summat.keskiarvo, raja);
+    EXPECT_EQ(tulos.ajatta, 0);
+    EXPECT_EQ(samanAjanVaraukset(app), 0);
+}
