@@ -4,6 +4,7 @@
 // conflict table must split back into its rows, and a set stop flag must
 // end the work marked stopped.
 #include "conflicts/konfliktipaivitys.h"
+#include "model/jaksonaika.h"
 #include "vaatimus.h"
 #include "vihamielinen.h"
 
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +23,40 @@ namespace
 
 constexpr size_t rajaton = std::numeric_limits<size_t>::max();
 
-std::vector<Konflikti> kaikkiParit(const std::vector<osuma>& osut, bool h, bool o, bool r)
+// One weekday and start is one time: each period id stands for the id of the
+// first period with its weekday and start (the first period of an id giving
+// its time), an id without both for itself.
+std::map<int32_t, int32_t> ajanIdt(const AppData& app)
 {
+    const std::vector<JaksonAika> ajat = jaksojenAjat(app);
+    std::map<std::pair<int32_t, std::string>, int32_t> ensimmaiset;
+    std::map<int32_t, int32_t> idt;
+    for (size_t k = 0; k < app.tuntiajat.size(); ++k) {
+        const int32_t id = app.tuntiajat[k].idnro;
+        const JaksonAika& a = ajat[k];
+        int32_t aika = id;
+        if (a.paiva > 0 && !a.alku.empty())
+            aika = ensimmaiset.try_emplace({a.paiva, a.alku}, id).first->second;
+        if (id > 0 && aika > 0)
+            idt.try_emplace(id, aika);
+    }
+    return idt;
+}
+
+std::vector<Konflikti> kaikkiParit(const AppData& app, bool h, bool o, bool r)
+{
+    const std::vector<osuma>& osut = app.osut;
+    const std::map<int32_t, int32_t> idt = ajanIdt(app);
+    auto aika = [&idt](int32_t id) {
+        const auto it = idt.find(id);
+        return it == idt.end() ? id : it->second;
+    };
     std::vector<Konflikti> rivit;
     for (size_t i = 0; i < osut.size(); ++i)
         for (size_t j = i + 1; j < osut.size(); ++j) {
             const osuma &a = osut[i], &b = osut[j];
-            if (a.aikatauluID <= 0 || a.aikatauluID != b.aikatauluID)
+            if (a.aikatauluID <= 0 || b.aikatauluID <= 0 ||
+                aika(a.aikatauluID) != aika(b.aikatauluID))
                 continue;
             const auto ai = uint32_t(i), bj = uint32_t(j);
             if (h && a.paikanID > 0 && a.paikanID == b.paikanID)
@@ -71,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const KonfliktiHaku varaukset =
         haeVarausKonfliktit(*app, kruksit[0], kruksit[1], kruksit[2], rajaton);
-    TK_VAADI(varaukset.konfliktit == kaikkiParit(app->osut, kruksit[0], kruksit[1], kruksit[2]));
+    TK_VAADI(varaukset.konfliktit == kaikkiParit(*app, kruksit[0], kruksit[1], kruksit[2]));
     TK_VAADI(varaukset.kaikkiaan == varaukset.konfliktit.size());
     const KonfliktiHaku osa = haeVarausKonfliktit(*app, kruksit[0], kruksit[1], kruksit[2], raja);
     TK_VAADI(osa.kaikkiaan == varaukset.kaikkiaan);

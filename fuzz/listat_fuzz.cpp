@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,24 +121,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const Tuonti ensin = tuoJaVie(tietueet, laji, utf8);
-    TK_VAADI(tietueita(ensin.app, laji) == tuotavat.size());
-    for (size_t i = 0; i < tuotavat.size(); ++i) {
-        const std::vector<std::string>& sarakkeet = tuotavat[i];
+    std::vector<std::vector<std::string>> odotetut;
+    for (const std::vector<std::string>& sarakkeet : tuotavat) {
+        odotetut.emplace_back();
         for (size_t j = 0; j < kentat.size(); ++j) {
             const Kohde kohde = kentat[j].kohde;
             const std::string oletus = oletusArvo(kohde);
-            const std::string odotettu =
-                j < sarakkeet.size() ? odotettuArvo(kohde, sarakkeet[j], oletus) : oletus;
-            TK_VAADI(kentanArvo(ensin.app, laji, i, kohde) == odotettu);
+            odotetut.back().push_back(
+                j < sarakkeet.size() ? odotettuArvo(kohde, sarakkeet[j], oletus) : oletus);
         }
+    }
+    auto arvot = [&](const AppData& app, size_t i) {
+        std::vector<std::string> a;
+        for (const Kenttavalinta& k : kentat)
+            a.push_back(kentanArvo(app, laji, i, k.kohde));
+        return a;
+    };
+    const size_t tuotuja = tietueita(ensin.app, laji);
+    if (laji == lajiTuntiaika) {
+        // Periods come in weekday and start order, each weekday and start
+        // once: every one imported is one of the records, none used twice.
+        TK_VAADI(tuotuja <= tuotavat.size());
+        std::multiset<std::vector<std::string>> jaljella(odotetut.begin(), odotetut.end());
+        for (size_t i = 0; i < tuotuja; ++i) {
+            const auto loytyi = jaljella.find(arvot(ensin.app, i));
+            TK_VAADI(loytyi != jaljella.end());
+            jaljella.erase(loytyi);
+        }
+    } else {
+        TK_VAADI(tuotuja == tuotavat.size());
+        for (size_t i = 0; i < tuotavat.size(); ++i)
+            TK_VAADI(arvot(ensin.app, i) == odotetut[i]);
     }
 
     const Tuonti sitten = tuoJaVie(listanTietueet(lueListateksti(ensin.vienti, utf8)), laji, utf8);
-    TK_VAADI(tietueita(sitten.app, laji) == tuotavat.size());
-    for (size_t i = 0; i < tuotavat.size(); ++i)
-        for (const Kenttavalinta& k : kentat)
-            TK_VAADI(kentanArvo(sitten.app, laji, i, k.kohde) ==
-                     kentanArvo(ensin.app, laji, i, k.kohde));
+    TK_VAADI(tietueita(sitten.app, laji) == tuotuja);
+    if (laji == lajiTuntiaika) {
+        // A day word that names no weekday is the day after the one before
+        // it in the list, so a second import may order such periods anew;
+        // it keeps them all.
+        std::multiset<std::vector<std::string>> ensinArvot, sittenArvot;
+        for (size_t i = 0; i < tuotuja; ++i) {
+            ensinArvot.insert(arvot(ensin.app, i));
+            sittenArvot.insert(arvot(sitten.app, i));
+        }
+        TK_VAADI(sittenArvot == ensinArvot);
+        return 0;
+    }
+    for (size_t i = 0; i < tuotuja; ++i)
+        TK_VAADI(arvot(sitten.app, i) == arvot(ensin.app, i));
     TK_VAADI(sitten.vienti == ensin.vienti);
     return 0;
 }
