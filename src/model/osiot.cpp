@@ -224,6 +224,10 @@ OsioJako jaaOsioihin(std::string_view teksti, const std::vector<std::string>& tu
     if (!rivi(alku))
         return jako; // the header alone
     while (alku < teksti.size()) {
+        // Blank space after the last line (an editor's final newline) is
+        // nothing; any other text there still is.
+        if (teksti.find_first_not_of(" \t\r\n", alku) == std::string_view::npos)
+            break;
         const std::optional<std::string_view> tagi = rivi(alku);
         if (tagi && tagi->empty())
             continue;

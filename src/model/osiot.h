@@ -42,7 +42,8 @@ OsioRakenne tutkiOsiot(const std::string& teksti, const std::vector<std::string>
 
 // The sections of a project or timetable text laid out as the writers lay
 // them out: the header line, then nothing but empty lines and whole sections
-// (a tag line of tunnetut, one content line, the same tag line again).
+// (a tag line of tunnetut, one content line, the same tag line again), and
+// at the end blank space (blanks, tabs, line feeds) that is read as nothing.
 // ehja is false when anything else stands there: a line outside every
 // section, a tag no reader knows, a section whose closing line is not its
 // tag, or a tag used twice. tagit lists the sections found, in file order.

@@ -204,3 +204,35 @@ TEST(StructureDamage, StoredFilesReadExactlyAsWritten)
 }
 
 } // namespace
+
+// What editors and copy tools add after the last line, a line feed, blanks
+// or tabs, is read as nothing; text there is still refused.
+TEST(StructureDamage, BlankSpaceAfterTheLastSectionIsReadAsNothing)
+{
+    const std::string projekti = lueTestiTiedosto("example.ljpr");
+    const std::string lukkari = lueTestiTiedosto("example.ljlj");
+    AppData ehja;
+    ASSERT_EQ(sijoitaTuodut(ehja, projekti), ProjektiLuku::ok);
+    AppData ehjaLukkari = ehja;
+    ASSERT_EQ(sijoitaLukkariTuodut(ehjaLukkari, lukkari, nullptr), LukkariLuku::korvattu);
+    const struct {
+        const char* loppu;
+        bool luetaan;
+    } tapaukset[] = {{"\n", true},      {" ", true},    {"\t", true},  {"\r\n", true},
+                     {" \t\n\n", true}, {"\nx", false}, {" x ", false}};
+    for (const auto& t : tapaukset) {
+        AppData app;
+        EXPECT_EQ(sijoitaTuodut(app, projekti + t.loppu),
+                  t.luetaan ? ProjektiLuku::ok : ProjektiLuku::ulkopuolista)
+            << "[" << t.loppu << "]";
+        if (!t.luetaan)
+            continue;
+        EXPECT_EQ(app.opet, ehja.opet);
+        EXPECT_EQ(app.aineet.size(), ehja.aineet.size());
+        EXPECT_EQ(sijoitaLukkariTuodut(app, lukkari + t.loppu, nullptr), LukkariLuku::korvattu)
+            << "[" << t.loppu << "]";
+        EXPECT_EQ(app.osut, ehjaLukkari.osut);
+    }
+    AppData app = ehja;
+    EXPECT_EQ(sijoitaLukkariTuodut(app, lukkari + "\nx", nullptr), LukkariLuku::ulkopuolista);
+}
