@@ -51,13 +51,6 @@ std::vector<Paivaruni> teeRunit(const std::vector<resurssi>& ajat)
     return teeRunit(ajat, listassa);
 }
 
-// "08:00": a start that orders by its text.
-bool kellonaika(const std::string& alku)
-{
-    const auto nro = [&](size_t i) { return alku[i] >= '0' && alku[i] <= '9'; };
-    return alku.size() == 5 && nro(0) && nro(1) && alku[2] == ':' && nro(3) && nro(4);
-}
-
 // The positions of the periods in time order (ViikonJakso::aikaNro). A list
 // in order gives 0, 1, 2 ...: the stable sort keeps it as it is.
 std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat)
@@ -69,7 +62,7 @@ std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat)
     std::unordered_map<int32_t, bool> kellolla;
     for (size_t k = 0; k < n; ++k) {
         auto it = kellolla.try_emplace(paiva[k], true).first;
-        it->second = it->second && kellonaika(ajat[k].alku);
+        it->second = it->second && alunMinuutit(ajat[k]) >= 0;
     }
     std::vector<int32_t> jarjestys(n);
     for (size_t k = 0; k < n; ++k)

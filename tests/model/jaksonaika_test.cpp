@@ -19,11 +19,9 @@ const std::vector<std::string> listat{testiviikko::paivatEnglanniksi};
 
 std::vector<resurssi> jaksot(const std::vector<std::string>& apunimet)
 {
-    std::vector<resurssi> j;
-    for (const std::string& a : apunimet)
-        j.push_back(
-            teeResurssi(lajiTuntiaika, int32_t(j.size()) + 1, a.substr(0, 2)).apunimella(a));
-    return j;
+    AppData app;
+    testiviikko::lisaaNimilla(app, apunimet);
+    return app.tuntiajat;
 }
 
 std::vector<std::string> alut(const std::vector<std::string>& apunimet)
