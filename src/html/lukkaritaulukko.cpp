@@ -16,7 +16,8 @@ std::string koodattuna(std::string_view teksti)
 } // namespace
 
 HtmlLukkarit::HtmlLukkarit(const AppData& app)
-    : app_(app), viikko_(teeViikko(app)), nimet_(app, koodattuna), osumat_(app.osut)
+    : app_(app), viikko_(teeViikko(app)), haltijat_(viikko_.haltijat()), nimet_(app, koodattuna),
+      osumat_(app.osut)
 {
     for (const std::string& aika : viikko_.aikaTekstit)
         ajat_.push_back(koodattuna(aika));
@@ -38,7 +39,7 @@ std::string HtmlLukkarit::taulukko(int32_t laji, int32_t id) const
     // A cell shows the period that holds it, so of two periods of one
     // weekday and start only the first is written.
     std::vector<SolunTunti> paikat = resurssinPaikat(app_, osumat_, laji, id);
-    yhdistaSamatAjat(paikat, viikko_.haltijat());
+    yhdistaSamatAjat(paikat, haltijat_);
     for (int32_t n = 1; n <= viikko_.jaksoja; ++n) {
         JaksonPaikka p;
         if (!viikko_.paikka(n, p) || size_t(p.sarake) >= D || size_t(p.rivi) >= R)

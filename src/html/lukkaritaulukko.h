@@ -30,6 +30,7 @@ class HtmlLukkarit
   private:
     const AppData& app_;
     Viikko viikko_;
+    std::vector<int32_t> haltijat_;          // Viikko::haltijat, made once for every page
     std::vector<std::string> ajat_, paivat_; // converted row and column headings
     Nimisto nimet_;                          // converted
     OsumaHakemisto osumat_;

@@ -76,11 +76,10 @@ std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat)
     return jarjestys;
 }
 
-void taytaJaksot(Viikko& v, const AppData& app)
+void taytaJaksot(Viikko& v, const AppData& app, const std::vector<JaksonAika>& milloin)
 {
     const auto& ajat = app.tuntiajat;
     v.jaksot.assign(ajat.size(), {});
-    const std::vector<JaksonAika> milloin = jaksojenAjat(ajat, tunnetutPaivalistat(app));
     const std::vector<int32_t> jarjestys = aikajarjestys(milloin);
     // The day runs in time order: a period swapped into another day's place
     // or a day given twice makes no run of its own.
@@ -132,9 +131,8 @@ void taytaJaksot(Viikko& v, const AppData& app)
 
 // Every period under its weekday and beside its start; false, with nothing
 // set, when some period has no weekday from 1 to 7 or no clock time.
-bool asetaAjoittain(Viikko& v, const AppData& app)
+bool asetaAjoittain(Viikko& v, const AppData& app, const std::vector<JaksonAika>& ajat)
 {
-    const std::vector<JaksonAika> ajat = jaksojenAjat(app);
     std::vector<int32_t> alut;
     alut.reserve(ajat.size());
     int32_t eka = viikonpaivia, vika = 1;
@@ -342,14 +340,15 @@ Viikko teeViikko(const AppData& app)
         p.etuliite = paivaEtuliite(p.nimi);
     }
     v.paivaNimia = int32_t(pilko(app.g_paivalista_taysi, ',').size());
-    const auto& ajat = app.tuntiajat;
-    v.jaksoja = int32_t(ajat.size());
-    v.runit = teeRunit(ajat);
-    taytaJaksot(v, app);
+    v.jaksoja = int32_t(app.tuntiajat.size());
+    v.runit = teeRunit(app.tuntiajat);
+    // Read once for the period table and the grid.
+    const std::vector<JaksonAika> ajat = jaksojenAjat(app);
+    taytaJaksot(v, app, ajat);
     if (ajat.empty())
         return v;
 
-    if (!asetaAjoittain(v, app))
+    if (!asetaAjoittain(v, app, ajat))
         asetaListanMukaan(v, app);
     return v;
 }
