@@ -136,6 +136,7 @@ class lukkarinLuonti : public tkIkkuna
     void naytaEdistyminen();
     void naytaAlkuilmoitukset(const TyonTulos& tulos);
     void naytaRivit(std::vector<ListaRivi> rivit);
+    void naytaSummat();
     int32_t valittuTunnus() const;
     void asetaKaynnistysKuva(bool pysayta);
     void naytaKulunutAika();

@@ -57,6 +57,16 @@ void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
     listaVanhentunut_ = false;
     jarjestysSarake_ = -1;
     ListBox1_->horizontalHeader()->setSortIndicatorShown(false);
+    naytaSummat();
+    if (valittu >= 0) {
+        const int r = malli_->riviTunnukselle(valittu);
+        if (r >= 0)
+            ListBox1_->selectRow(r);
+    }
+}
+
+void lukkarinLuonti::naytaSummat()
+{
     const auto& osut = App().osut;
     if (osut.empty())
         return; // the sums of the last listing stay
@@ -70,11 +80,6 @@ void lukkarinLuonti::naytaRivit(std::vector<ListaRivi> rivit)
     tila_.listattu = true;
     rajatieto_->setText(QString::number(s.alleRajan) + QLatin1Char(' ') +
                         QString::fromStdString(tk_kielet::muuOhjeTekstiAlleRajan()));
-    if (valittu >= 0) {
-        const int r = malli_->riviTunnukselle(valittu);
-        if (r >= 0)
-            ListBox1_->selectRow(r);
-    }
 }
 
 // Each column as wide as its heading and its widest cell; the last one also
@@ -115,11 +120,6 @@ void lukkarinLuonti::listaa()
     tila_.listattu = true;
     tila_.listausvalmis = true;
     tila_.tyoKaynnissa = false;
-}
-
-void lukkarinLuonti::aktivointilistaus()
-{
-    naytaRivit(teeListaRivit(App().osut));
 }
 
 void lukkarinLuonti::listaayksirivi(int rivi, int32_t id)

@@ -136,6 +136,25 @@ void lukkarinLuonti::paivitaNakyma()
         aktivointilistaus();
 }
 
+// The list is made anew only when the placements came or went; otherwise
+// just the rows whose placement changed are rewritten. An activation of the
+// window then costs next to nothing on a school of tens of thousands of
+// lessons, where making every row again took over a second and left memory
+// behind each time.
+void lukkarinLuonti::aktivointilistaus()
+{
+    const std::vector<osuma>& osut = App().osut;
+    const int muuttuneita = malli_->paivitaMuuttuneet(osut);
+    if (muuttuneita < 0) {
+        naytaRivit(teeListaRivit(osut));
+        return;
+    }
+    listaVanhentunut_ = false;
+    if (muuttuneita > 0)
+        sovitaSarakkeet();
+    naytaSummat(); // the limit may have moved since
+}
+
 void lukkarinLuonti::naytaEdistyminen()
 {
     if (!tyonEdistyminen_)

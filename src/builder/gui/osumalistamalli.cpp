@@ -1,5 +1,7 @@
 #include "builder/gui/osumalistamalli.h"
 
+#include "builder/laadinta.h"
+#include "model/records.h"
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
@@ -55,6 +57,10 @@ void OsumaListaMalli::asetaRivit(std::vector<ListaRivi> rivit)
 {
     beginResetModel();
     rivit_ = std::move(rivit);
+    paikat_.resize(rivit_.size());
+    for (size_t i = 0; i < paikat_.size(); ++i)
+        paikat_[i] = int(i);
+    jarjestysSarake_ = -1;
     leveimmat_ = {};
     for (const ListaRivi& r : rivit_)
         otaLeveimmat(r);
@@ -88,6 +94,37 @@ bool OsumaListaMalli::asetaRivi(int rivi, ListaRivi uusi)
     rivit_[size_t(rivi)] = std::move(uusi);
     emit dataChanged(index(rivi, 0), index(rivi, listanSarakkeita - 1));
     return true;
+}
+
+int OsumaListaMalli::paivitaMuuttuneet(const std::vector<osuma>& osut)
+{
+    if (osut.size() != rivit_.size())
+        return -1;
+    // A row's cells are compared with the placement's texts as they read
+    // now, which makes no QString; a row made anew makes eleven.
+    int muuttuneita = 0, ylin = int(rivit_.size()), alin = -1;
+    for (size_t i = 0; i < osut.size(); ++i) {
+        const std::vector<std::string> solut = listausRivi(osut[i]);
+        const int r = paikat_[i];
+        const ListaRivi& vanha = rivit_[size_t(r)];
+        bool sama = true;
+        for (size_t s = 0; s < vanha.solut.size() && sama; ++s)
+            sama = vanha.solut[s] == QLatin1StringView(solut[s].data(), qsizetype(solut[s].size()));
+        if (sama)
+            continue;
+        ListaRivi uusi = teeListaRivi(solut);
+        otaLeveimmat(uusi);
+        rivit_[size_t(r)] = std::move(uusi);
+        ++muuttuneita;
+        ylin = std::min(ylin, r);
+        alin = std::max(alin, r);
+    }
+    if (muuttuneita == 0)
+        return 0;
+    emit dataChanged(index(ylin, 0), index(alin, listanSarakkeita - 1));
+    if (jarjestysSarake_ >= 0)
+        sort(jarjestysSarake_, jarjestys_);
+    return muuttuneita;
 }
 
 int OsumaListaMalli::riviTunnukselle(int32_t id) const
@@ -136,6 +173,8 @@ void OsumaListaMalli::sort(int column, Qt::SortOrder order)
     if (column < 0 || column >= listanSarakkeita)
         return;
     const size_t s = size_t(column);
+    jarjestysSarake_ = column;
+    jarjestys_ = order;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList vanhat = persistentIndexList();
     // Persistent indexes (the selection) follow their row by its position.
@@ -154,6 +193,8 @@ void OsumaListaMalli::sort(int column, Qt::SortOrder order)
         uudet.push_back(std::move(rivit_[jarjestys[i]]));
     }
     rivit_ = std::move(uudet);
+    for (int& p : paikat_)
+        p = uusiPaikka[size_t(p)];
     QModelIndexList uudetIndeksit;
     uudetIndeksit.reserve(vanhat.size());
     for (const QModelIndex& v : vanhat)

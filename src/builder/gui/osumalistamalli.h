@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct osuma;
+
 constexpr int listanSarakkeita = 11;
 
 struct ListaRivi {
@@ -31,8 +33,13 @@ class OsumaListaMalli : public QAbstractTableModel
   public:
     explicit OsumaListaMalli(QObject* parent = nullptr);
 
-    // Replaces every row at once (rows in the order given).
+    // Replaces every row at once (rows in the order given); the i-th row
+    // stands for the i-th placement.
     void asetaRivit(std::vector<ListaRivi> rivit);
+    // Rewrites the rows whose placement now reads otherwise and returns how
+    // many there were; a sorted list is sorted again. -1 when the number of
+    // placements changed: then only a whole new listing fits them.
+    int paivitaMuuttuneet(const std::vector<osuma>& osut);
     void tyhjenna();
     // Rewrites the cells of one row; false when there is no such row.
     bool asetaRivi(int rivi, ListaRivi uusi);
@@ -42,7 +49,7 @@ class OsumaListaMalli : public QAbstractTableModel
     // The text of a column that needs the most room, found without measuring
     // every cell: the longest, of equal lengths the one with the most digits
     // (the widest of the characters the list shows). A row rewritten by
-    // asetaRivi only ever widens it.
+    // asetaRivi or paivitaMuuttuneet only ever widens it.
     const QString& levein(int sarake) const { return leveimmat_.at(size_t(sarake)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -56,6 +63,9 @@ class OsumaListaMalli : public QAbstractTableModel
     void otaLeveimmat(const ListaRivi& r);
 
     std::vector<ListaRivi> rivit_;
+    std::vector<int> paikat_;  // the row of each placement, in the placements' order
+    int jarjestysSarake_ = -1; // the column last sorted by, -1 for the placements' order
+    Qt::SortOrder jarjestys_ = Qt::AscendingOrder;
     std::array<QString, listanSarakkeita> leveimmat_;
     std::array<QString, listanSarakkeita> otsikot_;
 };
