@@ -53,36 +53,47 @@ OhjelmanHaku& ohjelmanHaku()
     return haku;
 }
 
-// What xdg-mime says opens the type; it reads the desktop's settings and
-// answers at once, so it is waited for, briefly.
-std::optional<QString> kysyXdgMime(const QString& tyyppi)
+// What xdg-mime says opens the type, asked in the background: on a busy
+// desktop the answer can take seconds, and the window must not wait for it.
+// vastaus gets the program's name, "" when the desktop has none, or nullopt
+// when it cannot tell (no answer within 3 s, a failure, another opener).
+void kysyXdgMime(const QString& tyyppi, std::function<void(std::optional<QString>)> vastaus)
 {
-    if (QFileInfo(ohjelmaAsetus()).fileName() != QLatin1String("xdg-open"))
-        return std::nullopt;
-    QProcess kysely;
-    kysely.start(QStringLiteral("xdg-mime"),
-                 {QStringLiteral("query"), QStringLiteral("default"), tyyppi});
-    if (!kysely.waitForFinished(3000)) {
-        kysely.kill();
-        kysely.waitForFinished(1000);
-        return std::nullopt;
+    if (QFileInfo(ohjelmaAsetus()).fileName() != QLatin1String("xdg-open")) {
+        vastaus(std::nullopt);
+        return;
     }
-    if (kysely.exitStatus() != QProcess::NormalExit || kysely.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromLocal8Bit(kysely.readAllStandardOutput()).trimmed();
+    auto* kysely = new QProcess;
+    auto vastattu = std::make_shared<bool>(false);
+    auto anna = [kysely, vastattu, vastaus](std::optional<QString> ohjelma) {
+        if (*vastattu)
+            return;
+        *vastattu = true;
+        kysely->deleteLater();
+        vastaus(std::move(ohjelma));
+    };
+    QObject::connect(
+        kysely, &QProcess::finished, kysely, [kysely, anna](int koodi, QProcess::ExitStatus tila) {
+            if (tila != QProcess::NormalExit || koodi != 0)
+                anna(std::nullopt);
+            else
+                anna(QString::fromLocal8Bit(kysely->readAllStandardOutput()).trimmed());
+        });
+    QObject::connect(kysely, &QProcess::errorOccurred, kysely, [anna](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            anna(std::nullopt);
+    });
+    QTimer::singleShot(3000, kysely, [kysely, anna] {
+        kysely->kill();
+        anna(std::nullopt);
+    });
+    kysely->start(QStringLiteral("xdg-mime"),
+                  {QStringLiteral("query"), QStringLiteral("default"), tyyppi});
 }
 
-// Does the desktop have no program at all for the document's type?
-bool eiOhjelmaa(const QString& polku)
-{
-    const QString tyyppi = QMimeDatabase().mimeTypeForFile(polku).name();
-    const std::optional<QString> ohjelma =
-        ohjelmanHaku() ? ohjelmanHaku()(tyyppi) : kysyXdgMime(tyyppi);
-    return ohjelma && ohjelma->isEmpty();
-}
-
-// The busy cursor of a running opener: until it ends, but no longer than
-// this, since xdg-open may wait until the viewer it started is closed.
+// The busy cursor of a document being opened: until the opener ends, but no
+// longer than this, since xdg-open may wait until the viewer it started is
+// closed.
 constexpr int kursorinEnimmaisaikaMs = 10000;
 
 // The desktop may have nothing to open the document with; then the user
@@ -100,13 +111,31 @@ void kerroEiAvautunut(const QString& polku)
 // its exit status decides. It runs in the background, since it may wait for
 // the viewer, and the window must not freeze meanwhile. Not parented: the
 // program may quit with it still running, and the viewer stays open then.
+void kaynnistaAvaaja(const QString& polku, const std::function<void(bool)>& valmis)
+{
+    auto* prosessi = new QProcess;
+    auto loppu = [prosessi, valmis](bool avattu) {
+        prosessi->deleteLater();
+        valmis(avattu);
+    };
+    QObject::connect(prosessi, &QProcess::finished, prosessi,
+                     [loppu](int koodi, QProcess::ExitStatus tila) {
+                         loppu(tila == QProcess::NormalExit && koodi == 0);
+                     });
+    QObject::connect(prosessi, &QProcess::errorOccurred, prosessi,
+                     [loppu](QProcess::ProcessError virhe) {
+                         // Only a failed start has no finished signal after it.
+                         if (virhe == QProcess::FailedToStart)
+                             loppu(false);
+                     });
+    prosessi->start(ohjelmaAsetus(), {polku});
+}
+
+// The busy cursor shows at once and stays while the desktop is asked which
+// program opens the document and while the opener runs; a desktop with no
+// program at all for the type is reported without running the opener.
 void avaaOhjelmalla(const QString& polku)
 {
-    if (eiOhjelmaa(polku)) {
-        kerroEiAvautunut(polku);
-        return;
-    }
-    auto* prosessi = new QProcess;
     ++kesken();
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     auto kursori = std::make_shared<bool>(true);
@@ -116,25 +145,28 @@ void avaaOhjelmalla(const QString& polku)
             QGuiApplication::restoreOverrideCursor();
         }
     };
-    QTimer::singleShot(kursorinEnimmaisaikaMs, prosessi, palautaKursori);
-    auto valmis = [prosessi, polku, palautaKursori](bool avattu) {
+    auto* kello = new QTimer;
+    kello->setSingleShot(true);
+    QObject::connect(kello, &QTimer::timeout, kello, palautaKursori);
+    kello->start(kursorinEnimmaisaikaMs);
+    auto valmis = [polku, palautaKursori, kello](bool avattu) {
         --kesken();
         palautaKursori();
-        prosessi->deleteLater();
+        kello->deleteLater();
         if (!avattu)
             kerroEiAvautunut(polku);
     };
-    QObject::connect(prosessi, &QProcess::finished, prosessi,
-                     [valmis](int koodi, QProcess::ExitStatus tila) {
-                         valmis(tila == QProcess::NormalExit && koodi == 0);
-                     });
-    QObject::connect(prosessi, &QProcess::errorOccurred, prosessi,
-                     [valmis](QProcess::ProcessError virhe) {
-                         // Only a failed start has no finished signal after it.
-                         if (virhe == QProcess::FailedToStart)
-                             valmis(false);
-                     });
-    prosessi->start(ohjelmaAsetus(), {polku});
+    auto jatka = [polku, valmis](std::optional<QString> ohjelma) {
+        if (ohjelma && ohjelma->isEmpty())
+            valmis(false);
+        else
+            kaynnistaAvaaja(polku, valmis);
+    };
+    const QString tyyppi = QMimeDatabase().mimeTypeForFile(polku).name();
+    if (ohjelmanHaku())
+        jatka(ohjelmanHaku()(tyyppi));
+    else
+        kysyXdgMime(tyyppi, jatka);
 }
 
 void avaa(const QString& polku)

@@ -32,14 +32,16 @@ void asetaDokumentinAvaaja(std::function<bool(const QString& polku)> avaaja);
 // reported like any document that did not open. For tests.
 void asetaAvausOhjelma(const QString& ohjelma);
 QString avausOhjelma();
-// Openers started and not yet finished.
+// Documents being opened: the desktop still being asked or the opener
+// still running.
 int avauksiaKesken();
 
 // Before the opener program runs, the desktop is asked which program opens
 // the document's type (a MIME type such as "application/pdf"): its name, ""
-// when the desktop has none, which is reported at once instead of waiting
-// for the opener to give up, or nullopt when it cannot tell, and the opener
-// decides. By default "xdg-mime query default" where the opener is
-// xdg-open. For tests; an empty function brings the default back.
+// when the desktop has none, which is reported without running the opener,
+// or nullopt when it cannot tell, and the opener decides. By default
+// "xdg-mime query default" where the opener is xdg-open, run in the
+// background under the busy cursor. For tests, a function that answers at
+// once; an empty function brings the default back.
 using OhjelmanHaku = std::function<std::optional<QString>(const QString& tyyppi)>;
 void asetaOhjelmanHaku(OhjelmanHaku haku);

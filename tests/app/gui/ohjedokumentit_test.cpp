@@ -236,6 +236,75 @@ TEST(HelpDocumentsTest, NoProgramForPdfIsToldAtOnceAndARunningOpenerShowsABusyCu
     tekstihaku::kaytaYmparistonKielta();
 }
 
+// The desktop is asked in the background: a slow xdg-mime on the path keeps
+// its answer until the test gives the word, and Help has returned by then,
+// with the busy cursor on. Its answer still decides: no program for PDF is
+// told without running the opener, a program lets the opener run.
+TEST(HelpDocumentsTest, TheDesktopIsAskedInTheBackgroundUnderABusyCursor)
+{
+    QTemporaryDir kansio;
+    ASSERT_TRUE(kansio.isValid());
+    const QDir d(kansio.path());
+    auto kirjoita = [&](const char* nimi, const QByteArray& sisalto) {
+        QFile f(d.filePath(nimi));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sisalto);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    kirjoita("xdg-mime", "#!/bin/sh\necho \"$@\" > \"$0.kysytty\"\n"
+                         "while [ ! -e \"$0.jatka\" ]; do sleep 0.05; done\n"
+                         "rm \"$0.jatka\"\ncat \"$0.vastaus\"\n");
+    kirjoita("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.sai\"\nexit 0\n");
+    const QByteArray polku = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(d.path()) + ":" + polku);
+    const QString oletus = avausOhjelma();
+    asetaAvausOhjelma(d.filePath("xdg-open"));
+    asetaOhjelmanHaku(nullptr);
+    tekstihaku::kaytaKielta("C");
+    QStringList viestit;
+    dialogit::asetaViestiKoukku([&](const QString& v) { viestit << v; });
+    const QFileInfo tutorial(QDir(resurssikansio()).filePath(QStringLiteral("tutorial.pdf")));
+
+    struct Tapaus {
+        const char* vastaus;
+        bool avataan;
+    };
+    for (const Tapaus& t : {Tapaus{"", false}, Tapaus{"org.gnome.Evince.desktop\n", true}}) {
+        SCOPED_TRACE(t.vastaus);
+        viestit.clear();
+        QFile::remove(d.filePath("xdg-open.sai"));
+        QFile::remove(d.filePath("xdg-mime.kysytty"));
+        kirjoita("xdg-mime.vastaus", t.vastaus);
+        avaaTutorialTiedosto();
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        EXPECT_EQ(avauksiaKesken(), 1);
+        EXPECT_TRUE(viestit.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QFileInfo(d.filePath("xdg-mime.kysytty")).size() > 0; }, 20000));
+        QFile kysytty(d.filePath("xdg-mime.kysytty"));
+        ASSERT_TRUE(kysytty.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kysytty.readAll(), "query default application/pdf\n");
+        EXPECT_EQ(avauksiaKesken(), 1);
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+
+        kirjoita("xdg-mime.jatka", "");
+        EXPECT_TRUE(QTest::qWaitFor([] { return avauksiaKesken() == 0; }, 20000));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QFileInfo::exists(d.filePath("xdg-open.sai")), t.avataan);
+        const QStringList eiAvautunut{"The system could not open the document: tutorial.pdf\n"
+                                      "It is in the folder: " +
+                                      QDir::toNativeSeparators(tutorial.absolutePath())};
+        EXPECT_EQ(viestit, t.avataan ? QStringList() : eiAvautunut);
+    }
+
+    dialogit::poistaKoukut();
+    asetaAvausOhjelma(oletus);
+    qputenv("PATH", polku);
+    tekstihaku::kaytaYmparistonKielta();
+}
+
 // Where poppler's pdftohtml finds the words and the pictures of each page,
 // in points, and the pixel size of each picture.
 struct Sivu {
