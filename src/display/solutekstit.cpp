@@ -30,16 +30,25 @@ std::string katkaiseRivi(const std::string& rivi, double maksimi,
 {
     if (rivi.empty() || leveys(rivi) <= maksimi)
         return rivi;
-    // Binary search over the number of characters kept, at least one.
-    size_t ala = 1, yla = merkkeja(rivi);
+    const size_t merkit = merkkeja(rivi);
+    if (merkit < 2)
+        return rivi; // nothing to leave out
+    auto alku = [&](size_t n) { return rivi.substr(0, merkkienPituus(rivi, n)); };
+    // Binary search over the number of characters kept before the sign, at
+    // least one and never all.
+    size_t ala = 1, yla = merkit - 1;
     while (ala < yla) {
         size_t keski = (ala + yla + 1) / 2;
-        if (leveys(rivi.substr(0, merkkienPituus(rivi, keski))) <= maksimi)
+        if (leveys(alku(keski) + katkaisumerkki) <= maksimi)
             ala = keski;
         else
             yla = keski - 1;
     }
-    return rivi.substr(0, merkkienPituus(rivi, ala));
+    // "Terveystieto 7H2…", not "Terveystieto 7H2 …".
+    std::string tulos = alku(ala);
+    while (tulos.size() > 1 && tulos.back() == ' ')
+        tulos.pop_back();
+    return tulos + katkaisumerkki;
 }
 
 std::string laskuririvi(int32_t n, int32_t tarvittu)

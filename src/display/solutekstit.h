@@ -14,8 +14,13 @@ struct AppData;
 size_t merkkienPituus(const std::string& s, size_t n);
 size_t merkkeja(const std::string& s);
 
-// A line wider than maksimi becomes its longest beginning that fits, yet
-// keeps at least its first character.
+// What ends a line that was cut to fit its cell: an ellipsis (U+2026 in
+// UTF-8), as Qt's own elided texts have.
+inline constexpr const char* katkaisumerkki = "\xE2\x80\xA6";
+
+// A line wider than maksimi becomes its longest beginning that fits with the
+// sign after it, blanks before the sign left out; at least its first
+// character stays. A line that fits stays as it is.
 std::string katkaiseRivi(const std::string& rivi, double maksimi,
                          const std::function<double(const std::string&)>& leveys);
 

@@ -89,7 +89,7 @@ TEST(Cells, KindsThatGatherNothing)
     EXPECT_FALSE(kokoaJaksoittain(app, lajiAine, 2, 40)[1].onTunti);
 }
 
-TEST(Cells, TooWideLineKeepsTheLongestBeginningThatFits)
+TEST(Cells, TooWideLineKeepsTheLongestBeginningThatFitsWithTheSign)
 {
     struct Tapaus {
         std::string rivi;
@@ -99,9 +99,11 @@ TEST(Cells, TooWideLineKeepsTheLongestBeginningThatFits)
     const Tapaus tapaukset[] = {
         {"Matematiikka", 96, "Matematiikka"},          // 72 px fits
         {"1234567890123456", 96, "1234567890123456"},  // exactly 96
-        {"12345678901234567", 96, "1234567890123456"}, // 102 px
-        {"Pitkä kurssinimi jatkuu vielä", 90, "Pitkä kurssinim"},
-        {"äöå", 5, "ä"}, // one character stays
+        {"12345678901234567", 96, "123456789012345…"}, // 102 px
+        {"Pitkä kurssinimi jatkuu vielä", 90, "Pitkä kurssini…"},
+        {"Terveystieto 7H2 yhteinen", 108, "Terveystieto 7H2…"}, // no blank before the sign
+        {"äöå", 5, "ä…"},                                        // one character stays
+        {"å", 5, "å"},                                           // nothing to leave out
         {"", 96, ""},
     };
     for (const Tapaus& t : tapaukset)
