@@ -1,8 +1,8 @@
 // tuntikaari-bench construction PROJECT.ljpr TIMETABLE.ljlj [--activations N]:
 // opens the Construction window offscreen on the project and its timetable,
-// read the way File > Open reads them, then brings another window to the
-// front and the Construction window back N times (5 by default) with
-// nothing changed in between. Prints the longest activation, the events it
+// read the way File > Open reads them, with its list unfolded, then brings
+// another window to the front and the Construction window back N times (5
+// by default) with nothing changed in between. Prints the longest activation, the events it
 // left behind included, and the memory the process grew by per activation;
 // exits 1 when an activation took 0.1 s or more.
 #include "komennot.h"
@@ -12,6 +12,7 @@
 #include "shell/projektidokumentti.h"
 
 #include <QApplication>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -101,7 +102,10 @@ static BenchKomento
                    QWidget muu;
                    muu.show();
                    auto* ikkuna = new lukkarinLuonti;
-                   const double avaus = ajastettu([&] { ikkuna->show(); });
+                   const double avaus = ajastettu([&] {
+                       ikkuna->show();
+                       ikkuna->kokokolmio()->click(); // the list unfolded, as a planner reads it
+                   });
                    std::vector<double> ajat;
                    double muistiAlussa = 0;
                    for (uint64_t i = 0; i <= kertoja; ++i) {
