@@ -123,10 +123,15 @@ void valitseLomakkeelle(KurssiLomake& l, int i, const std::string& nimi, int32_t
     std::string& tunniste = l.idnumerot[size_t(i)];
     const std::string luku = std::to_string(id);
     switch (i) {
-    case 2:
+    case 2: {
+        // A course never names one class twice.
+        const std::vector<int32_t> idt = lueRyhmaTunnisteet(tunniste);
+        if (std::find(idt.begin(), idt.end(), id) != idt.end())
+            break;
         kentta = kentta.empty() ? nimi : kentta + ", " + nimi;
         tunniste = tunniste.empty() || onTyhjaTunniste(tunniste) ? luku : tunniste + "|" + luku;
         break;
+    }
     case 4:
         kentta = (kentta.empty() ? "," : kentta) + luku + ",";
         tunniste = luku;

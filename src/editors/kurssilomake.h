@@ -58,7 +58,8 @@ int32_t kokonaisluvuksi(double luku);
 
 // A resource chosen in the picker of field i (2 classes, 3 teacher,
 // 4 optional teachers, 5 classroom, 9 lesson blocks, with id 0): the classes
-// are appended (", " between names, "|" between ids, a mark replaced), the
+// are appended (", " between names, "|" between ids, a mark replaced; a class
+// already named stays as it is), the
 // optional teachers' ids appended as ",id,", every other field replaced.
 void valitseLomakkeelle(KurssiLomake& lomake, int i, const std::string& nimi, int32_t id);
 // The picker's last row: field i empty and its label back to its mark.

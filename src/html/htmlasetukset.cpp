@@ -80,19 +80,40 @@ HtmlRgb variTekstista(const std::string& teksti)
             rajaa(hex2desi(pari(isoin, 2)))};
 }
 
-std::string taydennaVari(const std::string& teksti)
+bool muotoileVariteksti(std::string& teksti)
+{
+    size_t alku = teksti.find_first_not_of(' ');
+    size_t loppu = teksti.find_last_not_of(' ');
+    if (alku == std::string::npos) {
+        teksti.clear();
+        return true;
+    }
+    if (teksti[alku] == '#')
+        ++alku;
+    std::string t = alku <= loppu ? teksti.substr(alku, loppu + 1 - alku) : std::string();
+    if (t.size() > 6)
+        return false;
+    for (char& c : t) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+        c = isoksi(c);
+    }
+    teksti = std::move(t);
+    return true;
+}
+
+VarikentanTila varitekstinTila(const std::string& teksti)
 {
     if (teksti.empty())
-        return teksti;
-    std::string t = teksti;
-    if (t.size() < 6)
-        t.append(6 - t.size(), '0');
-    std::string tulos;
-    for (size_t i = 0; i < 6; i += 2) {
-        tulos += t[i];
-        tulos += t[i + 1] == t[i] ? t[i + 1] : t[i];
-    }
-    return tulos;
+        return VarikentanTila::tyhja;
+    std::string isoin(teksti);
+    std::transform(isoin.begin(), isoin.end(), isoin.begin(), isoksi);
+    for (size_t i = 0; i + 1 < isoin.size() && i < 6; i += 2)
+        if (pariLiukuun(isoin.substr(i, 2)) < 0)
+            return VarikentanTila::vaaraPari;
+    if (isoin.size() > 6)
+        return VarikentanTila::vaaraPari; // a hand-edited preferences file
+    return isoin.size() == 6 ? VarikentanTila::valmis : VarikentanTila::kesken;
 }
 
 std::string tyhjanVarinKorvaus(int rivi)
@@ -148,36 +169,6 @@ HtmlRgb liukuVari(int punainen, int vihrea, int sininen)
 {
     auto kanava = [](int v) { return 51 * std::clamp(v, 0, 5); };
     return {kanava(punainen), kanava(vihrea), kanava(sininen)};
-}
-
-NappainTulos suodataVarikentta(const KenttaTila& tila, Erikoisnappain erikois, char merkki)
-{
-    KenttaTila t = tila;
-    switch (erikois) {
-    case Erikoisnappain::askelpalautin:
-    case Erikoisnappain::poisto: {
-        if (t.pituus > 0) {
-            poistaValinta(t);
-            return kasitelty(t);
-        }
-        // One pair goes, chosen by where the insertion point stands.
-        const int p = std::clamp(t.alku, 0, int(t.teksti.size()));
-        if (p <= 2)
-            t.teksti = t.teksti.size() > 2 ? t.teksti.substr(2) : std::string();
-        else if (p <= 4)
-            t.teksti = t.teksti.substr(0, 2) + (t.teksti.size() > 4 ? t.teksti.substr(4) : "");
-        else
-            t.teksti = t.teksti.substr(0, 4);
-        t.alku = std::min(p, int(t.teksti.size()));
-        return kasitelty(t);
-    }
-    case Erikoisnappain::sarkain:
-    case Erikoisnappain::nuoli:
-        return ohi(t);
-    case Erikoisnappain::ei:
-        break;
-    }
-    return lisaaVerkkonumero(t, merkki, 6);
 }
 
 NappainTulos suodataNumerokentta(const KenttaTila& tila, Erikoisnappain erikois, char merkki)

@@ -18,10 +18,22 @@ struct HtmlRgb {
 // hand-edited preferences file never gives a colour outside the range.
 HtmlRgb variTekstista(const std::string& teksti);
 
-// A colour field's text when the field is left: completed with zeros to six
-// characters, every uneven pair turned into its first digit twice (F3 gives
-// FF), anything after the sixth character dropped. Empty stays empty.
-std::string taydennaVari(const std::string& teksti);
+// What a colour field holds. A colour is six digits whose pairs are 00, 33,
+// 66, 99, CC or FF; the field takes nothing else as a colour and never
+// changes a typed one into another.
+enum class VarikentanTila {
+    tyhja,    // no colour
+    kesken,   // fewer than six digits, every whole pair one of the six
+    valmis,   // a colour the field keeps
+    vaaraPari // a whole pair that is none of the six
+};
+// Reads a typed or pasted text into a colour field's form: one leading "#"
+// and blanks around it dropped, lower-case digits made upper-case. False
+// when anything else than hex digits is left or more than six of them; the
+// text is then refused whole.
+bool muotoileVariteksti(std::string& teksti);
+// The state of a text already in the field's form.
+VarikentanTila varitekstinTila(const std::string& teksti);
 
 // The text a colour field shows when left empty: white for the page
 // background (0), black for the text (1), nothing for the cell colours.
@@ -56,10 +68,6 @@ struct NappainTulos {
 // Keys as the filters know them: a printable character, or one of these.
 enum class Erikoisnappain { ei, askelpalautin, poisto, sarkain, nuoli };
 
-// The colour field: Backspace and Delete remove the selection or one pair,
-// Tab and the arrows pass, 0 3 6 9 C F enter a doubled upper-case pair while
-// the text has room, every other key is swallowed.
-NappainTulos suodataVarikentta(const KenttaTila& tila, Erikoisnappain erikois, char merkki);
 // The digits-only field: editing keys and arrows pass, a digit first takes
 // out the selection and then passes, everything else is swallowed.
 NappainTulos suodataNumerokentta(const KenttaTila& tila, Erikoisnappain erikois, char merkki);

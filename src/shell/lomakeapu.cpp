@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QWidget>
 
@@ -48,6 +50,12 @@ int sovitaLeveys(QLineEdit* e, const QString& suurin)
     const int kasvu = std::max(0, tarve - e->width());
     e->resize(e->width() + kasvu, e->height());
     return kasvu;
+}
+
+void vainNumerot(QLineEdit* e)
+{
+    static const QRegularExpression numerot(QStringLiteral("[0-9]*"));
+    e->setValidator(new QRegularExpressionValidator(numerot, e));
 }
 
 void sarkainJarjestys(const QList<QWidget*>& ketju)

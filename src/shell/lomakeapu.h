@@ -29,6 +29,10 @@ QString suurinLuku();
 // many pixels it grew. Call after the font is set.
 int sovitaLeveys(QLineEdit* e, const QString& suurin);
 
+// A number field: a key or a paste that would put anything but digits into
+// it is refused.
+void vainNumerot(QLineEdit* e);
+
 // Tab goes through the controls in this order; hidden or disabled ones are
 // passed over as Tab passes them.
 void sarkainJarjestys(const QList<QWidget*>& ketju);

@@ -146,9 +146,10 @@ TEST(CourseForm, PicksAppendClassesReplaceTheOthersAndTheLastRowClears)
     EXPECT_EQ(l.kentat[2], "7A");
     EXPECT_EQ(l.idnumerot[2], "5");
     valitseLomakkeelle(l, 2, "7B", 7);
-    valitseLomakkeelle(l, 2, "7B", 7); // chosen twice, taken twice
-    EXPECT_EQ(l.kentat[2], "7A, 7B, 7B");
-    EXPECT_EQ(l.idnumerot[2], "5|7|7");
+    valitseLomakkeelle(l, 2, "7B", 7);      // chosen twice, named once
+    valitseLomakkeelle(l, 2, "Seven A", 5); // known by its id, not its name
+    EXPECT_EQ(l.kentat[2], "7A, 7B");
+    EXPECT_EQ(l.idnumerot[2], "5|7");
     tyhjennaLomakkeenKentta(l, 2);
     EXPECT_EQ(l.kentat[2], "");
     EXPECT_EQ(l.idnumerot[2], "[2]");

@@ -9,14 +9,39 @@
 namespace
 {
 
-TEST(HtmlColours, LeavingTheFieldCompletesAndCorrectsTheColour)
+TEST(HtmlColours, AColourFieldKeepsSixWebSafeDigitsAsTyped)
 {
-    const std::vector<std::pair<std::string, std::string>> tapaukset{
-        {"FF", "FF0000"},       {"FFCC", "FFCC00"},   {"F33F", "FF3300"}, {"ABCDEF", "AACCEE"},
-        {"FFCC0033", "FFCC00"}, {"CC9933", "CC9933"}, {"", ""},           {"C", "CC0000"},
+    struct Tapaus {
+        std::string sisaan;
+        bool kelpaa;       // taken into the field at all
+        std::string muoto; // as the field holds it
+        VarikentanTila tila;
     };
-    for (const auto& [sisaan, odotettu] : tapaukset)
-        EXPECT_EQ(taydennaVari(sisaan), odotettu) << sisaan;
+    using enum VarikentanTila;
+    const std::vector<Tapaus> tapaukset{
+        {"99ccff", true, "99CCFF", valmis},
+        {"#336699", true, "336699", valmis},
+        {" FFCC00 ", true, "FFCC00", valmis},
+        {"FFCC", true, "FFCC", kesken},
+        {"F", true, "F", kesken},
+        {"99CCFE", true, "99CCFE", vaaraPari},
+        {"F3", true, "F3", vaaraPari},
+        {"", true, "", tyhja},
+        {"CCFFCC00", false, "", tyhja},
+        {"33G", false, "", tyhja},
+        {"##33", false, "", tyhja},
+    };
+    for (const Tapaus& t : tapaukset) {
+        std::string teksti = t.sisaan;
+        EXPECT_EQ(muotoileVariteksti(teksti), t.kelpaa) << t.sisaan;
+        if (!t.kelpaa)
+            continue;
+        EXPECT_EQ(teksti, t.muoto) << t.sisaan;
+        EXPECT_EQ(varitekstinTila(teksti), t.tila) << t.sisaan;
+    }
+    // Set from a hand-edited preferences file, without the field's form.
+    EXPECT_EQ(varitekstinTila("ff0000"), valmis);
+    EXPECT_EQ(varitekstinTila("FFCC0033"), vaaraPari);
     EXPECT_EQ(tyhjanVarinKorvaus(0), "FFFFFF");
     EXPECT_EQ(tyhjanVarinKorvaus(1), "000000");
     EXPECT_EQ(tyhjanVarinKorvaus(3), "");
@@ -98,31 +123,6 @@ void tarkista(NappainTulos (*suodin)(const KenttaTila&, Erikoisnappain, char),
 constexpr auto ei = Erikoisnappain::ei;
 constexpr auto bs = Erikoisnappain::askelpalautin;
 constexpr auto del = Erikoisnappain::poisto;
-
-TEST(HtmlFields, ColourFieldTakesOnlyDoubledWebColours)
-{
-    tarkista(suodataVarikentta,
-             {
-                 {"", 0, 0, ei, 'c', true, "CC", 2},
-                 {"FF", 1, 0, ei, '3', true, "F33F", 3}, // pairs are not realigned
-                 {"FF00CC", 6, 0, ei, '9', true, "FF00CC", 6},
-                 {"FF00CC", 2, 2, ei, '9', true, "FF99CC", 4},
-                 {"FF00CC", 2, 1, ei, '9', true, "FF990CC", 4},
-                 {"FF00CC", 0, 0, bs, 0, true, "00CC", 0},
-                 {"FF00CC", 2, 0, del, 0, true, "00CC", 2},
-                 {"FF00CC", 3, 0, bs, 0, true, "FFCC", 3},
-                 {"FF00CC", 4, 0, del, 0, true, "FFCC", 4},
-                 {"FF00CC", 6, 0, bs, 0, true, "FF00", 4},
-                 {"FF00CC", 1, 3, bs, 0, true, "FCC", 1},
-                 {"", 0, 0, bs, 0, true, "", 0},
-                 {"FF", 2, 0, ei, 'A', true, "FF", 2},
-                 {"FF", 2, 0, ei, '1', true, "FF", 2},
-                 {"FF", 2, 0, ei, ' ', true, "FF", 2},
-                 {"FF", 2, 0, ei, '\r', true, "FF", 2},
-                 {"FF", 1, 0, Erikoisnappain::sarkain, 0, false, "FF", 1},
-                 {"FF", 1, 0, Erikoisnappain::nuoli, 'A', false, "FF", 1},
-             });
-}
 
 TEST(HtmlFields, NumberFieldTakesOnlyDigits)
 {

@@ -6,6 +6,7 @@
 #include "builder/gui/rajakentta.h"
 #include "model/appdata.h"
 #include "model/globaalit.h"
+#include "shell/fokuskehys.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komentonimet.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -209,7 +211,6 @@ void lukkarinLuonti::CreateControls()
     kokokolmio_->setArrowType(Qt::RightArrow);
     kokokolmio_->setCheckable(true);
     kokokolmio_->setAutoRaise(true);
-    kokokolmio_->setFocusPolicy(Qt::NoFocus);
     connect(kokokolmio_, &QToolButton::clicked, this, &lukkarinLuonti::kokokolmio_Action);
 
     StaticText2_ = new QLabel(QStringLiteral("Goodness Limit:"), pohja);
@@ -219,7 +220,6 @@ void lukkarinLuonti::CreateControls()
     for (int i = 0; i < 2; ++i) {
         auto* b = new QToolButton(pohja);
         paikka(b, i == 0 ? 20 : 56, 4, 34, 34);
-        b->setFocusPolicy(Qt::NoFocus);
         b->setIconSize(QSize(28, 28));
         connect(b, &QToolButton::clicked, this, [this, i] { BevBut_Action(i); });
         BevBut_[size_t(i)] = b;
@@ -235,6 +235,26 @@ void lukkarinLuonti::CreateControls()
     kangaspainike_ = new QWidget(pohja);
     paikka(kangaspainike_, 0, 0, 10, 10);
     kangaspainike_->installEventFilter(this);
+
+    // The names and sums of the row only show: Tab passes them by, a click
+    // still lets their text be copied.
+    for (QLineEdit* e : naytto_)
+        e->setFocusPolicy(Qt::ClickFocus);
+    for (QLineEdit* e : hyvyysluku_)
+        e->setFocusPolicy(Qt::ClickFocus);
+    // Every control is reached by Tab as the window reads; a click on a
+    // button leaves the focus where it was, in the limit field say. Space
+    // or Return presses a button.
+    for (QToolButton* b : {BevBut_[0], BevBut_[1], kokokolmio_}) {
+        b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
+    }
+    lomake::sarkainJarjestys(
+        {BevBut_[0], BevBut_[1], Slider1_, EditField1_, kokokolmio_, ListBox1_});
+    for (QWidget* w : {static_cast<QWidget*>(BevBut_[0]), static_cast<QWidget*>(BevBut_[1]),
+                       static_cast<QWidget*>(Slider1_), static_cast<QWidget*>(kokokolmio_),
+                       static_cast<QWidget*>(ListBox1_)})
+        naytaFokus(w);
 
     lukkarilooppi_->start();
 }
@@ -252,8 +272,13 @@ void lukkarinLuonti::asetaKorkeus(int korkeus)
     const int valikko =
         valikkorivi && !valikkorivi->isHidden() ? valikkorivi->sizeHint().height() : 0;
     setFixedSize(leveys, korkeus + valikko);
-    kokokolmio_->setChecked(korkeus == korkeaKorkeus);
-    kokokolmio_->setArrowType(korkeus == korkeaKorkeus ? Qt::DownArrow : Qt::RightArrow);
+    const bool auki = korkeus == korkeaKorkeus;
+    kokokolmio_->setChecked(auki);
+    kokokolmio_->setArrowType(auki ? Qt::DownArrow : Qt::RightArrow);
+    // Folded, the list stands below the window's edge: Tab must not go there.
+    if (!auki && ListBox1_->hasFocus())
+        kokokolmio_->setFocus(Qt::OtherFocusReason);
+    ListBox1_->setFocusPolicy(auki ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void lukkarinLuonti::kokokolmio_Action()
@@ -264,6 +289,7 @@ void lukkarinLuonti::kokokolmio_Action()
 void lukkarinLuonti::Event_Open()
 {
     asetaKorkeus(matalaKorkeus);
+    BevBut_[0]->setFocus(Qt::OtherFocusReason);
     move(avausPaikka(App().ikkunoidenpaikat[ikkunaRivi], size()));
     setWindowTitle(teksti(tk_kielet::lukkarinLuonti_Title()));
     BevBut_[1]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonTeeLukujarjestys_Caption()));
@@ -324,6 +350,15 @@ bool lukkarinLuonti::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     if (ListBox1_ && kohde == ListBox1_->viewport() && tapahtuma->type() == QEvent::Resize)
         sovitaSarakkeet();
+    if (tapahtuma->type() == QEvent::KeyPress &&
+        (kohde == BevBut_[0] || kohde == BevBut_[1] || kohde == kokokolmio_)) {
+        const auto* nappain = static_cast<QKeyEvent*>(tapahtuma);
+        if ((nappain->key() == Qt::Key_Return || nappain->key() == Qt::Key_Enter) &&
+            !nappain->isAutoRepeat()) {
+            static_cast<QToolButton*>(kohde)->click();
+            return true;
+        }
+    }
     if (kohde == kangaspainike_ && tapahtuma->type() == QEvent::MouseButtonPress) {
         const auto mods = static_cast<QMouseEvent*>(tapahtuma)->modifiers();
         if ((mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier))

@@ -69,7 +69,8 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
     suojaa("bevbut", [&] {
         if (indeksi == 1 && !tyoKaynnissa() && !saakoKorvata())
             return;
-        // The buttons take no focus, so a limit still being typed is taken here.
+        // A click takes no focus from the limit field, so a limit still
+        // being typed is taken here.
         otaRajaKentasta();
         // A stop still waiting for its tick is finished before anything starts.
         if (lopeta_ && (indeksi == 1 || !lukkarilooppikaynnissa_))

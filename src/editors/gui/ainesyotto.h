@@ -82,6 +82,8 @@ class ainesyotto : public editoriIkkuna
     void taytaPopValikot(const std::vector<resurssi>& lista, int i);
     // The lesson blocks the periods a week divide into.
     void paivitaPopVali9();
+    // The row of picker i that names the record of field i, -1 for none.
+    int avausRivi(int i) const;
     void PopVali_Change(QObject* lahettaja, int rivi);
     void BevBut_Action(QObject* lahettaja);
     void Painike_Action(QObject* lahettaja);

@@ -5,6 +5,7 @@
 // control is given in window coordinates and placed relative to the frame.
 #include "editors/gui/ainesyotto.h"
 
+#include "shell/fokuskehys.h"
 #include "shell/kuvat.h"
 #include "shell/lomakeapu.h"
 #include "shell/qteksti.h"
@@ -75,6 +76,8 @@ void ainesyotto::CreateControls()
         e->setReadOnly(lukittuKentta(i));
         kehyksessa(e, kenttaX, rivinYla[i], 163, 20);
         e->setVisible(!piilorivi(i));
+        if (i == 6 || i == 7 || i == 8)
+            lomake::vainNumerot(e);
         askentta_[size_t(i)] = e;
     }
     askentta_[7]->setText(QStringLiteral("1"));
@@ -183,6 +186,8 @@ void ainesyotto::CreateControls()
     jakaja_->setGeometry(202, 53, 12, 388);
     jakaja_->setCursor(curErotin());
 
+    naytaFokus(kirjatut_);
+    naytaFokus(askenttaA_);
     pohja->setMinimumSize(606, 460);
     edellinenKoko_ = QSize(650, 460);
     asetaSarkainJarjestys();
@@ -210,6 +215,7 @@ void ainesyotto::kytkeTapahtumat()
                 [this, i] { suojaa("mmn", [&] { askentta_TextChange(i); }); });
         e->installEventFilter(this);
         aine::PopVali* p = PopVali_[size_t(i)];
+        p->avausRivi = [this, i] { return avausRivi(i); };
         connect(p, &QComboBox::activated, this, [this, p](int rivi) {
             suojaa("mmn", [&] { PopVali_Change(p, rivi); });
             // The picker shows no choice of its own: the field beside it does.

@@ -42,6 +42,25 @@ void PopVali::keyPressEvent(QKeyEvent* tapahtuma)
     QComboBox::keyPressEvent(tapahtuma);
 }
 
+void PopVali::showPopup()
+{
+    QComboBox::showPopup();
+    if (count() == 0)
+        return;
+    int rivi = avausRivi ? avausRivi() : -1;
+    const auto kaytettava = [this](int r) {
+        return r >= 0 && r < count() &&
+               (model()->flags(model()->index(r, modelColumn(), rootModelIndex())) &
+                Qt::ItemIsEnabled);
+    };
+    if (!kaytettava(rivi))
+        rivi = 0;
+    const QModelIndex kohta = model()->index(rivi, modelColumn(), rootModelIndex());
+    // Selected as well as current, so that the row Return takes is drawn.
+    view()->selectionModel()->setCurrentIndex(kohta, QItemSelectionModel::ClearAndSelect);
+    view()->scrollTo(kohta, QAbstractItemView::PositionAtCenter);
+}
+
 void PopVali::wheelEvent(QWheelEvent* tapahtuma)
 {
     tapahtuma->ignore();
@@ -97,6 +116,25 @@ void ainesyotto::taytaPopValikot(const std::vector<resurssi>& lista, int i)
         taytaPoiminta(PopVali_[4], nimet, true); // the optional teachers, row for row
     if (varasto)
         *varasto = std::move(idt);
+}
+
+int ainesyotto::avausRivi(int i) const
+{
+    const std::vector<int32_t>* varasto = i == 2             ? &pop2idVarasto_
+                                          : i == 3 || i == 4 ? &pop3idVarasto_
+                                          : i == 5           ? &pop5idVarasto_
+                                                             : nullptr;
+    if (!varasto)
+        return PopVali_.at(size_t(i))->findData(askentta_.at(size_t(i))->text());
+    // The classes open at the one named last, beside which the next one
+    // usually stands.
+    const std::string tunniste = idnumerot_.at(size_t(i))->text().toStdString();
+    const std::vector<int32_t> idt =
+        i == 2 ? lueRyhmaTunnisteet(tunniste) : std::vector<int32_t>{lueInt32(tunniste)};
+    if (idt.empty() || idt.back() <= 0)
+        return -1;
+    const auto kohta = std::find(varasto->begin(), varasto->end(), idt.back());
+    return kohta == varasto->end() ? -1 : int(kohta - varasto->begin());
 }
 
 void ainesyotto::paivitaPopVali9()
@@ -215,6 +253,8 @@ void ainesyotto::tyhjennaKentat()
     }
     taytaKentat(-1);
     paivitaPoistoPainike();
+    // Emptied for the next course, whose name is typed first.
+    askentta_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void ainesyotto::paivitaKayttoRajoitus()

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 enum class AineTaulukko {
     GBox,
     StaticTeksti,
@@ -45,11 +47,16 @@ using askentta = AineJasen<QLineEdit, AineTaulukko::askentta>;
 // names, a separator (counted as a row) and the row that clears the field.
 // The open list scrolls and finds a typed name, as every drop-down does.
 // Closed, it shows nothing and takes no key or wheel turn as a choice: the
-// arrow keys open the list, a letter opens it and starts the search there.
+// arrow keys and Space open the list, a letter opens it and starts the
+// search there. The list opens with the field's record drawn as its current
+// row (the first row when the field names none), which Return takes.
 class PopVali : public AineJasen<QComboBox, AineTaulukko::PopVali>
 {
   public:
     using AineJasen::AineJasen;
+    // The row of the field's record, -1 for none.
+    std::function<int()> avausRivi;
+    void showPopup() override;
 
   protected:
     void keyPressEvent(QKeyEvent* tapahtuma) override;

@@ -51,6 +51,9 @@ void syottoIkkuna::suoritaPainike(int painike)
         tyhjennaKruksit();
         aikaTaulukko_->setEnabled(false);
         tyhjennaAineet();
+        // Emptied for the next record, whose name is typed first.
+        if (!nimiketta(p)->isReadOnly())
+            nimiketta(p)->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -4,6 +4,7 @@
 // placed in the content area at their fixed places.
 #include "editors/gui/syottoikkuna.h"
 
+#include "shell/fokuskehys.h"
 #include "shell/kuvat.h"
 #include "shell/lomakeapu.h"
 #include "shell/qteksti.h"
@@ -167,6 +168,12 @@ void syottoIkkuna::CreateControls()
     jakaja2_->setCursor(curErotin());
     jakaja3_->setCursor(curErotinvaaka());
 
+    for (QWidget* w : {static_cast<QWidget*>(aikaTaulukko_), static_cast<QWidget*>(ainevalikoima_)})
+        naytaFokus(w);
+    for (const Sivu& p : sivut_) {
+        naytaFokus(p.kirjatut);
+        naytaFokus(p.kuvauskentta);
+    }
     pohja->setMinimumSize(410, 245);
     edellinenKoko_ = QSize(665, 438);
     asetaSarkainJarjestys();
@@ -250,6 +257,7 @@ void syottoIkkuna::luoSivu(int k, QWidget* s)
     sivulla(p.kuvauskentta, 247, 185, 149, 45);
     p.maarakentta = new syotto::maarakentta(k, s);
     kentta(p.maarakentta, 150, 185, 80, 22, 12, jaksot);
+    lomake::vainNumerot(p.maarakentta);
 
     luoSivunOtsikot(k, s);
     p.jakaja1 = new syotto::jakaja1(k, s);

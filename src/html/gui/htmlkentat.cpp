@@ -1,6 +1,8 @@
 #include "html/gui/htmlkentat.h"
 
 #include "html/htmlasetukset.h"
+#include "shell/qteksti.h"
+#include "texts/tk_kielet.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -12,6 +14,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QValidator>
+
+#include <algorithm>
 
 Erikoisnappain nappaimenLaji(const QKeyEvent* tapahtuma, char& merkki)
 {
@@ -118,18 +123,76 @@ void suodinkentta::keyPressEvent(QKeyEvent* tapahtuma)
         QLineEdit::keyPressEvent(tapahtuma);
 }
 
-htmlvarikentta::htmlvarikentta(QWidget* parent) : suodinkentta(suodataVarikentta, parent)
+namespace
 {
+
+class VariTarkistin : public QValidator
+{
+  public:
+    using QValidator::QValidator;
+    State validate(QString& syote, int& kohta) const override
+    {
+        std::string t = syote.toStdString();
+        if (!muotoileVariteksti(t))
+            return Invalid;
+        const QString uusi = QString::fromStdString(t);
+        if (uusi != syote) {
+            // What was dropped ("#", blanks) stood before the insertion point.
+            kohta = std::clamp(kohta - int(syote.size() - uusi.size()), 0, int(uusi.size()));
+            syote = uusi;
+        }
+        const VarikentanTila tila = varitekstinTila(t);
+        return tila == VarikentanTila::tyhja || tila == VarikentanTila::valmis ? Acceptable
+                                                                               : Intermediate;
+    }
+};
+
+} // namespace
+
+htmlvarikentta::htmlvarikentta(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new VariTarkistin(this));
     connect(this, &QLineEdit::textChanged, this, &htmlvarikentta::tekstiMuuttui);
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        torjuttu_ = true;
+        paivitaMerkki();
+    });
+}
+
+bool htmlvarikentta::kelpaa() const
+{
+    const VarikentanTila tila = varitekstinTila(text().toStdString());
+    return tila == VarikentanTila::tyhja || tila == VarikentanTila::valmis;
 }
 
 void htmlvarikentta::tekstiMuuttui()
 {
+    torjuttu_ = false;
     const int kohta = cursorPosition();
     varitaVarikentta(this);
     deselect();
     setCursorPosition(kohta);
+    paivitaMerkki();
     emit TextChange();
+}
+
+void htmlvarikentta::paivitaMerkki()
+{
+    const VarikentanTila tila = varitekstinTila(text().toStdString());
+    // While digits are still being typed a short text is no fault yet.
+    const bool merkitse = torjuttu_ || tila == VarikentanTila::vaaraPari ||
+                          (tila == VarikentanTila::kesken && !hasFocus());
+    if (merkitse == merkitty_)
+        return;
+    merkitty_ = merkitse;
+    // Unmarked, the field takes its window's colours again.
+    QPalette p;
+    if (merkitse) {
+        p = palette();
+        p.setColor(QPalette::Base, QColor(255, 205, 205));
+    }
+    setPalette(p);
+    setToolTip(merkitse ? teksti(tk_kielet::htmllukkari_vari_ei_kelpaa()) : QString());
 }
 
 void htmlvarikentta::showEvent(QShowEvent* tapahtuma)
@@ -140,6 +203,19 @@ void htmlvarikentta::showEvent(QShowEvent* tapahtuma)
         varitaVarikentta(this);
         setCursorPosition(int(text().size()));
     }
+}
+
+void htmlvarikentta::focusInEvent(QFocusEvent* tapahtuma)
+{
+    QLineEdit::focusInEvent(tapahtuma);
+    paivitaMerkki();
+}
+
+void htmlvarikentta::focusOutEvent(QFocusEvent* tapahtuma)
+{
+    QLineEdit::focusOutEvent(tapahtuma);
+    torjuttu_ = false;
+    paivitaMerkki();
 }
 
 numerokentta::numerokentta(QWidget* parent) : suodinkentta(suodataNumerokentta, parent) {}

@@ -1,6 +1,6 @@
 // The small controls of the web-page export settings window: the colour
-// field that takes only doubled web-safe digits and shows its pairs in red,
-// green and blue, the digits-only field, and the colour swatch.
+// field that shows its pairs in red, green and blue and marks a text that is
+// no colour it keeps, the digits-only field, and the colour swatch.
 #pragma once
 
 #include <QColor>
@@ -43,11 +43,21 @@ class suodinkentta : public QLineEdit
     Suodin suodin_;
 };
 
-class htmlvarikentta : public suodinkentta
+// Six hex digits, typed or pasted one to one; a key or a paste that would
+// make anything else of the text is refused. A text that is no colour the
+// field keeps (a pair outside 00, 33, 66, 99, CC, FF, or fewer than six
+// digits once the field is left) stands on a red ground with a tip saying
+// why, and the window does not take it.
+class htmlvarikentta : public QLineEdit
 {
     Q_OBJECT
   public:
     explicit htmlvarikentta(QWidget* parent = nullptr);
+
+    // The text is empty or a colour the field keeps.
+    bool kelpaa() const;
+    // The red ground and its tip show.
+    bool merkitty() const { return merkitty_; }
 
   signals:
     // Raised after each change of the text, typed or set, once the pairs
@@ -56,10 +66,15 @@ class htmlvarikentta : public suodinkentta
 
   protected:
     void showEvent(QShowEvent* tapahtuma) override;
+    void focusInEvent(QFocusEvent* tapahtuma) override;
+    void focusOutEvent(QFocusEvent* tapahtuma) override;
 
   private:
     void tekstiMuuttui();
+    void paivitaMerkki();
     bool avattu_ = false;
+    bool torjuttu_ = false; // the last key or paste was refused
+    bool merkitty_ = false;
 };
 
 class numerokentta : public suodinkentta

@@ -231,11 +231,19 @@ HtmlVientiAsetukset htmlteko::lueAsetukset() const
     a.teeRyhmat = ChBoxValinta_[1]->isChecked();
     a.teeTilat = ChBoxValinta_[2]->isChecked();
     a.teeAineet = ChBoxValinta_[3]->isChecked();
-    a.taustavari = t(varikentta_[0]);
-    a.tekstivari = t(varikentta_[1]);
-    a.taustaviikonpaiva = t(varikentta_[2]);
-    a.taustaaikaotsikot = t(varikentta_[3]);
-    a.taustaopptunnit = t(varikentta_[4]);
+    // A field still marked as no colour writes the colour stored before.
+    const AppData& app = App();
+    const std::array<const std::string*, 5> tallennetut{
+        &app.htmltaustavari, &app.htmltekstivari, &app.htmltaustaviikonpaiva,
+        &app.htmltaustaaikaotsikot, &app.htmltaustaopptunnit};
+    auto vari = [&](size_t i) {
+        return varikentta_[i]->kelpaa() ? t(varikentta_[i]) : *tallennetut[i];
+    };
+    a.taustavari = vari(0);
+    a.tekstivari = vari(1);
+    a.taustaviikonpaiva = vari(2);
+    a.taustaaikaotsikot = vari(3);
+    a.taustaopptunnit = vari(4);
     a.kehystapa = solurajapop_->currentIndex();
     a.kehysleveys = luePaksuus(t(kehyspaksuus_));
     a.otsifontti = t(fonttikentta_[0]);

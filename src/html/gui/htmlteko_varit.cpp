@@ -70,9 +70,9 @@ void htmlteko::varikentta_LostFocus(int i)
         } else {
             kentta->setText(teksti(korvaus));
         }
-    } else {
-        kentta->setText(teksti(taydennaVari(t)));
-        asetaSwatch(varikangas_[size_t(i)], qvari(variTekstista(kentta->text().toStdString())));
+    } else if (!kentta->kelpaa()) {
+        // The field stays marked and the colour stored before stays in force.
+        return;
     }
     tallennaVari(i);
 }

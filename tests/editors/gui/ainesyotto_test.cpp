@@ -128,8 +128,9 @@ TEST_F(CourseEditorWindow, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt
     EXPECT_EQ(muokattavaApp().aineet[0].tuntiaKerrallaan, 0); // a store rebuilds the whole record
     EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
 
-    kirjoita(w->askentta(6), "4x");
-    EXPECT_EQ(valikko(w, 9), (QStringList{"4x", "1", tyhjenna()}));
+    kirjoita(w->askentta(6), "4x"); // a number field takes digits only
+    EXPECT_EQ(w->askentta(6)->text(), "4");
+    EXPECT_EQ(valikko(w, 9), (QStringList{"4", "1", tyhjenna()}));
     kirjoita(w->askentta(0), "Algebra");
     fokus(w->askenttaA());
     EXPECT_EQ(muokattavaApp().aineet[0].kokoTuntimaara, 4);

@@ -1,12 +1,15 @@
 // The editors from the keyboard: Tab stops once on every field, list and
-// button of a window, and the unavailable-times grid is one stop whose
-// cells the arrow keys walk and Space marks.
+// button of a window, the focus shows wherever it stands, the
+// unavailable-times grid is one stop whose cells the arrow keys walk and
+// Space marks, and after the eraser the next record's name is typed.
 #include "editorikiinnike.h"
 
 #include "model/tiedostot.h"
+#include "tests/support/fokuskuva.h"
 #include "tests/support/tallennustarkistus.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -145,6 +148,98 @@ TEST_F(EditorKeyboard, ArrowsAndSpaceMarkTheGridCells)
     ASSERT_TRUE(lataaProjektiTiedosto(polku + "/koulu.ljpr", luettu, virhe)) << virhe;
     EXPECT_EQ(luettu.opet.at(0).nimi, "Ann");
     EXPECT_EQ(luettu.opet.at(0).varatutAjat, (std::vector<int32_t>{4, 5}));
+}
+
+// Lists, the grid and the text areas show nothing of their own focus until
+// a row is current or a cursor stands in them: a ring shows it, reached by Tab.
+TEST_F(EditorKeyboard, TheFocusShowsOnEveryListGridAndTextArea)
+{
+    syottoIkkuna* r = avaa();
+    valitse(r, lajiOpettaja, 0); // the grid is enabled with a teacher shown
+    ainesyotto* a = avaaKurssit();
+    struct Tapaus {
+        const char* nimi;
+        QWidget* edella; // the stop before it
+        QWidget* saadin;
+    };
+    const Tapaus tapaukset[] = {
+        {"resources", r->PopupMenu1(), r->kirjatut(0)},
+        {"extra information", r->maarakentta(0), r->kuvauskentta(0)},
+        {"grid", r->idnumero(0), r->aikaTaulukko()},
+        {"courses of the resource", r->aikaTaulukko(), r->ainevalikoima()},
+        {"courses", a->BevBut(2), a->kirjatut(0)},
+        {"curriculum", a->PopVali(9), a->askenttaA()},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        fokus(t.edella);
+        const double ennen = fokuskuva::reunanKorostus(t.saadin);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), t.saadin);
+        EXPECT_LT(ennen, 0.5);
+        EXPECT_GT(fokuskuva::reunanKorostus(t.saadin), 0.9);
+        QTest::keyClick(t.saadin, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_LT(fokuskuva::reunanKorostus(t.saadin), 0.5); // and goes with it
+    }
+}
+
+// The eraser empties the fields for the next record and puts the focus in
+// its name; a size takes digits only, typed or pasted.
+TEST_F(EditorKeyboard, AfterTheEraserTheNameIsTypedAndASizeTakesDigitsOnly)
+{
+    muokattavaApp().opet[1].varatutAjat = {2, 6};
+    muokattavaApp().osut.clear();
+    syottoIkkuna* w = avaa();
+    valitseLaji(w, lajiRyhma);
+    valitse(w, lajiRyhma, 0); // 7A, 20 students
+    QLineEdit* nimi = w->nimiketta(lajiRyhma);
+    QLineEdit* koko = w->maarakentta(lajiRyhma);
+    fokus(koko);
+    QTest::keyClick(koko, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(koko, QStringLiteral("2x4 h"));
+    EXPECT_EQ(koko->text(), "24");
+    QApplication::clipboard()->setText(QStringLiteral("30 pupils"));
+    QTest::keyClick(koko, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(koko, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(koko->text(), "24");
+
+    QTest::mouseClick(w->BevBut(2), Qt::LeftButton);
+    EXPECT_EQ(muokattavaApp().ryh[0].maaraResurssi, 24); // the edit reached 7A first
+    EXPECT_EQ(QApplication::focusWidget(), nimi);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Cy"));
+    EXPECT_EQ(nimi->text(), "Cy");
+    EXPECT_EQ(koko->text(), "");
+    QTest::keyClick(nimi, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), koko);
+    QTest::keyClicks(koko, QStringLiteral("Cy25"));
+    EXPECT_EQ(koko->text(), "25");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    ASSERT_EQ(muokattavaApp().ryh.size(), 3u);
+    EXPECT_EQ(muokattavaApp().ryh[2].nimi, "Cy");
+    EXPECT_EQ(muokattavaApp().ryh[2].maaraResurssi, 25);
+
+    // The course editor's eraser alike.
+    ainesyotto* a = avaaKurssit();
+    fokus(a->askentta(6));
+    QTest::keyClick(a->askentta(6), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(a->askentta(6), QStringLiteral("Cy"));
+    EXPECT_EQ(a->askentta(6)->text(), "");
+    QTest::mouseClick(a->BevBut(2), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), a->askentta(0));
+
+    QTemporaryDir kansio;
+    const std::string polku = kansio.path().toStdString();
+    ASSERT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), polku), std::vector<std::string>{});
+    AppData luettu;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(polku + "/koulu.ljpr", luettu, virhe)) << virhe;
+    ASSERT_EQ(luettu.ryh.size(), 3u);
+    EXPECT_EQ(luettu.ryh[0].maaraResurssi, 24);
+    EXPECT_EQ(luettu.ryh[2].nimi, "Cy");
+    EXPECT_EQ(luettu.ryh[2].maaraResurssi, 25);
 }
 
 TEST_F(EditorKeyboard, TabStopsOnceOnEveryControlOfTheTimeGenerator)

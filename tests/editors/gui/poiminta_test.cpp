@@ -1,5 +1,6 @@
 // The course editor's pickers in a big school: the open list stays on the
-// screen, scrolls to its last record, and finds a typed name.
+// screen, scrolls to its last record, and finds a typed name; from the
+// keyboard it opens at the field's record, drawn, and Return takes it.
 #include "ainesyottokiinnike.h"
 
 #include "tests/support/tallennustarkistus.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace
 {
@@ -103,6 +105,83 @@ TEST_F(BigSchoolPickers, TheLastRecordIsReachedByScrollingAndByItsTypedName)
     EXPECT_EQ(a->opettajanID, 2089);
     ASSERT_FALSE(a->ryhmanID.empty());
     EXPECT_EQ(a->ryhmanID.back(), 1500);
+    QTemporaryDir kansio;
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
+}
+
+// The row Return would take is the current one, and it is drawn selected.
+void tarkistaPiirretty(aine::PopVali* p, int rivi)
+{
+    QAbstractItemView* lista = p->view();
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->currentIndex().row(), rivi);
+    EXPECT_TRUE(lista->selectionModel()->isSelected(lista->currentIndex()));
+    EXPECT_EQ(lista->selectionModel()->selectedIndexes().size(), 1);
+}
+
+TEST_F(BigSchoolPickers, SpaceOpensAtTheFieldsRecordAndReturnTakesTheDrawnRow)
+{
+    muokattavaApp().aineet[0].opettajanID = 1500;
+    muokattavaApp().aineet[0].ryhmanID = {1200, 700};
+    ainesyotto* w = avaaKurssit();
+    valitseKurssi(w, 0);
+    const int32_t kurssi = muokattavaApp().aineet[0].idnro;
+    auto avaaValilyonnilla = [](aine::PopVali* p) {
+        fokus(p);
+        QTest::keyClick(p, Qt::Key_Space);
+        QApplication::processEvents();
+    };
+    auto aine = [&]() -> const opetusaine& {
+        for (const opetusaine& x : muokattavaApp().aineet)
+            if (x.idnro == kurssi)
+                return x;
+        throw std::runtime_error("the course is gone");
+    };
+
+    // The teacher's list opens at the course's teacher, not the first of 2,089.
+    aine::PopVali* opettaja = w->PopVali(3);
+    avaaValilyonnilla(opettaja);
+    tarkistaPiirretty(opettaja, 1499);
+    tarkistaAuki(opettaja);
+    QTest::keyClick(opettaja->view(), Qt::Key_Down);
+    tarkistaPiirretty(opettaja, 1500);
+    QTest::keyClick(opettaja->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(opettaja->view()->isVisible());
+    EXPECT_EQ(w->askentta(3)->text(), "Ope 1501");
+    EXPECT_EQ(aine().opettajanID, 1501);
+
+    // Emptied, it opens at its first row, drawn, and Return takes that one.
+    avaaValilyonnilla(opettaja);
+    QTest::keyClick(opettaja->view(), Qt::Key_End);
+    QTest::keyClick(opettaja->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w->askentta(3)->text(), "");
+    avaaValilyonnilla(opettaja);
+    tarkistaPiirretty(opettaja, 0);
+    QTest::keyClick(opettaja->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(aine().opettajanID, 1);
+
+    // The classes open at the one named last; taking it again names it once.
+    aine::PopVali* luokat = w->PopVali(2);
+    avaaValilyonnilla(luokat);
+    tarkistaPiirretty(luokat, 699);
+    QTest::keyClick(luokat->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w->askentta(2)->text(), "Luokka 1200 Luokka 700");
+    EXPECT_EQ(aine().ryhmanID, (std::vector<int32_t>{1200, 700}));
+    avaaValilyonnilla(luokat);
+    QTest::keyClick(luokat->view(), Qt::Key_Down);
+    QTest::keyClick(luokat->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w->askentta(2)->text(), "Luokka 1200 Luokka 700, Luokka 701");
+    avaaValilyonnilla(luokat);
+    tarkistaPiirretty(luokat, 700);
+    QTest::keyClick(luokat->view(), Qt::Key_Escape);
+    EXPECT_EQ(aine().ryhmanID, (std::vector<int32_t>{1200, 700, 701}));
+
     QTemporaryDir kansio;
     EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
               std::vector<std::string>{});

@@ -107,7 +107,7 @@ TEST_F(ResourceEditorWindow, LeavingAFieldWritesTheFieldsIntoTheRecordTheyShow)
     syottoIkkuna* w = avaa();
     valitse(w, 0, 0);
     kirjoita(w->nimiketta(0), "Anna");
-    kirjoita(w->maarakentta(0), "24.5 h");
+    kirjoita(w->maarakentta(0), "24");
     muokattavaApp().tietojamuutettuPR = false;
     valitse(w, 0, 2); // the size field loses the focus first
     EXPECT_EQ(muokattavaApp().opet[0].nimi, "Anna");

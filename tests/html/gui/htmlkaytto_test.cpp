@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -72,9 +73,14 @@ TEST_F(HtmlUse, ExportTheExampleSchoolWithChosenColoursAndFonts)
     EXPECT_EQ(w->parentWidget(), naytto);
 
     // Colours: a page background typed key by key, the lesson cells mixed.
-    w->varikentta(0)->clear();
-    kirjoita(w->varikentta(0), "fc"); // FFCC, completed when left
-    kirjoita(w->varikentta(2), "369");
+    fokus(w->varikentta(0));
+    QTest::keyClick(w->varikentta(0), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->varikentta(0), QStringLiteral("99ccff"));
+    fokus(w->varikentta(2));
+    QTest::keyClicks(w->varikentta(2), QStringLiteral("336699"));
+    // Five digits are no colour: the row keeps the one it had, none.
+    fokus(w->varikentta(3));
+    QTest::keyClicks(w->varikentta(3), QStringLiteral("33669"));
     htmlteko::asetaVetoKoukku([](const QString&) {});
     w->variliuku(0)->setValue(4);
     w->variliuku(1)->setValue(5);
@@ -111,7 +117,7 @@ TEST_F(HtmlUse, ExportTheExampleSchoolWithChosenColoursAndFonts)
     ASSERT_TRUE(css.open(QIODevice::ReadOnly));
     const QString tyyli = QString::fromLatin1(css.readAll());
     for (const char* osa :
-         {"background-color: #FFCC00", "background-color: #336699", "background-color: #CCFFCC",
+         {"background-color: #99CCFF", "background-color: #336699", "background-color: #CCFFCC",
           "font-family: Times New Roman, Times, serif",
           "font: bold x-large Times New Roman, Times, serif",
           "font: small Courier New, Courier, monospace", "border-top: 2px"})
@@ -123,7 +129,9 @@ TEST_F(HtmlUse, ExportTheExampleSchoolWithChosenColoursAndFonts)
 
     // Kept for the next run (and the preferences file at quit).
     EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
-    EXPECT_EQ(muokattavaApp().htmltaustavari, "FFCC00");
+    EXPECT_EQ(muokattavaApp().htmltaustavari, "99CCFF");
+    EXPECT_EQ(muokattavaApp().htmltaustaaikaotsikot, "");
+    EXPECT_FALSE(tyyli.contains(QLatin1String("#33669;"))) << tyyli.toStdString();
     EXPECT_EQ(muokattavaApp().htmltaustaviikonpaiva, "336699");
     EXPECT_EQ(muokattavaApp().htmltaustaopptunnit, "CCFFCC");
     EXPECT_EQ(muokattavaApp().htmlfonttikentta[2], "Courier New, Courier, monospace");

@@ -7,11 +7,13 @@
 #include "texts/tk_kielet.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 namespace
 {
@@ -77,17 +79,82 @@ TEST_F(HtmlSettingsWindow, StoredBorderAndFontsShow)
     }
 }
 
-TEST_F(HtmlSettingsWindow, ColourIsCompletedAndStoredOnLeavingTheField)
+TEST_F(HtmlSettingsWindow, AColourIsTakenAsTypedOrRefusedWithAVisibleSign)
 {
     htmlteko* w = avaa();
-    // Typed through the key filter: only doubled web-safe digits go in.
-    kirjoita(w->varikentta(3), "c1a");
-    EXPECT_EQ(w->varikentta(3)->text(), "CC");
-    EXPECT_EQ(ruutu(w, 3).red(), 204); // the swatch follows while typing
-    fokus(w->varikentta(4));
-    EXPECT_EQ(w->varikentta(3)->text(), "CC0000");
-    EXPECT_EQ(muokattavaApp().htmltaustaaikaotsikot, "CC0000");
+    htmlvarikentta* k = w->varikentta(3);
+    auto tyhjennaJaKirjoita = [&](const char* napit) {
+        fokus(k);
+        QTest::keyClick(k, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(k, Qt::Key_Backspace);
+        QTest::keyClicks(k, QString::fromLatin1(napit));
+    };
+    auto poistu = [&] { QTest::keyClick(k, Qt::Key_Tab); };
+
+    // Six digits give exactly those, lower case read as upper case.
+    tyhjennaJaKirjoita("99ccff");
+    EXPECT_EQ(k->text(), "99CCFF");
+    EXPECT_EQ(ruutu(w, 3), QColor(0x99, 0xCC, 0xFF)); // the swatch follows while typing
+    poistu();
+    EXPECT_FALSE(k->hasFocus());
+    EXPECT_EQ(muokattavaApp().htmltaustaaikaotsikot, "99CCFF");
+    EXPECT_FALSE(k->merkitty());
     EXPECT_TRUE(muokattavaApp().preferenssejaOnMuutettu);
+
+    // Backspace takes one digit, the next key writes one.
+    fokus(k);
+    QTest::keyClick(k, Qt::Key_End);
+    QTest::keyClick(k, Qt::Key_Backspace);
+    EXPECT_EQ(k->text(), "99CCF");
+    EXPECT_FALSE(k->merkitty()); // still being typed
+    QTest::keyClick(k, Qt::Key_F);
+    EXPECT_EQ(k->text(), "99CCFF");
+
+    // Anything else is refused and marked, and the colour stored before stays.
+    struct Tapaus {
+        const char* nimi;
+        const char* napit;
+        const char* kentta;      // what the field shows once left
+        bool merkitty;           // red ground and tip
+        const char* tallennettu; // the colour in force
+    };
+    const Tapaus tapaukset[] = {
+        {"a pair outside the six", "99CCFE", "99CCFE", true, "99CCFF"},
+        {"too few digits", "FFCC", "FFCC", true, "99CCFF"},
+        {"no hex digit", "33x", "33", true, "99CCFF"},
+        {"a seventh digit", "336699F", "336699", false, "336699"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        tyhjennaJaKirjoita(t.napit);
+        poistu();
+        EXPECT_EQ(k->text(), t.kentta);
+        EXPECT_EQ(k->merkitty(), t.merkitty);
+        EXPECT_EQ(k->toolTip().isEmpty(), !t.merkitty);
+        EXPECT_EQ(k->palette().color(QPalette::Base) ==
+                      w->varikentta(4)->palette().color(QPalette::Base),
+                  !t.merkitty);
+        EXPECT_EQ(muokattavaApp().htmltaustaaikaotsikot, t.tallennettu);
+    }
+    // A refused key marks the field while it is typed in.
+    tyhjennaJaKirjoita("33");
+    QTest::keyClick(k, Qt::Key_X);
+    EXPECT_EQ(k->text(), "33");
+    EXPECT_TRUE(k->merkitty());
+    QTest::keyClick(k, Qt::Key_6);
+    EXPECT_FALSE(k->merkitty());
+
+    // Pasted: six digits (a "#" before them is no digit of the colour), and
+    // eight refused whole.
+    for (const auto& [liitos, tulos] :
+         {std::pair<QString, QString>{"#336699", "336699"}, {"CCFFCC00", ""}}) {
+        SCOPED_TRACE(liitos.toStdString());
+        QApplication::clipboard()->setText(liitos);
+        tyhjennaJaKirjoita("");
+        QTest::keyClick(k, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(k->text(), tulos);
+        EXPECT_EQ(k->merkitty(), tulos.isEmpty());
+    }
 
     // Emptied: the page colours get white and black back, a cell colour
     // stays empty and the swatch shows nothing.
@@ -97,15 +164,10 @@ TEST_F(HtmlSettingsWindow, ColourIsCompletedAndStoredOnLeavingTheField)
     w->varikentta(1)->clear();
     w->varikentta_LostFocus(1);
     EXPECT_EQ(w->varikentta(1)->text(), "000000");
-    w->varikentta(3)->clear();
+    k->clear();
     w->varikentta_LostFocus(3);
     EXPECT_EQ(muokattavaApp().htmltaustaaikaotsikot, "");
     EXPECT_EQ(ruutu(w, 3).alpha(), 0);
-
-    // Text that did not pass the filter is corrected when left.
-    w->varikentta(2)->setText("F33F");
-    w->varikentta_LostFocus(2);
-    EXPECT_EQ(muokattavaApp().htmltaustaviikonpaiva, "FF3300");
 
     // A drop recolours the swatch only.
     w->varikangas_DropObject(4, true, "51,102,153");
@@ -115,19 +177,9 @@ TEST_F(HtmlSettingsWindow, ColourIsCompletedAndStoredOnLeavingTheField)
     EXPECT_EQ(ruutu(w, 4), QColor(51, 102, 153));
 }
 
-TEST_F(HtmlSettingsWindow, ColourFieldKeysDeletePairs)
+TEST_F(HtmlSettingsWindow, SmallFieldsTakeOnlyTheirDigits)
 {
     htmlteko* w = avaa();
-    htmlvarikentta* k = w->varikentta(2);
-    k->setText("FF00CC");
-    fokus(k);
-    k->setCursorPosition(3);
-    nappain(k, Qt::Key_Backspace);
-    EXPECT_EQ(k->text(), "FFCC");
-    EXPECT_EQ(k->cursorPosition(), 3);
-    k->setSelection(2, 2);
-    nappain(k, 0, "9");
-    EXPECT_EQ(k->text(), "FF99");
     kirjoita(w->kehyspaksuus(), "1-2a");
     EXPECT_EQ(w->kehyspaksuus()->text(), "12");
 
