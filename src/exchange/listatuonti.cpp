@@ -654,3 +654,13 @@ std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era)
     }
     return nimet;
 }
+
+size_t kurssejaIlmanTunteja(const AppData& app, const Tuontiera& era)
+{
+    if (era.laji != lajiAine || (era.tuo(Kohde::tunnit) && era.tuo(Kohde::kerrat)))
+        return 0;
+    if (!era.uudeksi)
+        return era.aineet.size();
+    const std::vector<int32_t> idt = samannimistenIdt(app.aineet, era.aineet);
+    return size_t(std::count(idt.begin(), idt.end(), 0));
+}

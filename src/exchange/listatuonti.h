@@ -135,3 +135,8 @@ ViiteKorjaus korvauksenKorjaus(const AppData& app, const Tuontiera& era);
 // classes and classrooms, whose lists show only the name; empty names are
 // left out.
 std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era);
+
+// The courses of the batch that come as new records (in New, those whose
+// names the old list lacks) while no column of the mapping gives their
+// periods or their lesson blocks: they come with none.
+size_t kurssejaIlmanTunteja(const AppData& app, const Tuontiera& era);

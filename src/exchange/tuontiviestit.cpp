@@ -58,7 +58,8 @@ std::string luettelo(const std::vector<T>& kaikki, size_t maara, size_t enintaan
 
 } // namespace
 
-std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era)
+std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era,
+                           size_t ilmanTunteja)
 {
     std::vector<std::string> rivit;
     if (!kahdesti.empty()) {
@@ -78,6 +79,10 @@ std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuont
                 ? taytaTeksti(tk::tuonti_luvut_yksi(), {numerot})
                 : taytaTeksti(tk::tuonti_luvut(), {std::to_string(era.lukujaPuuttui), numerot}));
     }
+    if (ilmanTunteja > 0)
+        rivit.push_back(ilmanTunteja == 1 ? tk::tuonti_ilman_tunteja_yksi()
+                                          : taytaTeksti(tk::tuonti_ilman_tunteja(),
+                                                        {std::to_string(ilmanTunteja)}));
     std::string t;
     for (const std::string& r : rivit)
         t += (t.empty() ? "" : "\n") + r;

@@ -15,9 +15,11 @@ std::string tekstivianSelitys(const Tekstitarkistus& tarkistus);
 // it was the mapping that chose no field.
 std::string tuonninTulos(size_t maara, bool uudeksi, bool tyhjaKartta = false);
 // What the planner should look at after an import, one a line: the names
-// now twice in the list (the first few of them) and the lines whose number
-// columns were empty or missing; "" when there is nothing.
-std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era);
+// now twice in the list (the first few of them), the lines whose number
+// columns were empty or missing, and how many courses came without periods
+// or blocks as no column gave them; "" when there is nothing.
+std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era,
+                           size_t ilmanTunteja = 0);
 // How many imported periods were left out as the week had their weekday and
 // start already, after erotin; empty when none was.
 std::string jaksojaPois(size_t pois, const std::string& erotin = "");

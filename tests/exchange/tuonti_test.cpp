@@ -533,3 +533,22 @@ TEST(ImportBatch, NamesNowTwiceAreTheBatchsOwnRepeatsAndThoseTheListHasWhenAddin
                                               kartta({-1, 1}), false)),
               Nimet{}); // nameless records are no name twice
 }
+
+// A course list mapped without its periods or blocks makes courses of no
+// lessons; in New a course kept by name keeps its own.
+TEST(ImportBatch, CoursesWithoutAPeriodsOrBlocksColumnAreCountedWhenTheyComeNew)
+{
+    const AppData app = listaKoulu(); // courses Maths, Art, Music
+    const auto ilman = [&](const Kartta& k, bool uudeksi) {
+        const char* teksti = "Maths\t4\t2\rGeo\t3\t1\rGeo\t2\t1";
+        return kurssejaIlmanTunteja(app,
+                                    teeTuontiera(lajiAine, listanTietueet(teksti), k, uudeksi));
+    };
+    EXPECT_EQ(ilman(kartta({0, 5, 7}), false), 0u);
+    EXPECT_EQ(ilman(kartta({0, 5}), false), 3u);
+    EXPECT_EQ(ilman(kartta({0, -1, 7}), false), 3u);
+    EXPECT_EQ(ilman(kartta({0, 5}), true), 2u); // Maths keeps its blocks
+    EXPECT_EQ(kurssejaIlmanTunteja(
+                  app, teeTuontiera(lajiRyhma, listanTietueet("7C"), kartta({0}), false)),
+              0u);
+}
