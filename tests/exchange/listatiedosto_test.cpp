@@ -182,9 +182,9 @@ TEST(ImportMessages, NotesNameTheFirstNamesTwiceAndLinesWithoutNumbers)
               "1 name is now twice in the list: Dan.\n1 line had a number column empty or "
               "missing, so its field took its start value (0; weeks 1): line 7.");
     EXPECT_EQ(tuonninHuomiot({}, Tuontiera(), 1),
-              "1 new course has 0 periods or 0 lesson blocks, as no column gives them.");
+              "1 new course has 0 periods or 0 sessions, as no column gives them.");
     EXPECT_EQ(tuonninHuomiot({}, Tuontiera(), 12),
-              "12 new courses have 0 periods or 0 lesson blocks, as no column gives them.");
+              "12 new courses have 0 periods or 0 sessions, as no column gives them.");
 }
 
 TEST(ImportMessages, TheQuestionListsTheFirstValuesAndCountsTheRest)
