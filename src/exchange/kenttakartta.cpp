@@ -3,6 +3,8 @@
 #include "exchange/listateksti.h"
 #include "texts/tk_kielet.h"
 
+#include <algorithm>
+
 namespace tk = tk_kielet;
 
 namespace
@@ -147,6 +149,14 @@ bool onkoSamoja(const Kartta& kartta, int rivi, int viimeinenIndeksi)
             return true;
     }
     return false;
+}
+
+bool onTyhjaKartta(int32_t laji, const Kartta& kartta)
+{
+    const auto& kohteet = tuontiKohteet(laji);
+    return std::none_of(kartta.begin(), kartta.end(), [&](int32_t k) {
+        return k >= 0 && size_t(k) < kohteet.size() && kohteet[size_t(k)].kohde != Kohde::ei;
+    });
 }
 
 Kartta vientitekstinKartta(int32_t laji)

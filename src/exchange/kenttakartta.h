@@ -53,6 +53,10 @@ inline Kartta tyhjaKartta()
 // viimeinenIndeksi; rows without a choice never clash.
 bool onkoSamoja(const Kartta& kartta, int rivi, int viimeinenIndeksi);
 
+// True when no row of the mapping chooses a field of the kind: nothing
+// would be imported from any record.
+bool onTyhjaKartta(int32_t laji, const Kartta& kartta);
+
 // The mapping that reads back a text the export wrote with every field
 // ticked.
 Kartta vientitekstinKartta(int32_t laji);

@@ -55,10 +55,37 @@ size_t ekaVirheellinenUtf8(std::string_view t)
     return std::string_view::npos;
 }
 
+bool onUtf8Teksti(std::string_view tavut)
+{
+    const bool yliAscii = std::any_of(tavut.begin(), tavut.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return yliAscii && ekaVirheellinenUtf8(tavut) == std::string_view::npos;
+}
+
+bool onUtf16(std::string_view tavut)
+{
+    if (tavut.starts_with("\xFF\xFE") || tavut.starts_with("\xFE\xFF"))
+        return true;
+    // Latin text leaves nearly every other byte NUL; a binary file has them
+    // here and there on both sides.
+    size_t parilliset = 0, parittomat = 0;
+    for (size_t i = 0; i < tavut.size(); ++i) {
+        if (tavut[i] == '\0')
+            ++(i % 2 == 0 ? parilliset : parittomat);
+    }
+    const size_t puoli = tavut.size() / 2;
+    const auto puolet = [puoli](size_t nollia, size_t muita) {
+        return puoli > 0 && nollia * 4 >= puoli * 3 && muita * 32 <= nollia;
+    };
+    return puolet(parilliset, parittomat) || puolet(parittomat, parilliset);
+}
+
 Tekstitarkistus tarkistaListatavut(std::string_view tavut, bool utf8)
 {
     if (tavut.size() > suurinListatiedosto)
         return {Tekstivika::liianSuuri, suurinListatiedosto};
+    if (onUtf16(tavut))
+        return {Tekstivika::utf16, 0};
     if (const size_t nolla = tavut.find('\0'); nolla != std::string_view::npos)
         return {Tekstivika::nollatavu, nolla};
     if (utf8) {

@@ -20,6 +20,7 @@ enum class Tekstivika {
     liianSuuri, // over suurinListatiedosto
     nollatavu,  // a NUL byte: a binary file, not text
     eiUtf8,     // read as UTF-8, the bytes are not valid UTF-8
+    utf16,      // UTF-16 text, as a spreadsheet's "Unicode text" is written
 };
 struct Tekstitarkistus {
     Tekstivika vika = Tekstivika::ei;
@@ -30,6 +31,16 @@ Tekstitarkistus tarkistaListatavut(std::string_view tavut, bool utf8);
 // The offset of the first byte that is no part of valid UTF-8 (overlong
 // forms, surrogates and code points past U+10FFFF included), npos for none.
 size_t ekaVirheellinenUtf8(std::string_view tavut);
+
+// True when the bytes hold letters past ASCII and all of them are valid
+// UTF-8. MacRoman text of real names never is: its letters past ASCII are
+// single bytes that UTF-8 allows only after a lead byte. Such a file is read
+// as UTF-8 whatever the encoding box says.
+bool onUtf8Teksti(std::string_view tavut);
+
+// True for UTF-16 text: a byte-order mark of either order, or NUL bytes on
+// one side of the byte pairs only, as the upper half of Latin letters.
+bool onUtf16(std::string_view tavut);
 
 // The file's bytes as text: UTF-8 with its first U+FEFF removed wherever it
 // stands, or MacRoman decoded.

@@ -10,6 +10,8 @@
 // system's reason, or why the bytes are no list text); teksti is then
 // untouched. Only a regular file is read: a pipe or device is refused at
 // once, and so is a file over suurinListatiedosto, before it is read.
-// Progress is reported in bytes read of the file's size.
+// Progress is reported in bytes read of the file's size. A file that is
+// UTF-8 text past ASCII (onUtf8Teksti) is read as UTF-8 even when utf8 is
+// false; luettuUtf8na then tells it was.
 bool lueListatiedosto(const std::string& polku, bool utf8, std::string& teksti, std::string& virhe,
-                      const Edistyminen& edistyminen = {});
+                      const Edistyminen& edistyminen = {}, bool* luettuUtf8na = nullptr);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -218,6 +219,24 @@ void lisaaTietue(Tuontiera& era, Tayttaja& tayttaja, const std::vector<std::stri
     }
 }
 
+bool onLukukohde(Kohde k)
+{
+    return k == Kohde::maara || k == Kohde::tunnit || k == Kohde::viikot || k == Kohde::kerrat;
+}
+
+// A number column of the mapping empty in the record, or past its last field.
+bool puuttuukoLuku(const std::vector<std::string_view>& kentat, const Kartta& kartta,
+                   Kohteet kohteet, int32_t laji)
+{
+    for (size_t j = 0; j < kartta.size(); ++j) {
+        if (!onLukukohde(kohteet(laji, kartta[j])))
+            continue;
+        if (j >= kentat.size() || lueTarkkaLuku(kentat[j], false).tulos == Sarakeluku::tyhja)
+            return true;
+    }
+    return false;
+}
+
 // kayLapi(f) calls f(record) for every record of the text in order.
 template <class KayLapi>
 Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uudeksi,
@@ -228,6 +247,10 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
     era.uudeksi = uudeksi;
     if (tuontiKohteet(laji).empty())
         return era;
+    for (const int32_t k : kartta) {
+        if (const Kohde kohde = kohteet(laji, k); kohde != Kohde::ei)
+            era.kohteet |= 1u << unsigned(kohde);
+    }
     // A record none of whose imported fields holds anything would become a
     // nameless record: a blank line, or text only in columns not imported.
     std::vector<std::string_view> kentat;
@@ -267,6 +290,11 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
             }
             tayttaja.aloitaTietue(numero);
             lisaaTietue(era, tayttaja, kentat, kartta, kohteet, oletusViikot);
+            if (puuttuukoLuku(kentat, kartta, kohteet, laji)) {
+                if (era.lukujaPuuttuu.size() < Tuontiera::naytettavatViat)
+                    era.lukujaPuuttuu.push_back(numero);
+                ++era.lukujaPuuttui;
+            }
         },
         true);
     return era;
@@ -327,6 +355,60 @@ std::vector<int32_t> samannimistenIdt(const std::vector<T>& vanhat, const std::v
     return idt;
 }
 
+// A record kept by name takes from the list only the fields a column fills;
+// the others, and what no list carries, stay as they were.
+void otaSarakkeista(resurssi& r, resurssi&& tuotu, const Tuontiera& era)
+{
+    if (era.tuo(Kohde::nimi))
+        r.nimi = std::move(tuotu.nimi);
+    if (era.tuo(Kohde::apunimi))
+        r.apunimi = std::move(tuotu.apunimi);
+    if (era.tuo(Kohde::kuvaus))
+        r.kuvaus = std::move(tuotu.kuvaus);
+    if (era.tuo(Kohde::maara))
+        r.maaraResurssi = tuotu.maaraResurssi;
+}
+
+void otaSarakkeista(opetusaine& a, opetusaine&& tuotu, const Tuontiera& era)
+{
+    if (era.tuo(Kohde::nimi))
+        a.nimi = std::move(tuotu.nimi);
+    if (era.tuo(Kohde::apunimi))
+        a.apunimi = std::move(tuotu.apunimi);
+    if (era.tuo(Kohde::tila))
+        a.erityistilaID = tuotu.erityistilaID;
+    if (era.tuo(Kohde::opettaja))
+        a.opettajanID = tuotu.opettajanID;
+    if (era.tuo(Kohde::ryhmat))
+        a.ryhmanID = std::move(tuotu.ryhmanID);
+    if (era.tuo(Kohde::tunnit))
+        a.kokoTuntimaara = tuotu.kokoTuntimaara;
+    if (era.tuo(Kohde::viikot))
+        a.kurssinViikkomaara = tuotu.kurssinViikkomaara;
+    if (era.tuo(Kohde::kerrat))
+        a.kerratKokoJaksoaKohti = tuotu.kerratKokoJaksoaKohti;
+    if (era.tuo(Kohde::ops))
+        a.opsTieto = std::move(tuotu.opsTieto);
+}
+
+// Each new record whose id idt gives (an old record's) becomes that old
+// record with the fields the list's columns fill.
+template <class T>
+void taydennaPidetyt(const std::vector<T>& vanhat, std::vector<T>& uudet,
+                     const std::vector<int32_t>& idt, const Tuontiera& era)
+{
+    std::unordered_map<int32_t, const T*> idlla;
+    for (const T& r : vanhat)
+        idlla.emplace(r.idnro, &r);
+    for (size_t i = 0; i < uudet.size(); ++i) {
+        if (idt[i] <= 0)
+            continue;
+        T pidetty = *idlla.at(idt[i]);
+        otaSarakkeista(pidetty, std::move(uudet[i]), era);
+        uudet[i] = std::move(pidetty);
+    }
+}
+
 // The old records whose ids the new list does not keep.
 template <class T>
 Poistetut poistuvat(int32_t laji, const std::vector<T>& vanhat, const std::vector<int32_t>& idt)
@@ -344,9 +426,10 @@ Poistetut poistuvat(int32_t laji, const std::vector<T>& vanhat, const std::vecto
 // references to the old records not kept are mended. False, and nothing
 // changed, when the new ids would pass the Int32 range.
 template <class T>
-bool korvaaNimittain(AppData& app, int32_t laji, std::vector<T>& lista, std::vector<T>& uudet,
-                     ViiteKorjaus& korjaus)
+bool korvaaNimittain(AppData& app, const Tuontiera& era, std::vector<T>& lista,
+                     std::vector<T>& uudet, ViiteKorjaus& korjaus)
 {
+    const int32_t laji = era.laji;
     const std::vector<int32_t> idt = samannimistenIdt(lista, uudet);
     int32_t suurin = 0;
     for (const T& r : lista)
@@ -360,16 +443,7 @@ bool korvaaNimittain(AppData& app, int32_t laji, std::vector<T>& lista, std::vec
         std::copy_if(idt.begin(), idt.end(), std::back_inserter(poistetut.korvatut),
                      [](int32_t id) { return id > 0; });
     }
-    if constexpr (std::is_same_v<T, resurssi>) {
-        // A record kept keeps its unavailable times, which no list carries.
-        std::unordered_map<int32_t, const resurssi*> vanhat;
-        for (const resurssi& r : lista)
-            vanhat.emplace(r.idnro, &r);
-        for (size_t i = 0; i < uudet.size(); ++i) {
-            if (idt[i] > 0)
-                uudet[i].varatutAjat = vanhat.at(idt[i])->varatutAjat;
-        }
-    }
+    taydennaPidetyt(lista, uudet, idt, era);
     for (size_t i = 0; i < uudet.size(); ++i)
         uudet[i].idnro = idt[i] > 0 ? idt[i] : ++suurin;
     lista.swap(uudet);
@@ -382,9 +456,9 @@ Sijoitus korvaaListaNimittain(AppData& app, Tuontiera& era)
 {
     Sijoitus s;
     if (era.laji == lajiAine)
-        s.muuttui = korvaaNimittain(app, lajiAine, app.aineet, era.aineet, s.korjaus);
+        s.muuttui = korvaaNimittain(app, era, app.aineet, era.aineet, s.korjaus);
     else if (std::vector<resurssi>* lista = app.resurssitLajille(era.laji))
-        s.muuttui = korvaaNimittain(app, era.laji, *lista, era.resurssit, s.korjaus);
+        s.muuttui = korvaaNimittain(app, era, *lista, era.resurssit, s.korjaus);
     return s;
 }
 
@@ -466,13 +540,22 @@ namespace
 {
 
 // The week an import of periods leaves: the project's periods, unless the
-// list is replaced, then the imported ones. Empty when the ids would pass
-// the Int32 range.
-std::vector<resurssi> tuotuViikko(const AppData& app, std::vector<resurssi> tuodut, bool uudeksi)
+// list is replaced, then the imported ones, each of a name the old week has
+// keeping that period's fields that no column fills. Empty when the ids
+// would pass the Int32 range.
+std::vector<resurssi> tuotuViikko(const AppData& app, std::vector<resurssi> tuodut,
+                                  const Tuontiera& era)
 {
     std::vector<resurssi> jaksot;
-    if (!uudeksi)
+    if (era.uudeksi) {
+        const std::vector<int32_t> idt = samannimistenIdt(app.tuntiajat, tuodut);
+        taydennaPidetyt(app.tuntiajat, tuodut, idt, era);
+        // A period's id is its place in the week, which vaihdaViikko gives.
+        for (resurssi& r : tuodut)
+            r.idnro = 0;
+    } else {
         jaksot = app.tuntiajat;
+    }
     if (jaksot.size() + tuodut.size() > size_t(std::numeric_limits<int32_t>::max()))
         return {};
     jaksot.insert(jaksot.end(), std::make_move_iterator(tuodut.begin()),
@@ -501,7 +584,7 @@ Sijoitus sijoitaTuodutJaksot(AppData& app, Tuontiera&& era)
 {
     Sijoitus s;
     const size_t tuotuja = era.resurssit.size();
-    std::vector<resurssi> jaksot = tuotuViikko(app, std::move(era.resurssit), era.uudeksi);
+    std::vector<resurssi> jaksot = tuotuViikko(app, std::move(era.resurssit), era);
     era.resurssit.clear();
     if (jaksot.empty())
         return s;
@@ -518,7 +601,7 @@ Sijoitus sijoitaTuodutJaksot(AppData& app, Tuontiera&& era)
 
 ViikonVaihto tuotujenJaksojenVaihto(const AppData& app, const Tuontiera& era)
 {
-    std::vector<resurssi> jaksot = tuotuViikko(app, era.resurssit, era.uudeksi);
+    std::vector<resurssi> jaksot = tuotuViikko(app, era.resurssit, era);
     if (era.laji != lajiTuntiaika || jaksot.empty())
         return {};
     const int32_t pois = tuodutPois(app, jaksot, era.uudeksi);
@@ -547,4 +630,37 @@ ViiteKorjaus korvauksenKorjaus(const AppData& app, const Tuontiera& era)
     AppData kopio = app;
     Tuontiera erakopio = era;
     return korvaaListaNimittain(kopio, erakopio).korjaus;
+}
+
+std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era)
+{
+    std::vector<std::string> nimet;
+    const std::vector<resurssi>* lista = app.resurssitLajille(era.laji);
+    if (!lista || era.laji == lajiTuntiaika)
+        return nimet;
+    std::unordered_map<std::string_view, size_t> maarat;
+    if (!era.uudeksi) {
+        for (const resurssi& r : *lista)
+            ++maarat[r.nimi];
+    }
+    for (const resurssi& r : era.resurssit)
+        ++maarat[r.nimi];
+    for (const resurssi& r : era.resurssit) {
+        auto m = maarat.find(r.nimi);
+        if (r.nimi.empty() || m->second < 2)
+            continue;
+        nimet.push_back(r.nimi);
+        m->second = 0; // each name once
+    }
+    return nimet;
+}
+
+size_t kurssejaIlmanTunteja(const AppData& app, const Tuontiera& era)
+{
+    if (era.laji != lajiAine || (era.tuo(Kohde::tunnit) && era.tuo(Kohde::kerrat)))
+        return 0;
+    if (!era.uudeksi)
+        return era.aineet.size();
+    const std::vector<int32_t> idt = samannimistenIdt(app.aineet, era.aineet);
+    return size_t(std::count(idt.begin(), idt.end(), 0));
 }

@@ -33,6 +33,13 @@ struct Tuontiera {
     size_t tyhjia = 0;          // empty records skipped
     size_t vikoja = 0;          // values not taken, all counted
     std::vector<Arvovika> viat; // the first of them, at most naytettavatViat
+    // Records a number column of the mapping was empty in or missing from:
+    // their field took its start value. All counted, the first kept by
+    // their number in the text (from 1, blank lines counted).
+    size_t lukujaPuuttui = 0;
+    std::vector<size_t> lukujaPuuttuu;
+    // Bit 1 << Kohde of each field a row of the mapping fills.
+    uint32_t kohteet = 0;
 
     bool liianMonta = false; // over suurinTuonti records: none were made
     static constexpr size_t naytettavatViat = 1000;
@@ -42,6 +49,7 @@ struct Tuontiera {
     static constexpr size_t suurinTuonti = 4000000;
 
     size_t koko() const { return laji == lajiAine ? aineet.size() : resurssit.size(); }
+    bool tuo(Kohde k) const { return (kohteet >> unsigned(k)) & 1u; }
 };
 
 // Builds one record per record of the text. A record whose imported fields
@@ -52,7 +60,9 @@ struct Tuontiera {
 // column gives its weeks. A number or id column must hold a number wholly
 // (ids a whole one) or nothing; any other value is listed in viat and not
 // stored. With a project given, an id that names no teacher, class or
-// classroom of it is listed and left out too (0 for "none" is taken).
+// classroom of it is listed and left out too (0 for "none" is taken). A
+// record that a size, periods, weeks or blocks column of the mapping was
+// empty in, or too short to reach, is counted in lukujaPuuttui.
 Tuontiera teeTuontiera(int32_t laji, const std::vector<std::string>& tietueet, const Kartta& kartta,
                        bool uudeksi);
 Tuontiera teeTuontiera(int32_t laji, const Listatietueet& tietueet, const Kartta& kartta,
@@ -86,9 +96,10 @@ struct Sijoitus {
 // the Int32 range.
 // "New" of teachers, classes, classrooms or courses keeps the people: a
 // record whose name the old list has takes the id of the old record of that
-// name (the k-th of a name the k-th) and, a teacher, class or classroom,
-// its unavailable times; only the others take new ids as above, and only
-// what named an old record not kept is mended (korjaaPoistettujenViitteet).
+// name (the k-th of a name the k-th) and keeps every field no column of the
+// mapping fills, its unavailable times and what no list carries included;
+// only the others take new ids as above, and only what named an old record
+// not kept is mended (korjaaPoistettujenViitteet).
 Sijoitus sijoitaTuodut(AppData& app, const Tuontiera& era);
 // The same, moving the records out of the batch: a large import then needs
 // no second copy of them.
@@ -98,9 +109,11 @@ Sijoitus sijoitaTuodut(AppData& app, Tuontiera&& era);
 // does, "New" or not: the imported ones join the project's (or replace
 // them) in weekday and start order, one whose weekday and start came before
 // left out, and lessons and unavailable times follow their periods by
-// weekday and start time (vaihdaViikko). An "Add" whose every period the
-// week has already changes nothing. sijoitaTuodut takes this way for
-// periods.
+// weekday and start time (vaihdaViikko). "New" keeps, in a period whose
+// name the old week has (the k-th of a name the k-th), the fields no column
+// fills, the lunch and coffee marks of its extra information among them.
+// An "Add" whose every period the week has already changes nothing.
+// sijoitaTuodut takes this way for periods.
 Sijoitus sijoitaTuodutJaksot(AppData& app, Tuontiera&& era);
 // What importing the periods of era would do, for the question asked
 // before it; its pois counts the imported periods left out. The project is
@@ -115,3 +128,15 @@ ViiteKorjaus korvauksenKorjaus(const AppData& app, int32_t laji);
 // classes, classrooms and courses only the references to the old records
 // whose names the batch lacks count.
 ViiteKorjaus korvauksenKorjaus(const AppData& app, const Tuontiera& era);
+
+// The names of the batch that its kind's list would hold more than once
+// after it is put in place, each once, in the order of the text: a name
+// twice in the text, or (adding) one the list has already. Teachers,
+// classes and classrooms, whose lists show only the name; empty names are
+// left out.
+std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era);
+
+// The courses of the batch that come as new records (in New, those whose
+// names the old list lacks) while no column of the mapping gives their
+// periods or their lesson blocks: they come with none.
+size_t kurssejaIlmanTunteja(const AppData& app, const Tuontiera& era);

@@ -3,6 +3,8 @@
 
 #include "texts/tk_kielet.h"
 
+#include <algorithm>
+
 namespace tk = tk_kielet;
 
 std::string tekstivianSelitys(const Tekstitarkistus& tarkistus)
@@ -14,16 +16,18 @@ std::string tekstivianSelitys(const Tekstitarkistus& tarkistus)
         return tk::tuonti_nollatavu();
     case Tekstivika::eiUtf8:
         return taytaTeksti(tk::tuonti_ei_utf8(), {std::to_string(tarkistus.kohta + 1)});
+    case Tekstivika::utf16:
+        return tk::tuonti_utf16();
     case Tekstivika::ei:
         break;
     }
     return {};
 }
 
-std::string tuonninTulos(size_t maara, bool uudeksi)
+std::string tuonninTulos(size_t maara, bool uudeksi, bool tyhjaKartta)
 {
     if (maara == 0)
-        return tk::tuonti_ei_tietueita();
+        return tyhjaKartta ? tk::tuonti_tyhja_kartta() : tk::tuonti_ei_tietueita();
     return taytaTeksti(uudeksi ? tk::tuonti_korvattu() : tk::tuonti_lisatty(),
                        {std::to_string(maara)});
 }
@@ -34,6 +38,55 @@ std::string jaksojaPois(size_t pois, const std::string& erotin)
         return {};
     return erotin + (pois == 1 ? tk::tuonti_jaksot_pois_yksi()
                                : taytaTeksti(tk::tuonti_jaksot_pois(), {std::to_string(pois)}));
+}
+
+namespace
+{
+
+// The first `enintaan` of the items joined by commas, then how many more.
+template <class T>
+std::string luettelo(const std::vector<T>& kaikki, size_t maara, size_t enintaan,
+                     std::string (*teksti)(const T&))
+{
+    std::string t;
+    for (size_t i = 0; i < std::min(kaikki.size(), enintaan); ++i)
+        t += (i > 0 ? ", " : "") + teksti(kaikki[i]);
+    if (maara > enintaan)
+        t = taytaTeksti(tk::tuonti_ja_lisaa(), {t, std::to_string(maara - enintaan)});
+    return t;
+}
+
+} // namespace
+
+std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era,
+                           size_t ilmanTunteja)
+{
+    std::vector<std::string> rivit;
+    if (!kahdesti.empty()) {
+        const std::string nimet = luettelo<std::string>(kahdesti, kahdesti.size(), 5,
+                                                        [](const std::string& n) { return n; });
+        rivit.push_back(
+            kahdesti.size() == 1
+                ? taytaTeksti(tk::tuonti_kahdesti_yksi(), {nimet})
+                : taytaTeksti(tk::tuonti_kahdesti(), {std::to_string(kahdesti.size()), nimet}));
+    }
+    if (era.lukujaPuuttui > 0) {
+        const std::string numerot =
+            luettelo<size_t>(era.lukujaPuuttuu, era.lukujaPuuttui, 10,
+                             [](const size_t& n) { return std::to_string(n); });
+        rivit.push_back(
+            era.lukujaPuuttui == 1
+                ? taytaTeksti(tk::tuonti_luvut_yksi(), {numerot})
+                : taytaTeksti(tk::tuonti_luvut(), {std::to_string(era.lukujaPuuttui), numerot}));
+    }
+    if (ilmanTunteja > 0)
+        rivit.push_back(ilmanTunteja == 1 ? tk::tuonti_ilman_tunteja_yksi()
+                                          : taytaTeksti(tk::tuonti_ilman_tunteja(),
+                                                        {std::to_string(ilmanTunteja)}));
+    std::string t;
+    for (const std::string& r : rivit)
+        t += (t.empty() ? "" : "\n") + r;
+    return t;
 }
 
 std::string liianMontaTietuetta()

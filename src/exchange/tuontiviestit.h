@@ -6,12 +6,20 @@
 #include "exchange/listatuonti.h"
 
 #include <string>
+#include <vector>
 
 // Why the file's bytes are refused; "" when they are not.
 std::string tekstivianSelitys(const Tekstitarkistus& tarkistus);
 
-// The status line after an import of `maara` records.
-std::string tuonninTulos(size_t maara, bool uudeksi);
+// The status line after an import of `maara` records; with none, whether
+// it was the mapping that chose no field.
+std::string tuonninTulos(size_t maara, bool uudeksi, bool tyhjaKartta = false);
+// What the planner should look at after an import, one a line: the names
+// now twice in the list (the first few of them), the lines whose number
+// columns were empty or missing, and how many courses came without periods
+// or blocks as no column gave them; "" when there is nothing.
+std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era,
+                           size_t ilmanTunteja = 0);
 // How many imported periods were left out as the week had their weekday and
 // start already, after erotin; empty when none was.
 std::string jaksojaPois(size_t pois, const std::string& erotin = "");

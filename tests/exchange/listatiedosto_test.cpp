@@ -1,5 +1,6 @@
 // Reading a list text file: the size bound, bytes that are no text, and the
 // words the planner is told.
+#include "exchange/listateksti.h"
 #include "exchange/listatiedosto.h"
 #include "exchange/tuontiviestit.h"
 #include "tests/support/putki.h"
@@ -81,6 +82,49 @@ TEST_F(ListFile, AFileOverTheBoundIsRefusedBeforeItIsRead)
     EXPECT_EQ(virhe, "Is a directory");
 }
 
+// A list saved by an editor in UTF-8 is read as UTF-8 with the box unticked:
+// no MacRoman name is valid UTF-8. UTF-16, as a spreadsheet writes "Unicode
+// text", is named as such with or without its byte-order mark.
+TEST_F(ListFile, Utf8IsReadAsItselfAndUtf16IsNamed)
+{
+    const std::string utf16 = "The file is UTF-16 text, as a spreadsheet saves \"Unicode text\". "
+                              "Save it as UTF-8 text and open it again. Nothing was read.";
+    const std::string nul = "The file holds NUL bytes, so it is not a list text. Nothing was read.";
+    struct Tapaus {
+        const char* nimi;
+        std::string tavut;
+        const char* teksti; // nullptr: refused with virhe
+        std::string virhe;
+        bool utf8na = false;
+    };
+    const Tapaus tapaukset[] = {
+        {"UTF-8 without a mark", "Ceglédi Emöke\t7A\r", "Ceglédi Emöke\t7A\r", "", true},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\xC3\x96z\r", "Öz\r", "", true},
+        {"ASCII", "Ann\tBo\r", "Ann\tBo\r", ""},
+        {"MacRoman", "R\x9Am\r", "Röm\r", ""},
+        {"UTF-16LE with its mark", "\xFF\xFE" + std::string("A\0n\0n\0\r\0", 8), nullptr, utf16},
+        {"UTF-16BE with its mark", std::string("\xFE\xFF\0A\0n", 6), nullptr, utf16},
+        {"UTF-16LE without one", std::string("A\0n\0n\0\t\0B\0o\0\r\0", 14), nullptr, utf16},
+        {"UTF-16BE without one", std::string("\0A\0n\0n\0\r", 8), nullptr, utf16},
+        {"a binary file", std::string("MZ\x90\0\x03\0\0\0\x04\0", 10), nullptr, nul},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        const std::string polku = kirjoita("lista.txt", t.tavut);
+        std::string teksti = "before", virhe;
+        bool utf8na = !t.utf8na;
+        EXPECT_EQ(lueListatiedosto(polku, false, teksti, virhe, {}, &utf8na), t.teksti != nullptr);
+        EXPECT_EQ(teksti, t.teksti ? t.teksti : "before");
+        EXPECT_EQ(virhe, t.virhe);
+        if (t.teksti) {
+            EXPECT_EQ(utf8na, t.utf8na);
+        } else { // the box makes no difference
+            EXPECT_EQ(tarkistaListatavut(t.tavut, true).vika,
+                      tarkistaListatavut(t.tavut, false).vika);
+        }
+    }
+}
+
 // A pipe would hold the window's thread until someone wrote to it, and
 // /dev/zero would fill the bound first: only a regular file is read, and
 // anything else is refused at once.
@@ -111,7 +155,36 @@ TEST(ImportMessages, TheResultSaysHowManyRecordsWereAddedOrReplaced)
     EXPECT_EQ(tuonninTulos(12, false), "Done! Records added: 12");
     EXPECT_EQ(tuonninTulos(3, true), "Done! List replaced: 3 records");
     EXPECT_EQ(tuonninTulos(0, true), "No records to import.");
+    EXPECT_EQ(tuonninTulos(0, false, true), "No records to import: no row has a field chosen. "
+                                            "Choose in the menu beside a field what it fills.");
     EXPECT_EQ(taytaTeksti("^1 and ^0, ^2^", {"a", "b"}), "b and a, ^2^");
+}
+
+TEST(ImportMessages, NotesNameTheFirstNamesTwiceAndLinesWithoutNumbers)
+{
+    Tuontiera era;
+    EXPECT_EQ(tuonninHuomiot({}, era), "");
+    era.lukujaPuuttui = 2;
+    era.lukujaPuuttuu = {1, 3};
+    EXPECT_EQ(tuonninHuomiot({"Dan", "Ann"}, era),
+              "2 names are now twice in the list: Dan, Ann.\n"
+              "2 lines had a number column empty or missing, so their fields took their start "
+              "values (0; weeks 1): lines 1, 3.");
+    era.lukujaPuuttui = 14;
+    era.lukujaPuuttuu = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    EXPECT_EQ(tuonninHuomiot({"a", "b", "c", "d", "e", "f", "g"}, era),
+              "7 names are now twice in the list: a, b, c, d, e and 2 more.\n"
+              "14 lines had a number column empty or missing, so their fields took their start "
+              "values (0; weeks 1): lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 4 more.");
+    era.lukujaPuuttui = 1;
+    era.lukujaPuuttuu = {7};
+    EXPECT_EQ(tuonninHuomiot({"Dan"}, era),
+              "1 name is now twice in the list: Dan.\n1 line had a number column empty or "
+              "missing, so its field took its start value (0; weeks 1): line 7.");
+    EXPECT_EQ(tuonninHuomiot({}, Tuontiera(), 1),
+              "1 new course has 0 periods or 0 sessions, as no column gives them.");
+    EXPECT_EQ(tuonninHuomiot({}, Tuontiera(), 12),
+              "12 new courses have 0 periods or 0 sessions, as no column gives them.");
 }
 
 TEST(ImportMessages, TheQuestionListsTheFirstValuesAndCountsTheRest)

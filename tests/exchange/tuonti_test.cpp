@@ -5,11 +5,15 @@
 #include "exchange/listatuonti.h"
 #include "listafixture.h"
 #include "support/eheystarkistus.h"
+#include "tests/support/tallennustarkistus.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
+
+#include <stdlib.h>
 
 namespace
 {
@@ -405,4 +409,146 @@ TEST(ImportBatch, EveryFaultIsCountedButOnlyTheFirstThousandKept)
     // A long value is kept cut, never inside a character.
     const Tuontiera pitka = tarkistettu(app, 1, "x\t" + std::string(59, '9') + "ä", kartta({0, 2}));
     EXPECT_EQ(pitka.viat.at(0).arvo, std::string(59, '9') + "...");
+}
+
+namespace
+{
+
+// The mapping of the export's ticked fields, as the planner chooses it for
+// the file the export wrote.
+Kartta tickedMapping(int32_t laji, const std::array<bool, kenttarivit>& kruksit)
+{
+    Kartta k = tyhjaKartta();
+    const Kartta kaikki = vientitekstinKartta(laji);
+    size_t sarake = 0;
+    for (size_t j = 0; j < vientiKentat(laji).size(); ++j)
+        if (kruksit[j])
+            k[sarake++] = kaikki[j];
+    return k;
+}
+
+// A folder of this test's own for the saved project.
+std::string tilapaiskansio()
+{
+    std::string malli = (std::filesystem::temp_directory_path() / "tuontiXXXXXX").string();
+    return ::mkdtemp(malli.data()) ? malli : std::string();
+}
+
+} // namespace
+
+// "New" of a list whose names the project has changes only what its columns
+// carry: a record keeps its id and every other field, a class its size, a
+// period its lunch and coffee marks, a course its weeks and possible
+// teachers, and the timetable stays as it was.
+TEST(Import, NewOfTheSameNamesKeepsEveryFieldNoColumnCarries)
+{
+    AppData koulu;
+    std::string virhe;
+    ASSERT_TRUE(
+        lataaProjektiTiedosto(TK_TEST_DATA_DIR "/../../examples/small-school.ljpr", koulu, virhe))
+        << virhe;
+    ASSERT_TRUE(
+        lataaLukkariTiedosto(TK_TEST_DATA_DIR "/../../examples/small-school.ljlj", koulu, virhe))
+        << virhe;
+    ASSERT_EQ(koulu.ryh.at(0).maaraResurssi, 21);
+    ASSERT_FALSE(koulu.tuntiajat.at(0).kuvaus.empty());
+    koulu.aineet.at(0).mahdollisetOpettajat = "1,2";
+    koulu.aineet.at(0).aloitusviikko = 3;
+    ASSERT_EQ(eheysvirheet(koulu), std::vector<std::string>{});
+
+    const std::string kansio = tilapaiskansio();
+    ASSERT_FALSE(kansio.empty());
+    std::array<bool, kenttarivit> nimet{};
+    nimet[0] = nimet[1] = true; // name and full name
+    for (int32_t laji = 0; laji < 5; ++laji) {
+        SCOPED_TRACE(laji);
+        AppData app = koulu;
+        const std::string teksti =
+            lueListateksti(keraaVietavatTiedot(app, laji, nimet, true), true);
+        const Sijoitus s = tuo(app, laji, teksti, tickedMapping(laji, nimet), true);
+        EXPECT_TRUE(s.korjaus.tyhja());
+        EXPECT_EQ(app.opet, koulu.opet);
+        EXPECT_EQ(app.ryh, koulu.ryh);
+        EXPECT_EQ(app.tuntiajat, koulu.tuntiajat);
+        EXPECT_EQ(app.tilat, koulu.tilat);
+        EXPECT_EQ(app.aineet, koulu.aineet);
+        EXPECT_EQ(app.osut, koulu.osut);
+        EXPECT_EQ(tallennaJaTarkistaKoulu(app, kansio), std::vector<std::string>{});
+    }
+
+    // A column the list carries is taken, even empty; the rest stay.
+    AppData app = koulu;
+    std::string luokat;
+    for (const resurssi& r : app.ryh)
+        luokat += r.nimi + "\t" + (r.nimi == "7A" ? "30" : r.nimi == "8A" ? "" : "19") + "\r";
+    tuo(app, lajiRyhma, luokat, kartta({0, 2}), true);
+    std::vector<resurssi> odotetut = koulu.ryh;
+    for (resurssi& r : odotetut)
+        r.maaraResurssi = r.nimi == "7A" ? 30 : r.nimi == "8A" ? 0 : 19;
+    EXPECT_EQ(app.ryh, odotetut);
+    EXPECT_EQ(app.aineet, koulu.aineet);
+    EXPECT_EQ(app.osut, koulu.osut);
+    EXPECT_EQ(tallennaJaTarkistaKoulu(app, kansio), std::vector<std::string>{});
+    std::filesystem::remove_all(kansio);
+}
+
+TEST(ImportBatch, LinesWithANumberColumnEmptyOrMissingAreCountedByTheirNumbers)
+{
+    const AppData app = listaKoulu();
+    // name, classes, teacher, periods, blocks
+    const Kartta k = kartta({0, 4, 3, 5, 7});
+    const Tuontiera era = tarkistettu(app, lajiAine,
+                                      "Bio\t1\t3\t4\t2\r"
+                                      "Geo\t1\t3\r" // a line of name, class and teacher
+                                      "\r"
+                                      "Art\t\t9\t \t1\r"
+                                      "Mus\t2\t5\t2\tx\r",
+                                      k);
+    ASSERT_EQ(era.koko(), 4u);
+    EXPECT_EQ(era.lukujaPuuttui, 2u);
+    EXPECT_EQ(era.lukujaPuuttuu, (std::vector<size_t>{2, 4})); // the blank line counts
+    EXPECT_EQ(era.vikoja, 1u); // "x" is a value not taken, not a missing one
+    EXPECT_EQ(era.aineet[1].kokoTuntimaara, 0);
+    EXPECT_TRUE(era.tuo(Kohde::tunnit));
+    EXPECT_FALSE(era.tuo(Kohde::viikot));
+    // A number target not in the mapping leaves no line short; an empty
+    // text column is no number.
+    EXPECT_EQ(tarkistettu(app, lajiOpettaja, "Ann\t\rBo", kartta({0, 3})).lukujaPuuttui, 0u);
+    EXPECT_EQ(tarkistettu(app, lajiRyhma, "7C\t\r7D\t28", kartta({0, 2})).lukujaPuuttuu,
+              std::vector<size_t>{1});
+}
+
+TEST(ImportBatch, NamesNowTwiceAreTheBatchsOwnRepeatsAndThoseTheListHasWhenAdding)
+{
+    const AppData app = listaKoulu(); // teachers Ann, Bo, Öz
+    const auto nimet = [&](int32_t laji, const char* teksti, bool uudeksi) {
+        return kahdestiNimet(app, teeTuontiera(laji, listanTietueet(teksti), kartta({0}), uudeksi));
+    };
+    using Nimet = std::vector<std::string>;
+    EXPECT_EQ(nimet(lajiOpettaja, "Dan\rAnn\rDan\rEve\rDan", false), (Nimet{"Dan", "Ann"}));
+    EXPECT_EQ(nimet(lajiOpettaja, "Dan\rAnn\rDan", true), Nimet{"Dan"}); // the old list goes
+    EXPECT_EQ(nimet(lajiRyhma, "7A\r7C", false), Nimet{"7A"});
+    EXPECT_EQ(nimet(lajiAine, "Maths\rMaths", false), Nimet{}); // courses share names by class
+    EXPECT_EQ(kahdestiNimet(app, teeTuontiera(lajiOpettaja, listanTietueet("\tx\r\tx"),
+                                              kartta({-1, 1}), false)),
+              Nimet{}); // nameless records are no name twice
+}
+
+// A course list mapped without its periods or blocks makes courses of no
+// lessons; in New a course kept by name keeps its own.
+TEST(ImportBatch, CoursesWithoutAPeriodsOrBlocksColumnAreCountedWhenTheyComeNew)
+{
+    const AppData app = listaKoulu(); // courses Maths, Art, Music
+    const auto ilman = [&](const Kartta& k, bool uudeksi) {
+        const char* teksti = "Maths\t4\t2\rGeo\t3\t1\rGeo\t2\t1";
+        return kurssejaIlmanTunteja(app,
+                                    teeTuontiera(lajiAine, listanTietueet(teksti), k, uudeksi));
+    };
+    EXPECT_EQ(ilman(kartta({0, 5, 7}), false), 0u);
+    EXPECT_EQ(ilman(kartta({0, 5}), false), 3u);
+    EXPECT_EQ(ilman(kartta({0, -1, 7}), false), 3u);
+    EXPECT_EQ(ilman(kartta({0, 5}), true), 2u); // Maths keeps its blocks
+    EXPECT_EQ(kurssejaIlmanTunteja(
+                  app, teeTuontiera(lajiRyhma, listanTietueet("7C"), kartta({0}), false)),
+              0u);
 }

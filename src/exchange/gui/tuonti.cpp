@@ -169,10 +169,8 @@ void tuonti::dropEvent(QDropEvent* tapahtuma)
         return;
     tapahtuma->acceptProposedAction();
     suojaa("mmn", [&] {
-        if (std::optional<std::string> t = lueTekstiTiedosto(polku)) {
-            asetaTuontiteksti(std::move(*t));
-            naytaTietue(1);
-        }
+        if (std::optional<std::string> t = lueTekstiTiedosto(polku))
+            otaTeksti(std::move(*t));
     });
 }
 

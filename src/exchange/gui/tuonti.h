@@ -78,6 +78,10 @@ class tuonti : public tkIkkuna
     std::string keraaVietavatTiedot() const;
     // A text document from the desktop: the import page, its text, record 1.
     void avaaDokumentti(const QString& polku);
+    // A text read from a file put in the window, shown from record 1. The
+    // mapping stays when its first record has as many fields as the first
+    // of the text before: a second file of the same columns is mapped.
+    void otaTeksti(std::string teksti);
 
     // --- rows (tuonti_rivit.cpp) -------------------------------------------------
     void naytaTietue(int32_t n);
@@ -140,7 +144,8 @@ class tuonti : public tkIkkuna
     int32_t menossa_ = 0;
     int32_t viimeinenIndeksi_ = 0;
     int sisallonKorkeus_ = 0;
-    bool tayttaa_ = false; // the program itself changes a menu: its signal means nothing
+    bool tayttaa_ = false;      // the program itself changes a menu: its signal means nothing
+    bool luettuUtf8na_ = false; // the last file was UTF-8 text read with UTF8 unticked
 };
 
 // Registers Tools > Import, Tools > Export, the palette's import button and

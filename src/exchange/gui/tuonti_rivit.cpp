@@ -178,11 +178,8 @@ void tuonti::BevBut_Action(int i)
     helppi_->clear();
     switch (i) {
     case 0:
-        if (std::optional<std::string> t = lueTekstiTiedosto()) {
-            nollaaKentat();
-            asetaTuontiteksti(std::move(*t));
-            naytaTietue(1);
-        }
+        if (std::optional<std::string> t = lueTekstiTiedosto())
+            otaTeksti(std::move(*t));
         break;
     case 1:
         tuo();
@@ -271,14 +268,24 @@ void tuonti::tuo()
     // Periods whose weekday and start the week has already are left out.
     const size_t pois = std::min(size_t(std::max(jaksot.pois, 0)), maara);
     const bool uudeksi = era.uudeksi;
-    if (maara == 0)
-        helppi_->setText(teksti(tuonninTulos(0, uudeksi)));
-    else if (pois == maara && !uudeksi)
+    // Told after the import, as the batch goes into the project whole.
+    const std::string huomiot =
+        tuonninHuomiot(kahdestiNimet(App(), era), era, kurssejaIlmanTunteja(App(), era));
+    if (maara == 0) {
+        const bool tyhjaKartta = tietueet_.koko() > 0 && onTyhjaKartta(laji, kartta());
+        helppi_->setText(teksti(tuonninTulos(0, uudeksi, tyhjaKartta)));
+    } else if (pois == maara && !uudeksi) {
         helppi_->setText(teksti(jaksojaPois(pois)));
-    else if (Projektidokumentti::instanssi().tuoListasta(std::move(era), this))
-        helppi_->setText(teksti(tuonninTulos(maara - pois, uudeksi) + jaksojaPois(pois, " ")));
-    else
+    } else if (Projektidokumentti::instanssi().tuoListasta(std::move(era), this)) {
+        const std::string tulos = tuonninTulos(maara - pois, uudeksi) + jaksojaPois(pois, " ");
+        helppi_->setText(teksti(tulos));
+        // Names that the lists will show alike and counts left at 0 are
+        // worth a look, so they are told where the planner must read them.
+        if (!huomiot.empty())
+            dialogit::naytaViesti(teksti(tulos + "\n\n" + huomiot));
+    } else {
         helppi_->setText(teksti(tk_kielet::tuonti_ei_tuotu()));
+    }
 }
 
 // The older routine: its own course mapping, no "Done!". No control shows

@@ -5,6 +5,7 @@
 // nothing in the project; one that cannot be read empties the preview.
 #include "exchange/gui/tuonti.h"
 
+#include "exchange/listateksti.h"
 #include "exchange/listatiedosto.h"
 #include "model/levy.h"
 #include "shell/dialogit.h"
@@ -52,7 +53,7 @@ std::optional<std::string> tuonti::lueTekstiTiedosto(const QString& polku)
         return std::string();
     std::string teksti, virhe;
     if (!lueListatiedosto(polku.toStdString(), UTF8(0)->isChecked(), teksti, virhe,
-                          edistyminen(tk_kielet::tuonti_luetaan, 0, 50))) {
+                          edistyminen(tk_kielet::tuonti_luetaan, 0, 50), &luettuUtf8na_)) {
         // The records of the file read before are no preview of this one:
         // left in the window they would be imported as if they were.
         nollaaKentat();
@@ -98,18 +99,36 @@ void tuonti::avaaDokumentti(const QString& polku)
 {
     asetaSivu(0);
     setWindowTitle(teksti(tk_kielet::tuonti_Title()));
-    if (std::optional<std::string> t = lueTekstiTiedosto(polku)) {
-        asetaTuontiteksti(std::move(*t));
-        naytaTietue(1);
-    }
+    if (std::optional<std::string> t = lueTekstiTiedosto(polku))
+        otaTeksti(std::move(*t));
+}
+
+namespace
+{
+
+size_t sarakkeita(const Listatietueet& tietueet)
+{
+    return tietueet.koko() == 0 ? 0 : tietueenKentat(tietueet.tietue(0), kenttarivit).size();
+}
+
+} // namespace
+
+void tuonti::otaTeksti(std::string teksti)
+{
+    const size_t ennen = sarakkeita(tietueet_);
+    asetaTuontiteksti(std::move(teksti));
+    if (sarakkeita(tietueet_) != ennen)
+        nollaaKentat();
+    naytaTietue(1);
+    // The box stays as the planner left it; the line says how the file was read.
+    if (luettuUtf8na_ && !tietueet_.teksti().empty())
+        helppi_->setText(::teksti(tk_kielet::tuonti_luettu_utf8()));
 }
 
 void tuonti::Bavaa_Action()
 {
-    if (std::optional<std::string> t = lueTekstiTiedosto()) {
-        asetaTuontiteksti(std::move(*t));
-        naytaTietue(1);
-    }
+    if (std::optional<std::string> t = lueTekstiTiedosto())
+        otaTeksti(std::move(*t));
 }
 
 void tuonti::Bvie_Action()

@@ -259,6 +259,7 @@ TEST_F(ImportUse, NewOfTheSameNamesKeepsTheIdsAndMendsOnlyTheNamesLeftOut)
         return t;
     };
     EXPECT_EQ(idt(muokattavaApp().ryh), idt(ennen.ryh)); // unavailable times kept too
+    EXPECT_EQ(muokattavaApp().ryh, ennen.ryh);           // and sizes, and every other field
     EXPECT_EQ(muokattavaApp().aineet, ennen.aineet);
     EXPECT_EQ(muokattavaApp().osut, ennen.osut);
 

@@ -8,6 +8,10 @@
 #include "exchange/listatuonti.h"
 #include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
+#include "tests/support/tallennustarkistus.h"
+#include "tests/support/tietueet.h"
+
+#include <QTest>
 
 #include <filesystem>
 
@@ -252,4 +256,135 @@ TEST_F(ImportCheck, ATextOfTooManyRecordsIsNotImported)
     EXPECT_EQ(w->helppi()->text(), "Nothing was imported.");
     EXPECT_EQ(muokattavaApp().opet.size(), 3u);
     EXPECT_FALSE(muokattavaApp().tietojamuutettuPR);
+}
+
+// Two records the Resources list shows alike, and courses left at 0 periods
+// by a short line, are told after the import with the names and line
+// numbers; what was imported is saved whole.
+TEST_F(ImportCheck, NamesNowTwiceAndLinesWithoutTheirNumbersAreToldAfterTheImport)
+{
+    const AppData alku = tallennettuna(); // teachers Ann 3, Bo 9, Öz 5; classes 1, 2
+    tuonti* w = avaa();
+    kirjoitaTiedosto(polku("opet.txt"), "Ann\tAnn Berg\rCy\tCy Cole\rCy\tCy Cruz\rDi\tDi Dunn\r");
+    avattava = polku("opet.txt");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    valitseKohteet(w, lajiOpettaja, {0, 1});
+    QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
+    EXPECT_EQ(w->helppi()->text(), "Done! Records added: 4");
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit[0], "Done! Records added: 4\n\n2 names are now twice in the list: Ann, Cy.");
+
+    // The second line holds only name, class and teacher; the fourth an
+    // empty periods column.
+    kirjoitaTiedosto(polku("kurssit.txt"), "Geo\t1\t3\t4\t2\r"
+                                           "Bio\t1,2\t9\r"
+                                           "\r"
+                                           "Art\t2\t5\t \t1\r");
+    avattava = polku("kurssit.txt");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    valitseKohteet(w, lajiAine, {0, 4, 3, 5, 7}); // name, classes, teacher, periods, blocks
+    QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
+    ASSERT_EQ(viestit.size(), 2);
+    EXPECT_EQ(viestit[1], "Done! Records added: 3\n\n2 lines had a number column empty or "
+                          "missing, so their fields took their start values (0; weeks 1): "
+                          "lines 2, 4.");
+
+    const AppData luettu = tallennettuna();
+    std::vector<resurssi> opet = alku.opet;
+    opet.push_back(teeResurssi(lajiOpettaja, 10, "Ann").apunimella("Ann Berg"));
+    opet.push_back(teeResurssi(lajiOpettaja, 11, "Cy").apunimella("Cy Cole"));
+    opet.push_back(teeResurssi(lajiOpettaja, 12, "Cy").apunimella("Cy Cruz"));
+    opet.push_back(teeResurssi(lajiOpettaja, 13, "Di").apunimella("Di Dunn"));
+    EXPECT_EQ(luettu.opet, opet);
+    const auto kurssi = [](int32_t id, const char* nimi, std::vector<int32_t> ryhmat, int32_t ope,
+                           int32_t tunnit, int32_t kerrat) {
+        opetusaine a;
+        a.idnro = id;
+        a.nimi = nimi;
+        a.ryhmanID = std::move(ryhmat);
+        a.opettajanID = ope;
+        a.kokoTuntimaara = tunnit;
+        a.kerratKokoJaksoaKohti = kerrat;
+        a.kurssinViikkomaara = 1;
+        return a;
+    };
+    std::vector<opetusaine> aineet = alku.aineet;
+    aineet.push_back(kurssi(5, "Geo", {1}, 3, 4, 2));
+    aineet.push_back(kurssi(6, "Bio", {1, 2}, 9, 0, 0));
+    aineet.push_back(kurssi(7, "Art", {2}, 5, 0, 1));
+    EXPECT_EQ(luettu.aineet, aineet);
+    EXPECT_EQ(luettu.ryh, alku.ryh);
+    EXPECT_EQ(luettu.tuntiajat, alku.tuntiajat);
+    EXPECT_EQ(luettu.tilat, alku.tilat);
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
+}
+
+// A list an editor saved in UTF-8 is read as UTF-8 with the box unticked,
+// and the status line says so; a spreadsheet's "Unicode text" is named as
+// UTF-16 with what to do.
+TEST_F(ImportCheck, Utf8IsReadAsItselfWithTheBoxUntickedAndUtf16IsNamed)
+{
+    tuonti* w = avaa();
+    ASSERT_FALSE(w->UTF8(0)->isChecked());
+    kirjoitaTiedosto(polku("opet.txt"), "Ceglédi Emöke\r");
+    avattava = polku("opet.txt");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    EXPECT_EQ(w->kentta(0)->text(), QString::fromUtf8("Ceglédi Emöke"));
+    EXPECT_EQ(w->helppi()->text(), "Read as UTF-8: the file is valid UTF-8 text.");
+    EXPECT_FALSE(w->UTF8(0)->isChecked());
+    valitseKohteet(w, lajiOpettaja, {0});
+    QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
+    EXPECT_EQ(tallennettuna().opet.back().nimi, "Ceglédi Emöke");
+    EXPECT_TRUE(viestit.isEmpty());
+
+    // What a spreadsheet writes as "Unicode text": UTF-16 with its mark.
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("Ann\tBo\r\n"))
+        utf16 += std::string{c, '\0'};
+    kirjoitaTiedosto(polku("unicode.txt"), utf16);
+    avattava = polku("unicode.txt");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit[0].endsWith("unicode.txt: The file is UTF-16 text, as a spreadsheet saves "
+                                    "\"Unicode text\". Save it as UTF-8 text and open it again. "
+                                    "Nothing was read."))
+        << viestit[0].toStdString();
+    EXPECT_EQ(w->tuontiteksti(), "");
+}
+
+// A second file of the same columns is mapped as the first was; a file of
+// other columns starts with no row chosen, and Import then says that it is
+// the mapping that is empty.
+TEST_F(ImportCheck, ASecondFileOfTheSameColumnsKeepsTheMappingAndAnEmptyOneIsNamed)
+{
+    const AppData alku = tallennettuna();
+    tuonti* w = avaa();
+    kirjoitaTiedosto(polku("a.txt"), "Cy\tCy Cole\tpart time\r");
+    kirjoitaTiedosto(polku("b.txt"), "Di\tDi Dunn\tfull time\rEd\tEd Eng\tnights\r");
+    kirjoitaTiedosto(polku("c.txt"), "Fay\tFay Fox\r");
+    avattava = polku("a.txt");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    valitseKohteet(w, lajiOpettaja, {0, 1, 3}); // name, full name, extra information
+    avattava = polku("b.txt");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    EXPECT_EQ(w->kartta(), (Kartta{0, 1, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
+    EXPECT_EQ(w->helppi()->text(), "Done! Records added: 2");
+    std::vector<resurssi> opet = alku.opet;
+    opet.push_back(
+        teeResurssi(lajiOpettaja, 10, "Di").apunimella("Di Dunn").kuvauksella("full time"));
+    opet.push_back(teeResurssi(lajiOpettaja, 11, "Ed").apunimella("Ed Eng").kuvauksella("nights"));
+    EXPECT_EQ(tallennettuna().opet, opet);
+
+    avattava = polku("c.txt");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    EXPECT_EQ(w->kartta(), tyhjaKartta());
+    QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
+    EXPECT_EQ(w->helppi()->text(), "No records to import: no row has a field chosen. Choose in "
+                                   "the menu beside a field what it fills.");
+    EXPECT_EQ(tallennettuna().opet, opet);
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
+    EXPECT_TRUE(viestit.isEmpty());
 }
