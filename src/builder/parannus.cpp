@@ -14,6 +14,8 @@ namespace
 {
 
 constexpr double askelKokoKatto = 100.0;
+// One step in this many is a chain swap of two lesson times.
+constexpr int32_t ketjuVali = 2;
 
 } // namespace
 
@@ -337,19 +339,35 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     ParannusTila& t = *parannus_;
     Korjaaja& kj = *korjaaja_;
     ++ajat_.askeleet;
+    // Every other step swaps two lesson times of a weak block's classes.
+    const bool ketju = arpoja.valilta(ketjuVali) == 1;
+    int32_t ketjunLohko = -1;
     {
         Ajanotto a(ajat_.valinta);
-        valitseIrrotettavat(arpoja, t.irti);
+        if (ketju) {
+            t.irti.clear();
+            if (t.rajaVanha)
+                paivitaHeikkoRaja(t, app_.osut);
+            if (++t.leimaNyt == 0) {
+                std::fill(t.leima.begin(), t.leima.end(), 0);
+                t.leimaNyt = 1;
+            }
+            Irrotus valinta{t, kj, *rivit_, app_.osut, jaksot_, arpoja, t.irti};
+            ketjunLohko = valinta.arvoHeikko();
+        } else
+            valitseIrrotettavat(arpoja, t.irti);
     }
-    if (t.irti.empty())
+    if (ketju ? ketjunLohko < 0 : t.irti.empty())
         return;
     // The tables lose the chosen blocks before the draw; the draw's moves
     // are then entered from its list of touched blocks.
     bool onnistui;
     {
         Ajanotto a(ajat_.arvonta);
-        onnistui = kj.korjaa(t.irti, arpoja);
+        onnistui = ketju ? kj.vaihdaKetju(ketjunLohko, arpoja) : kj.korjaa(t.irti, arpoja);
     }
+    if (ketju && !onnistui)
+        return;
     if (!onnistui) {
         tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
         return;
