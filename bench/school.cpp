@@ -340,6 +340,17 @@ static BenchKomento rekisteroi("school", ohje, [](const std::vector<std::string>
                 "seconds=%.3f\n",
                 app.opet.size(), app.ryh.size(), app.tuntiajat.size(), app.tilat.size(),
                 app.aineet.size(), tunnit, sekunnit);
+    if (asetukset.alaryhmat || asetukset.ilmanOpettajaa > 0) {
+        // Classes a lesson period lists, on the mean, and the periods of
+        // courses without a teacher.
+        long long merkinnat = 0, ilman = 0;
+        for (const opetusaine& c : app.aineet) {
+            merkinnat += (long long)c.ryhmanID.size() * c.kokoTuntimaara;
+            ilman += c.opettajanID == 0 ? c.kokoTuntimaara : 0;
+        }
+        std::printf("sets_per_lesson=%.1f without_teacher=%lld\n",
+                    double(merkinnat) / double(std::max(1LL, tunnit)), ilman);
+    }
     if (muoto.annettu()) {
         std::string paivat;
         for (const resurssi& r : app.tuntiajat)

@@ -377,7 +377,7 @@ void Generaattori::teeAlaryhmat(const std::vector<int32_t>& luokat, int32_t vuos
         for (int32_t epaonnistui = 0; epaonnistui < 20;)
             if (!varaaRinnakkaiset(nauha, alaryhmienOsia(koko)))
                 ++epaonnistui;
-        for (int32_t epaonnistui = 0; epatasainen && epaonnistui < 20;)
+        for (int32_t epaonnistui = 0; epatasainen && epaonnistui < 60;)
             if (!varaaOsalle(nauha))
                 ++epaonnistui;
     }
@@ -422,7 +422,10 @@ bool Generaattori::varaaOsalle(const std::vector<int32_t>& nauha)
     int32_t pituus = 1, kerrat = 1;
     arvoAlaryhmanPituus(pituus, kerrat);
     const int32_t d = valilla(0, paivia_ - 1);
-    const int32_t p = valilla(1, paivanTunnit_);
+    int32_t pisin = 1;
+    for (int32_t g : nauha)
+        pisin = std::max(pisin, paivanPituus_[size_t(g - 1)][size_t(d)]);
+    const int32_t p = valilla(1, pisin);
     if (!sopii(p, pituus))
         return false;
     const Maski m = palikanMaski(d * paivanTunnit_ + p - 1, pituus);
