@@ -2,14 +2,15 @@
 // [--classes N] [--wide-courses M --wide-classes K] [--days D --day-periods P]
 // [--skip-day N,...] [--day-lengths L,...] [--day-starts HH:MM,...]
 // [--shuffle-periods K] [--subgroups [--sets-per-lesson S] [--unequal-years Y]
-// [--long-blocks F]] [--no-teacher F] --out FILE.ljpr: writes a generated
+// [--long-blocks F]] [--no-teacher F] [--light-classes N] --out FILE.ljpr: writes a generated
 // school that looks like a real one and that a timetable is known to exist
 // for; M lessons of K classes at once give it the shape of schools whose
 // lessons list hundreds of classes, D days of P periods a week of another
 // length, and --subgroups years of subgroups that share most of their
 // lessons (about S of them in each course of a lesson time, the first Y
 // years with weeks of unequal length, a share F of the lesson times long
-// blocks), and a share F of the courses without a teacher. The odd weeks planners type by hand: weekdays left out, days of
+// blocks), a share F of the courses without a teacher, and N classes of
+// 5-10 lessons a week in blocks of 2-3 periods. The odd weeks planners type by hand: weekdays left out, days of
 // their own length and start, and periods out of order in the list.
 #include "jaksovaihdot.h"
 #include "komennot.h"
@@ -33,7 +34,7 @@ const char* const ohje =
     "--size small|medium|large [--seed N] [--fill F] [--classes N] [--wide-courses M "
     "--wide-classes K] [--days D --day-periods P] [--skip-day N,...] [--day-lengths L,...] "
     "[--day-starts HH:MM,...] [--shuffle-periods K] [--subgroups [--sets-per-lesson S] "
-    "[--unequal-years Y] [--long-blocks F]] [--no-teacher F] --out FILE.ljpr";
+    "[--unequal-years Y] [--long-blocks F]] [--no-teacher F] [--light-classes N] --out FILE.ljpr";
 
 int kaytto(const std::string& virhe = {})
 {
@@ -48,7 +49,8 @@ int kaytto(const std::string& virhe = {})
                  "    [--shuffle-periods K (pairs of periods swapped in the list)]\n"
                  "    [--subgroups [--sets-per-lesson S (subgroups in a course, about)] "
                  "[--unequal-years Y (0-3)] [--long-blocks F (share of 3-5 periods, 0-1)]]\n"
-                 "    [--no-teacher F (share of courses, 0-1)] --out FILE.ljpr\n");
+                 "    [--no-teacher F (share of courses, 0-1)] [--light-classes N (of 5-10 "
+                 "lessons)] --out FILE.ljpr\n");
     return 1;
 }
 
@@ -149,6 +151,9 @@ std::string lueValinnat(const std::vector<std::string>& a, std::string& koko, st
                      n <= (a[i] == "--sets-per-lesson" ? 1000 : 3);
             (a[i] == "--sets-per-lesson" ? asetukset.ryhmiaTunnilla
                                          : asetukset.epatasaisiaVuosia) = int32_t(n);
+        } else if (a[i] == "--light-classes") {
+            kelpaa = lueKokonaisluku(arvo, n) && n <= 20000;
+            asetukset.kevyita = int32_t(n);
         } else if (a[i] == "--long-blocks" || a[i] == "--no-teacher") {
             double &osuus = a[i] == "--long-blocks" ? asetukset.pitkiaPalikoita
                                                     : asetukset.ilmanOpettajaa;
@@ -168,7 +173,7 @@ std::string lueValinnat(const std::vector<std::string>& a, std::string& koko, st
             a[i] == "--shuffle-periods")
             muoto.teksti += a[i] + " " + arvo + " ";
         if (a[i] == "--sets-per-lesson" || a[i] == "--unequal-years" || a[i] == "--long-blocks" ||
-            a[i] == "--no-teacher")
+            a[i] == "--no-teacher" || a[i] == "--light-classes")
             muoto.ryhmat += a[i] + " " + arvo + " ";
     }
     if (ulos.empty())

@@ -50,7 +50,10 @@ void Laadinta::ajatosumilleLooppi()
     if (uusiParas)
         tila_.lammityksenVertailu = tila_.paras.keskiarvo;
     tila_.ilmanUuttaParasta = uusiParas ? 0 : tila_.ilmanUuttaParasta + 1;
-    if (tila_.ilmanUuttaParasta >= lammitysIlmanParasta(app_.osut.size())) {
+    // The warm-up also ends at its own limit: past it the steps raise the
+    // mean without redrawing what a lower limit would have kept.
+    if (tila_.ilmanUuttaParasta >= lammitysIlmanParasta(app_.osut.size()) ||
+        (tila_.listattu && tila_.hyvyyslukema >= lammityksenRaja)) {
         tila_.lammitysOhi = true;
         tila_.ilmanUuttaParasta = 0;
         // The steps start from the best timetable the warm-up found.

@@ -139,7 +139,9 @@ class Generaattori
 {
   public:
     explicit Generaattori(const KoulunAsetukset& a)
-        : arpa_(a.siemen * 7919 + 17), luokkia_(a.luokkia > 0 ? a.luokkia : luokkiaKoolle(a.koko)),
+        : arpa_(a.siemen * 7919 + 17),
+          luokkia_((a.luokkia > 0 ? a.luokkia : luokkiaKoolle(a.koko)) + std::max(0, a.kevyita)),
+          kevyita_(std::max(0, a.kevyita)),
           tayttoaste_(a.tayttoaste), valinnaiset_(a.valinnaiset), laajoja_(a.laajoja),
           laajanLuokkia_(a.laajanLuokkia), alaryhmat_(a.alaryhmat),
           ryhmiaTunnilla_(a.ryhmiaTunnilla), epatasaisiaVuosia_(a.epatasaisiaVuosia),
@@ -183,6 +185,7 @@ class Generaattori
     void teeLaajat();
     void teeYhteiset(const std::vector<int32_t>& luokat);
     void teeOmat(int32_t g);
+    void teeKevyt(int32_t g);
     std::vector<int32_t> vapaatAjat(Maski varattu, int32_t maara);
     void teeTuntiajat(AppData& app);
     void teeLuokat(AppData& app);
@@ -195,6 +198,7 @@ class Generaattori
 
     Arpoja arpa_;
     int32_t luokkia_;
+    int32_t kevyita_; // the last of luokkia_
     double tayttoaste_;
     bool valinnaiset_;
     int32_t laajoja_, laajanLuokkia_;
@@ -552,6 +556,26 @@ void Generaattori::teeOmat(int32_t g)
     }
 }
 
+// A class of few lessons: 5-10 a week in blocks of 2-3 periods, each block
+// a course of its own at a time drawn anywhere in the week.
+void Generaattori::teeKevyt(int32_t g)
+{
+    paivanPituus_[size_t(g - 1)].fill(paivanTunnit_);
+    int32_t aine = 0;
+    for (int32_t jaljella = valilla(5, 10); jaljella >= 2;) {
+        const int32_t pituus = jaljella <= 3 ? jaljella : jaljella == 4 ? 2 : valilla(2, 3);
+        jaljella -= pituus;
+        Kurssi c;
+        c.luokat = {g};
+        c.pituus = pituus;
+        if (!varaaYhteinen(c.luokat, pituus, 1, c.alut))
+            continue;
+        c.aine = aine++ % aineita;
+        c.nimi = std::string(aineet[c.aine]) + " " + luokanNimi(g);
+        kurssit_.push_back(std::move(c));
+    }
+}
+
 // `maara` different periods (0-based) outside `varattu`, ascending; fewer
 // when the week has no more.
 std::vector<int32_t> Generaattori::vapaatAjat(Maski varattu, int32_t maara)
@@ -635,7 +659,8 @@ void Generaattori::teeLuokat(AppData& app)
 void Generaattori::teeKurssit()
 {
     std::array<std::vector<int32_t>, 3> vuodet;
-    for (int32_t g = 1; g <= luokkia_; ++g)
+    const int32_t tavallisia = luokkia_ - kevyita_;
+    for (int32_t g = 1; g <= tavallisia; ++g)
         vuodet[size_t((g - 1) % 3)].push_back(g);
     teeLaajat();
     for (size_t y = 0; y < vuodet.size(); ++y)
@@ -646,8 +671,10 @@ void Generaattori::teeKurssit()
     for (const auto& v : vuodet)
         if (!alaryhmat_)
             teeYhteiset(v);
-    for (int32_t g = 1; g <= luokkia_; ++g)
+    for (int32_t g = 1; g <= tavallisia; ++g)
         teeOmat(g);
+    for (int32_t g = tavallisia + 1; g <= luokkia_; ++g)
+        teeKevyt(g);
     // A course is listed with the first class it teaches.
     std::stable_sort(kurssit_.begin(), kurssit_.end(), [](const Kurssi& a, const Kurssi& b) {
         return a.luokat.front() < b.luokat.front();

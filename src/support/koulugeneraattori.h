@@ -47,6 +47,9 @@ struct KoulunAsetukset {
     double pitkiaPalikoita = 0;
     // and this share of all courses without a teacher, as supervised study.
     double ilmanOpettajaa = 0;
+    // Classes past the others with 5-10 lessons a week, in blocks of 2-3
+    // periods each a course of its own, as small groups of a language.
+    int32_t kevyita = 0;
 };
 
 // The timetable a school was built around: for each course, in the order of
