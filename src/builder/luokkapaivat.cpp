@@ -21,17 +21,21 @@ std::vector<int32_t> vapaatLuokkapaivat(const AppData& app)
         luokanKohta.emplace(app.ryh[g].idnro, g);
     std::vector<int32_t> tunteja(app.ryh.size(), 0), palikoita(app.ryh.size(), 0);
     std::vector<std::set<int32_t>> paivat(app.ryh.size());
-    for (const osuma& o : app.osut)
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        const osuma& o = app.osut[i];
+        // A block's periods follow one another, each linked to the next.
+        const bool alku = i == 0 || app.osut[i - 1].yhteistunnitSeuraava <= 0;
         for (int32_t id : o.ryhmanID) {
             const auto g = luokanKohta.find(id);
             if (g == luokanKohta.end())
                 continue;
             ++tunteja[g->second];
-            palikoita[g->second] += o.yhteistunnitEdellinen <= 0; // a block's first period
+            palikoita[g->second] += alku;
             const auto k = jaksonKohta.find(o.aikatauluID);
             if (k != jaksonKohta.end())
                 paivat[g->second].insert(ajat[k->second].paiva);
         }
+    }
     std::vector<int32_t> tyhjat(app.ryh.size(), -1);
     for (size_t g = 0; g < app.ryh.size(); ++g)
         if (tunteja[g] >= paivia && paivia > 0)
