@@ -119,18 +119,6 @@ static BenchKomento rekisteroi(
                         ms * v.valinta, ms * v.arvonta, ms * v.aukot, ms * v.aamu, ms * v.pisteytys,
                         ms * v.peruutus, double(v.koottujaRivoja) / double(v.askeleet));
         }
-        // Every timetable the builder ends on must keep the hard rules.
-        const KonfliktiTulos k = laskeKonfliktit(app, {true, true, true, true});
-        std::printf("conflicts=%zu\n", k.rivit.size());
-        // The time to the first complete timetable; "-" when none was.
-        char ensimmainen[32] = "-";
-        if (t.ensimmainenValmis >= 0)
-            std::snprintf(ensimmainen, sizeof ensimmainen, "%.3f", t.ensimmainenValmis);
-        std::printf("placements=%zu generations=%lld failed=%lld mean=%.3f below=%d unplaced=%d "
-                    "seconds=%.3f first=%s\n",
-                    app.osut.size(), static_cast<long long>(t.sukupolvet),
-                    static_cast<long long>(t.epaonnistui), t.summat.keskiarvo, t.summat.alleRajan,
-                    t.ajatta, t.sekunnit, ensimmainen);
         // Empty days of the classes with a lesson for every day, less those
         // their blocks force.
         const std::vector<int32_t> tyhjat = vapaatLuokkapaivat(app);
@@ -150,6 +138,18 @@ static BenchKomento rekisteroi(
             std::printf(" against_limit_%g=%lld classes_with_more=%lld", vertailuraja, ennen,
                         enemman);
         std::printf("\n");
+        // Every timetable the builder ends on must keep the hard rules.
+        const KonfliktiTulos k = laskeKonfliktit(app, {true, true, true, true});
+        std::printf("conflicts=%zu\n", k.rivit.size());
+        // The time to the first complete timetable; "-" when none was.
+        char ensimmainen[32] = "-";
+        if (t.ensimmainenValmis >= 0)
+            std::snprintf(ensimmainen, sizeof ensimmainen, "%.3f", t.ensimmainenValmis);
+        std::printf("placements=%zu generations=%lld failed=%lld mean=%.3f below=%d unplaced=%d "
+                    "seconds=%.3f first=%s\n",
+                    app.osut.size(), static_cast<long long>(t.sukupolvet),
+                    static_cast<long long>(t.epaonnistui), t.summat.keskiarvo, t.summat.alleRajan,
+                    t.ajatta, t.sekunnit, ensimmainen);
         if (t.loppu == AjonTulos::virhe || !k.rivit.empty() || !k.virhe.empty())
             return 1;
         return t.loppu == AjonTulos::valmis ? 0 : 2;
