@@ -149,14 +149,14 @@ std::string lueValinnat(const std::vector<std::string>& a, std::string& koko, st
         else if (a[i] == "--sets-per-lesson" || a[i] == "--unequal-years") {
             kelpaa = lueKokonaisluku(arvo, n) && n >= (a[i] == "--sets-per-lesson" ? 1 : 0) &&
                      n <= (a[i] == "--sets-per-lesson" ? 1000 : 3);
-            (a[i] == "--sets-per-lesson" ? asetukset.ryhmiaTunnilla
-                                         : asetukset.epatasaisiaVuosia) = int32_t(n);
+            (a[i] == "--sets-per-lesson" ? asetukset.ryhmiaTunnilla : asetukset.epatasaisiaVuosia) =
+                int32_t(n);
         } else if (a[i] == "--light-classes") {
             kelpaa = lueKokonaisluku(arvo, n) && n <= 20000;
             asetukset.kevyita = int32_t(n);
         } else if (a[i] == "--long-blocks" || a[i] == "--no-teacher") {
-            double &osuus = a[i] == "--long-blocks" ? asetukset.pitkiaPalikoita
-                                                    : asetukset.ilmanOpettajaa;
+            double& osuus =
+                a[i] == "--long-blocks" ? asetukset.pitkiaPalikoita : asetukset.ilmanOpettajaa;
             kelpaa = lueLuku(arvo, osuus) && osuus >= 0 && osuus <= 1.0;
         } else if (a[i] == "--out")
             ulos = arvo;

@@ -117,7 +117,7 @@ class Korjaaja
     bool korjaaJonosta(int64_t osumia);
     bool keraaKetju(int32_t b, int32_t s1, int32_t s2);
     void asetaKetjuun(int32_t b, int32_t s);
-    int32_t ryhmaAlku_ = 0, tilaAlku_ = 0; // the class rows are [ryhmaAlku_, tilaAlku_)
+    int32_t ryhmaAlku_ = 0, tilaAlku_ = 0;           // the class rows are [ryhmaAlku_, tilaAlku_)
     std::vector<std::pair<int32_t, int32_t>> ketju_; // (block, its new start)
     std::vector<int32_t> ketjuLeima_;                // per block: in the chain at hand
     int32_t ketjuLeimaNyt_ = 0;

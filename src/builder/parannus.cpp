@@ -22,8 +22,8 @@ int32_t jaksonPaiva(const std::vector<JaksonTiedot>& jaksot, int32_t aika)
     return aika >= 1 && size_t(aika) <= jaksot.size() ? jaksot[size_t(aika - 1)].paivaNro : -1;
 }
 
-void laskeLuokkienPaivat(ParannusTila& t, const TiiviitRivit& rivit,
-                         const std::vector<osuma>& osut, const std::vector<JaksonTiedot>& jaksot)
+void laskeLuokkienPaivat(ParannusTila& t, const TiiviitRivit& rivit, const std::vector<osuma>& osut,
+                         const std::vector<JaksonTiedot>& jaksot)
 {
     t.paivaLeveys = 1;
     for (const JaksonTiedot& j : jaksot)

@@ -128,7 +128,7 @@ struct ParannusTila {
     // buys its points with a class's empty day.
     std::vector<int32_t> paivanTunnit, paivia;
     int32_t paivaLeveys = 1;
-    std::vector<std::pair<int32_t, int32_t>> paivaLoki; // a step's changes: (cell, +1 or -1)
+    std::vector<std::pair<int32_t, int32_t>> paivaLoki;   // a step's changes: (cell, +1 or -1)
     std::vector<std::pair<int32_t, int32_t>> paiviaEnnen; // (class row, its days before the step)
     std::vector<int32_t> paivaLeima;                      // per class row: in paiviaEnnen
     int32_t paivaLeimaNyt = 0;

@@ -141,9 +141,8 @@ class Generaattori
     explicit Generaattori(const KoulunAsetukset& a)
         : arpa_(a.siemen * 7919 + 17),
           luokkia_((a.luokkia > 0 ? a.luokkia : luokkiaKoolle(a.koko)) + std::max(0, a.kevyita)),
-          kevyita_(std::max(0, a.kevyita)),
-          tayttoaste_(a.tayttoaste), valinnaiset_(a.valinnaiset), laajoja_(a.laajoja),
-          laajanLuokkia_(a.laajanLuokkia), alaryhmat_(a.alaryhmat),
+          kevyita_(std::max(0, a.kevyita)), tayttoaste_(a.tayttoaste), valinnaiset_(a.valinnaiset),
+          laajoja_(a.laajoja), laajanLuokkia_(a.laajanLuokkia), alaryhmat_(a.alaryhmat),
           ryhmiaTunnilla_(a.ryhmiaTunnilla), epatasaisiaVuosia_(a.epatasaisiaVuosia),
           pitkiaPalikoita_(a.pitkiaPalikoita), ilmanOpettajaa_(a.ilmanOpettajaa),
           paivia_(std::clamp(a.paivia, 1, paivaaEnintaan)),
@@ -450,8 +449,8 @@ bool Generaattori::varaaOsalle(const std::vector<int32_t>& nauha)
 // The courses of one lesson time: `luokat` of the band cut into `osia`
 // parts drawn afresh, each part a course at `alut`.
 void Generaattori::teeRinnakkaiset(const std::vector<int32_t>& nauha,
-                                   const std::vector<int32_t>& luokat, int32_t osia,
-                                   int32_t pituus, const std::vector<int32_t>& alut)
+                                   const std::vector<int32_t>& luokat, int32_t osia, int32_t pituus,
+                                   const std::vector<int32_t>& alut)
 {
     std::vector<int32_t> sekoitettu = luokat;
     sekoita(sekoitettu);
@@ -696,7 +695,7 @@ Jakaja Generaattori::jaaOpettajat()
             kurssit_[i].opettaja = 0;
         else
             kurssit_[i].opettaja = 1 + opettajat.ota(kurssit_[i].maski(), kurssit_[i].tunnit(),
-                                                 [&] { return valilla(15, 25); });
+                                                     [&] { return valilla(15, 25); });
     return opettajat;
 }
 
