@@ -1,9 +1,12 @@
 // tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] [--max-generations G]
-// [--max-seconds S] [--out FILE.ljlj]: builds a timetable with every option on,
-// as a new installation has them, and prints where the time went.
+// [--max-seconds S] [--out FILE.ljlj] [--empty-days-against L0]: builds a
+// timetable with every option on, as a new installation has them, and prints
+// where the time went and the classes' empty days; with L0 it first builds
+// at that limit and counts the classes that end with more empty days.
 #include "komennot.h"
 
 #include "builder/ajonohjaus.h"
+#include "builder/luokkapaivat.h"
 #include "conflicts/konfliktipaivitys.h"
 #include "model/appdata.h"
 #include "model/tiedostot.h"
@@ -34,7 +37,8 @@ struct Viestit : LaadinnanTarkkailija {
 int kaytto()
 {
     std::fprintf(stderr, "usage: tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] "
-                         "[--max-generations G] [--max-seconds S] [--out FILE.ljlj]\n");
+                         "[--max-generations G] [--max-seconds S] [--out FILE.ljlj] "
+                         "[--empty-days-against L0]\n");
     return 1;
 }
 
@@ -42,13 +46,16 @@ int kaytto()
 
 static BenchKomento rekisteroi(
     "build",
-    "PROJECT.ljpr [--seed N] [--limit L] [--max-generations G] [--max-seconds S] [--out FILE.ljlj]",
+    "PROJECT.ljpr [--seed N] [--limit L] [--max-generations G] [--max-seconds S] [--out FILE.ljlj] "
+    "[--empty-days-against L0]",
     [](const std::vector<std::string>& a) {
         if (a.empty() || a.size() % 2 != 1)
             return kaytto();
         AjonAsetukset asetukset;
         asetukset.siemen = 1;
         std::string ulos;
+        double vertailuraja = 0;
+        bool vertaa = false;
         for (size_t i = 1; i + 1 < a.size(); i += 2) {
             const std::string& arvo = a[i + 1];
             bool kelpaa = true;
@@ -65,6 +72,8 @@ static BenchKomento rekisteroi(
                 kelpaa = lueLuku(arvo, asetukset.sekunteja) && asetukset.sekunteja >= 0;
             else if (a[i] == "--out")
                 ulos = arvo;
+            else if (a[i] == "--empty-days-against")
+                kelpaa = vertaa = lueLuku(arvo, vertailuraja);
             else
                 kelpaa = false;
             if (!kelpaa)
@@ -83,6 +92,14 @@ static BenchKomento rekisteroi(
         app.vainPerakkaisTunnit = true;
 
         Viestit viestit;
+        std::vector<int32_t> vertailu;
+        if (vertaa) {
+            AppData kopio = app;
+            AjonAsetukset ensin = asetukset;
+            ensin.terveysraja = vertailuraja;
+            ajaLaadinta(kopio, ensin, nullptr, &viestit);
+            vertailu = vapaatLuokkapaivat(kopio);
+        }
         AjonTulos t = ajaLaadinta(app, asetukset, nullptr, &viestit);
         if (!ulos.empty() && !tallennaLukkariTiedostoon(ulos, app, virhe)) {
             std::fprintf(stderr, "build: %s\n", virhe.c_str());
@@ -102,6 +119,25 @@ static BenchKomento rekisteroi(
                         ms * v.valinta, ms * v.arvonta, ms * v.aukot, ms * v.aamu, ms * v.pisteytys,
                         ms * v.peruutus, double(v.koottujaRivoja) / double(v.askeleet));
         }
+        // Empty days of the classes with a lesson for every day, less those
+        // their blocks force.
+        const std::vector<int32_t> tyhjat = vapaatLuokkapaivat(app);
+        long long tyhjia = 0, luokkia = 0, enemman = 0, ennen = 0;
+        for (size_t g = 0; g < tyhjat.size(); ++g) {
+            if (tyhjat[g] < 0)
+                continue;
+            ++luokkia;
+            tyhjia += tyhjat[g];
+            if (g < vertailu.size()) {
+                ennen += vertailu[g];
+                enemman += tyhjat[g] > vertailu[g];
+            }
+        }
+        std::printf("empty_class_days=%lld classes=%lld", tyhjia, luokkia);
+        if (vertaa)
+            std::printf(" against_limit_%g=%lld classes_with_more=%lld", vertailuraja, ennen,
+                        enemman);
+        std::printf("\n");
         // Every timetable the builder ends on must keep the hard rules.
         const KonfliktiTulos k = laskeKonfliktit(app, {true, true, true, true});
         std::printf("conflicts=%zu\n", k.rivit.size());

@@ -1,12 +1,16 @@
 // tuntikaari-bench school --size small|medium|large [--seed N] [--fill F]
 // [--classes N] [--wide-courses M --wide-classes K] [--days D --day-periods P]
 // [--skip-day N,...] [--day-lengths L,...] [--day-starts HH:MM,...]
-// [--shuffle-periods K] [--subgroups] --out FILE.ljpr: writes a generated
+// [--shuffle-periods K] [--subgroups [--sets-per-lesson S] [--unequal-years Y]
+// [--long-blocks F]] [--no-teacher F] [--light-classes N] --out FILE.ljpr: writes a generated
 // school that looks like a real one and that a timetable is known to exist
 // for; M lessons of K classes at once give it the shape of schools whose
 // lessons list hundreds of classes, D days of P periods a week of another
 // length, and --subgroups years of subgroups that share most of their
-// lessons. The odd weeks planners type by hand: weekdays left out, days of
+// lessons (about S of them in each course of a lesson time, the first Y
+// years with weeks of unequal length, a share F of the lesson times long
+// blocks), a share F of the courses without a teacher, and N classes of
+// 5-10 lessons a week in blocks of 2-3 periods. The odd weeks planners type by hand: weekdays left out, days of
 // their own length and start, and periods out of order in the list.
 #include "jaksovaihdot.h"
 #include "komennot.h"
@@ -29,7 +33,8 @@ namespace
 const char* const ohje =
     "--size small|medium|large [--seed N] [--fill F] [--classes N] [--wide-courses M "
     "--wide-classes K] [--days D --day-periods P] [--skip-day N,...] [--day-lengths L,...] "
-    "[--day-starts HH:MM,...] [--shuffle-periods K] [--subgroups] --out FILE.ljpr";
+    "[--day-starts HH:MM,...] [--shuffle-periods K] [--subgroups [--sets-per-lesson S] "
+    "[--unequal-years Y] [--long-blocks F]] [--no-teacher F] [--light-classes N] --out FILE.ljpr";
 
 int kaytto(const std::string& virhe = {})
 {
@@ -41,8 +46,11 @@ int kaytto(const std::string& virhe = {})
                  "[--days D (1-7) --day-periods P (D x P <= 64)]\n"
                  "    [--skip-day N,... (weekdays 1-D left out)] [--day-lengths L,... (periods "
                  "of each day left)] [--day-starts HH:MM,... (start of each day left)]\n"
-                 "    [--shuffle-periods K (pairs of periods swapped in the list)] [--subgroups] "
-                 "--out FILE.ljpr\n");
+                 "    [--shuffle-periods K (pairs of periods swapped in the list)]\n"
+                 "    [--subgroups [--sets-per-lesson S (subgroups in a course, about)] "
+                 "[--unequal-years Y (0-3)] [--long-blocks F (share of 3-5 periods, 0-1)]]\n"
+                 "    [--no-teacher F (share of courses, 0-1)] [--light-classes N (of 5-10 "
+                 "lessons)] --out FILE.ljpr\n");
     return 1;
 }
 
@@ -57,6 +65,7 @@ struct ViikonMuoto {
     uint64_t vaihtoja = 0;           // pairs of periods swapped
     int32_t viikonPaivia = 5;        // --days, the weekdays before any is left out
     std::string teksti;              // the options as given, for the project id
+    std::string ryhmat;              // the subgroups' and teachers' options, the same way
 
     bool annettu() const { return !teksti.empty(); }
 };
@@ -137,7 +146,19 @@ std::string lueValinnat(const std::vector<std::string>& a, std::string& koko, st
             kelpaa = !(alut = pilko(arvo, ',')).empty();
         else if (a[i] == "--shuffle-periods")
             kelpaa = lueKokonaisluku(arvo, muoto.vaihtoja) && muoto.vaihtoja <= 100000;
-        else if (a[i] == "--out")
+        else if (a[i] == "--sets-per-lesson" || a[i] == "--unequal-years") {
+            kelpaa = lueKokonaisluku(arvo, n) && n >= (a[i] == "--sets-per-lesson" ? 1 : 0) &&
+                     n <= (a[i] == "--sets-per-lesson" ? 1000 : 3);
+            (a[i] == "--sets-per-lesson" ? asetukset.ryhmiaTunnilla : asetukset.epatasaisiaVuosia) =
+                int32_t(n);
+        } else if (a[i] == "--light-classes") {
+            kelpaa = lueKokonaisluku(arvo, n) && n <= 20000;
+            asetukset.kevyita = int32_t(n);
+        } else if (a[i] == "--long-blocks" || a[i] == "--no-teacher") {
+            double& osuus =
+                a[i] == "--long-blocks" ? asetukset.pitkiaPalikoita : asetukset.ilmanOpettajaa;
+            kelpaa = lueLuku(arvo, osuus) && osuus >= 0 && osuus <= 1.0;
+        } else if (a[i] == "--out")
             ulos = arvo;
         else
             return "unknown option " + a[i]; // a mistyped option must not pass unnoticed
@@ -151,9 +172,15 @@ std::string lueValinnat(const std::vector<std::string>& a, std::string& koko, st
         if (a[i] == "--skip-day" || a[i] == "--day-lengths" || a[i] == "--day-starts" ||
             a[i] == "--shuffle-periods")
             muoto.teksti += a[i] + " " + arvo + " ";
+        if (a[i] == "--sets-per-lesson" || a[i] == "--unequal-years" || a[i] == "--long-blocks" ||
+            a[i] == "--no-teacher" || a[i] == "--light-classes")
+            muoto.ryhmat += a[i] + " " + arvo + " ";
     }
     if (ulos.empty())
         return "--out is missing";
+    if (!asetukset.alaryhmat && (asetukset.ryhmiaTunnilla > 0 || asetukset.epatasaisiaVuosia > 0 ||
+                                 asetukset.pitkiaPalikoita > 0))
+        return "--sets-per-lesson, --unequal-years and --long-blocks shape --subgroups";
     if (!koulunKokoTekstista(koko, asetukset.koko))
         return "--size must be small, medium or large";
     if (asetukset.paivia > 7)
@@ -304,6 +331,8 @@ static BenchKomento rekisteroi("school", ohje, [](const std::vector<std::string>
                           (asetukset.alaryhmat ? "1" : "0");
     if (muoto.annettu())
         app.projektiID += std::to_string(muodonNumero(muoto.teksti));
+    if (!muoto.ryhmat.empty())
+        app.projektiID += std::to_string(muodonNumero(muoto.ryhmat));
     std::string virhe;
     if (!tallennaProjektiTiedostoon(ulos, app, virhe)) {
         std::fprintf(stderr, "school: %s\n", virhe.c_str());
@@ -316,6 +345,17 @@ static BenchKomento rekisteroi("school", ohje, [](const std::vector<std::string>
                 "seconds=%.3f\n",
                 app.opet.size(), app.ryh.size(), app.tuntiajat.size(), app.tilat.size(),
                 app.aineet.size(), tunnit, sekunnit);
+    if (asetukset.alaryhmat || asetukset.ilmanOpettajaa > 0) {
+        // Classes a lesson period lists, on the mean, and the periods of
+        // courses without a teacher.
+        long long merkinnat = 0, ilman = 0;
+        for (const opetusaine& c : app.aineet) {
+            merkinnat += (long long)c.ryhmanID.size() * c.kokoTuntimaara;
+            ilman += c.opettajanID == 0 ? c.kokoTuntimaara : 0;
+        }
+        std::printf("sets_per_lesson=%.1f without_teacher=%lld\n",
+                    double(merkinnat) / double(std::max(1LL, tunnit)), ilman);
+    }
     if (muoto.annettu()) {
         std::string paivat;
         for (const resurssi& r : app.tuntiajat)

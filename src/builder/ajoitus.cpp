@@ -22,6 +22,50 @@ int32_t rajaKokonaislukuna(double raja)
     return int32_t(t);
 }
 
+// Per class row: its days with a lesson when the placements stand at `ajat`.
+std::vector<int32_t> ryhmienPaivat(const TiiviitRivit& rivit, const std::vector<int32_t>& ajat,
+                                   const std::vector<JaksonTiedot>& jaksot)
+{
+    int32_t leveys = 1;
+    for (const JaksonTiedot& j : jaksot)
+        leveys = std::max(leveys, j.paivaNro + 1);
+    const size_t ryhmia = size_t(rivit.ryhma.maara());
+    std::vector<uint8_t> kaytossa(ryhmia * size_t(leveys), 0);
+    std::vector<int32_t> paivia(ryhmia, 0);
+    for (size_t i = 0; i < ajat.size() && i < rivit.ryhmaRivit.size(); ++i) {
+        if (ajat[i] < 1 || size_t(ajat[i]) > jaksot.size())
+            continue;
+        const int32_t d = jaksot[size_t(ajat[i] - 1)].paivaNro;
+        for (int32_t g : rivit.ryhmaRivit[i])
+            if (g >= 0 && !kaytossa[size_t(g * leveys + d)]) {
+                kaytossa[size_t(g * leveys + d)] = 1;
+                ++paivia[size_t(g)];
+            }
+    }
+    return paivia;
+}
+
+// Once the run has listed a mean at the warm-up's limit, where a build to
+// that limit ends, a generation that leaves a class fewer days with a lesson
+// than it began with is taken back, as the improvement steps are: a higher
+// limit never buys its points with a class's empty day.
+bool vieLuokanPaivan(const LaadinnanTila& tila, const TiiviitRivit* rivit,
+                     const std::vector<osuma>& osut, const AikaKuva& alussa,
+                     const std::vector<JaksonTiedot>& jaksot)
+{
+    if (!tila.paras.on || tila.paras.keskiarvo < lammityksenRaja || !rivit)
+        return false;
+    std::vector<int32_t> nyt(osut.size());
+    for (size_t i = 0; i < nyt.size(); ++i)
+        nyt[i] = osut[i].aikatauluID;
+    const std::vector<int32_t> ennen = ryhmienPaivat(*rivit, alussa.aika, jaksot);
+    const std::vector<int32_t> jalkeen = ryhmienPaivat(*rivit, nyt, jaksot);
+    for (size_t g = 0; g < ennen.size(); ++g)
+        if (jalkeen[g] < ennen[g])
+            return true;
+    return false;
+}
+
 } // namespace
 
 int32_t lammitysIlmanParasta(size_t osumia)
@@ -129,6 +173,12 @@ void Laadinta::viimeisteleSukupolvi(const AikaKuva& alussa)
         tila_.lukkarinLuontiEpaOnnistui = false;
         tila_.listausvalmis = true;
         tila_.tyoKaynnissa = false;
+        return;
+    }
+    if (vieLuokanPaivan(tila_, rivit_.get(), app_.osut, alussa, jaksot_)) {
+        // Taken back, scores and all: nothing to rescore.
+        alussa.palauta(app_.osut);
+        listaa();
         return;
     }
     annaTerveysLuvut();

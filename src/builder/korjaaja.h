@@ -48,6 +48,15 @@ class Korjaaja
     // blocks it moves are written to the placements. False when the draw hit
     // its bound: the tables and placements are then as before the call.
     bool korjaa(const std::vector<int32_t>& irti, Arpoja& arpoja);
+    // Swaps two lesson times of the classes of block b (ketjuvaihto.cpp):
+    // b goes to a start drawn from its own, the blocks of its classes there
+    // come to b's start, theirs there go back, and so on until no class is
+    // booked twice; so the lessons that subgroups of one year share move
+    // together. Teachers, rooms and courses the swap double-books lose
+    // their blocks to the repair draw. False, with nothing changed, when
+    // the swap would take a block of another length or start, or the draw
+    // hits its bound.
+    bool vaihdaKetju(int32_t b, Arpoja& arpoja);
     // The blocks whose first placement now stands elsewhere than the tables
     // say (the gap and morning passes moved them).
     void seuraaSiirtoja(const std::vector<int32_t>& lohkot);
@@ -104,4 +113,12 @@ class Korjaaja
     std::vector<std::pair<int32_t, int32_t>> muutokset_;
     std::vector<uint8_t> muuttunut_; // per block: in muutokset_
     bool seuraa_ = false;            // a step runs: ejected blocks are logged
+
+    bool korjaaJonosta(int64_t osumia);
+    bool keraaKetju(int32_t b, int32_t s1, int32_t s2);
+    void asetaKetjuun(int32_t b, int32_t s);
+    int32_t ryhmaAlku_ = 0, tilaAlku_ = 0;           // the class rows are [ryhmaAlku_, tilaAlku_)
+    std::vector<std::pair<int32_t, int32_t>> ketju_; // (block, its new start)
+    std::vector<int32_t> ketjuLeima_;                // per block: in the chain at hand
+    int32_t ketjuLeimaNyt_ = 0;
 };

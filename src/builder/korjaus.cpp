@@ -20,6 +20,8 @@ void Korjaaja::teeRivit(const TiiviitRivit& rivit)
     const int32_t opeAlku = 0, ryhmaAlku = rivit.ope.maara(),
                   tilaAlku = ryhmaAlku + rivit.ryhma.maara();
     riveja_ = tilaAlku + rivit.tila.maara();
+    ryhmaAlku_ = ryhmaAlku;
+    tilaAlku_ = tilaAlku;
 
     const auto& osut = app_.osut;
     rivitAlku_.assign(osut.size() + 1, 0);

@@ -56,6 +56,13 @@ bool Korjaaja::korjaa(const std::vector<int32_t>& irti, Arpoja& arpoja)
         jono_.push_back(b);
         osumia += lohkot_[size_t(b)].pituus;
     }
+    return korjaaJonosta(osumia);
+}
+
+// The repair draw of the queued blocks, `osumia` placements at first; the
+// moves written to the placements, or all taken back when it hits its bound.
+bool Korjaaja::korjaaJonosta(int64_t osumia)
+{
     // The same bound as a whole draw's, for the blocks in hand.
     const int64_t raja = 100 * osumia + 1000;
     seuraa_ = true;

@@ -14,6 +14,97 @@ namespace
 {
 
 constexpr double askelKokoKatto = 100.0;
+// One step in this many is a chain swap of two lesson times.
+constexpr int32_t ketjuVali = 2;
+
+int32_t jaksonPaiva(const std::vector<JaksonTiedot>& jaksot, int32_t aika)
+{
+    return aika >= 1 && size_t(aika) <= jaksot.size() ? jaksot[size_t(aika - 1)].paivaNro : -1;
+}
+
+void laskeLuokkienPaivat(ParannusTila& t, const TiiviitRivit& rivit, const std::vector<osuma>& osut,
+                         const std::vector<JaksonTiedot>& jaksot)
+{
+    t.paivaLeveys = 1;
+    for (const JaksonTiedot& j : jaksot)
+        t.paivaLeveys = std::max(t.paivaLeveys, j.paivaNro + 1);
+    const size_t ryhmia = size_t(rivit.ryhma.maara());
+    t.paivanTunnit.assign(ryhmia * size_t(t.paivaLeveys), 0);
+    t.paivia.assign(ryhmia, 0);
+    t.paivaLeima.assign(ryhmia, 0);
+    t.paivaLeimaNyt = 0;
+    for (size_t i = 0; i < osut.size(); ++i) {
+        const int32_t d = jaksonPaiva(jaksot, osut[i].aikatauluID);
+        if (d >= 0)
+            for (int32_t g : rivit.ryhmaRivit[i])
+                if (g >= 0 && t.paivanTunnit[size_t(g * t.paivaLeveys + d)]++ == 0)
+                    ++t.paivia[size_t(g)];
+    }
+}
+
+// One lesson more (muutos 1) or less (-1) for class row g on day d.
+void muutaPaivaa(ParannusTila& t, int32_t g, int32_t d, int32_t muutos)
+{
+    const int32_t solu = g * t.paivaLeveys + d;
+    int32_t& n = t.paivanTunnit[size_t(solu)];
+    if (muutos > 0 ? n == 0 : n == 1)
+        t.paivia[size_t(g)] += muutos;
+    n += muutos;
+}
+
+// Enters the step's moves in the day counts; false when a class has fewer
+// days with a lesson after them.
+bool kirjaaPaivat(ParannusTila& t, const Korjaaja& kj, const TiiviitRivit& rivit,
+                  const std::vector<osuma>& osut, const std::vector<JaksonTiedot>& jaksot)
+{
+    t.paivaLoki.clear();
+    t.paiviaEnnen.clear();
+    if (++t.paivaLeimaNyt == 0) {
+        std::fill(t.paivaLeima.begin(), t.paivaLeima.end(), 0);
+        t.paivaLeimaNyt = 1;
+    }
+    for (const auto& [b, ennen] : kj.muutokset()) {
+        const Lohko& L = kj.lohko(b);
+        for (int32_t k = 0; k < L.pituus; ++k) {
+            const size_t i = size_t(L.alku + k);
+            const int32_t vanha = jaksonPaiva(jaksot, ennen >= 1 ? ennen + k : 0);
+            const int32_t uusi = jaksonPaiva(jaksot, osut[i].aikatauluID);
+            if (vanha == uusi)
+                continue;
+            for (int32_t g : rivit.ryhmaRivit[i]) {
+                if (g < 0)
+                    continue;
+                if (t.paivaLeima[size_t(g)] != t.paivaLeimaNyt) {
+                    t.paivaLeima[size_t(g)] = t.paivaLeimaNyt;
+                    t.paiviaEnnen.emplace_back(g, t.paivia[size_t(g)]);
+                }
+                if (vanha >= 0) {
+                    muutaPaivaa(t, g, vanha, -1);
+                    t.paivaLoki.emplace_back(g * t.paivaLeveys + vanha, -1);
+                }
+                if (uusi >= 0) {
+                    muutaPaivaa(t, g, uusi, 1);
+                    t.paivaLoki.emplace_back(g * t.paivaLeveys + uusi, 1);
+                }
+            }
+        }
+    }
+    for (const auto& [g, ennen] : t.paiviaEnnen)
+        if (t.paivia[size_t(g)] < ennen)
+            return false;
+    return true;
+}
+
+// Takes back what kirjaaPaivat() entered.
+void peruPaivat(ParannusTila& t)
+{
+    for (auto it = t.paivaLoki.rbegin(); it != t.paivaLoki.rend(); ++it)
+        t.paivanTunnit[size_t(it->first)] -= it->second;
+    for (const auto& [g, ennen] : t.paiviaEnnen)
+        t.paivia[size_t(g)] = ennen;
+    t.paivaLoki.clear();
+    t.paiviaEnnen.clear();
+}
 
 } // namespace
 
@@ -54,6 +145,7 @@ bool Laadinta::valmisteleParannus()
     t.ryhmaId.assign(size_t(rivit.ryhma.maara()), 0);
     for (int32_t id : rivit.ryhmaIdt)
         t.ryhmaId[size_t(rivit.ryhma.loyda(id))] = id;
+    laskeLuokkienPaivat(t, rivit, osut, jaksot_);
     return true;
 }
 
@@ -337,19 +429,35 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     ParannusTila& t = *parannus_;
     Korjaaja& kj = *korjaaja_;
     ++ajat_.askeleet;
+    // Every other step swaps two lesson times of a weak block's classes.
+    const bool ketju = arpoja.valilta(ketjuVali) == 1;
+    int32_t ketjunLohko = -1;
     {
         Ajanotto a(ajat_.valinta);
-        valitseIrrotettavat(arpoja, t.irti);
+        if (ketju) {
+            t.irti.clear();
+            if (t.rajaVanha)
+                paivitaHeikkoRaja(t, app_.osut);
+            if (++t.leimaNyt == 0) {
+                std::fill(t.leima.begin(), t.leima.end(), 0);
+                t.leimaNyt = 1;
+            }
+            Irrotus valinta{t, kj, *rivit_, app_.osut, jaksot_, arpoja, t.irti};
+            ketjunLohko = valinta.arvoHeikko();
+        } else
+            valitseIrrotettavat(arpoja, t.irti);
     }
-    if (t.irti.empty())
+    if (ketju ? ketjunLohko < 0 : t.irti.empty())
         return;
     // The tables lose the chosen blocks before the draw; the draw's moves
     // are then entered from its list of touched blocks.
     bool onnistui;
     {
         Ajanotto a(ajat_.arvonta);
-        onnistui = kj.korjaa(t.irti, arpoja);
+        onnistui = ketju ? kj.vaihdaKetju(ketjunLohko, arpoja) : kj.korjaa(t.irti, arpoja);
     }
+    if (ketju && !onnistui)
+        return;
     if (!onnistui) {
         tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
         return;
@@ -359,6 +467,15 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
 
     keraaSiirretyt(t, kj);
     const int64_t ennen = t.summa;
+    if (!kirjaaPaivat(t, kj, *rivit_, app_.osut, jaksot_)) {
+        Ajanotto a(ajat_.peruutus);
+        peruPaivat(t);
+        paivitaTaulut(false);
+        kj.peru();
+        paivitaTaulut(true);
+        tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
+        return;
+    }
     pisteytaSiirretyt(t.siirretyt);
     if (t.summa >= ennen) {
         kj.hyvaksy();
@@ -373,6 +490,7 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
         kj.peru();
         paivitaTaulut(true);
     }
+    peruPaivat(t);
     peruPisteytys(t.siirretyt, ennen);
     tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
 }

@@ -139,9 +139,12 @@ class Generaattori
 {
   public:
     explicit Generaattori(const KoulunAsetukset& a)
-        : arpa_(a.siemen * 7919 + 17), luokkia_(a.luokkia > 0 ? a.luokkia : luokkiaKoolle(a.koko)),
-          tayttoaste_(a.tayttoaste), valinnaiset_(a.valinnaiset), laajoja_(a.laajoja),
-          laajanLuokkia_(a.laajanLuokkia), alaryhmat_(a.alaryhmat),
+        : arpa_(a.siemen * 7919 + 17),
+          luokkia_((a.luokkia > 0 ? a.luokkia : luokkiaKoolle(a.koko)) + std::max(0, a.kevyita)),
+          kevyita_(std::max(0, a.kevyita)), tayttoaste_(a.tayttoaste), valinnaiset_(a.valinnaiset),
+          laajoja_(a.laajoja), laajanLuokkia_(a.laajanLuokkia), alaryhmat_(a.alaryhmat),
+          ryhmiaTunnilla_(a.ryhmiaTunnilla), epatasaisiaVuosia_(a.epatasaisiaVuosia),
+          pitkiaPalikoita_(a.pitkiaPalikoita), ilmanOpettajaa_(a.ilmanOpettajaa),
           paivia_(std::clamp(a.paivia, 1, paivaaEnintaan)),
           paivanTunnit_(std::clamp(a.paivanTunnit, 1, jaksojaEnintaan / paivia_)),
           jaksoja_(paivia_ * paivanTunnit_)
@@ -152,6 +155,9 @@ class Generaattori
 
   private:
     int32_t valilla(int32_t a, int32_t b) { return a + arpa_.valilta(b - a + 1) - 1; }
+    // True with chance `osuus`; draws nothing when it is 0, so a shape
+    // without the option stays the school it always was.
+    bool osuu(double osuus) { return osuus > 0 && valilla(1, 1000) <= int32_t(osuus * 1000); }
     template <class T> void sekoita(std::vector<T>& v)
     {
         for (size_t i = v.size(); i > 1; --i)
@@ -164,8 +170,13 @@ class Generaattori
     bool sopii(int32_t p, int32_t pituus) const { return sopiiPaivaan(p, pituus, paivanTunnit_); }
     std::vector<int32_t> seuraavaNauha(const std::vector<int32_t>& luokat, size_t& i,
                                        int32_t pienin, int32_t suurin);
-    void teeAlaryhmat(const std::vector<int32_t>& luokat);
+    void teeAlaryhmat(const std::vector<int32_t>& luokat, int32_t vuosi);
+    int32_t alaryhmienOsia(int32_t koko);
+    void arvoAlaryhmanPituus(int32_t& pituus, int32_t& kerrat);
     bool varaaRinnakkaiset(const std::vector<int32_t>& nauha, int32_t osia);
+    bool varaaOsalle(const std::vector<int32_t>& nauha);
+    void teeRinnakkaiset(const std::vector<int32_t>& nauha, const std::vector<int32_t>& luokat,
+                         int32_t osia, int32_t pituus, const std::vector<int32_t>& alut);
     bool varaaYhteinen(const std::vector<int32_t>& luokat, int32_t pituus, int32_t kerrat,
                        std::vector<int32_t>& alut);
     void arvoPituus(int32_t& pituus, int32_t& kerrat);
@@ -173,6 +184,7 @@ class Generaattori
     void teeLaajat();
     void teeYhteiset(const std::vector<int32_t>& luokat);
     void teeOmat(int32_t g);
+    void teeKevyt(int32_t g);
     std::vector<int32_t> vapaatAjat(Maski varattu, int32_t maara);
     void teeTuntiajat(AppData& app);
     void teeLuokat(AppData& app);
@@ -185,10 +197,13 @@ class Generaattori
 
     Arpoja arpa_;
     int32_t luokkia_;
+    int32_t kevyita_; // the last of luokkia_
     double tayttoaste_;
     bool valinnaiset_;
     int32_t laajoja_, laajanLuokkia_;
     bool alaryhmat_;
+    int32_t ryhmiaTunnilla_, epatasaisiaVuosia_;
+    double pitkiaPalikoita_, ilmanOpettajaa_;
     const int32_t paivia_, paivanTunnit_, jaksoja_;
     std::vector<Maski> luokanVaraukset_; // by class id - 1
     std::vector<Paivat> paivanPituus_;   // periods 1..n of each day are taught
@@ -346,19 +361,47 @@ void Generaattori::teeLaajat()
 // A year split into subgroups, as in schools where a class is a set of
 // pupils who choose the same courses: bands of 10-139 subgroups with one
 // week share nearly every lesson, each lesson taken by the whole band or by
-// one of a few parts of it that meet at the same time.
-void Generaattori::teeAlaryhmat(const std::vector<int32_t>& luokat)
+// one of a few parts of it that meet at the same time. In a year of unequal
+// weeks each subgroup's days differ a little from the band's, and the band's
+// lesson times past the shortest of them are taken by those still at school.
+void Generaattori::teeAlaryhmat(const std::vector<int32_t>& luokat, int32_t vuosi)
 {
+    const bool epatasainen = vuosi < epatasaisiaVuosia_;
     for (size_t i = 0; i < luokat.size();) {
         const std::vector<int32_t> nauha = seuraavaNauha(luokat, i, 10, 139);
         const int32_t koko = int32_t(nauha.size());
-        for (int32_t g : nauha)
-            paivanPituus_[size_t(g - 1)] = paivanPituus_[size_t(nauha.front() - 1)];
-        for (int32_t epaonnistui = 0; epaonnistui < 20;) {
-            const int32_t osia = std::min(koko, valilla(1, 3) == 1 ? 1 : valilla(2, 6));
-            if (!varaaRinnakkaiset(nauha, osia))
-                ++epaonnistui;
+        for (int32_t g : nauha) {
+            Paivat& p = paivanPituus_[size_t(g - 1)];
+            p = paivanPituus_[size_t(nauha.front() - 1)];
+            if (epatasainen && g != nauha.front())
+                for (int32_t d = 0; d < paivia_; ++d)
+                    p[size_t(d)] = std::clamp(p[size_t(d)] + valilla(-2, 1), 0, paivanTunnit_);
         }
+        for (int32_t epaonnistui = 0; epaonnistui < 20;)
+            if (!varaaRinnakkaiset(nauha, alaryhmienOsia(koko)))
+                ++epaonnistui;
+        for (int32_t epaonnistui = 0; epatasainen && epaonnistui < 60;)
+            if (!varaaOsalle(nauha))
+                ++epaonnistui;
+    }
+}
+
+// The parts a band of `koko` subgroups is cut into for one lesson time.
+int32_t Generaattori::alaryhmienOsia(int32_t koko)
+{
+    if (ryhmiaTunnilla_ <= 0)
+        return std::min(koko, valilla(1, 3) == 1 ? 1 : valilla(2, 6));
+    // About the asked number of subgroups in each part, give or take a third.
+    const double osia = double(koko) / double(ryhmiaTunnilla_) * double(valilla(7, 13)) / 10.0;
+    return std::clamp(int32_t(std::lround(osia)), 1, koko);
+}
+
+void Generaattori::arvoAlaryhmanPituus(int32_t& pituus, int32_t& kerrat)
+{
+    arvoPituus(pituus, kerrat);
+    if (osuu(pitkiaPalikoita_)) {
+        pituus = valilla(3, 5);
+        kerrat = 1;
     }
 }
 
@@ -367,13 +410,51 @@ void Generaattori::teeAlaryhmat(const std::vector<int32_t>& luokat)
 bool Generaattori::varaaRinnakkaiset(const std::vector<int32_t>& nauha, int32_t osia)
 {
     int32_t pituus = 1, kerrat = 1;
-    arvoPituus(pituus, kerrat);
+    arvoAlaryhmanPituus(pituus, kerrat);
     std::vector<int32_t> alut;
     if (!varaaYhteinen(nauha, pituus, kerrat, alut))
         return false;
-    std::vector<int32_t> sekoitettu = nauha;
+    teeRinnakkaiset(nauha, nauha, osia, pituus, alut);
+    return true;
+}
+
+// One block of a lesson time for the subgroups of the band whose day
+// reaches it and who are free then, at least two of them.
+bool Generaattori::varaaOsalle(const std::vector<int32_t>& nauha)
+{
+    int32_t pituus = 1, kerrat = 1;
+    arvoAlaryhmanPituus(pituus, kerrat);
+    const int32_t d = valilla(0, paivia_ - 1);
+    int32_t pisin = 1;
+    for (int32_t g : nauha)
+        pisin = std::max(pisin, paivanPituus_[size_t(g - 1)][size_t(d)]);
+    const int32_t p = valilla(1, pisin);
+    if (!sopii(p, pituus))
+        return false;
+    const Maski m = palikanMaski(d * paivanTunnit_ + p - 1, pituus);
+    std::vector<int32_t> luokat;
+    for (int32_t g : nauha)
+        if (paivanPituus_[size_t(g - 1)][size_t(d)] >= p + pituus - 1 &&
+            !(luokanVaraukset_[size_t(g - 1)] & m))
+            luokat.push_back(g);
+    if (luokat.size() < 2)
+        return false;
+    for (int32_t g : luokat)
+        luokanVaraukset_[size_t(g - 1)] |= m;
+    teeRinnakkaiset(nauha, luokat, alaryhmienOsia(int32_t(luokat.size())), pituus,
+                    {d * paivanTunnit_ + p - 1});
+    return true;
+}
+
+// The courses of one lesson time: `luokat` of the band cut into `osia`
+// parts drawn afresh, each part a course at `alut`.
+void Generaattori::teeRinnakkaiset(const std::vector<int32_t>& nauha,
+                                   const std::vector<int32_t>& luokat, int32_t osia, int32_t pituus,
+                                   const std::vector<int32_t>& alut)
+{
+    std::vector<int32_t> sekoitettu = luokat;
     sekoita(sekoitettu);
-    const int32_t koko = int32_t(nauha.size());
+    const int32_t koko = int32_t(luokat.size());
     const int32_t aine = valilla(0, aineita - 1);
     for (int32_t o = 0; o < osia; ++o) {
         Kurssi c;
@@ -387,7 +468,6 @@ bool Generaattori::varaaRinnakkaiset(const std::vector<int32_t>& nauha, int32_t 
                  luokanNimi(nauha.back()) + " " + std::to_string(o + 1);
         kurssit_.push_back(std::move(c));
     }
-    return true;
 }
 
 // Courses that two or three neighbouring classes of a year take together.
@@ -475,6 +555,26 @@ void Generaattori::teeOmat(int32_t g)
     }
 }
 
+// A class of few lessons: 5-10 a week in blocks of 2-3 periods, each block
+// a course of its own at a time drawn anywhere in the week.
+void Generaattori::teeKevyt(int32_t g)
+{
+    paivanPituus_[size_t(g - 1)].fill(paivanTunnit_);
+    int32_t aine = 0;
+    for (int32_t jaljella = valilla(5, 10); jaljella >= 2;) {
+        const int32_t pituus = jaljella <= 3 ? jaljella : jaljella == 4 ? 2 : valilla(2, 3);
+        jaljella -= pituus;
+        Kurssi c;
+        c.luokat = {g};
+        c.pituus = pituus;
+        if (!varaaYhteinen(c.luokat, pituus, 1, c.alut))
+            continue;
+        c.aine = aine++ % aineita;
+        c.nimi = std::string(aineet[c.aine]) + " " + luokanNimi(g);
+        kurssit_.push_back(std::move(c));
+    }
+}
+
 // `maara` different periods (0-based) outside `varattu`, ascending; fewer
 // when the week has no more.
 std::vector<int32_t> Generaattori::vapaatAjat(Maski varattu, int32_t maara)
@@ -558,19 +658,22 @@ void Generaattori::teeLuokat(AppData& app)
 void Generaattori::teeKurssit()
 {
     std::array<std::vector<int32_t>, 3> vuodet;
-    for (int32_t g = 1; g <= luokkia_; ++g)
+    const int32_t tavallisia = luokkia_ - kevyita_;
+    for (int32_t g = 1; g <= tavallisia; ++g)
         vuodet[size_t((g - 1) % 3)].push_back(g);
     teeLaajat();
-    for (const auto& v : vuodet)
+    for (size_t y = 0; y < vuodet.size(); ++y)
         if (alaryhmat_)
-            teeAlaryhmat(v);
+            teeAlaryhmat(vuodet[y], int32_t(y));
         else if (valinnaiset_)
-            teeValinnaiset(v);
+            teeValinnaiset(vuodet[y]);
     for (const auto& v : vuodet)
         if (!alaryhmat_)
             teeYhteiset(v);
-    for (int32_t g = 1; g <= luokkia_; ++g)
+    for (int32_t g = 1; g <= tavallisia; ++g)
         teeOmat(g);
+    for (int32_t g = tavallisia + 1; g <= luokkia_; ++g)
+        teeKevyt(g);
     // A course is listed with the first class it teaches.
     std::stable_sort(kurssit_.begin(), kurssit_.end(), [](const Kurssi& a, const Kurssi& b) {
         return a.luokat.front() < b.luokat.front();
@@ -588,8 +691,11 @@ Jakaja Generaattori::jaaOpettajat()
                      [&](size_t a, size_t b) { return kurssit_[a].aine < kurssit_[b].aine; });
     Jakaja opettajat;
     for (size_t i : jarjestys)
-        kurssit_[i].opettaja = 1 + opettajat.ota(kurssit_[i].maski(), kurssit_[i].tunnit(),
-                                                 [&] { return valilla(15, 25); });
+        if (osuu(ilmanOpettajaa_))
+            kurssit_[i].opettaja = 0;
+        else
+            kurssit_[i].opettaja = 1 + opettajat.ota(kurssit_[i].maski(), kurssit_[i].tunnit(),
+                                                     [&] { return valilla(15, 25); });
     return opettajat;
 }
 

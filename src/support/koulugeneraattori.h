@@ -35,6 +35,21 @@ struct KoulunAsetukset {
     // lessons together, the whole band or a part of it at a time, in place
     // of the option blocks and the courses of two or three classes.
     bool alaryhmat = false;
+    // Shapes of the subgroups, each 0 for the shape above:
+    // about this many subgroups in each course of a lesson time, the band
+    // cut into that many parts or more;
+    int32_t ryhmiaTunnilla = 0;
+    // in the first this many years (of three) the subgroups' days differ,
+    // and a lesson time is taken by those of the band whose day reaches it,
+    // so their weeks have unequal numbers of lessons;
+    int32_t epatasaisiaVuosia = 0;
+    // this share of the band's lesson times blocks of 3-5 periods;
+    double pitkiaPalikoita = 0;
+    // and this share of all courses without a teacher, as supervised study.
+    double ilmanOpettajaa = 0;
+    // Classes past the others with 5-10 lessons a week, in blocks of 2-3
+    // periods each a course of its own, as small groups of a language.
+    int32_t kevyita = 0;
 };
 
 // The timetable a school was built around: for each course, in the order of

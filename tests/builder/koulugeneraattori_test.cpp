@@ -40,6 +40,7 @@ struct Varaukset {
     std::vector<int32_t> opettajanTunnit;
     int32_t suurinRyhma = 0;
     int32_t kaksoistunteja = 0, yksittaisia = 0, tilallisia = 0, varattujaAikoja = 0;
+    int32_t ilmanOpettajaa = 0; // periods of courses without a teacher
 };
 
 // Checks the planted timetable against every rule a finished timetable
@@ -78,7 +79,8 @@ void tarkista(const AppData& app, const IstutettuLukujarjestys& ist, Varaukset& 
         EXPECT_EQ(a.kokoTuntimaara, a.kerratKokoJaksoaKohti * a.tuntiaKerrallaan);
         EXPECT_GE(a.tuntiaKerrallaan, 1);
         EXPECT_FALSE(a.ryhmanID.empty());
-        EXPECT_GT(a.opettajanID, 0);
+        EXPECT_GE(a.opettajanID, 0);
+        v.ilmanOpettajaa += a.opettajanID == 0 ? a.kokoTuntimaara : 0;
         v.suurinRyhma = std::max(v.suurinRyhma, int32_t(a.ryhmanID.size()));
         (a.tuntiaKerrallaan == 2 ? v.kaksoistunteja : v.yksittaisia) += 1;
         v.tilallisia += a.erityistilaID > 0;
@@ -97,7 +99,8 @@ void tarkista(const AppData& app, const IstutettuLukujarjestys& ist, Varaukset& 
                 if (t > alku) {
                     EXPECT_NE(n - 1, lounas) << "block across lunch at " << alku;
                 }
-                varaa(0, a.opettajanID, t);
+                if (a.opettajanID > 0)
+                    varaa(0, a.opettajanID, t);
                 for (int32_t g : a.ryhmanID)
                     varaa(1, g, t);
                 if (a.erityistilaID > 0)
@@ -151,6 +154,7 @@ TEST(SchoolGenerator, TheSchoolAllowsTheTimetableItWasBuiltAround)
         tarkista(app, ist, v);
         if (HasFatalFailure())
             return;
+        EXPECT_EQ(v.ilmanOpettajaa, 0);
 
         // Each class's load is the share asked, or 25-35 periods by default;
         // and the courses give exactly the load the timetable books.
@@ -260,6 +264,78 @@ TEST(SchoolGenerator, OtherWeeksAndSubgroupsAllowTheirTimetable)
         // A band of subgroups meets in lessons of ten classes or more.
         if (m.alaryhmat) {
             EXPECT_GE(v.suurinRyhma, 10);
+        }
+    }
+}
+
+// The subgroups of real schools: about the asked number of subgroups in a
+// course, years whose subgroups have weeks of unequal length, blocks of 3-5
+// periods, courses without a teacher, and classes of a few lessons in blocks
+// of 2-3; each school still admits the timetable it was built around.
+TEST(SchoolGenerator, RealSchoolShapesAllowTheirTimetable)
+{
+    struct Muoto {
+        uint64_t siemen;
+        int32_t ryhmiaTunnilla, epatasaisia;
+        double pitkia, ilman;
+        int32_t kevyita;
+    };
+    for (const Muoto& m : {Muoto{1, 36, 1, 0.15, 0.15, 0}, Muoto{2, 12, 0, 0.3, 0, 0},
+                           Muoto{3, 0, 2, 0, 0.3, 0}, Muoto{4, 0, 0, 0, 0, 20}}) {
+        SCOPED_TRACE(testing::Message() << "seed " << m.siemen);
+        KoulunAsetukset a = asetukset({KoulunKoko::keski, m.siemen, 0.65, 240, true});
+        a.paivia = 5;
+        a.paivanTunnit = 12;
+        a.alaryhmat = m.kevyita == 0;
+        a.ryhmiaTunnilla = m.ryhmiaTunnilla;
+        a.epatasaisiaVuosia = m.epatasaisia;
+        a.pitkiaPalikoita = m.pitkia;
+        a.ilmanOpettajaa = m.ilman;
+        a.kevyita = m.kevyita;
+        AppData app;
+        IstutettuLukujarjestys ist;
+        teeKoulu(app, a, &ist);
+        ASSERT_EQ(app.ryh.size(), size_t(240 + m.kevyita));
+        Varaukset v;
+        tarkista(app, ist, v);
+        if (HasFatalFailure())
+            return;
+
+        // Classes of the unequal years (the first of every three) differ in
+        // their load; those of the others keep the share asked.
+        std::set<int32_t> kuormat[2];
+        for (size_t g = 0; g < 240; ++g)
+            kuormat[int32_t(g % 3) < m.epatasaisia].insert(v.luokanTunnit[g]);
+        EXPECT_EQ(kuormat[0], std::set<int32_t>{39});
+        EXPECT_EQ(kuormat[1].size() > 1, m.epatasaisia > 0);
+
+        int32_t tunteja = 0, pitkia = 0, jaettuja = 0, jaetuissaLuokkia = 0;
+        for (const opetusaine& c : app.aineet) {
+            tunteja += c.kokoTuntimaara;
+            pitkia += c.tuntiaKerrallaan >= 3;
+            EXPECT_LE(c.tuntiaKerrallaan, 5);
+            if (c.ryhmanID.size() > 1) {
+                ++jaettuja;
+                jaetuissaLuokkia += int32_t(c.ryhmanID.size());
+            }
+        }
+        EXPECT_EQ(pitkia > 0, m.pitkia > 0 || m.kevyita > 0);
+        if (m.ryhmiaTunnilla > 0) {
+            const double keskimaarin = double(jaetuissaLuokkia) / double(jaettuja);
+            EXPECT_GT(keskimaarin, m.ryhmiaTunnilla / 2.0);
+            EXPECT_LT(keskimaarin, m.ryhmiaTunnilla * 2.0);
+        }
+        EXPECT_NEAR(double(v.ilmanOpettajaa) / tunteja, m.ilman, m.ilman / 3 + 1e-9);
+
+        // A class of few lessons has 5-10, in blocks of 2-3 periods.
+        for (size_t g = 240; g < app.ryh.size(); ++g) {
+            EXPECT_GE(v.luokanTunnit[g], 5);
+            EXPECT_LE(v.luokanTunnit[g], 10);
+            for (const opetusaine& c : app.aineet)
+                if (c.ryhmanID == std::vector<int32_t>{app.ryh[g].idnro}) {
+                    EXPECT_GE(c.tuntiaKerrallaan, 2);
+                    EXPECT_LE(c.tuntiaKerrallaan, 3);
+                }
         }
     }
 }
