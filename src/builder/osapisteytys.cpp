@@ -7,6 +7,7 @@
 #include "builder/aikajana.h"
 #include "builder/laadinta.h"
 #include "builder/parannus.h"
+#include "builder/pistearvot.h"
 
 #include <algorithm>
 #include <array>
@@ -435,7 +436,8 @@ void Laadinta::laskeRyhmaJana(const std::vector<int32_t>& lista,
 }
 
 // Two lessons of one course on one day: the first of each such pair (in the
-// order of the placements) and its first partner lose 20 each.
+// order of the placements) and its first partner lose samanPaivanAineSakko
+// each.
 void Laadinta::laskeAine(int32_t ryhma)
 {
     OsaPisteet& p = parannus_->pisteet;
@@ -455,8 +457,8 @@ void Laadinta::laskeAine(int32_t ryhma)
         for (size_t m = k + 1; m < lista.size(); ++m) {
             const osuma& q = osut[size_t(lista[m])];
             if (q.aikatauluID >= 1 && jaksot_[size_t(q.aikatauluID - 1)].paiva == paiva) {
-                p.aineTermi[size_t(lista[k])] -= 20;
-                p.aineTermi[size_t(lista[m])] -= 20;
+                p.aineTermi[size_t(lista[k])] -= samanPaivanAineSakko;
+                p.aineTermi[size_t(lista[m])] -= samanPaivanAineSakko;
                 break;
             }
         }
@@ -546,7 +548,7 @@ int32_t Laadinta::koostaPisteet(int32_t i) const
             parit += samaan;
         }
         t = int32_t(
-            std::max<int64_t>(int64_t(t) - 2000 * parit, std::numeric_limits<int32_t>::min()));
+            std::max<int64_t>(int64_t(t) - paallekkaisyysSakko * parit, std::numeric_limits<int32_t>::min()));
     }
     return t;
 }

@@ -2,6 +2,7 @@
 // the class's weekly lessons divided by the days of the week, and late starts.
 #include "builder/aikajana.h"
 #include "builder/laadinta.h"
+#include "builder/pistearvot.h"
 #include "builder/sisainen.h"
 
 #include <algorithm>
@@ -13,12 +14,12 @@ namespace
 int32_t aamuTermi(int32_t f)
 {
     if (f >= 3)
-        return -10 * f;
+        return -myohaisenAlunKerroin * f;
     if (f == 2)
-        return -5;
+        return -toisenTunninSakko;
     if (f == 0)
         return 0;
-    return 5; // 1, or below 0
+    return aamunLisa; // 1, or below 0
 }
 
 // Days much longer or shorter than the class's share M of its week on one
@@ -42,7 +43,9 @@ void lisaaPituusTermit(Aikajana& jana, const std::vector<int32_t>& paivaNumero,
     int32_t tyhjia = 0;
     for (size_t d = 0; d < 8; ++d) {
         int32_t ero = maarat[d] - M;
-        arvot[d] = ero >= 2 ? 4 * ero : ero <= -2 ? M - maarat[d] : -5;
+        arvot[d] = ero >= paivanPoikkeama    ? pitkanPaivanKerroin * ero
+                   : ero <= -paivanPoikkeama ? M - maarat[d]
+                                             : -tasaisenPaivanLisa;
         tyhjia += paivat[d] && maarat[d] == 0;
     }
     const int32_t tyhjienVaje = summa >= paivia ? tyhjia * M : 0;
@@ -106,7 +109,7 @@ std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
         if (hypyt && (vika - eka + 1) - L >= 1)
             for (int32_t k = eka; k <= vika; ++k)
                 if (s[size_t(k)].kaytossa)
-                    s[size_t(k)].terveys -= 8 * L;
+                    s[size_t(k)].terveys -= hyppytunninKerroin * L;
     };
     // Each lesson's slot in order (only written slots hold one), then the
     // closing slot.
