@@ -1,5 +1,6 @@
 // Day-shape scoring: gaps in a class's day, days much longer or shorter than
 // the class's weekly lessons divided by the days of the week, and late starts.
+#include "builder/paivanmuoto.h"
 #include "builder/aikajana.h"
 #include "builder/laadinta.h"
 #include "builder/pistearvot.h"
@@ -70,25 +71,31 @@ void Laadinta::annaTerveysPaivanTunneille()
         return;
     suojaa("atp", [&] {
         const TiiviitRivit& rivit = tiiviitRivit();
+        PaivanMuoto muoto = muoto_;
+        muoto.lueAsetukset(app_);
         Aikajana jana;
         for (int32_t id : rivit.ryhmaIdt) {
             if (pysaytetty())
                 return;
             jana.tayta(app_.osut, rivit.ryhmanOsut[size_t(rivit.ryhma.loyda(id))], jaksot_);
-            muotoilePaiva(jana);
+            muoto.muotoile(jana);
             jana.kirjoitaTakaisin(app_.osut, size_t(P) + 1);
         }
     });
 }
 
-// One class's day-shape terms, added to the working scores of its week.
-std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
-                                               const std::array<int32_t, 8>* viikonMaarat) const
+void PaivanMuoto::lueAsetukset(const AppData& app)
 {
-    const int32_t P = int32_t(app_.tuntiajat.size()) - 1;
-    const bool hypyt = app_.optimoiRyhHyppytunnit;
-    const bool pituudet = app_.optimoiRyhPaivanPituudet;
-    const bool aamu = app_.painota_aamua;
+    viimeinenJakso = int32_t(app.tuntiajat.size()) - 1;
+    hypyt = app.optimoiRyhHyppytunnit;
+    pituudet = app.optimoiRyhPaivanPituudet;
+    aamu = app.painota_aamua;
+}
+
+std::array<int32_t, 8> PaivanMuoto::muotoile(Aikajana& jana,
+                                             const std::array<int32_t, 8>* viikonMaarat) const
+{
+    const int32_t P = viimeinenJakso;
     std::array<int32_t, 8> maarat{}, alut{};
     auto& s = jana.paikat;
 
@@ -97,10 +104,10 @@ std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
     auto avaa = [&](int32_t k, int32_t paiva) {
         nykyinen = paiva;
         auki = paiva != 0;
-        int32_t d = paivaNumero_[size_t(paiva)];
+        int32_t d = paivaNumero[size_t(paiva)];
         if (d > 0) {
             ++maarat[size_t(d)];
-            alut[size_t(d)] = (k + 1) - ekatAjat_[size_t(d - 1)];
+            alut[size_t(d)] = (k + 1) - ekatAjat[size_t(d - 1)];
         }
         eka = vika = k;
         L = 1;
@@ -120,7 +127,7 @@ std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
         } else if (x == nykyinen) {
             ++L;
             vika = k;
-            int32_t d = paivaNumero_[size_t(x)];
+            int32_t d = paivaNumero[size_t(x)];
             if (d > 0)
                 ++maarat[size_t(d)];
         } else {
@@ -136,6 +143,6 @@ std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
 
     const std::array<int32_t, 8>& viikko = viikonMaarat ? *viikonMaarat : maarat;
     if (pituudet)
-        lisaaPituusTermit(jana, paivaNumero_, viikonPaivat_, viikko, alut, aamu);
+        lisaaPituusTermit(jana, paivaNumero, viikonPaivat, viikko, alut, aamu);
     return viikko;
 }
