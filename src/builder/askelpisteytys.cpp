@@ -163,6 +163,8 @@ void AskelPisteytys::laskeTaulut(AppData& app, std::shared_ptr<const TiiviitRivi
     p.ryhmaMaarat.assign(size_t(rivit.ryhma.maara()) * size_t(p.leveys), 0);
     p.laskettuAika.assign(n, OsaPisteet::eiLaskettu);
     jaaJaksotPaiviin();
+    p.luokanPaivat =
+        muoto_.luokkienPaivat(rivit, jaksot_, app_->tutkiOpeVaraukset, app_->tutkiRyhmaVaraukset);
     for (size_t i = 0; i < n; ++i)
         laskeRyhmaMaarat(int32_t(i));
 

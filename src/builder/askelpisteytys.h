@@ -65,7 +65,7 @@ class AskelPisteytys
     void laskeAine(int32_t ryhma);
     void jaaJaksotPaiviin();
     bool rajaaPaiviin(int32_t rivi, uint32_t paivat, std::array<int32_t, 8>& maarat);
-    int32_t viikonAvain(const std::array<int32_t, 8>& maarat) const;
+    int32_t viikonAvain(const std::array<int32_t, 8>& maarat, int32_t rivi) const;
     void laskeRyhmaMaarat(int32_t i);
     // --- a step (askelpisteytys.cpp) -------------------------------------------
     int32_t koostaPisteet(int32_t i) const;

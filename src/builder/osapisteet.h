@@ -4,6 +4,7 @@
 
 #include "builder/aikajana.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -46,6 +47,9 @@ struct OsaPisteet {
     std::vector<uint32_t> paivaBitti;
     std::vector<std::pair<int32_t, int32_t>> paivanJaksot;
     std::vector<int32_t> jaksonNumero;
+    // Per class row, by day number: the days it can use
+    // (PaivanMuoto::luokkienPaivat()).
+    std::vector<std::array<uint8_t, 8>> luokanPaivat;
 
     // --- 2. the kept terms ---------------------------------------------------
     std::vector<int32_t> opeTermi, aineTermi; // per placement

@@ -149,14 +149,15 @@ void AskelPisteytys::jaaJaksotPaiviin()
     p.viikonAvaimet.assign(rivit, -1);
 }
 
-// What every day's length terms read of a week: its lessons and the days of
-// the week without one.
-int32_t AskelPisteytys::viikonAvain(const std::array<int32_t, 8>& maarat) const
+// What every day's length terms read of class row `rivi`'s week: its
+// lessons and the days it can use without one.
+int32_t AskelPisteytys::viikonAvain(const std::array<int32_t, 8>& maarat, int32_t rivi) const
 {
+    const auto& paivat = p_.luokanPaivat[size_t(rivi)];
     int32_t summa = 0, tyhjia = 0;
     for (size_t d = 0; d < 8; ++d) {
         summa += maarat[d];
-        tyhjia += muoto_.viikonPaivat[d] && maarat[d] == 0;
+        tyhjia += paivat[d] && maarat[d] == 0;
     }
     return summa * 8 + tyhjia;
 }
@@ -174,7 +175,7 @@ bool AskelPisteytys::rajaaPaiviin(int32_t rivi, uint32_t paivat, std::array<int3
         return false;
     const size_t L = size_t(p.leveys);
     std::copy_n(p.paivaMaarat.begin() + ptrdiff_t(size_t(rivi) * 8), 8, maarat.begin());
-    if (p.muotoPassi && viikonAvain(maarat) != p.viikonAvaimet[size_t(rivi)])
+    if (p.muotoPassi && viikonAvain(maarat, rivi) != p.viikonAvaimet[size_t(rivi)])
         return false;
     const auto& lista = rivit_->ryhmanOsut[size_t(rivi)];
     const auto& kohdat = p.ryhmanKohdat[size_t(rivi)];
@@ -265,7 +266,8 @@ void AskelPisteytys::laskeRyhmaJana(const std::vector<int32_t>& lista,
     kirjaa(0, p.muotoPassi);
     if (!p.muotoPassi)
         return;
-    const int32_t avain = viikonAvain(muoto_.muotoile(jana, maarat));
+    const int32_t avain =
+        viikonAvain(muoto_.muotoile(jana, p.luokanPaivat[size_t(rivi)], maarat), rivi);
     kirjaa(1, false);
     int32_t& vanha = p.viikonAvaimet[size_t(rivi)];
     if (avain != vanha && p.muuttuneet)

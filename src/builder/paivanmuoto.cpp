@@ -73,12 +73,15 @@ void Laadinta::annaTerveysPaivanTunneille()
         const TiiviitRivit& rivit = tiiviitRivit();
         PaivanMuoto muoto = muoto_;
         muoto.lueAsetukset(app_);
+        const auto paivat =
+            muoto.luokkienPaivat(rivit, jaksot_, app_.tutkiOpeVaraukset, app_.tutkiRyhmaVaraukset);
         Aikajana jana;
         for (int32_t id : rivit.ryhmaIdt) {
             if (pysaytetty())
                 return;
-            jana.tayta(app_.osut, rivit.ryhmanOsut[size_t(rivit.ryhma.loyda(id))], jaksot_);
-            muoto.muotoile(jana);
+            const int32_t rv = rivit.ryhma.loyda(id);
+            jana.tayta(app_.osut, rivit.ryhmanOsut[size_t(rv)], jaksot_);
+            muoto.muotoile(jana, paivat[size_t(rv)]);
             jana.kirjoitaTakaisin(app_.osut, size_t(P) + 1);
         }
     });
@@ -92,7 +95,7 @@ void PaivanMuoto::lueAsetukset(const AppData& app)
     aamu = app.painota_aamua;
 }
 
-std::array<int32_t, 8> PaivanMuoto::muotoile(Aikajana& jana,
+std::array<int32_t, 8> PaivanMuoto::muotoile(Aikajana& jana, const std::array<uint8_t, 8>& paivat,
                                              const std::array<int32_t, 8>* viikonMaarat) const
 {
     const int32_t P = viimeinenJakso;
@@ -143,6 +146,64 @@ std::array<int32_t, 8> PaivanMuoto::muotoile(Aikajana& jana,
 
     const std::array<int32_t, 8>& viikko = viikonMaarat ? *viikonMaarat : maarat;
     if (pituudet)
-        lisaaPituusTermit(jana, paivaNumero, viikonPaivat, viikko, alut, aamu);
+        lisaaPituusTermit(jana, paivaNumero, paivat, viikko, alut, aamu);
     return viikko;
+}
+
+std::vector<std::array<uint8_t, 8>>
+PaivanMuoto::luokkienPaivat(const TiiviitRivit& rivit, const std::vector<JaksonTiedot>& jaksot,
+                            bool opet, bool ryhmat) const
+{
+    const size_t R = size_t(rivit.ryhma.maara()), T = jaksot.size();
+    std::vector<std::array<uint8_t, 8>> paivat(R, viikonPaivat);
+    auto varatut = [&](const std::vector<int32_t>& ajat, std::vector<uint8_t>& merkit) {
+        merkit.assign(T + 1, 0);
+        for (int32_t t : ajat)
+            if (t >= 1 && size_t(t) <= T)
+                merkit[size_t(t)] = 1;
+    };
+    // Each teacher row's unavailable periods, made when first asked for.
+    std::vector<std::vector<uint8_t>> openVaratut(size_t(rivit.ope.maara()));
+    std::vector<uint8_t> oma;
+    std::vector<int32_t> luokanOpet;
+    for (size_t g = 0; g < R; ++g) {
+        const bool omiaVarattu = ryhmat && !rivit.ryhmaVaratut[g].empty();
+        // The teachers of its lessons; a lesson without one leaves every
+        // period open as far as teachers go.
+        bool opeton = !opet;
+        luokanOpet.clear();
+        for (int32_t i : rivit.ryhmanOsut[g]) {
+            const int32_t o = rivit.opeRivi[size_t(i)];
+            opeton = opeton || o < 0 || rivit.opeVaratut[size_t(o)].empty();
+            if (opeton)
+                break;
+            luokanOpet.push_back(o);
+        }
+        if (!omiaVarattu && (opeton || rivit.ryhmanOsut[g].empty()))
+            continue;
+        varatut(omiaVarattu ? rivit.ryhmaVaratut[g] : std::vector<int32_t>(), oma);
+        if (opeton)
+            luokanOpet.clear();
+        std::sort(luokanOpet.begin(), luokanOpet.end());
+        luokanOpet.erase(std::unique(luokanOpet.begin(), luokanOpet.end()), luokanOpet.end());
+        for (int32_t o : luokanOpet)
+            if (openVaratut[size_t(o)].empty())
+                varatut(rivit.opeVaratut[size_t(o)], openVaratut[size_t(o)]);
+        std::array<uint8_t, 8> auki{};
+        for (size_t t = 1; t <= T; ++t) {
+            const ViikonJakso& j = jaksot[t - 1];
+            const int32_t d = j.paiva >= 0 && size_t(j.paiva) < paivaNumero.size()
+                                  ? paivaNumero[size_t(j.paiva)]
+                                  : 0;
+            if (d <= 0 || !j.kaytettava || auki[size_t(d)] || oma[t])
+                continue;
+            bool ope = opeton;
+            for (size_t k = 0; !ope && k < luokanOpet.size(); ++k)
+                ope = !openVaratut[size_t(luokanOpet[k])][t];
+            auki[size_t(d)] = ope;
+        }
+        for (size_t d = 0; d < 8; ++d)
+            paivat[g][d] = paivat[g][d] && auki[d];
+    }
+    return paivat;
 }

@@ -123,7 +123,7 @@ inline ::testing::AssertionResult samatPisteet(const AppData& app,
         if (o.terveys != odotettu[i])
             return ::testing::AssertionFailure()
                    << "lesson " << i << " (course " << o.aineenID << ", period " << o.aikatauluID
-                   << ") scores " << o.terveys << ", a full rescore gives " << odotettu[i];
+                   << ") scores " << o.terveys << " where " << odotettu[i] << " was expected";
     }
     return ::testing::AssertionSuccess();
 }
