@@ -65,7 +65,7 @@ void Laadinta::valmistelePaivat()
         }
         if (paivanLoput_.size() < paivat_.size())
             paivanLoput_.push_back(int32_t(ajat.size()) + 1);
-        std::copy(ekatunnit_.begin(), ekatunnit_.end(), ekatAjat_.begin());
+        std::copy(ekatunnit_.begin(), ekatunnit_.end(), muoto_.ekatAjat.begin());
     } else {
         valmisteleSekaisinPaivat(viikko);
     }
@@ -83,16 +83,16 @@ void Laadinta::valmistelePaivat()
     // language the weekday list is in. Days past the seventh take no part.
     jaksot_ = viikko.jaksot;
     paivaAvaimia_ = viikko.paivaAvaimia;
-    paivaNumero_.assign(size_t(paivaAvaimia_), 0);
+    muoto_.paivaNumero.assign(size_t(paivaAvaimia_), 0);
     tyhjiaPaivia_ = false;
     // The day-length term shares a class's week over the days the week has.
-    viikonPaivat_.fill(0);
+    muoto_.viikonPaivat.fill(0);
     for (const JaksonTiedot& j : jaksot_) {
         tyhjiaPaivia_ = tyhjiaPaivia_ || j.paiva == 0;
-        int32_t& d = paivaNumero_[size_t(j.paiva)];
+        int32_t& d = muoto_.paivaNumero[size_t(j.paiva)];
         if (d == 0 && j.paiva != 0 && j.paivaNro <= viikonpaivia)
             d = j.paivaNro;
-        viikonPaivat_[size_t(d)] = d > 0;
+        muoto_.viikonPaivat[size_t(d)] = d > 0;
     }
 }
 
@@ -103,7 +103,7 @@ void Laadinta::valmistelePaivat()
 void Laadinta::valmisteleSekaisinPaivat(const Viikko& viikko)
 {
     paivaRuneja_ = 0;
-    ekatAjat_.fill(0);
+    muoto_.ekatAjat.fill(0);
     std::array<int32_t, viikonpaivia> vikat{};
     for (size_t k = 0; k < viikko.jaksot.size(); ++k) {
         const ViikonJakso& j = viikko.jaksot[k];
@@ -114,8 +114,8 @@ void Laadinta::valmisteleSekaisinPaivat(const Viikko& viikko)
         if (ekatunnit_[d] == 0)
             ekatunnit_[d] = int32_t(k) + 1;
         vikat[d] = int32_t(k) + 1;
-        if (ekatAjat_[d] == 0 || j.aikaNro + 1 < ekatAjat_[d])
-            ekatAjat_[d] = j.aikaNro + 1;
+        if (muoto_.ekatAjat[d] == 0 || j.aikaNro + 1 < muoto_.ekatAjat[d])
+            muoto_.ekatAjat[d] = j.aikaNro + 1;
     }
     int32_t paivia = 0;
     for (int32_t d = 0; d < viikonpaivia; ++d)

@@ -29,6 +29,7 @@
 // lists are worked out from them when it is made.
 #pragma once
 
+#include "builder/paivanmuoto.h"
 #include "builder/tarkkailija.h"
 #include "model/appdata.h"
 #include "model/viikko.h"
@@ -49,6 +50,7 @@ struct Varaukset;
 struct ParannusTila;
 class Korjaaja;
 class Arpoja;
+class AskelPisteytys;
 enum class Arvonta;
 
 // Moves of the gap and morning passes: (placement, period before).
@@ -209,6 +211,7 @@ class Laadinta
     // the placements stay the same ones.
     const TiiviitRivit& tiiviitRivit();
     void valmistelePaivat();
+    void valmisteleSekaisinPaivat(const Viikko& viikko);
     void pisteytaAikajanat();
     void pisteytaAinePaivat();
     void ilmoitaEsteet();
@@ -252,40 +255,18 @@ class Laadinta
     void hyppytunnitAamuaKohti(const TiiviitRivit& rivit, AamuTaulut& taulut,
                                const std::vector<uint8_t>* valitut, int32_t kierros = 1,
                                std::vector<int32_t>* paivanKierros = nullptr);
-    // Adds one class's day-shape terms to its week and gives the lessons of
-    // each weekday they were counted from. With `viikonMaarat` (the whole
-    // week's, for a timeline that holds only some of its days) the
-    // day-length terms read those.
-    std::array<int32_t, 8>
-    muotoilePaiva(Aikajana& jana, const std::array<int32_t, 8>* viikonMaarat = nullptr) const;
     void teeAukkotaulu(const TiiviitRivit& rivit, Varaukset& v) const;
 
-    // --- improvement steps (parannus.cpp, osapisteytys.cpp) ------------------
+    // --- improvement steps (parannus.cpp; the rescore in askelpisteytys.*) ---
     bool parannusLooppi();
     bool valmisteleParannus();
     void parannusAskel(Arpoja& arpoja);
     void ajaAskeleenHypyt();
     void valitseIrrotettavat(Arpoja& arpoja, std::vector<int32_t>& irti);
     void paivitaTaulut(bool lisaa);
+    // Sets the step rescore's tables up from the timetable a full rescore
+    // just scored.
     void rakennaOsaPisteet();
-    void laskeOpeRivi(int32_t rivi);
-    // Recounts class row `rivi`'s week, or only its days of `paivat` (bits
-    // of OsaPisteet::paivaBitti) when the others cannot have changed.
-    void laskeRyhmaRivi(int32_t rivi, uint32_t paivat = kaikkiPaivat);
-    static constexpr uint32_t kaikkiPaivat = ~uint32_t(0);
-    void jaaJaksotPaiviin();
-    bool rajaaPaiviin(int32_t rivi, uint32_t paivat, std::array<int32_t, 8>& maarat);
-    void laskeRyhmaJana(const std::vector<int32_t>& lista, const std::array<int32_t, 8>* maarat,
-                        int32_t rivi);
-    void valmisteleSekaisinPaivat(const Viikko& viikko);
-    int32_t viikonAvain(const std::array<int32_t, 8>& maarat) const;
-    void laskeAine(int32_t ryhma);
-    int32_t koostaPisteet(int32_t i) const;
-    void laskeRyhmaMaarat(int32_t i);
-    void keraaSiirtojenRivit(const std::vector<int32_t>& siirretyt);
-    void keraaLiikkuneet(const std::vector<int32_t>& siirretyt);
-    void merkitseTormaajat(int32_t rivi);
-    void koostaMuuttuneet(const std::vector<int32_t>& muuttuneet);
 
   public:
     // Rescores the lessons whose scores the moved placements can change,
@@ -300,6 +281,12 @@ class Laadinta
     // A full rescore of the timetable as it stands, keeping its terms for
     // pisteytaSiirretyt(); false when the options score nothing.
     bool aloitaOsaPisteytys();
+    // The step rescore's self-check (AskelPisteytys::tarkista()): empty when
+    // its kept tables agree with a count made afresh, and also when no
+    // step rescore is set up.
+    std::string tarkistaOsaPisteet() const;
+    // The step rescore set up by aloitaOsaPisteytys(), else null.
+    AskelPisteytys* askelPisteytys();
 
   private:
     AppData& app_;
@@ -317,9 +304,6 @@ class Laadinta
     size_t rivitOsuille_ = 0; // the number of placements rivit_ was made for
 
     std::vector<int32_t> ekatunnit_ = std::vector<int32_t>(size_t(viikonpaivia), 0);
-    // The first time-order place, from 1, of each day's usable periods: the
-    // day's first id when the list runs in time order.
-    std::array<int32_t, viikonpaivia> ekatAjat_{};
     // One past the last period id of each day of paivat_, so a day's window
     // never reaches into the next day, also past the seventh.
     std::vector<int32_t> paivanLoput_;
@@ -331,8 +315,9 @@ class Laadinta
     std::vector<JaksonTiedot> jaksot_; // one per period, by position
     int32_t paivaAvaimia_ = 1;         // distinct day prefixes of the period names; 0 is ""
     bool tyhjiaPaivia_ = false;        // some period name gives an empty day prefix
-    std::vector<int32_t> paivaNumero_; // day 1..7 of each day key (ViikonJakso::paivaNro), else 0
-    std::array<uint8_t, 8> viikonPaivat_{}; // by day number 1..7: the week has periods on it
+    // The week's days as the day-shape terms read them; ekatAjat is each
+    // day's first id when the list runs in time order.
+    PaivanMuoto muoto_;
 };
 
 // The candidate time list of the placement at `indeksi` (rows separated by

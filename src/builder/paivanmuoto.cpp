@@ -1,7 +1,9 @@
 // Day-shape scoring: gaps in a class's day, days much longer or shorter than
 // the class's weekly lessons divided by the days of the week, and late starts.
+#include "builder/paivanmuoto.h"
 #include "builder/aikajana.h"
 #include "builder/laadinta.h"
+#include "builder/pistearvot.h"
 #include "builder/sisainen.h"
 
 #include <algorithm>
@@ -13,12 +15,12 @@ namespace
 int32_t aamuTermi(int32_t f)
 {
     if (f >= 3)
-        return -10 * f;
+        return -myohaisenAlunKerroin * f;
     if (f == 2)
-        return -5;
+        return -toisenTunninSakko;
     if (f == 0)
         return 0;
-    return 5; // 1, or below 0
+    return aamunLisa; // 1, or below 0
 }
 
 // Days much longer or shorter than the class's share M of its week on one
@@ -42,7 +44,9 @@ void lisaaPituusTermit(Aikajana& jana, const std::vector<int32_t>& paivaNumero,
     int32_t tyhjia = 0;
     for (size_t d = 0; d < 8; ++d) {
         int32_t ero = maarat[d] - M;
-        arvot[d] = ero >= 2 ? 4 * ero : ero <= -2 ? M - maarat[d] : -5;
+        arvot[d] = ero >= paivanPoikkeama    ? pitkanPaivanKerroin * ero
+                   : ero <= -paivanPoikkeama ? M - maarat[d]
+                                             : -tasaisenPaivanLisa;
         tyhjia += paivat[d] && maarat[d] == 0;
     }
     const int32_t tyhjienVaje = summa >= paivia ? tyhjia * M : 0;
@@ -67,25 +71,34 @@ void Laadinta::annaTerveysPaivanTunneille()
         return;
     suojaa("atp", [&] {
         const TiiviitRivit& rivit = tiiviitRivit();
+        PaivanMuoto muoto = muoto_;
+        muoto.lueAsetukset(app_);
+        const auto paivat =
+            muoto.luokkienPaivat(rivit, jaksot_, app_.tutkiOpeVaraukset, app_.tutkiRyhmaVaraukset);
         Aikajana jana;
         for (int32_t id : rivit.ryhmaIdt) {
             if (pysaytetty())
                 return;
-            jana.tayta(app_.osut, rivit.ryhmanOsut[size_t(rivit.ryhma.loyda(id))], jaksot_);
-            muotoilePaiva(jana);
+            const int32_t rv = rivit.ryhma.loyda(id);
+            jana.tayta(app_.osut, rivit.ryhmanOsut[size_t(rv)], jaksot_);
+            muoto.muotoile(jana, paivat[size_t(rv)]);
             jana.kirjoitaTakaisin(app_.osut, size_t(P) + 1);
         }
     });
 }
 
-// One class's day-shape terms, added to the working scores of its week.
-std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
-                                               const std::array<int32_t, 8>* viikonMaarat) const
+void PaivanMuoto::lueAsetukset(const AppData& app)
 {
-    const int32_t P = int32_t(app_.tuntiajat.size()) - 1;
-    const bool hypyt = app_.optimoiRyhHyppytunnit;
-    const bool pituudet = app_.optimoiRyhPaivanPituudet;
-    const bool aamu = app_.painota_aamua;
+    viimeinenJakso = int32_t(app.tuntiajat.size()) - 1;
+    hypyt = app.optimoiRyhHyppytunnit;
+    pituudet = app.optimoiRyhPaivanPituudet;
+    aamu = app.painota_aamua;
+}
+
+std::array<int32_t, 8> PaivanMuoto::muotoile(Aikajana& jana, const std::array<uint8_t, 8>& paivat,
+                                             const std::array<int32_t, 8>* viikonMaarat) const
+{
+    const int32_t P = viimeinenJakso;
     std::array<int32_t, 8> maarat{}, alut{};
     auto& s = jana.paikat;
 
@@ -94,10 +107,10 @@ std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
     auto avaa = [&](int32_t k, int32_t paiva) {
         nykyinen = paiva;
         auki = paiva != 0;
-        int32_t d = paivaNumero_[size_t(paiva)];
+        int32_t d = paivaNumero[size_t(paiva)];
         if (d > 0) {
             ++maarat[size_t(d)];
-            alut[size_t(d)] = (k + 1) - ekatAjat_[size_t(d - 1)];
+            alut[size_t(d)] = (k + 1) - ekatAjat[size_t(d - 1)];
         }
         eka = vika = k;
         L = 1;
@@ -106,7 +119,7 @@ std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
         if (hypyt && (vika - eka + 1) - L >= 1)
             for (int32_t k = eka; k <= vika; ++k)
                 if (s[size_t(k)].kaytossa)
-                    s[size_t(k)].terveys -= 8 * L;
+                    s[size_t(k)].terveys -= hyppytunninKerroin * L;
     };
     // Each lesson's slot in order (only written slots hold one), then the
     // closing slot.
@@ -117,7 +130,7 @@ std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
         } else if (x == nykyinen) {
             ++L;
             vika = k;
-            int32_t d = paivaNumero_[size_t(x)];
+            int32_t d = paivaNumero[size_t(x)];
             if (d > 0)
                 ++maarat[size_t(d)];
         } else {
@@ -133,6 +146,64 @@ std::array<int32_t, 8> Laadinta::muotoilePaiva(Aikajana& jana,
 
     const std::array<int32_t, 8>& viikko = viikonMaarat ? *viikonMaarat : maarat;
     if (pituudet)
-        lisaaPituusTermit(jana, paivaNumero_, viikonPaivat_, viikko, alut, aamu);
+        lisaaPituusTermit(jana, paivaNumero, paivat, viikko, alut, aamu);
     return viikko;
+}
+
+std::vector<std::array<uint8_t, 8>>
+PaivanMuoto::luokkienPaivat(const TiiviitRivit& rivit, const std::vector<JaksonTiedot>& jaksot,
+                            bool opet, bool ryhmat) const
+{
+    const size_t R = size_t(rivit.ryhma.maara()), T = jaksot.size();
+    std::vector<std::array<uint8_t, 8>> paivat(R, viikonPaivat);
+    auto varatut = [&](const std::vector<int32_t>& ajat, std::vector<uint8_t>& merkit) {
+        merkit.assign(T + 1, 0);
+        for (int32_t t : ajat)
+            if (t >= 1 && size_t(t) <= T)
+                merkit[size_t(t)] = 1;
+    };
+    // Each teacher row's unavailable periods, made when first asked for.
+    std::vector<std::vector<uint8_t>> openVaratut(size_t(rivit.ope.maara()));
+    std::vector<uint8_t> oma;
+    std::vector<int32_t> luokanOpet;
+    for (size_t g = 0; g < R; ++g) {
+        const bool omiaVarattu = ryhmat && !rivit.ryhmaVaratut[g].empty();
+        // The teachers of its lessons; a lesson without one leaves every
+        // period open as far as teachers go.
+        bool opeton = !opet;
+        luokanOpet.clear();
+        for (int32_t i : rivit.ryhmanOsut[g]) {
+            const int32_t o = rivit.opeRivi[size_t(i)];
+            opeton = opeton || o < 0 || rivit.opeVaratut[size_t(o)].empty();
+            if (opeton)
+                break;
+            luokanOpet.push_back(o);
+        }
+        if (!omiaVarattu && (opeton || rivit.ryhmanOsut[g].empty()))
+            continue;
+        varatut(omiaVarattu ? rivit.ryhmaVaratut[g] : std::vector<int32_t>(), oma);
+        if (opeton)
+            luokanOpet.clear();
+        std::sort(luokanOpet.begin(), luokanOpet.end());
+        luokanOpet.erase(std::unique(luokanOpet.begin(), luokanOpet.end()), luokanOpet.end());
+        for (int32_t o : luokanOpet)
+            if (openVaratut[size_t(o)].empty())
+                varatut(rivit.opeVaratut[size_t(o)], openVaratut[size_t(o)]);
+        std::array<uint8_t, 8> auki{};
+        for (size_t t = 1; t <= T; ++t) {
+            const ViikonJakso& j = jaksot[t - 1];
+            const int32_t d = j.paiva >= 0 && size_t(j.paiva) < paivaNumero.size()
+                                  ? paivaNumero[size_t(j.paiva)]
+                                  : 0;
+            if (d <= 0 || !j.kaytettava || auki[size_t(d)] || oma[t])
+                continue;
+            bool ope = opeton;
+            for (size_t k = 0; !ope && k < luokanOpet.size(); ++k)
+                ope = !openVaratut[size_t(luokanOpet[k])][t];
+            auki[size_t(d)] = ope;
+        }
+        for (size_t d = 0; d < 8; ++d)
+            paivat[g][d] = paivat[g][d] && auki[d];
+    }
+    return paivat;
 }

@@ -1,5 +1,5 @@
 // The count of the lessons' scores by value that the improvement steps keep.
-#include "builder/parannus.h"
+#include "builder/pistejakauma.h"
 
 #include <algorithm>
 

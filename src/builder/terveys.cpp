@@ -2,6 +2,7 @@
 // course penalty and the manual-move bonus.
 #include "builder/aikajana.h"
 #include "builder/laadinta.h"
+#include "builder/pistearvot.h"
 #include "builder/sisainen.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ void Aikajana::pisteyta(int32_t p, bool tyhjiaPaivia)
             return paikat[size_t(j)].kaytossa && paikat[size_t(j)].paiva == paiva;
         };
         if ((i >= 1 && sama(i - 1)) || (i < P && sama(i + 1))) {
-            paikat[size_t(i)].terveys += 10 * p;
+            paikat[size_t(i)].terveys += vierekkaisenLisa * p;
             return;
         }
         if (i < P - 1) {
@@ -151,14 +152,14 @@ void Laadinta::pisteytaAinePaivat()
                     throw std::out_of_range(" j=" + std::to_string(lista[m]));
                 if (jaksot_[size_t(q.aikatauluID - 1)].paiva ==
                     jaksot_[size_t(o.aikatauluID - 1)].paiva) {
-                    o.terveys -= 20;
-                    q.terveys -= 20;
+                    o.terveys -= samanPaivanAineSakko;
+                    q.terveys -= samanPaivanAineSakko;
                     break;
                 }
             }
         }
         if (o.manualSiirto) {
-            o.terveys += 10;
+            o.terveys += kasinSiirronLisa;
             o.manualSiirto = false;
         }
     }
@@ -186,8 +187,8 @@ void Laadinta::annaTerveysLuvut()
         rankaisePaallekaisyyksista();
 }
 
-// Two lessons of one class at one time cost each 2000 for every pair of
-// equal class entries. Placements are grouped by period, which gives the
+// Two lessons of one class at one time cost each paallekkaisyysSakko for every
+// pair of equal class entries. Placements are grouped by period, which gives the
 // same sums as comparing every pair.
 void Laadinta::rankaisePaallekaisyyksista()
 {
@@ -225,7 +226,7 @@ void Laadinta::rankaisePaallekaisyyksista()
                 for (int32_t g : omat)
                     if (g >= 0)
                         parit += maara[size_t(g)] - std::count(omat.begin(), omat.end(), g);
-                int64_t uusi = int64_t(osut[size_t(i)].terveys) - 2000 * parit;
+                int64_t uusi = int64_t(osut[size_t(i)].terveys) - paallekkaisyysSakko * parit;
                 osut[size_t(i)].terveys =
                     int32_t(std::max<int64_t>(uusi, std::numeric_limits<int32_t>::min()));
             }

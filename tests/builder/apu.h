@@ -7,6 +7,8 @@
 #include "tests/support/testiviikko.h"
 #include "tests/support/tietueet.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <set>
 #include <string>
@@ -106,4 +108,22 @@ inline AjonTulos rakennaRajaan(AppData& app, uint64_t siemen, double raja, int64
     a.terveysraja = raja;
     a.sukupolviaEnintaan = sukupolvia;
     return ajaLaadinta(app, a);
+}
+
+// The placements' scores against `odotettu` (a full rescore's): on the first
+// lesson that differs, its index, course, period and both scores.
+inline ::testing::AssertionResult samatPisteet(const AppData& app,
+                                               const std::vector<int32_t>& odotettu)
+{
+    if (app.osut.size() != odotettu.size())
+        return ::testing::AssertionFailure()
+               << app.osut.size() << " lessons scored, " << odotettu.size() << " expected";
+    for (size_t i = 0; i < odotettu.size(); ++i) {
+        const osuma& o = app.osut[i];
+        if (o.terveys != odotettu[i])
+            return ::testing::AssertionFailure()
+                   << "lesson " << i << " (course " << o.aineenID << ", period " << o.aikatauluID
+                   << ") scores " << o.terveys << " where " << odotettu[i] << " was expected";
+    }
+    return ::testing::AssertionSuccess();
 }

@@ -81,7 +81,8 @@ AppData valmisKoulu(uint64_t siemen)
 
 // Random moves of random lessons, clashes and lessons without a period
 // included: after each, the scores kept by the step rescore are the ones a
-// full rescore gives, as is the goodness sum.
+// full rescore gives, as is the goodness sum, and its self-check finds every
+// kept table as a count made afresh has it.
 TEST(Improvement, StepRescoringEqualsAFullRescore)
 {
     for (uint64_t siemen : {5u, 6u}) {
@@ -96,7 +97,7 @@ TEST(Improvement, StepRescoringEqualsAFullRescore)
         app.osut[7].manualSiirto = true;
         ASSERT_TRUE(l.aloitaOsaPisteytys());
         EXPECT_FALSE(app.osut[7].manualSiirto);
-        ASSERT_EQ(pisteet(app), taysiPisteytys(app));
+        ASSERT_TRUE(samatPisteet(app, taysiPisteytys(app)));
 
         Arpoja arpa(siemen);
         const int32_t P = int32_t(app.tuntiajat.size());
@@ -112,7 +113,8 @@ TEST(Improvement, StepRescoringEqualsAFullRescore)
             }
             const int64_t summa = l.pisteytaSiirretyt(siirretyt);
             const std::vector<int32_t> odotettu = taysiPisteytys(app);
-            ASSERT_EQ(pisteet(app), odotettu) << "step " << askel;
+            ASSERT_EQ(l.tarkistaOsaPisteet(), "") << "step " << askel;
+            ASSERT_TRUE(samatPisteet(app, odotettu)) << "step " << askel;
             nollia += int(std::count(odotettu.begin(), odotettu.end(), 0));
             ASSERT_EQ(summa, summaa(odotettu));
         }
@@ -148,13 +150,14 @@ TEST(Improvement, AnUndoneStepLeavesTheScoresOfAFullRescore)
         const int64_t uusi = l.pisteytaSiirretyt(siirretyt);
         if (arpa.valilta(2) == 1 && pisteet(app) != ennen) {
             peruAskel(l, app, siirretyt, ajat, summa);
-            ASSERT_EQ(pisteet(app), ennen) << "step " << askel;
+            ASSERT_TRUE(samatPisteet(app, ennen)) << "step " << askel;
             ++perutut;
         } else {
             summa = uusi;
         }
         const std::vector<int32_t> odotettu = taysiPisteytys(app);
-        ASSERT_EQ(pisteet(app), odotettu) << "step " << askel;
+        ASSERT_EQ(l.tarkistaOsaPisteet(), "") << "step " << askel;
+        ASSERT_TRUE(samatPisteet(app, odotettu)) << "step " << askel;
         ASSERT_EQ(summa, summaa(odotettu));
     }
     EXPECT_GT(perutut, 100);
@@ -236,10 +239,11 @@ TEST(Improvement, MovesThatEmptyOrFillADayRescoreAsAFullRescore)
             }
             const std::vector<int32_t> ennen = pisteet(app);
             const int64_t uusi = l.pisteytaSiirretyt(siirretyt);
-            ASSERT_EQ(pisteet(app), taysiPisteytys(app)) << "step " << askel;
+            ASSERT_EQ(l.tarkistaOsaPisteet(), "") << "step " << askel;
+            ASSERT_TRUE(samatPisteet(app, taysiPisteytys(app))) << "step " << askel;
             if (arpa.valilta(3) == 1) {
                 peruAskel(l, app, siirretyt, ajat, summa);
-                ASSERT_EQ(pisteet(app), ennen) << "step " << askel;
+                ASSERT_TRUE(samatPisteet(app, ennen)) << "step " << askel;
             } else {
                 summa = uusi;
                 paiviaMuuttui += luokkaPaivat() != ennenPaivat;
@@ -274,7 +278,7 @@ TEST(Improvement, AStepRescoresOnlyTheLessonsItChanges)
     const int64_t ennen = l.vaiheAjat().koottujaRivoja;
     app.osut[3].aikatauluID = 11; // class 1's second Tuesday lesson, one later
     l.pisteytaSiirretyt({3});
-    EXPECT_EQ(pisteet(app), taysiPisteytys(app));
+    EXPECT_TRUE(samatPisteet(app, taysiPisteytys(app)));
     EXPECT_GT(l.vaiheAjat().koottujaRivoja, ennen);
     EXPECT_LT(l.vaiheAjat().koottujaRivoja - ennen, luokkia);
 }
@@ -332,7 +336,7 @@ TEST(Improvement, TheAcceptedMeanNeverFalls)
         edellinen = tila.hyvyyslukema;
         ASSERT_EQ(kaksoisvaraukset(app), 0);
         ASSERT_EQ(palautaTuntiKonfliktit(app), "");
-        ASSERT_EQ(pisteet(app), taysiPisteytys(app));
+        ASSERT_TRUE(samatPisteet(app, taysiPisteytys(app)));
     }
     EXPECT_GT(l.vaiheAjat().hyvaksytyt, 0);
     EXPECT_GT(edellinen, lammitetty);
