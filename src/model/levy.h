@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The largest project or timetable file read: many times the largest school
 // seen (a few MB) and the 1,500-class test school (65 MB).
@@ -69,29 +70,37 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe,
                         const Levykutsut& kutsut);
 
-// A file another writer fills (Qt's PDF printer): it writes under nimi(), a
-// temporary file beside the target made as kirjoitaAtomisesti makes its own,
+// A file written in pieces and then put in place whole, the one way a file is
+// replaced: avaa() makes a temporary file beside the target as
+// kirjoitaAtomisesti describes, kirjoita() adds bytes to it in large writes,
 // and paikalleen() gives it the old file's owner, group and mode, flushes it
-// and renames it into place. Until then the old file stands; a file never
-// put in place is removed when this goes.
+// and renames it into place. Until then the old file stands. After a failed
+// write the rest is dropped and paikalleen() gives the reason; a file never
+// put in place is removed when this goes. kirjoita() may be called from
+// another thread than the rest, one at a time.
 class ValmistuvaTiedosto
 {
   public:
-    ValmistuvaTiedosto() = default;
+    explicit ValmistuvaTiedosto(const Levykutsut& kutsut = oikeatLevykutsut());
     ~ValmistuvaTiedosto();
     ValmistuvaTiedosto(const ValmistuvaTiedosto&) = delete;
     ValmistuvaTiedosto& operator=(const ValmistuvaTiedosto&) = delete;
 
     bool avaa(const std::string& polku, std::string& virhe);
-    const std::string& nimi() const { return valiaikainen_; }
+    bool kirjoita(std::string_view tavut);
     bool paikalleen(std::string& virhe);
 
   private:
-    std::string kohde_, valiaikainen_;
+    bool tyhjennaPuskuri();
+    void hylkaa();
+
+    Levykutsut kutsut_;
+    std::string kohde_, valiaikainen_, puskuri_;
     struct stat vanha_ {
     };
     bool vanhaOn_ = false;
     int fd_ = -1;
+    int virhenumero_ = 0; // of the first write that failed
 };
 
 // One file of an export that is written whole again each time: what stands
