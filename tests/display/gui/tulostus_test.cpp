@@ -332,7 +332,7 @@ TEST_F(Printing, ATargetTheFileLayerRefusesEndsThePrintAtOnceWithItsReason)
                 EXPECT_FALSE(vahti.laukesi()) << "the print waited on the pipe";
             }
             EXPECT_EQ(sivuja, 0);
-            EXPECT_EQ(viestit, QStringList{pdf + ": " + QString::fromStdString(t.syy)});
+            EXPECT_EQ(viestit.join('\n').toStdString(), (pdf + ": ").toStdString() + t.syy);
             const QFileInfo jalkeen(pdf);
             EXPECT_EQ(jalkeen.isSymLink(), ennen.isSymLink());
             EXPECT_EQ(jalkeen.isDir(), ennen.isDir());
@@ -451,7 +451,7 @@ TEST_F(Printing, APrintThatDoesNotFitOnTheDiskSaysSoAndKeepsTheOlderFile)
             EXPECT_EQ(pdfTavut(), vanha);
         }
         EXPECT_EQ(sivuja, 0);
-        EXPECT_EQ(viestit, QStringList{pdf + ": " + syy});
+        EXPECT_EQ(viestit.join('\n').toStdString(), (pdf + ": " + syy).toStdString());
         odotetut.sort();
         EXPECT_EQ(tiedostot, odotetut);
     }

@@ -461,7 +461,7 @@ TEST_F(ApplicationTest, AFileWithoutExtensionThatCannotBeReadIsToldWhy)
         SCOPED_TRACE(t.polku.toStdString());
         ohjelma.viestit.clear();
         ohjelma.sovellus->Event_OpenDocument(t.polku);
-        EXPECT_EQ(ohjelma.viestit, QStringList{t.polku + ": " + t.syy});
+        EXPECT_EQ(ohjelma.viestit.join('\n').toStdString(), (t.polku + ": " + t.syy).toStdString());
         EXPECT_TRUE(muokattavaApp().aineet.empty());
     }
     // One that reads but is neither kind is still told so.
