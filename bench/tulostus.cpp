@@ -2,7 +2,7 @@
 // [--classes] [--rooms] [--courses]: prints the timetables of the kinds named
 // (all four when none is) into a PDF through the program's own print routine,
 // offscreen, with the default preferences and an A4 page, and prints the time
-// it took.
+// it took. A print that fails says why on standard error and exits with 1.
 #include "komennot.h"
 
 #include "display/gui/tulostus.h"
@@ -77,10 +77,13 @@ static BenchKomento rekisteroi(
 
         using Kello = std::chrono::steady_clock;
         const Kello::time_point alku = Kello::now();
-        const int sivuja =
-            tulostus::tulostaSivut(tulostin, NayttoFontit::sovelluksesta(app), app, lista);
+        QString tulostusvirhe;
+        const int sivuja = tulostus::tulostaSivut(tulostin, NayttoFontit::sovelluksesta(app), app,
+                                                  lista, {}, &tulostusvirhe);
         const double sekunnit = std::chrono::duration<double>(Kello::now() - alku).count();
         std::printf("pages=%d timetables=%zu placements=%zu seconds=%.3f\n", sivuja, lista.size(),
                     app.osut.size(), sekunnit);
+        if (!tulostusvirhe.isEmpty())
+            std::fprintf(stderr, "print: %s\n", tulostusvirhe.toLocal8Bit().constData());
         return sivuja == static_cast<int>(lista.size()) ? 0 : 1;
     });

@@ -91,12 +91,16 @@ bool muokkaaTekstia(const QString& k)
 }
 } // namespace
 
-DokumentinLaji tunnistaDokumentti(const QString& polku)
+DokumentinLaji tunnistaDokumentti(const QString& polku, QString* syy)
 {
     // Read as every file is, so that a pipe or device never holds the program.
     std::string alku;
-    if (!lueTiedostonAlku(polku.toStdString(), 16, alku))
+    const Lukutulos tulos = lueTiedostonAlku(polku.toStdString(), 16, alku);
+    if (!tulos) {
+        if (syy)
+            *syy = teksti(lukuvianSyy(tulos));
         return DokumentinLaji::tuntematon;
+    }
     if (alku.starts_with("ljprfile "))
         return DokumentinLaji::projekti;
     if (alku.starts_with("ljljfile "))
@@ -262,10 +266,14 @@ void Sovellus::avaaDokumentti(const QString& polku)
     bool projekti = paate == QLatin1String("ljpr");
     if (!projekti && paate != QLatin1String("ljlj")) {
         // Another extension or none: the file's first line tells its kind.
-        const DokumentinLaji laji = tunnistaDokumentti(polku);
+        // One that cannot be read is told why, as any read is.
+        QString syy;
+        const DokumentinLaji laji = tunnistaDokumentti(polku, &syy);
         if (laji == DokumentinLaji::tuntematon) {
-            ymp_.naytaTeksti(polku + QLatin1Char(' ') +
-                             teksti(tk_kielet::dialogiteksti_tuntematon_dokumentti()));
+            ymp_.naytaTeksti(syy.isEmpty()
+                                 ? polku + QLatin1Char(' ') +
+                                       teksti(tk_kielet::dialogiteksti_tuntematon_dokumentti())
+                                 : polku + QStringLiteral(": ") + syy);
             return;
         }
         projekti = laji == DokumentinLaji::projekti;
@@ -451,13 +459,19 @@ int ajaSovellus(int argc, char** argv, std::function<void(Sovellus&)> kunAuki)
     // The last window closed by hand runs File > Quit instead.
     QApplication::setQuitOnLastWindowClosed(false);
     QStringList dokumentit = QApplication::arguments().mid(1);
-    // A program already running takes the documents; this one ends.
-    if (annaAjossaOlevalle(ajonNimi(), dokumentit))
+    // A program already running takes the documents; this one ends. Without
+    // a folder of the user's own no start can reach this one, which is said
+    // once, as the hand-over is.
+    QString eiOma;
+    const QString nimi = ajonNimi(&eiOma);
+    if (annaAjossaOlevalle(nimi, dokumentit))
         return 0;
+    if (nimi.isEmpty() && !eiOma.isEmpty())
+        kerroYksinAjosta(eiOma);
     rekisteroiAlueidenIkkunat();
     Sovellus sovellus;
     Dokumenttikuuntelija kuuntelija;
-    kuuntelija.kuuntele(ajonNimi());
+    kuuntelija.kuuntele(nimi);
     kytkeDokumentit(kuuntelija, sovellus);
     // Documents are handled once the Open event has run.
     QTimer::singleShot(0, &sovellus, [&sovellus, dokumentit, kunAuki] {

@@ -11,8 +11,10 @@
 #include <functional>
 
 enum class DokumentinLaji { projekti, lukkari, tuntematon };
-// The kind of a document by its first line ("ljprfile", "ljljfile").
-DokumentinLaji tunnistaDokumentti(const QString& polku);
+// The kind of a document by its first line ("ljprfile", "ljljfile"). A file
+// that cannot be read is tuntematon, and syy, when given, says why in the
+// file layer's words.
+DokumentinLaji tunnistaDokumentti(const QString& polku, QString* syy = nullptr);
 
 class Sovellus : public QObject, public KomentoKohde
 {

@@ -1,5 +1,6 @@
 #include "app/yksiajo.h"
 
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ bool onYksityinenKansio(const QString& polku, uid_t omistaja)
     return S_ISDIR(tila.st_mode) && tila.st_uid == omistaja && (tila.st_mode & 077) == 0;
 }
 
-QString ajonKansio()
+QString ajonKansio(QString* eiOma)
 {
     const uid_t kayttaja = ::getuid();
     const QString ajonaikainen = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -69,17 +70,29 @@ QString ajonKansio()
     // that is not ours alone is never used, nor put right.
     const QString oma = QDir::tempPath() + QStringLiteral("/tuntikaari-%1").arg(kayttaja);
     ::mkdir(QFile::encodeName(oma).constData(), 0700);
-    return onYksityinenKansio(oma, kayttaja) ? oma : QString();
+    if (onYksityinenKansio(oma, kayttaja))
+        return oma;
+    if (eiOma)
+        *eiOma = oma;
+    return {};
 }
 
-QString ajonNimi()
+QString ajonNimi(QString* eiOma)
 {
-    const QString kansio = ajonKansio();
+    const QString kansio = ajonKansio(eiOma);
     if (kansio.isEmpty())
         return {};
     const QString naytto = naytonNimi();
     return kansio + QStringLiteral("/tuntikaari") +
            (naytto.isEmpty() ? QString() : QStringLiteral("-") + naytto);
+}
+
+void kerroYksinAjosta(const QString& eiOma)
+{
+    std::fprintf(
+        stderr, "%s\n",
+        taytaTeksti(tk_kielet::yksiajo_ajetaan_yksin(), {QFile::encodeName(eiOma).toStdString()})
+            .c_str());
 }
 
 QByteArray teeSiirtoviesti(const QStringList& polut)

@@ -21,13 +21,18 @@ bool onYksityinenKansio(const QString& polku, uid_t omistaja);
 
 // The folder of this user's sockets: $XDG_RUNTIME_DIR when it is private,
 // else tuntikaari-<uid> in the temporary folder, made with mode 0700. Empty
-// when neither is private.
-QString ajonKansio();
+// when neither is private, and then eiOma, when given, is the latter, which
+// someone else made first or left open to others.
+QString ajonKansio(QString* eiOma = nullptr);
 
 // The socket of this user's program on this display ($WAYLAND_DISPLAY, else
 // $DISPLAY without its screen number, made safe as part of a file name);
-// empty when there is no safe folder for it.
-QString ajonNimi();
+// empty when there is no safe folder for it, eiOma as for ajonKansio.
+QString ajonNimi(QString* eiOma = nullptr);
+
+// Says on standard error that this program runs on its own, since the folder
+// eiOma is not the user's alone.
+void kerroYksinAjosta(const QString& eiOma);
 
 // The message of a start: each absolute path percent-encoded on a line of
 // its own, then an empty line.

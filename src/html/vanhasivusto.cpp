@@ -78,9 +78,11 @@ VanhaVientiTulos teeHTMLsarjaVanha(const AppData& app, const HtmlVientiAsetukset
     std::vector<std::string> tiedostot, nimet;
     const HtmlLukkarit lukkarit(app);
 
+    // Pages are written as every export file is: what stands at the name is
+    // replaced, never followed, and thousands of pages need no flush each.
     auto kirjoita = [&](const std::string& tiedosto, const std::string& teksti) {
         std::string syy;
-        if (kirjoitaAtomisesti((std::filesystem::path(kansio) / tiedosto).string(), teksti, syy))
+        if (kirjoitaUusiTiedosto((std::filesystem::path(kansio) / tiedosto).string(), teksti, syy))
             return true;
         tulos.virhe = tiedosto + ": " + syy;
         return false;

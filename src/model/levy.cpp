@@ -186,7 +186,7 @@ void annaTila(int fd, const struct stat* vanha)
     }
 }
 
-bool kirjoitaKaikki(int fd, const std::string& sisalto, const Levykutsut& kutsut)
+bool kirjoitaKaikki(int fd, std::string_view sisalto, const Levykutsut& kutsut)
 {
     size_t kirjoitettu = 0;
     while (kirjoitettu < sisalto.size()) {
@@ -216,112 +216,7 @@ void synkronoiKansio(const fs::path& kohde, const Levykutsut& kutsut)
     ::close(fd);
 }
 
-// Only regular files are read, and only those within the bound; anything
-// else is refused from what stat says, before a read could wait on it.
-Lukutulos sopiiLuettavaksi(const struct stat& tila, std::size_t raja)
-{
-    if (S_ISDIR(tila.st_mode))
-        return {Lukuvika::jarjestelma, EISDIR, raja};
-    if (!S_ISREG(tila.st_mode))
-        return {Lukuvika::eiTavallinen, 0, raja};
-    if (std::size_t(tila.st_size) > raja)
-        return {Lukuvika::liianSuuri, 0, raja};
-    return {Lukuvika::ei, 0, raja};
-}
-
-Lukutulos jarjestelmanVika(std::size_t raja)
-{
-    return {Lukuvika::jarjestelma, errno, raja};
-}
-
-// Opens a file to read when it is a regular one within the bound. A device or
-// pipe is refused from its name, before an open that could wait on it or act
-// on it; the open file is checked again, since the name may have changed.
-int avaaLuettava(const std::string& polku, std::size_t raja, struct stat& tila, Lukutulos& tulos)
-{
-    tulos =
-        ::stat(polku.c_str(), &tila) != 0 ? jarjestelmanVika(raja) : sopiiLuettavaksi(tila, raja);
-    if (!tulos)
-        return -1;
-    const int fd = ::open(polku.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        tulos = jarjestelmanVika(raja);
-        return -1;
-    }
-    tulos = ::fstat(fd, &tila) != 0 ? jarjestelmanVika(raja) : sopiiLuettavaksi(tila, raja);
-    if (!tulos) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Reads the open file into one buffer of its size, a file that grows while it
-// is read up to raja + 1 bytes: at more than raja it is refused all the same,
-// or with `alku` set cut at raja. With progress to report it reads a megabyte
-// at a time.
-Lukutulos lueKuvaajasta(int fd, const struct stat& tila, std::size_t raja, bool alku,
-                        std::string& luettu, const Lukuedistyminen& edistyminen)
-{
-    const std::size_t koko = std::min(std::size_t(tila.st_size), raja);
-    luettu.resize(koko + 1);
-    std::size_t saatu = 0;
-    for (;;) {
-        if (saatu == luettu.size())
-            luettu.resize(std::min(2 * saatu, raja + 1));
-        std::size_t pala = luettu.size() - saatu;
-        if (edistyminen)
-            pala = std::min(pala, std::size_t(1) << 20);
-        const ssize_t n = ::read(fd, luettu.data() + saatu, pala);
-        if (n == 0)
-            break;
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return jarjestelmanVika(raja);
-        saatu += std::size_t(n);
-        if (saatu > raja && alku) {
-            saatu = raja;
-            break;
-        }
-        if (saatu > raja)
-            return {Lukuvika::liianSuuri, 0, raja};
-        if (edistyminen)
-            edistyminen(std::min(saatu, koko), koko);
-    }
-    luettu.resize(saatu);
-    return {Lukuvika::ei, 0, raja};
-}
-
-Lukutulos lue(const std::string& polku, std::size_t raja, bool alku, std::string& sisalto,
-              const Lukuedistyminen& edistyminen)
-{
-    struct stat tila;
-    Lukutulos tulos;
-    // The start of a file is read whatever its size.
-    const int fd = avaaLuettava(polku, alku ? SIZE_MAX - 1 : raja, tila, tulos);
-    if (fd < 0)
-        return {tulos.vika, tulos.virhenumero, raja};
-    std::string luettu;
-    tulos = lueKuvaajasta(fd, tila, raja, alku, luettu, edistyminen);
-    ::close(fd);
-    if (tulos)
-        sisalto = std::move(luettu);
-    return tulos;
-}
-
 } // namespace
-
-Lukutulos lueRajattuTiedosto(const std::string& polku, std::size_t raja, std::string& sisalto,
-                             const Lukuedistyminen& edistyminen)
-{
-    return lue(polku, raja, false, sisalto, edistyminen);
-}
-
-Lukutulos lueTiedostonAlku(const std::string& polku, std::size_t tavuja, std::string& alku)
-{
-    return lue(polku, tavuja, true, alku, {});
-}
 
 std::string lukuvianSyy(const Lukutulos& tulos)
 {
@@ -366,41 +261,11 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe,
                         const Levykutsut& kutsut)
 {
-    std::string kohde;
-    if (!seuraaLinkit(polku, kohde, virhe))
+    ValmistuvaTiedosto tiedosto(kutsut);
+    if (!tiedosto.avaa(polku, virhe))
         return false;
-    struct stat vanha;
-    bool vanhaOn = false;
-    if (!tarkistaKohde(kohde, vanha, vanhaOn, virhe))
-        return false;
-
-    poistaJaaneetValiaikaiset(kohde, vanhaOn ? &vanha : nullptr);
-    std::string valiaikainen;
-    const int fd = avaaValiaikainen(kohde, valiaikainen, kutsut);
-    if (fd < 0) {
-        virhe = syy(errno);
-        return false;
-    }
-    annaTila(fd, vanhaOn ? &vanha : nullptr);
-    // The data must be on the disk before the name points at it, or a crash
-    // could leave the new name on an empty file.
-    bool onnistui = kirjoitaKaikki(fd, sisalto, kutsut) && kutsut.synkronoi(fd) == 0;
-    int virhenumero = onnistui ? 0 : errno;
-    // The lock goes with the descriptor, so the rename comes before the close.
-    if (onnistui && kutsut.nimeaUudelleen(valiaikainen.c_str(), kohde.c_str()) != 0) {
-        onnistui = false;
-        virhenumero = errno;
-    }
-    if (!onnistui)
-        ::unlink(valiaikainen.c_str());
-    // After fsync and rename a failing close loses nothing.
-    ::close(fd);
-    if (!onnistui) {
-        virhe = syy(virhenumero);
-        return false;
-    }
-    synkronoiKansio(kohde, kutsut);
-    return true;
+    tiedosto.kirjoita(sisalto);
+    return tiedosto.paikalleen(virhe);
 }
 
 bool kirjoitaUusiTiedosto(const std::string& polku, const std::string& sisalto, std::string& virhe)
@@ -433,41 +298,93 @@ void ohitaTiedostokokosignaali()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+ValmistuvaTiedosto::ValmistuvaTiedosto(const Levykutsut& kutsut) : kutsut_(kutsut) {}
+
 ValmistuvaTiedosto::~ValmistuvaTiedosto()
+{
+    hylkaa();
+}
+
+void ValmistuvaTiedosto::hylkaa()
 {
     if (fd_ < 0)
         return;
+    // Removed while the lock is held, so no clean-up takes it meanwhile.
     ::unlink(valiaikainen_.c_str());
     ::close(fd_);
+    fd_ = -1;
 }
 
 bool ValmistuvaTiedosto::avaa(const std::string& polku, std::string& virhe)
 {
-    if (!seuraaLinkit(polku, kohde_, virhe) || !tarkistaKohde(kohde_, vanha_, vanhaOn_, virhe))
+    if (fd_ >= 0 || !seuraaLinkit(polku, kohde_, virhe) ||
+        !tarkistaKohde(kohde_, vanha_, vanhaOn_, virhe))
         return false;
     poistaJaaneetValiaikaiset(kohde_, vanhaOn_ ? &vanha_ : nullptr);
-    fd_ = avaaValiaikainen(kohde_, valiaikainen_, oikeatLevykutsut());
+    fd_ = avaaValiaikainen(kohde_, valiaikainen_, kutsut_);
     if (fd_ < 0) {
         virhe = syy(errno);
-        valiaikainen_.clear();
         return false;
     }
+    virhenumero_ = 0;
+    puskuri_.clear();
     return true;
+}
+
+// A writer of many small pieces (Qt's PDF engine) would otherwise make a
+// system call of each.
+constexpr std::size_t puskurinKoko = std::size_t(1) << 16;
+
+bool ValmistuvaTiedosto::tyhjennaPuskuri()
+{
+    if (!puskuri_.empty() && !kirjoitaKaikki(fd_, puskuri_, kutsut_))
+        virhenumero_ = errno;
+    puskuri_.clear();
+    return virhenumero_ == 0;
+}
+
+bool ValmistuvaTiedosto::kirjoita(std::string_view tavut)
+{
+    if (fd_ < 0 || virhenumero_ != 0)
+        return false;
+    if (puskuri_.size() + tavut.size() < puskurinKoko) {
+        puskuri_.append(tavut);
+        return true;
+    }
+    if (!tyhjennaPuskuri())
+        return false;
+    if (tavut.size() < puskurinKoko) {
+        puskuri_.append(tavut);
+        return true;
+    }
+    if (!kirjoitaKaikki(fd_, tavut, kutsut_))
+        virhenumero_ = errno;
+    return virhenumero_ == 0;
 }
 
 bool ValmistuvaTiedosto::paikalleen(std::string& virhe)
 {
     if (fd_ < 0)
         return false;
-    // The other writer wrote through a descriptor of its own to the same file.
-    annaTila(fd_, vanhaOn_ ? &vanha_ : nullptr);
-    const bool onnistui = ::fsync(fd_) == 0 && ::rename(valiaikainen_.c_str(), kohde_.c_str()) == 0;
-    if (!onnistui) {
-        virhe = syy(errno);
-        return false; // the destructor removes the temporary file
+    if (tyhjennaPuskuri()) {
+        // Owner and mode once the data is in: a write could clear the
+        // set-group-id bit again.
+        annaTila(fd_, vanhaOn_ ? &vanha_ : nullptr);
+        // The data must be on the disk before the name points at it, or a
+        // crash could leave the new name on an empty file. The lock goes
+        // with the descriptor, so the rename comes before the close.
+        if (kutsut_.synkronoi(fd_) != 0 ||
+            kutsut_.nimeaUudelleen(valiaikainen_.c_str(), kohde_.c_str()) != 0)
+            virhenumero_ = errno;
     }
+    if (virhenumero_ != 0) {
+        virhe = syy(virhenumero_);
+        hylkaa();
+        return false;
+    }
+    // After fsync and rename a failing close loses nothing.
     ::close(fd_);
     fd_ = -1;
-    synkronoiKansio(kohde_, oikeatLevykutsut());
+    synkronoiKansio(kohde_, kutsut_);
     return true;
 }

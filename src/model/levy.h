@@ -1,41 +1,18 @@
 // The file layer, the one place that opens, reads and writes files: reading a
-// whole file or its start, replacing one whole, and writing the files of an
-// export. A failure leaves in virhe the system's reason alone ("No such
+// whole file or its start (levyluku.h), replacing one whole, and writing the
+// files of an export. A failure leaves in virhe the system's reason alone ("No such
 // file or directory", "No space left on device"); the caller names the file.
 #pragma once
+
+#include "model/levyluku.h"
 
 #include <sys/stat.h>
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
-// The largest project or timetable file read: many times the largest school
-// seen (a few MB) and the 1,500-class test school (65 MB).
-inline constexpr std::size_t suurinLuettavaTiedosto = std::size_t(256) << 20;
-
-// Why a read failed: the system said no (virhenumero, EISDIR for a folder),
-// the name is no regular file (a device, pipe or socket), or the file is
-// larger than the bound.
-enum class Lukuvika { ei, jarjestelma, eiTavallinen, liianSuuri };
-struct Lukutulos {
-    Lukuvika vika = Lukuvika::ei;
-    int virhenumero = 0;
-    std::size_t raja = 0; // the bound the file was held to
-    explicit operator bool() const { return vika == Lukuvika::ei; }
-};
-using Lukuedistyminen = std::function<void(std::size_t luettu, std::size_t koko)>;
-
-// Every read of a file goes through here. Only a regular file is read: a
-// folder, device, pipe or socket is refused from what stat says, and opened
-// without waiting on it; a file over raja bytes is refused before anything
-// is read, and so is one that grows past it while it is read. sisalto is
-// changed only when the whole file was read. edistyminen, when given, hears
-// after each megabyte.
-Lukutulos lueRajattuTiedosto(const std::string& polku, std::size_t raja, std::string& sisalto,
-                             const Lukuedistyminen& edistyminen = {});
-// The first at most `tavuja` bytes of a regular file, whatever its size.
-Lukutulos lueTiedostonAlku(const std::string& polku, std::size_t tavuja, std::string& alku);
 // The reason of a failed read in words: the system's, or that the file is no
 // regular file or larger than its bound (in MB).
 std::string lukuvianSyy(const Lukutulos& tulos);
@@ -69,29 +46,37 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe,
                         const Levykutsut& kutsut);
 
-// A file another writer fills (Qt's PDF printer): it writes under nimi(), a
-// temporary file beside the target made as kirjoitaAtomisesti makes its own,
+// A file written in pieces and then put in place whole, the one way a file is
+// replaced: avaa() makes a temporary file beside the target as
+// kirjoitaAtomisesti describes, kirjoita() adds bytes to it in large writes,
 // and paikalleen() gives it the old file's owner, group and mode, flushes it
-// and renames it into place. Until then the old file stands; a file never
-// put in place is removed when this goes.
+// and renames it into place. Until then the old file stands. After a failed
+// write the rest is dropped and paikalleen() gives the reason; a file never
+// put in place is removed when this goes. kirjoita() may be called from
+// another thread than the rest, one at a time.
 class ValmistuvaTiedosto
 {
   public:
-    ValmistuvaTiedosto() = default;
+    explicit ValmistuvaTiedosto(const Levykutsut& kutsut = oikeatLevykutsut());
     ~ValmistuvaTiedosto();
     ValmistuvaTiedosto(const ValmistuvaTiedosto&) = delete;
     ValmistuvaTiedosto& operator=(const ValmistuvaTiedosto&) = delete;
 
     bool avaa(const std::string& polku, std::string& virhe);
-    const std::string& nimi() const { return valiaikainen_; }
+    bool kirjoita(std::string_view tavut);
     bool paikalleen(std::string& virhe);
 
   private:
-    std::string kohde_, valiaikainen_;
+    bool tyhjennaPuskuri();
+    void hylkaa();
+
+    Levykutsut kutsut_;
+    std::string kohde_, valiaikainen_, puskuri_;
     struct stat vanha_ {
     };
     bool vanhaOn_ = false;
     int fd_ = -1;
+    int virhenumero_ = 0; // of the first write that failed
 };
 
 // One file of an export that is written whole again each time: what stands

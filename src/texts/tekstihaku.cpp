@@ -1,6 +1,6 @@
 #include "texts/tekstihaku.h"
 
-#include "model/levy.h"
+#include "model/levyluku.h"
 #include "texts/kaannostaulu.h"
 
 #include <algorithm>
@@ -29,8 +29,10 @@ Hakutila& tila()
     return t;
 }
 
-// Through the file layer like every read; the reason of a failure is not
-// put into words here, since the words would come from this very table.
+// Through the file layer's reading part like every read, while the lock is
+// held: that part looks up no text, so the read never waits on this lock.
+// The reason of a failure is not put into words here either, since the
+// words would come from this very table.
 std::optional<std::string> lueTiedosto(const fs::path& polku)
 {
     std::string sisalto;

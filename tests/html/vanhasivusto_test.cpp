@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -162,6 +163,36 @@ TEST_F(OlderSite, WritesTheChosenKindsThenTheIndex)
     EXPECT_EQ(lue(kansio / "index.html"),
               teeVanhaHakemisto(pohja, {"tto12.html", "tto7.html", "ttk3.html"},
                                 {"Lahti", "Virta", "MA"}));
+}
+
+// A page is written as the current writer writes its pages: what stands at
+// its name is replaced, a link never followed out of the folder, a page left
+// read-only by an earlier run written again.
+TEST_F(OlderSite, APageReplacesWhatStandsAtItsNameAsEveryExportFileDoes)
+{
+    const fs::path muualla = kansio.string() + "_elsewhere";
+    fs::create_directories(muualla);
+    std::ofstream(muualla / "notes.txt") << "not a page";
+    fs::create_symlink(muualla / "notes.txt", kansio / "tto12.html");
+    std::ofstream(kansio / "tto7.html") << "an older page";
+    fs::permissions(kansio / "tto7.html", fs::perms::owner_read | fs::perms::group_read);
+
+    const AppData app = koulu();
+    HtmlVientiAsetukset a = asetukset();
+    a.teeRyhmat = a.teeTilat = false;
+    const VanhaVientiTulos tulos = teeHTMLsarjaVanha(app, a, kansio.string(), "17.12.2024");
+    EXPECT_EQ(tulos.virhe, "");
+    EXPECT_EQ(tulos.sivuja, 3);
+    EXPECT_EQ(lue(muualla / "notes.txt"), "not a page");
+    fs::remove_all(muualla);
+    const VanhaSivupohja pohja = teeVanhaSivupohja(a, "17.12.2024");
+    EXPECT_FALSE(fs::is_symlink(kansio / "tto12.html"));
+    EXPECT_EQ(lue(kansio / "tto12.html"),
+              teeVanhaSivu(pohja, "Lahti", palautaHTMLlukkari(app, lajiOpettaja, 12)));
+    EXPECT_EQ(lue(kansio / "tto7.html"),
+              teeVanhaSivu(pohja, "Virta", palautaHTMLlukkari(app, lajiOpettaja, 7)));
+    EXPECT_EQ(tiedostot(kansio),
+              (std::set<std::string>{"tto12.html", "tto7.html", "ttk3.html", "index.html"}));
 }
 
 TEST_F(OlderSite, NamesAreEscapedAndConvertedInTitlesAndLinks)

@@ -64,31 +64,72 @@ class Disk : public ::testing::Test
     std::string polku;
 };
 
-TEST_F(Disk, FlushesTheWholeFileBeforeTheRenameAndTheFolderAfter)
+// A file written in pieces as the PDF printer writes it: small ones, one
+// larger than any buffer, then small ones again.
+bool kirjoitaPaloina(const std::string& polku, const std::string& sisalto, std::string& virhe,
+                     const Levykutsut& kutsut)
 {
-    std::vector<std::string> kutsut;
-    Levykutsut k = oikeatLevykutsut();
-    k.synkronoi = [&](int fd) {
-        struct stat s;
-        ::fstat(fd, &s);
-        kutsut.push_back(S_ISDIR(s.st_mode) ? "flush folder"
-                                            : "flush file of " + std::to_string(s.st_size));
-        return ::fsync(fd);
-    };
-    k.nimeaUudelleen = [&](const char* vanha, const char* uusi) {
-        kutsut.push_back("rename over " + lueTavut(uusi));
-        return ::rename(vanha, uusi);
-    };
-    std::string virhe;
-    ASSERT_TRUE(kirjoitaAtomisesti(polku, uusiSisalto, virhe, k)) << virhe;
-    EXPECT_EQ(kutsut,
-              (std::vector<std::string>{"flush file of " + std::to_string(uusiSisalto.size()),
-                                        "rename over " + vanhaSisalto, "flush folder"}));
-    EXPECT_EQ(lueTavut(polku), uusiSisalto);
-    EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+    ValmistuvaTiedosto tiedosto(kutsut);
+    if (!tiedosto.avaa(polku, virhe))
+        return false;
+    const std::size_t suuri = 200000;
+    std::size_t kohta = 0;
+    for (std::size_t pala : {std::size_t(1), std::size_t(7), suuri, std::size_t(3)}) {
+        pala = std::min(pala, sisalto.size() - kohta);
+        tiedosto.kirjoita(std::string_view(sisalto).substr(kohta, pala));
+        kohta += pala;
+    }
+    for (; kohta < sisalto.size(); kohta += 5)
+        tiedosto.kirjoita(std::string_view(sisalto).substr(kohta, 5));
+    return tiedosto.paikalleen(virhe);
 }
 
-// Whichever step fails, the reason is the system's and the old file stands.
+using Kirjoittaja = bool (*)(const std::string&, const std::string&, std::string&,
+                             const Levykutsut&);
+const std::pair<const char*, Kirjoittaja> kirjoittajat[] = {
+    {"whole", [](const std::string& p, const std::string& s, std::string& v,
+                 const Levykutsut& k) { return kirjoitaAtomisesti(p, s, v, k); }},
+    {"in pieces", kirjoitaPaloina},
+};
+
+// Many small pieces go to the disk in a few large writes.
+TEST_F(Disk, FlushesTheWholeFileBeforeTheRenameAndTheFolderAfter)
+{
+    const std::string sisalto(300000, 'y');
+    for (const auto& [tapa, kirjoita] : kirjoittajat) {
+        SCOPED_TRACE(tapa);
+        std::ofstream(polku, std::ios::binary) << vanhaSisalto;
+        std::vector<std::string> kutsut;
+        int kirjoituksia = 0;
+        Levykutsut k = oikeatLevykutsut();
+        k.kirjoita = [&](int fd, const char* data, std::size_t koko) {
+            ++kirjoituksia;
+            return long(::write(fd, data, koko));
+        };
+        k.synkronoi = [&](int fd) {
+            struct stat s;
+            ::fstat(fd, &s);
+            kutsut.push_back(S_ISDIR(s.st_mode) ? "flush folder"
+                                                : "flush file of " + std::to_string(s.st_size));
+            return ::fsync(fd);
+        };
+        k.nimeaUudelleen = [&](const char* vanha, const char* uusi) {
+            kutsut.push_back("rename over " + lueTavut(uusi));
+            return ::rename(vanha, uusi);
+        };
+        std::string virhe;
+        ASSERT_TRUE(kirjoita(polku, sisalto, virhe, k)) << virhe;
+        EXPECT_EQ(kutsut,
+                  (std::vector<std::string>{"flush file of " + std::to_string(sisalto.size()),
+                                            "rename over " + vanhaSisalto, "flush folder"}));
+        EXPECT_LT(kirjoituksia, 10);
+        EXPECT_EQ(lueTavut(polku), sisalto);
+        EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+    }
+}
+
+// Both ways of writing take the same steps, and whichever fails, the reason
+// is the system's and the old file stands.
 TEST_F(Disk, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
     const auto epaonnistuu = [](int virhenumero) {
@@ -102,23 +143,40 @@ TEST_F(Disk, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile)
         Levykutsut kutsut;
         const char* syy;
     };
-    Levykutsut taysi = oikeatLevykutsut(), eiSynkronoi = taysi, eiNimea = taysi;
+    Levykutsut eiAvaa = oikeatLevykutsut(), taysi = eiAvaa, eiSynkronoi = eiAvaa, eiNimea = eiAvaa,
+               tayttyy = eiAvaa;
+    eiAvaa.avaa = epaonnistuu(EACCES);
     taysi.kirjoita = epaonnistuu(ENOSPC);
     eiSynkronoi.synkronoi = epaonnistuu(EIO);
     eiNimea.nimeaUudelleen = epaonnistuu(EXDEV);
+    // Room for part of the file, then none: the write takes a part and
+    // then says nothing more went in.
+    std::size_t tilaa = 0;
+    tayttyy.kirjoita = [&tilaa](int fd, const char* data, std::size_t koko) {
+        const long n = long(::write(fd, data, std::min(koko, tilaa)));
+        tilaa -= std::size_t(std::max(n, 0L));
+        return n;
+    };
     const Tapaus tapaukset[] = {
+        {"folder takes no file", eiAvaa, "Permission denied"},
         {"full disk", taysi, "No space left on device"},
+        {"disk fills while writing", tayttyy, "No space left on device"},
         {"flush fails", eiSynkronoi, "Input/output error"},
         {"rename fails", eiNimea, "Invalid cross-device link"},
     };
-    for (const auto& t : tapaukset) {
-        SCOPED_TRACE(t.nimi);
-        std::string virhe;
-        EXPECT_FALSE(kirjoitaAtomisesti(polku, uusiSisalto, virhe, t.kutsut));
-        EXPECT_EQ(virhe, t.syy);
-        EXPECT_EQ(lueTavut(polku), vanhaSisalto);
-        EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
-    }
+    const std::string suuri(300000, 'x');
+    for (const auto& [tapa, kirjoita] : kirjoittajat)
+        for (const auto& t : tapaukset)
+            for (const std::string* sisalto : {&uusiSisalto, &suuri}) {
+                SCOPED_TRACE(std::string(tapa) + ", " + t.nimi + ", " +
+                             std::to_string(sisalto->size()) + " bytes");
+                tilaa = 20;
+                std::string virhe;
+                EXPECT_FALSE(kirjoita(polku, *sisalto, virhe, t.kutsut));
+                EXPECT_EQ(virhe, t.syy);
+                EXPECT_EQ(lueTavut(polku), vanhaSisalto);
+                EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+            }
 }
 
 TEST_F(Disk, AWriteBeyondTheFileSizeLimitKeepsTheOldFile)

@@ -293,8 +293,7 @@ TEST_F(HandedDocuments, FailuresOfOneHandOverAreToldInOneWindow)
     ohjelma.viestit.clear();
     anna({QStringLiteral("/nowhere/picture.png")});
     ASSERT_TRUE(odota([&] { return !ohjelma.viestit.isEmpty(); }));
-    EXPECT_EQ(ohjelma.viestit,
-              QStringList{"/nowhere/picture.png is not a Tuntikaari project or timetable."});
+    EXPECT_EQ(ohjelma.viestit, QStringList{"/nowhere/picture.png: No such file or directory"});
 }
 
 // Whatever arrives, a window is shown afterwards: a minimised one does not

@@ -14,6 +14,7 @@
 #include "shell/tallevaroitus.h"
 #include "tests/support/putki.h"
 #include "tests/support/sovelluskiinnike.h"
+#include "texts/tk_kielet.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -25,6 +26,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace
 {
@@ -290,10 +293,9 @@ TEST_F(ApplicationTest, DesktopDocumentsAreRoutedByExtension)
     ohjelma.sovellus->Event_OpenDocument("/nowhere/picture.png");
     EXPECT_TRUE(ohjelma.tallennuskysymykset.isEmpty()); // text and unknown types ask nothing
     EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
-    // A file that is neither, by its first line, is reported in words.
-    ASSERT_EQ(ohjelma.viestit.size(), 1);
-    EXPECT_TRUE(ohjelma.viestit[0].startsWith("/nowhere/picture.png is not a Tuntikaari project"))
-        << ohjelma.viestit[0].toStdString();
+    // A file of another type is read for its first line; one that is not
+    // there is told so.
+    EXPECT_EQ(ohjelma.viestit, QStringList{"/nowhere/picture.png: No such file or directory"});
     ohjelma.viestit.clear();
 
     ohjelma.vastaus = TallennusVastaus::peruuta;
@@ -423,20 +425,51 @@ TEST_F(ApplicationTest, ProjectWithoutExtensionIsKnownByItsFirstLine)
     EXPECT_EQ(tunnistaDokumentti(TK_TEST_DATA_DIR "/../../README.md"), DokumentinLaji::tuntematon);
 }
 
-// A pipe handed over without an extension is no document: told at once,
-// never opened in a way that waits for a writer and holds the program.
-TEST_F(ApplicationTest, APipeWithoutExtensionIsRefusedAtOnce)
+// A file handed over without an extension that cannot be read is told with
+// the file layer's reason, at once: a pipe is never opened in a way that
+// waits for a writer and holds the program.
+TEST_F(ApplicationTest, AFileWithoutExtensionThatCannotBeReadIsToldWhy)
 {
-    const QString putki = QDir(ohjelma.kansio.path()).filePath("putki");
+    const QDir kansio(ohjelma.kansio.path());
+    const QString putki = kansio.filePath("putki");
     ASSERT_TRUE(teePutki(putki.toStdString()));
     DokumentinLaji laji = DokumentinLaji::projekti;
     // The kind is read off the main thread here, so that a read that waits
     // fails the test instead of hanging it.
     ASSERT_TRUE(paattyyOdottamatta(putki.toStdString(), [&] { laji = tunnistaDokumentti(putki); }));
     EXPECT_EQ(laji, DokumentinLaji::tuntematon);
-    ohjelma.sovellus->Event_OpenDocument(putki);
-    EXPECT_EQ(ohjelma.viestit, QStringList{putki + " is not a Tuntikaari project or timetable."});
-    EXPECT_TRUE(muokattavaApp().aineet.empty());
+
+    const QString laite = kansio.filePath("laite"), lukukielto = kansio.filePath("kielletty");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), laite));
+    ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/example.ljpr", lukukielto));
+    ASSERT_TRUE(QFile::setPermissions(lukukielto, QFileDevice::WriteOwner));
+    const QString eiTavallinen =
+        QString::fromStdString(tk_kielet::dialogiteksti_ei_tavallinen_tiedosto());
+    struct Tapaus {
+        QString polku, syy;
+    };
+    std::vector<Tapaus> tapaukset = {
+        {putki, eiTavallinen},
+        {laite, eiTavallinen},
+        {kansio.filePath("puuttuu"), "No such file or directory"},
+        {kansio.path(), "Is a directory"},
+    };
+    // Root reads whatever the mode says.
+    if (::geteuid() != 0)
+        tapaukset.push_back({lukukielto, "Permission denied"});
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.polku.toStdString());
+        ohjelma.viestit.clear();
+        ohjelma.sovellus->Event_OpenDocument(t.polku);
+        EXPECT_EQ(ohjelma.viestit.join('\n').toStdString(), (t.polku + ": " + t.syy).toStdString());
+        EXPECT_TRUE(muokattavaApp().aineet.empty());
+    }
+    // One that reads but is neither kind is still told so.
+    ohjelma.viestit.clear();
+    ohjelma.sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/../../README.md");
+    EXPECT_EQ(
+        ohjelma.viestit,
+        QStringList{TK_TEST_DATA_DIR "/../../README.md is not a Tuntikaari project or timetable."});
 }
 
 TEST(FileDialogs, SavingAddsTheExtensionAndTheFiltersAreReadable)

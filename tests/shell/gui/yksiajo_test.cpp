@@ -68,8 +68,10 @@ QProcessEnvironment ohjelmanYmparisto(const QString& juuri)
     return y;
 }
 
-// Starts the real program with the example project and waits for it to end.
-void odotaAvaavanItse(const QProcessEnvironment& ymparisto, const char* kuvaus)
+// Starts the real program with the example project and waits for it to end;
+// what it said on standard error into virheetUlos.
+void odotaAvaavanItse(const QProcessEnvironment& ymparisto, const char* kuvaus,
+                      QString* virheetUlos = nullptr)
 {
     QProcess ohjelma;
     ohjelma.setProcessEnvironment(ymparisto);
@@ -81,6 +83,8 @@ void odotaAvaavanItse(const QProcessEnvironment& ymparisto, const char* kuvaus)
     EXPECT_TRUE(tuloste.contains("project: example")) << kuvaus << ": " << tuloste.toStdString();
     const QString virheet = QString::fromLocal8Bit(ohjelma.readAllStandardError());
     EXPECT_FALSE(virheet.contains("already running")) << kuvaus << ": " << virheet.toStdString();
+    if (virheetUlos)
+        *virheetUlos = virheet;
 }
 
 TEST(SingleInstance, ASecondStartHandsItsDocumentsToTheRunningOne)
@@ -228,6 +232,46 @@ TEST(SingleInstance, TheSocketIsThisUsersOwnOnThisDisplay)
     palauta("TMPDIR", vanhaTmp);
     palauta("WAYLAND_DISPLAY", vanhaWayland);
     palauta("DISPLAY", vanhaDisplay);
+}
+
+// With no XDG_RUNTIME_DIR, the folder in a shared temporary folder may have
+// been made first by someone else: the program runs on its own and says so
+// once, naming the folder.
+TEST(SingleInstance, AFolderSomeoneElseMadeFirstIsToldOnceAndTheProgramRunsAlone)
+{
+    QTemporaryDir juuri;
+    ASSERT_TRUE(juuri.isValid());
+    for (const char* k : {"/config", "/tmp"})
+        ASSERT_TRUE(QDir().mkpath(juuri.path() + k));
+    QProcessEnvironment ymparisto = ohjelmanYmparisto(juuri.path());
+    ymparisto.remove("XDG_RUNTIME_DIR");
+    const QString oma = juuri.path() + QStringLiteral("/tmp/tuntikaari-%1").arg(::getuid());
+    const QByteArray omaNimi = QFile::encodeName(oma);
+    ASSERT_EQ(::mkdir(omaNimi.constData(), 0700), 0);
+    // Root gives it to another user; anyone else leaves it open to all,
+    // which the program takes the same way.
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(omaNimi.constData(), toinenKayttaja, toinenKayttaja), 0);
+    else
+        ASSERT_EQ(::chmod(omaNimi.constData(), 0755), 0);
+
+    QString virheet;
+    odotaAvaavanItse(ymparisto, "folder made first by someone else", &virheet);
+    const QString viesti = QStringLiteral("Tuntikaari runs on its own: %1 is not a folder of this "
+                                          "user's alone")
+                               .arg(oma);
+    EXPECT_EQ(virheet.count(viesti), 1) << virheet.toStdString();
+    EXPECT_TRUE(QDir(oma).isEmpty());
+
+    // A folder of its own says nothing of the kind.
+    QTemporaryDir toinen;
+    ASSERT_TRUE(toinen.isValid());
+    for (const char* k : {"/config", "/tmp"})
+        ASSERT_TRUE(QDir().mkpath(toinen.path() + k));
+    QProcessEnvironment hyva = ohjelmanYmparisto(toinen.path());
+    hyva.remove("XDG_RUNTIME_DIR");
+    odotaAvaavanItse(hyva, "a folder of its own", &virheet);
+    EXPECT_FALSE(virheet.contains("runs on its own")) << virheet.toStdString();
 }
 
 TEST(SingleInstance, ReadsOnlyWholeMessagesOfAbsolutePaths)
