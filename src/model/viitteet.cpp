@@ -338,6 +338,9 @@ ViiteKorjaus korjaaViitteet(AppData& app)
         if (korjaaAine(a, ol))
             ++k.aineet;
     }
+    // A project just read has no placements: no map of its courses is needed.
+    if (app.osut.empty())
+        return k;
     for (const opetusaine& a : app.aineet)
         ol.aineet.emplace(a.idnro, &a);
     korjaaOsut(app, ol, k);
