@@ -82,5 +82,4 @@ ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti,
 // The same for a text read for this alone: its memory is given back as its
 // records are read, so a large project does not need room for the text and
 // all its records at once. teksti is left empty.
-ProjektiLuku sijoitaTuodut(AppData& app, std::string&& teksti,
-                           ProjektinKorjaus* korjaus = nullptr);
+ProjektiLuku sijoitaTuodut(AppData& app, std::string&& teksti, ProjektinKorjaus* korjaus = nullptr);

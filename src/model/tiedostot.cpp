@@ -70,7 +70,8 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
     app.tiedostolukkarinimi.clear();
     app.tietojamuutettuPR = !korjaus.tyhja();
     if (ilmoitus)
-        *ilmoitus = korjaus.tyhja() ? std::string() : polku + ": " + projektinKorjauksenViesti(korjaus);
+        *ilmoitus =
+            korjaus.tyhja() ? std::string() : polku + ": " + projektinKorjauksenViesti(korjaus);
     return true;
 }
 

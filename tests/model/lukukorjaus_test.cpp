@@ -121,9 +121,9 @@ TEST(ReadingMends, AProjectThatLacksARecordItNamesIsMendedToldAndSavedWhole)
             odotettu += rivi(tk_kielet::viitekorjaus_aineet, t.aineet);
         if (t.varatut > 0)
             odotettu += rivi(tk_kielet::viitekorjaus_varatut, t.varatut);
-        EXPECT_EQ(y.viestit, std::vector<std::string>{
-                                 std::to_string(int(TiedostoViesti::luettuKorjaten)) + " " +
-                                 polku + " | " + odotettu});
+        EXPECT_EQ(y.viestit,
+                  std::vector<std::string>{std::to_string(int(TiedostoViesti::luettuKorjaten)) +
+                                           " " + polku + " | " + odotettu});
         EXPECT_TRUE(app.tietojamuutettuPR); // to be saved, or asked about
         EXPECT_EQ(lueTavut(polku), teksti); // untouched until then
 
@@ -195,8 +195,8 @@ TEST(ReadingMends, TextThatIsNotUtf8IsReplacedAndItsRecordNamed)
          fffd + "pettaja 6", "T1"},
         {"class's name, a lone continuation byte", lajiRyhma, 2,
          [](AppData& a, const std::string& s) { a.ryh[1].nimi = s; },
-         [](const AppData& a) { return a.ryh[1].nimi; }, "7\x80" "B", "7" + fffd + "B",
-         "7" + fffd + "B"},
+         [](const AppData& a) { return a.ryh[1].nimi; }, std::string("7\x80") + "B",
+         "7" + fffd + "B", "7" + fffd + "B"},
         {"period's full name, an overlong slash", lajiTuntiaika, 4,
          [](AppData& a, const std::string& s) { a.tuntiajat[1].apunimi = s; },
          [](const AppData& a) { return a.tuntiajat[1].apunimi.str(); }, "Mo 11:00\xC0\xAF",
@@ -211,14 +211,12 @@ TEST(ReadingMends, TextThatIsNotUtf8IsReplacedAndItsRecordNamed)
          "ops " + fffd + fffd, "PH7"},
         {"course's name, a byte no UTF-8 has", lajiAine, 1,
          [](AppData& a, const std::string& s) { a.aineet[0].nimi = s; },
-         [](const AppData& a) { return a.aineet[0].nimi; }, "MA\xF5", "MA" + fffd,
-         "MA" + fffd},
+         [](const AppData& a) { return a.aineet[0].nimi; }, "MA\xF5", "MA" + fffd, "MA" + fffd},
     };
-    const std::string lajit[] = {tk_kielet::lukukorjaus_laji_opettaja(),
-                                 tk_kielet::lukukorjaus_laji_ryhma(),
-                                 tk_kielet::lukukorjaus_laji_tuntiaika(),
-                                 tk_kielet::lukukorjaus_laji_tila(),
-                                 tk_kielet::lukukorjaus_laji_aine()};
+    const std::string lajit[] = {
+        tk_kielet::lukukorjaus_laji_opettaja(), tk_kielet::lukukorjaus_laji_ryhma(),
+        tk_kielet::lukukorjaus_laji_tuntiaika(), tk_kielet::lukukorjaus_laji_tila(),
+        tk_kielet::lukukorjaus_laji_aine()};
     const Kansio kansio("tk_utf8_");
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -238,11 +236,12 @@ TEST(ReadingMends, TextThatIsNotUtf8IsReplacedAndItsRecordNamed)
         EXPECT_EQ(app.tuntiajat, odotettu.tuntiajat);
         EXPECT_EQ(app.tilat, odotettu.tilat);
         EXPECT_EQ(app.aineet, odotettu.aineet);
-        const std::string rivi = taytaTeksti(tk_kielet::lukukorjaus_ei_utf8(),
-                                             {lajit[t.laji], t.nimiViestissa, std::to_string(t.id)});
+        const std::string rivi =
+            taytaTeksti(tk_kielet::lukukorjaus_ei_utf8(),
+                        {lajit[t.laji], t.nimiViestissa, std::to_string(t.id)});
         EXPECT_EQ(y.viestit, std::vector<std::string>{
-                                 std::to_string(int(TiedostoViesti::luettuKorjaten)) + " " +
-                                 polku + " | " + tk_kielet::lukukorjaus_projekti() + "\n" + rivi});
+                                 std::to_string(int(TiedostoViesti::luettuKorjaten)) + " " + polku +
+                                 " | " + tk_kielet::lukukorjaus_projekti() + "\n" + rivi});
         EXPECT_TRUE(app.tietojamuutettuPR);
         EXPECT_EQ(lueTavut(polku), teksti);
     }
