@@ -475,7 +475,8 @@ ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta,
     // A record lost to damage leaves the others naming it: they are mended
     // as its delete would have mended them, and the planner is told.
     ProjektinKorjaus k;
-    k.viitteet = korjaaViitteet(uusi);
+    if (nimeaaPuuttuvia(uusi))
+        k.viitteet = korjaaViitteet(uusi);
     korjaaTekstit(uusi, k.tekstit);
     if (korjaus)
         *korjaus = std::move(k);
