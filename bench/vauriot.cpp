@@ -11,15 +11,18 @@
 // every placement's number and links and differs only in other values (a
 // count, a period, a teacher that exists): without a checksum neither can be
 // told from an edit. silent counts the rest, damage that changed the
-// structure: records or placements gained, lost, merged or renumbered. Prints
-// the counts by kind of damage and the total; --show N prints the first N
-// silent copies.
+// structure: records or placements gained, lost, merged or renumbered. Every
+// copy read without a word (texts, values or silent) is run through the
+// whole-file check too, and counted in nowhere when it names a record it
+// lacks. Prints the counts by kind of damage and the total; --show N prints
+// the first N silent copies.
 #include "komennot.h"
 
 #include "model/levy.h"
 #include "model/lukkaritiedosto.h"
 #include "model/projektitiedosto.h"
 #include "model/viitteet.h"
+#include "support/eheystarkistus.h"
 
 #include <array>
 #include <cstdio>
@@ -31,6 +34,10 @@ namespace
 {
 
 enum Tulos { hylatty, sama, kerrottu, nimissa, arvoissa, hiljainen, tuloksia };
+
+// Beside the results: copies read without a word that fail the whole-file check.
+constexpr size_t olematon = tuloksia;
+using Maarat = std::array<size_t, tuloksia + 1>;
 
 struct Kopio {
     std::string laji, kuvaus, teksti;
@@ -179,13 +186,19 @@ std::vector<int32_t> muoto(const AppData& app)
 }
 
 // Reads a copy as File > Open Project File or File > Open Timetable does.
-// kerrottiin: the reader asked something, or the mend's counts are not those
-// of the whole file (a timetable may name records its project has lost).
+// kerrottiin: the reader asked something or reported a mend of the project,
+// or the mend's counts are not those of the whole file (a timetable may name
+// records its project has lost).
 bool lueKopio(const std::string& teksti, bool projekti, AppData& app, bool& kerrottiin,
               ViiteKorjaus& korjaus)
 {
-    if (projekti)
-        return sijoitaTuodut(app, teksti) == ProjektiLuku::ok;
+    if (projekti) {
+        ProjektinKorjaus k;
+        if (sijoitaTuodut(app, teksti, &k) != ProjektiLuku::ok)
+            return false;
+        kerrottiin = !k.tyhja();
+        return true;
+    }
     const LukkariLuku luku = sijoitaLukkariTuodut(app, teksti, [&] {
         kerrottiin = true;
         return true;
@@ -201,8 +214,8 @@ bool lueKopio(const std::string& teksti, bool projekti, AppData& app, bool& kerr
 }
 
 struct Laskuri {
-    std::map<std::string, std::array<size_t, tuloksia>> lajeittain;
-    std::array<size_t, tuloksia> yhteensa{};
+    std::map<std::string, Maarat> lajeittain;
+    Maarat yhteensa{};
 };
 
 int tutkiTiedosto(const std::string& polku, Laskuri& laskuri, int& naytettavia)
@@ -239,7 +252,7 @@ int tutkiTiedosto(const std::string& polku, Laskuri& laskuri, int& naytettavia)
     poistetutRyhmat(teksti, arpa, kopiot);
     katkaistut(teksti, arpa, kopiot);
     kaannetytBitit(teksti, arpa, kopiot);
-    std::array<size_t, tuloksia> tiedostolle{};
+    Maarat tiedostolle{};
     for (const Kopio& k : kopiot) {
         AppData app = pohja;
         bool kerrottiin = false;
@@ -254,14 +267,20 @@ int tutkiTiedosto(const std::string& polku, Laskuri& laskuri, int& naytettavia)
         ++laskuri.lajeittain[k.laji][t];
         ++laskuri.yhteensa[t];
         ++tiedostolle[t];
+        if ((t == nimissa || t == arvoissa || t == hiljainen) && !eheysvirheet(app, 1).empty()) {
+            ++laskuri.lajeittain[k.laji][olematon];
+            ++laskuri.yhteensa[olematon];
+            ++tiedostolle[olematon];
+        }
         if (t == hiljainen && naytettavia > 0) {
             --naytettavia;
             std::printf("  silent: %s, %s: %s\n", polku.c_str(), k.laji.c_str(), k.kuvaus.c_str());
         }
     }
-    std::printf("%s: %zu copies, %zu silent, %zu more silent in texts, %zu in other values\n",
+    std::printf("%s: %zu copies, %zu silent, %zu more silent in texts, %zu in other values, "
+                "%zu of these naming records they lack\n",
                 polku.c_str(), kopiot.size(), tiedostolle[hiljainen], tiedostolle[nimissa],
-                tiedostolle[arvoissa]);
+                tiedostolle[arvoissa], tiedostolle[olematon]);
     return 0;
 }
 
@@ -286,14 +305,15 @@ static BenchKomento rekisteroi(
         for (const std::string& polku : polut)
             if (tutkiTiedosto(polku, laskuri, naytettavia) != 0)
                 return 1;
-        std::printf("%-22s %8s %8s %8s %8s %8s %8s %8s\n", "damage", "copies", "refused", "same",
-                    "told", "texts", "values", "silent");
-        const auto rivi = [](const std::string& nimi, const std::array<size_t, tuloksia>& m) {
+        std::printf("%-22s %8s %8s %8s %8s %8s %8s %8s %8s\n", "damage", "copies", "refused",
+                    "same", "told", "texts", "values", "silent", "nowhere");
+        const auto rivi = [](const std::string& nimi, const Maarat& m) {
             size_t kaikki = 0;
-            for (size_t n : m)
-                kaikki += n;
-            std::printf("%-22s %8zu %8zu %8zu %8zu %8zu %8zu %8zu\n", nimi.c_str(), kaikki,
-                        m[hylatty], m[sama], m[kerrottu], m[nimissa], m[arvoissa], m[hiljainen]);
+            for (size_t i = 0; i < tuloksia; ++i)
+                kaikki += m[i];
+            std::printf("%-22s %8zu %8zu %8zu %8zu %8zu %8zu %8zu %8zu\n", nimi.c_str(), kaikki,
+                        m[hylatty], m[sama], m[kerrottu], m[nimissa], m[arvoissa], m[hiljainen],
+                        m[olematon]);
         };
         for (const auto& [nimi, m] : laskuri.lajeittain)
             rivi(nimi, m);

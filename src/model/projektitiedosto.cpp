@@ -8,6 +8,8 @@
 #include "model/osiot.h"
 #include "model/projektiid.h"
 #include "model/tekstiapu.h"
+#include "model/viitteet.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
@@ -334,13 +336,123 @@ void lisaaObjektiin(AppData& app, int32_t laji, const std::string& runko)
 namespace
 {
 
-ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta)
+// Length of the UTF-8 sequence at the start of t, 0 when none starts there:
+// overlong forms, surrogates and code points past U+10FFFF are no sequence.
+size_t utf8Pituus(std::string_view t)
+{
+    const auto tavu = [&](size_t i) { return static_cast<unsigned char>(t[i]); };
+    const unsigned char a = tavu(0);
+    if (a < 0x80)
+        return 1;
+    size_t n = 0;
+    unsigned char ala = 0x80, yla = 0xBF;
+    if (a >= 0xC2 && a <= 0xDF)
+        n = 2;
+    else if (a >= 0xE0 && a <= 0xEF)
+        n = 3, ala = a == 0xE0 ? 0xA0 : 0x80, yla = a == 0xED ? 0x9F : 0xBF;
+    else if (a >= 0xF0 && a <= 0xF4)
+        n = 4, ala = a == 0xF0 ? 0x90 : 0x80, yla = a == 0xF4 ? 0x8F : 0xBF;
+    if (n == 0 || t.size() < n || tavu(1) < ala || tavu(1) > yla)
+        return 0;
+    for (size_t i = 2; i < n; ++i)
+        if (tavu(i) < 0x80 || tavu(i) > 0xBF)
+            return 0;
+    return n;
+}
+
+// The text with U+FFFD in place of each byte that starts no UTF-8 sequence
+// put in uusi; false, and uusi untouched, when there was none.
+bool korvaaVieraatTavut(std::string_view teksti, std::string& uusi)
+{
+    size_t i = 0;
+    while (i < teksti.size() && static_cast<unsigned char>(teksti[i]) < 0x80)
+        ++i; // most texts are ASCII
+    bool korvattiin = false;
+    while (i < teksti.size()) {
+        const size_t n = utf8Pituus(teksti.substr(i));
+        if (n > 0 && !korvattiin) {
+            i += n;
+            continue;
+        }
+        if (!korvattiin) {
+            uusi.assign(teksti.substr(0, i));
+            korvattiin = true;
+        }
+        uusi += n > 0 ? teksti.substr(i, n) : std::string_view("\xEF\xBF\xBD");
+        i += n > 0 ? n : 1;
+    }
+    return korvattiin;
+}
+
+bool korjaaKentta(std::string& kentta)
+{
+    std::string uusi;
+    if (!korvaaVieraatTavut(kentta, uusi))
+        return false;
+    kentta.swap(uusi);
+    return true;
+}
+
+bool korjaaKentta(TiivisTeksti& kentta)
+{
+    std::string uusi;
+    if (!korvaaVieraatTavut(kentta.nakyma(), uusi))
+        return false;
+    kentta = uusi;
+    return true;
+}
+
+// Every text of the records read made UTF-8; each record that needed it is
+// noted, with its name as it now reads.
+void korjaaTekstit(AppData& app, std::vector<VieraTeksti>& tekstit)
+{
+    for (int32_t laji : {lajiOpettaja, lajiRyhma, lajiTuntiaika, lajiTila}) {
+        for (resurssi& r : *app.resurssitLajille(laji)) {
+            bool vieras = korjaaKentta(r.nimi);
+            vieras = korjaaKentta(r.apunimi) || vieras;
+            vieras = korjaaKentta(r.kuvaus) || vieras;
+            if (vieras)
+                tekstit.push_back({laji, r.idnro, r.nimi});
+        }
+    }
+    for (opetusaine& a : app.aineet) {
+        bool vieras = korjaaKentta(a.nimi);
+        vieras = korjaaKentta(a.apunimi) || vieras;
+        vieras = korjaaKentta(a.mahdollisetOpettajat) || vieras;
+        vieras = korjaaKentta(a.opsTieto) || vieras;
+        if (vieras)
+            tekstit.push_back({lajiAine, a.idnro, a.nimi});
+    }
+}
+
+std::string lajinSana(int32_t laji)
+{
+    switch (laji) {
+    case lajiOpettaja:
+        return tk_kielet::lukukorjaus_laji_opettaja();
+    case lajiRyhma:
+        return tk_kielet::lukukorjaus_laji_ryhma();
+    case lajiTuntiaika:
+        return tk_kielet::lukukorjaus_laji_tuntiaika();
+    case lajiTila:
+        return tk_kielet::lukukorjaus_laji_tila();
+    default:
+        return tk_kielet::lukukorjaus_laji_aine();
+    }
+}
+
+ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta,
+                         ProjektinKorjaus* korjaus)
 {
     if (const ProjektiLuku tila = tutkiProjekti(teksti); tila != ProjektiLuku::ok)
         return tila;
     AppData uusi;
     bool osioita = false;
     if (const std::optional<std::string_view> id = osionSisalto(teksti, projektiIDTagi)) {
+        // An id lost would become a new one at the next save, and the
+        // project's timetables would then belong to another project.
+        if (id->empty())
+            return ProjektiLuku::idTyhja;
         uusi.projektiID = *id;
         osioita = true;
     }
@@ -360,6 +472,14 @@ ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta)
         return ProjektiLuku::eiProjekti;
     if (idtToistuvat(uusi))
         return ProjektiLuku::idKahdesti;
+    // A record lost to damage leaves the others naming it: they are mended
+    // as its delete would have mended them, and the planner is told.
+    ProjektinKorjaus k;
+    if (nimeaaPuuttuvia(uusi))
+        k.viitteet = korjaaViitteet(uusi);
+    korjaaTekstit(uusi, k.tekstit);
+    if (korjaus)
+        *korjaus = std::move(k);
     app.nollaaAikaisemmat();
     app.opet = std::move(uusi.opet);
     app.ryh = std::move(uusi.ryh);
@@ -372,14 +492,14 @@ ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta)
 
 } // namespace
 
-ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti)
+ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti, ProjektinKorjaus* korjaus)
 {
-    return luoProjekti(app, teksti, false);
+    return luoProjekti(app, teksti, false, korjaus);
 }
 
-ProjektiLuku sijoitaTuodut(AppData& app, std::string&& teksti)
+ProjektiLuku sijoitaTuodut(AppData& app, std::string&& teksti, ProjektinKorjaus* korjaus)
 {
-    const ProjektiLuku luku = luoProjekti(app, teksti, true);
+    const ProjektiLuku luku = luoProjekti(app, teksti, true, korjaus);
     std::string().swap(teksti);
     return luku;
 }
@@ -395,6 +515,8 @@ std::string projektiLuvunSyy(ProjektiLuku luku)
         return tk_kielet::dialogiteksti_tiedosto_ulkopuolista();
     case ProjektiLuku::idKahdesti:
         return tk_kielet::dialogiteksti_tiedosto_id_kahdesti();
+    case ProjektiLuku::idTyhja:
+        return tk_kielet::dialogiteksti_tiedosto_id_tyhja();
     case ProjektiLuku::lukkari:
         return tk_kielet::dialogiteksti_lukkari_ei_projekti();
     case ProjektiLuku::ok:
@@ -402,4 +524,22 @@ std::string projektiLuvunSyy(ProjektiLuku luku)
         break;
     }
     return {};
+}
+
+std::string projektinKorjauksenViesti(const ProjektinKorjaus& k)
+{
+    if (k.tyhja())
+        return {};
+    std::string viesti = tk_kielet::lukukorjaus_projekti() + korjauksenRivit(k.viitteet);
+    // A file damaged throughout could name thousands; the first few tell it.
+    const size_t naytetaan = std::min<size_t>(k.tekstit.size(), 10);
+    for (size_t i = 0; i < naytetaan; ++i) {
+        const VieraTeksti& t = k.tekstit[i];
+        viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_ei_utf8(),
+                                     {lajinSana(t.laji), t.nimi, std::to_string(t.idnro)});
+    }
+    if (k.tekstit.size() > naytetaan)
+        viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_ei_utf8_muita(),
+                                     {std::to_string(k.tekstit.size() - naytetaan)});
+    return viesti;
 }

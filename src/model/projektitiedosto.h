@@ -4,9 +4,11 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "model/viitteet.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Section tags of the record kinds 0 to 4 and of the project id.
 std::string projektiOsionTagi(int32_t laji);
@@ -34,6 +36,7 @@ enum class ProjektiLuku {
     ulkopuolista, // damaged: text outside the sections, a tag no project
                   // file has, or a section twice
     idKahdesti,   // damaged: two records of one list share an id above 0
+    idTyhja,      // damaged: the project id section is there but empty
     lukkari,      // a timetable file: its placements and no record section
 };
 
@@ -41,14 +44,42 @@ enum class ProjektiLuku {
 // names the file; empty for ok and eiProjekti, whose message is the caller's.
 std::string projektiLuvunSyy(ProjektiLuku luku);
 
+// A record whose text was not UTF-8: it was read with each bad byte as
+// U+FFFD. nimi is its name as read.
+struct VieraTeksti {
+    int32_t laji = -1;
+    int32_t idnro = 0;
+    std::string nimi;
+};
+
+// What reading mended so that the project read is whole; the file itself is
+// left as it is.
+struct ProjektinKorjaus {
+    // Courses and unavailable times that named records the file lacks,
+    // mended as korjaaViitteet mends them after a delete.
+    ViiteKorjaus viitteet;
+    std::vector<VieraTeksti> tekstit;
+
+    bool tyhja() const { return viitteet.tyhja() && tekstit.empty(); }
+};
+
+// The reading message about a mend, in the user's language, for the message
+// that names the file: what was mended, counted by kind, and the records whose
+// text was not UTF-8. Empty for an empty mend.
+std::string projektinKorjauksenViesti(const ProjektinKorjaus& k);
+
 // Reads a project text into a fresh project and, only when that worked,
 // replaces the records, osut (emptied) and projektiID of app. File state and
-// settings are untouched. The writer always ends the file with the id, so a
+// settings are untouched. The records read are then made whole: references
+// to records the text lacks are mended as a delete would mend them, and text
+// that is not UTF-8 gets U+FFFD for its bad bytes; what was mended goes to
+// korjaus. The writer always ends the file with the id, so a
 // text with record sections that ends before the id section was cut short
 // and is refused as katkennut, as is one that ends inside any section. Line
 // ends and blanks between the Base64 characters of a section are read past.
-ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti);
+ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti,
+                           ProjektinKorjaus* korjaus = nullptr);
 // The same for a text read for this alone: its memory is given back as its
 // records are read, so a large project does not need room for the text and
 // all its records at once. teksti is left empty.
-ProjektiLuku sijoitaTuodut(AppData& app, std::string&& teksti);
+ProjektiLuku sijoitaTuodut(AppData& app, std::string&& teksti, ProjektinKorjaus* korjaus = nullptr);

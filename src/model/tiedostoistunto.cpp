@@ -76,7 +76,8 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
         ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, virhe);
         return false;
     }
-    const ProjektiLuku luku = sijoitaTuodut(app, std::move(teksti));
+    ProjektinKorjaus korjaus;
+    const ProjektiLuku luku = sijoitaTuodut(app, std::move(teksti), &korjaus);
     if (const std::string syy = projektiLuvunSyy(luku); !syy.empty()) {
         ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, syy);
         return false;
@@ -89,6 +90,10 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
     muistaProjektiTiedosto(app, polku);
     app.tiedostolukkarinimi.clear();
     app.tietojamuutettuLJ = false; // the placements went with the project
+    if (!korjaus.tyhja()) {
+        app.tietojamuutettuPR = true;
+        ymp.naytaViesti(TiedostoViesti::luettuKorjaten, polku, projektinKorjauksenViesti(korjaus));
+    }
     return true;
 }
 

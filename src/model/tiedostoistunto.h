@@ -37,6 +37,8 @@ enum class TiedostoViesti {
                           // (both after the file's name)
     lukuEpaonnistui,      // the file could not be read: name the file and the reason
     kirjoitusEpaonnistui, // the file could not be written: name the file and the reason
+    luettuKorjaten,       // the file was read but had to be mended: name the file and
+                          // what was mended
 };
 
 // Answer of the save-changes dialog; closing it without a button is peruuta.
@@ -82,7 +84,10 @@ class TiedostoYmparisto
 bool lueTiedosto(AppData& app, TiedostoYmparisto& ymp);
 // A chosen project file: read it whole into a fresh project; only on success
 // replace the project, remember the file and its folder, forget the timetable
-// file and count both unchanged. Otherwise tell why and keep all.
+// file and count both unchanged. Otherwise tell why and keep all. A file that
+// had to be mended as it was read (projektitiedosto.h) is read, the planner
+// is told what was mended, and the project counts as changed: the file stays
+// as it was until it is saved.
 bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp);
 
 // File > Import: dialog, then avaaLukkariPolusta. True when osut was replaced.

@@ -43,12 +43,14 @@ void muistaLukkariTiedosto(AppData& app, const std::string& polku)
     app.tietojamuutettuLJ = false;
 }
 
-bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& virhe)
+bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& virhe,
+                           std::string* ilmoitus)
 {
     std::string teksti;
     if (!lueNimeten(polku, teksti, virhe))
         return false;
-    const ProjektiLuku luku = sijoitaTuodut(app, std::move(teksti));
+    ProjektinKorjaus korjaus;
+    const ProjektiLuku luku = sijoitaTuodut(app, std::move(teksti), &korjaus);
     switch (luku) {
     case ProjektiLuku::eiProjekti:
         virhe = polku + ": not a valid project file";
@@ -57,6 +59,7 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
     case ProjektiLuku::katkennut:
     case ProjektiLuku::ulkopuolista:
     case ProjektiLuku::idKahdesti:
+    case ProjektiLuku::idTyhja:
     case ProjektiLuku::lukkari:
         virhe = polku + ": " + projektiLuvunSyy(luku);
         return false;
@@ -65,6 +68,10 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
     }
     muistaProjektiTiedosto(app, polku);
     app.tiedostolukkarinimi.clear();
+    app.tietojamuutettuPR = !korjaus.tyhja();
+    if (ilmoitus)
+        *ilmoitus =
+            korjaus.tyhja() ? std::string() : polku + ": " + projektinKorjauksenViesti(korjaus);
     return true;
 }
 

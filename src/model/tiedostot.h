@@ -11,8 +11,12 @@
 
 // Reads a project file; on success the records and id are the file's, osut is
 // empty, tiedostonimi/nauttonimi name the file, tietojamuutettuPR is false
-// and the remembered timetable file is forgotten.
-bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& virhe);
+// and the remembered timetable file is forgotten. A file that had to be
+// mended as it was read (projektitiedosto.h) counts as changed, and the
+// message about it, naming the file, goes to ilmoitus; else ilmoitus is
+// emptied.
+bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& virhe,
+                           std::string* ilmoitus = nullptr);
 
 // Writes the project atomically (temp file beside the target, then rename);
 // makes a project id when there is none. On success clears tietojamuutettuPR

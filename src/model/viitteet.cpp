@@ -277,6 +277,81 @@ void korjaaPoistettujenOsut(AppData& app, const Olemassa& ol, const Idt& poistet
 
 } // namespace
 
+namespace
+{
+
+// The ids of one list, found by halving: the list itself when its ids rise,
+// else a sorted copy of them.
+class Haku
+{
+  public:
+    explicit Haku(const std::vector<resurssi>& lista) : lista_(lista)
+    {
+        for (size_t i = 1; i < lista.size() && nousevat_; ++i)
+            nousevat_ = lista[i - 1].idnro < lista[i].idnro;
+        if (nousevat_)
+            return;
+        idt_.reserve(lista.size());
+        for (const resurssi& r : lista)
+            idt_.push_back(r.idnro);
+        std::sort(idt_.begin(), idt_.end());
+    }
+    // As puuttuu: an id above 0 that no record has.
+    bool puuttuu(int32_t id) const
+    {
+        if (id <= 0)
+            return false;
+        if (!nousevat_)
+            return !std::binary_search(idt_.begin(), idt_.end(), id);
+        const auto r = std::lower_bound(lista_.begin(), lista_.end(), id,
+                                        [](const resurssi& a, int32_t b) { return a.idnro < b; });
+        return r == lista_.end() || r->idnro != id;
+    }
+
+  private:
+    const std::vector<resurssi>& lista_;
+    bool nousevat_ = true;
+    std::vector<int32_t> idt_;
+};
+
+// As korjaaMahdolliset finds them: a field after the first comma that names
+// a teacher who is gone.
+bool mahdollinenPuuttuu(std::string_view mahdolliset, const Haku& opet)
+{
+    size_t pilkku = mahdolliset.find(',');
+    while (pilkku != std::string_view::npos) {
+        const size_t seuraava = mahdolliset.find(',', pilkku + 1);
+        const std::string_view kentta = mahdolliset.substr(
+            pilkku + 1, seuraava == std::string_view::npos ? seuraava : seuraava - pilkku - 1);
+        if (!kentta.empty() && opet.puuttuu(lueInt32(kentta)))
+            return true;
+        pilkku = seuraava;
+    }
+    return false;
+}
+
+} // namespace
+
+bool nimeaaPuuttuvia(const AppData& app)
+{
+    const Haku jaksot(app.tuntiajat);
+    for (int32_t laji : {lajiOpettaja, lajiRyhma, lajiTila})
+        for (const resurssi& r : *app.resurssitLajille(laji))
+            for (int32_t aika : r.varatutAjat)
+                if (jaksot.puuttuu(aika))
+                    return true;
+    const Haku opet(app.opet), ryhmat(app.ryh), tilat(app.tilat);
+    for (const opetusaine& a : app.aineet) {
+        if (opet.puuttuu(a.opettajanID) || tilat.puuttuu(a.erityistilaID) ||
+            mahdollinenPuuttuu(a.mahdollisetOpettajat, opet))
+            return true;
+        for (int32_t r : a.ryhmanID)
+            if (ryhmat.puuttuu(r))
+                return true;
+    }
+    return false;
+}
+
 std::vector<size_t> lohkojenAlut(const std::vector<osuma>& osut)
 {
     std::vector<size_t> alku(osut.size());
@@ -338,6 +413,9 @@ ViiteKorjaus korjaaViitteet(AppData& app)
         if (korjaaAine(a, ol))
             ++k.aineet;
     }
+    // A project just read has no placements: no map of its courses is needed.
+    if (app.osut.empty())
+        return k;
     for (const opetusaine& a : app.aineet)
         ol.aineet.emplace(a.idnro, &a);
     korjaaOsut(app, ol, k);

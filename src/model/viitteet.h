@@ -42,6 +42,13 @@ struct ViiteKorjaus {
 // gives empty counts and stays as it was.
 ViiteKorjaus korjaaViitteet(AppData& app);
 
+// Whether korjaaViitteet would change a course or an unavailable time: one of
+// them names a teacher, class, classroom or period the project lacks.
+// Placements are not looked at. Needs no table of ids beside the records
+// when each list's ids rise, as a saved list's do, so a large project just
+// read is checked without the memory of a mend.
+bool nimeaaPuuttuvia(const AppData& app);
+
 // Records of one kind taken out of the project: a delete, or a list replaced
 // by one that lacks their names.
 struct Poistetut {

@@ -99,6 +99,7 @@ void QtTiedostoYmparisto::naytaViesti(TiedostoViesti viesti, const std::string& 
         break;
     case TiedostoViesti::lukuEpaonnistui:
     case TiedostoViesti::kirjoitusEpaonnistui:
+    case TiedostoViesti::luettuKorjaten:
         viestiTeksti = teksti(syy);
         break;
     }

@@ -165,10 +165,15 @@ std::vector<std::string> tarkistaTiedostot(const std::string& projekti, const st
                                            size_t enintaan)
 {
     AppData app;
-    std::string virhe;
-    if (!lataaProjektiTiedosto(projekti, app, virhe))
+    std::string virhe, korjattiin;
+    if (!lataaProjektiTiedosto(projekti, app, virhe, &korjattiin))
         return {virhe};
     if (!lukkari.empty() && !lataaLukkariTiedosto(lukkari, app, virhe))
         return {virhe};
-    return eheysvirheet(app, enintaan);
+    // The reader mends what a file names but lacks; a file that needed it is
+    // not whole.
+    std::vector<std::string> virheet = eheysvirheet(app, enintaan);
+    if (!korjattiin.empty())
+        virheet.insert(virheet.begin(), korjattiin);
+    return virheet;
 }

@@ -15,7 +15,7 @@
 std::vector<std::string> eheysvirheet(const AppData& app, size_t enintaan = 20);
 
 // Reads a project file and, when `lukkari` is not empty, a timetable file into
-// a fresh project and checks them together. A file that does not read is a
-// fault of its own.
+// a fresh project and checks them together. A file that does not read, and a
+// project file that had to be mended as it was read, is a fault of its own.
 std::vector<std::string> tarkistaTiedostot(const std::string& projekti, const std::string& lukkari,
                                            size_t enintaan = 20);

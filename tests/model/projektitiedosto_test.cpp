@@ -17,7 +17,7 @@ TEST(ProjectFile, WritesTheGoldenFiles)
     EXPECT_EQ(keraaVietavat(tyhja, 99), lueTestiTiedosto("empty.ljpr"));
     AppData app = esimerkkiProjekti();
     const std::string teksti = keraaVietavat(app, 99);
-    EXPECT_EQ(teksti.size(), 307u);
+    EXPECT_EQ(teksti.size(), 375u);
     EXPECT_EQ(teksti, lueTestiTiedosto("example.ljpr"));
     EXPECT_EQ(app.projektiID, "1234567890"); // an id is kept
 }
@@ -45,7 +45,7 @@ TEST(ProjectFile, ReadsBackWhatItWrote)
     luettu.tiedostonimi = "/keep";
     ASSERT_EQ(sijoitaTuodut(luettu, keraaVietavat(app, 0)), ProjektiLuku::ok);
     jakso.varatutAjat.clear(); // a period's reserved times are not stored
-    app.tuntiajat[0] = jakso;
+    app.tuntiajat.back() = jakso;
     EXPECT_EQ(luettu.opet, app.opet);
     EXPECT_EQ(luettu.ryh, app.ryh);
     EXPECT_EQ(luettu.tuntiajat, app.tuntiajat);
@@ -209,6 +209,11 @@ TEST(ProjectFile, ManyRecordsAndNonAsciiRoundTrip)
 {
     AppData app;
     app.projektiID = "42";
+    // Whole: every period and class named is there.
+    for (int i = 1; i <= 10; ++i)
+        app.tuntiajat.push_back(teeResurssi(lajiTuntiaika, i, "P" + std::to_string(i)));
+    for (int i = 1; i <= 4002; ++i)
+        app.ryh.push_back(teeResurssi(lajiRyhma, i, "R" + std::to_string(i)));
     for (int i = 1; i <= 4000; ++i) {
         app.opet.push_back(
             teeResurssi(lajiOpettaja, i, "Opettaja \xC3\xA5\xC3\xA4\xC3\xB6 " + std::to_string(i))

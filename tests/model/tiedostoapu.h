@@ -25,11 +25,14 @@ inline std::string lueTestiTiedosto(const std::string& nimi)
     return lueTavut(std::string(TK_TEST_DATA_DIR) + "/" + nimi);
 }
 
-// The example project: one teacher, two classes, one course.
+// The example project: one teacher, unavailable on both periods, two classes,
+// one course.
 inline AppData esimerkkiProjekti()
 {
     AppData app;
     app.projektiID = "1234567890";
+    app.tuntiajat.push_back(teeResurssi(lajiTuntiaika, 3, "Mo3").apunimella("Mo 10:00-10:45"));
+    app.tuntiajat.push_back(teeResurssi(lajiTuntiaika, 4, "Mo4").apunimella("Mo 11:00-11:45"));
     app.opet.push_back(teeResurssi(lajiOpettaja, 1, "T1")
                            .apunimella("First Teacher")
                            .kuvauksella("maths")

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -150,7 +151,17 @@ TEST(MendReferences, EveryKindOfMissingRecordIsMendedAndCounted)
         SCOPED_TRACE(t.nimi);
         AppData app = kokoProjekti();
         t.riko(app);
+        // The reader's quick look agrees with the mend, whatever the order
+        // of the lists.
+        const bool puuttuu = t.odotettu.aineet > 0 || t.odotettu.varatutAjat > 0;
+        EXPECT_EQ(nimeaaPuuttuvia(app), puuttuu);
+        AppData kaannetty = app;
+        for (int32_t laji : {lajiOpettaja, lajiRyhma, lajiTuntiaika, lajiTila})
+            std::reverse(kaannetty.resurssitLajille(laji)->begin(),
+                         kaannetty.resurssitLajille(laji)->end());
+        EXPECT_EQ(nimeaaPuuttuvia(kaannetty), puuttuu);
         const ViiteKorjaus k = korjaaViitteet(app);
+        EXPECT_FALSE(nimeaaPuuttuvia(app));
         EXPECT_EQ(k.aineet, t.odotettu.aineet);
         EXPECT_EQ(k.varatutAjat, t.odotettu.varatutAjat);
         EXPECT_EQ(k.aineettomat, t.odotettu.aineettomat);

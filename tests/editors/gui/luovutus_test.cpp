@@ -8,6 +8,7 @@
 #include "builder/gui/lukkarinluonti.h"
 #include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
+#include "model/viitteet.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/tallevaroitus.h"
 #include "tests/support/sovelluskiinnike.h"
@@ -53,6 +54,9 @@ class PendingEdits : public AineTesti
     {
         AppData odotettu = alussa;
         muuta(odotettu);
+        // Bo is unavailable on period 50, which the week lacks: reading the
+        // file drops it, as a delete of the period would have.
+        korjaaViitteet(odotettu);
         const AppData luettu = tiedosto();
         EXPECT_EQ(luettu.opet, odotettu.opet);
         EXPECT_EQ(luettu.ryh, odotettu.ryh);

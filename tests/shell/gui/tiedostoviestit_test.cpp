@@ -20,12 +20,14 @@ TEST(FileMessageTexts, EveryMessageNamesTheFile)
     ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, "/a/z.ljpr",
                     tk_kielet::dialogiteksti_tiedosto_vioittunut());
     ymp.naytaViesti(TiedostoViesti::kirjoitusEpaonnistui, "/a/w.ljpr", "Is a directory");
+    ymp.naytaViesti(TiedostoViesti::luettuKorjaten, "/a/v.ljpr", "mended");
     dialogit::asetaViestiKoukku(nullptr);
     const QStringList odotetut = {
         "/a/x.ljpr: " + QString::fromStdString(tk_kielet::dialogiteksti_ei_validi_projekti()),
         "/a/y.ljlj: " + QString::fromStdString(tk_kielet::dialogiteksti_ei_validi_lukkari()),
         "/a/z.ljpr: " + QString::fromStdString(tk_kielet::dialogiteksti_tiedosto_vioittunut()),
         "/a/w.ljpr: Is a directory",
+        "/a/v.ljpr: mended",
     };
     EXPECT_EQ(viestit, odotetut);
 }

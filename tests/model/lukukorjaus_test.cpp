@@ -1,0 +1,273 @@
+// A project file that names records it lacks, or holds text that is not
+// UTF-8, is read mended with a message that names the file and what was
+// mended; the file stays as it was until the planner saves, and what is saved
+// passes the whole-file check. A project whose id was emptied is refused.
+#include "tiedostoapu.h"
+
+#include "model/projektitiedosto.h"
+#include "model/tiedostoistunto.h"
+#include "model/tiedostot.h"
+#include "support/eheystarkistus.h"
+#include "texts/taytto.h"
+#include "texts/tk_kielet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// The real disk; the save dialog answers polku, messages are kept whole.
+struct Ymparisto : TiedostoYmparisto {
+    std::string polku;
+    std::vector<std::string> viestit;
+
+    std::optional<std::string> valitseAvattava(TiedostoLaji, const std::string&) override
+    {
+        return polku;
+    }
+    std::optional<std::string> valitseTallennettava(TiedostoLaji, const std::string&,
+                                                    const std::string&) override
+    {
+        return polku;
+    }
+    TallennusVastaus kysyTallennetaanko(TiedostoLaji) override { return TallennusVastaus::peruuta; }
+    bool kysyAvataankoSilti() override { return false; }
+    void naytaViesti(TiedostoViesti v, const std::string& tiedosto, const std::string& syy) override
+    {
+        viestit.push_back(std::to_string(int(v)) + " " + tiedosto + " | " + syy);
+    }
+};
+
+class Kansio
+{
+  public:
+    explicit Kansio(const std::string& nimi)
+        : polku_(fs::temp_directory_path() / (nimi + std::to_string(::getpid())))
+    {
+        fs::remove_all(polku_);
+        fs::create_directories(polku_);
+    }
+    ~Kansio() { fs::remove_all(polku_); }
+    std::string kirjoita(const std::string& nimi, const std::string& sisalto) const
+    {
+        const std::string p = (polku_ / nimi).string();
+        std::ofstream(p, std::ios::binary) << sisalto;
+        return p;
+    }
+
+  private:
+    fs::path polku_;
+};
+
+// Two teachers, two classes, two periods and a classroom, each named by a
+// course or an unavailable time.
+AppData kokonainen()
+{
+    AppData app = esimerkkiProjekti();
+    app.opet.push_back(teeResurssi(lajiOpettaja, 2, "T2").varattuna({4}));
+    app.tilat.push_back(teeResurssi(lajiTila, 5, "Lab").varattuna({3}));
+    opetusaine b = app.aineet[0];
+    b.idnro = 2;
+    b.nimi = "PH7";
+    b.opettajanID = 2;
+    b.erityistilaID = 5;
+    b.ryhmanID = {2};
+    b.mahdollisetOpettajat = ",1,2,";
+    app.aineet.push_back(b);
+    return app;
+}
+
+std::string rivi(std::string (*teksti)(), int32_t luku)
+{
+    return "\n" + taytaTeksti(teksti(), {std::to_string(luku)});
+}
+
+TEST(ReadingMends, AProjectThatLacksARecordItNamesIsMendedToldAndSavedWhole)
+{
+    ASSERT_TRUE(eheysvirheet(kokonainen()).empty());
+    struct Tapaus {
+        const char* nimi;
+        std::function<void(AppData&)> poista;
+        int32_t aineet, varatut;
+    };
+    const Tapaus tapaukset[] = {
+        // Course 2's teacher, and the possible teacher 2 of the same course.
+        {"teacher", [](AppData& a) { a.opet.pop_back(); }, 1, 0},
+        {"class", [](AppData& a) { a.ryh.pop_back(); }, 2, 0},
+        {"classroom", [](AppData& a) { a.tilat.pop_back(); }, 1, 0},
+        // Teacher 1 and 2 and the classroom are unavailable on the periods.
+        {"period", [](AppData& a) { a.tuntiajat.pop_back(); }, 0, 2},
+        {"all periods", [](AppData& a) { a.tuntiajat.clear(); }, 0, 4},
+    };
+    const Kansio kansio("tk_lukukorjaus_");
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData puutteellinen = kokonainen();
+        t.poista(puutteellinen);
+        const std::string teksti = keraaVietavat(puutteellinen, 0);
+        const std::string polku = kansio.kirjoita("lacking.ljpr", teksti);
+
+        AppData app;
+        Ymparisto y;
+        ASSERT_TRUE(avaaProjektiPolusta(app, polku, y));
+        std::string odotettu = tk_kielet::lukukorjaus_projekti();
+        if (t.aineet > 0)
+            odotettu += rivi(tk_kielet::viitekorjaus_aineet, t.aineet);
+        if (t.varatut > 0)
+            odotettu += rivi(tk_kielet::viitekorjaus_varatut, t.varatut);
+        EXPECT_EQ(y.viestit,
+                  std::vector<std::string>{std::to_string(int(TiedostoViesti::luettuKorjaten)) +
+                                           " " + polku + " | " + odotettu});
+        EXPECT_TRUE(app.tietojamuutettuPR); // to be saved, or asked about
+        EXPECT_EQ(lueTavut(polku), teksti); // untouched until then
+
+        // The tools' reader says the same, naming the file.
+        AppData tyokalu;
+        std::string virhe, ilmoitus;
+        ASSERT_TRUE(lataaProjektiTiedosto(polku, tyokalu, virhe, &ilmoitus));
+        EXPECT_EQ(ilmoitus, polku + ": " + odotettu);
+        EXPECT_EQ(tarkistaTiedostot(polku, "").front(), ilmoitus);
+
+        ASSERT_EQ(tallennaTiedosto(app, false, false, y), TallennusTulos::tallennettu);
+        EXPECT_EQ(tarkistaTiedostot(polku, ""), std::vector<std::string>{});
+        EXPECT_FALSE(app.tietojamuutettuPR);
+    }
+}
+
+TEST(ReadingMends, AWholeProjectReadsWithoutAWord)
+{
+    const Kansio kansio("tk_kokonainen_");
+    AppData kirjoitettava = kokonainen();
+    const std::string polku = kansio.kirjoita("whole.ljpr", keraaVietavat(kirjoitettava, 0));
+    AppData app;
+    Ymparisto y;
+    ASSERT_TRUE(avaaProjektiPolusta(app, polku, y));
+    EXPECT_TRUE(y.viestit.empty());
+    EXPECT_FALSE(app.tietojamuutettuPR);
+    EXPECT_EQ(app.aineet, kirjoitettava.aineet);
+}
+
+// An id lost would be made anew at the next save, and the project's
+// timetables would then belong to another project.
+TEST(ReadingMends, AnEmptiedProjectIdIsRefused)
+{
+    std::string teksti = lueTestiTiedosto("example.ljpr");
+    teksti.replace(teksti.find("\r1234567890\r"), 12, "\r\r");
+    const Kansio kansio("tk_idton_");
+    const std::string polku = kansio.kirjoita("noid.ljpr", teksti);
+    AppData app = kokonainen();
+    app.tietojamuutettuPR = true;
+    const AppData ennen = app;
+    Ymparisto y;
+    EXPECT_FALSE(avaaProjektiPolusta(app, polku, y));
+    EXPECT_EQ(y.viestit, std::vector<std::string>{
+                             std::to_string(int(TiedostoViesti::lukuEpaonnistui)) + " " + polku +
+                             " | " + tk_kielet::dialogiteksti_tiedosto_id_tyhja()});
+    EXPECT_EQ(app.opet, ennen.opet);
+    EXPECT_EQ(app.projektiID, ennen.projektiID);
+    std::string virhe;
+    EXPECT_FALSE(lataaProjektiTiedosto(polku, app, virhe));
+    EXPECT_EQ(virhe, polku + ": " + tk_kielet::dialogiteksti_tiedosto_id_tyhja());
+}
+
+// Each kind of record with a byte that starts no UTF-8 sequence in one of
+// its texts: read with U+FFFD for each such byte, and named in the message.
+TEST(ReadingMends, TextThatIsNotUtf8IsReplacedAndItsRecordNamed)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Tapaus {
+        const char* nimi;
+        int32_t laji, id;
+        std::function<void(AppData&, const std::string&)> aseta;
+        std::function<std::string(const AppData&)> lue;
+        std::string vieras, luettu, nimiViestissa;
+    };
+    const Tapaus tapaukset[] = {
+        {"teacher's full name, a flipped bit", lajiOpettaja, 1,
+         [](AppData& a, const std::string& s) { a.opet[0].apunimi = s; },
+         [](const AppData& a) { return a.opet[0].apunimi.str(); }, "\xCFpettaja 6",
+         fffd + "pettaja 6", "T1"},
+        {"class's name, a lone continuation byte", lajiRyhma, 2,
+         [](AppData& a, const std::string& s) { a.ryh[1].nimi = s; },
+         [](const AppData& a) { return a.ryh[1].nimi; }, std::string("7\x80") + "B",
+         "7" + fffd + "B", "7" + fffd + "B"},
+        {"period's full name, an overlong slash", lajiTuntiaika, 4,
+         [](AppData& a, const std::string& s) { a.tuntiajat[1].apunimi = s; },
+         [](const AppData& a) { return a.tuntiajat[1].apunimi.str(); }, "Mo 11:00\xC0\xAF",
+         "Mo 11:00" + fffd + fffd, "Mo4"},
+        {"classroom's description, a surrogate", lajiTila, 5,
+         [](AppData& a, const std::string& s) { a.tilat[0].kuvaus = s; },
+         [](const AppData& a) { return a.tilat[0].kuvaus.str(); }, "x\xED\xA0\x80y",
+         "x" + fffd + fffd + fffd + "y", "Lab"},
+        {"course's curriculum text, cut inside a character", lajiAine, 2,
+         [](AppData& a, const std::string& s) { a.aineet[1].opsTieto = s; },
+         [](const AppData& a) { return a.aineet[1].opsTieto; }, "ops \xE2\x82",
+         "ops " + fffd + fffd, "PH7"},
+        {"course's name, a byte no UTF-8 has", lajiAine, 1,
+         [](AppData& a, const std::string& s) { a.aineet[0].nimi = s; },
+         [](const AppData& a) { return a.aineet[0].nimi; }, "MA\xF5", "MA" + fffd, "MA" + fffd},
+    };
+    const std::string lajit[] = {
+        tk_kielet::lukukorjaus_laji_opettaja(), tk_kielet::lukukorjaus_laji_ryhma(),
+        tk_kielet::lukukorjaus_laji_tuntiaika(), tk_kielet::lukukorjaus_laji_tila(),
+        tk_kielet::lukukorjaus_laji_aine()};
+    const Kansio kansio("tk_utf8_");
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData vieras = kokonainen();
+        t.aseta(vieras, t.vieras);
+        const std::string teksti = keraaVietavat(vieras, 0);
+        const std::string polku = kansio.kirjoita("bytes.ljpr", teksti);
+
+        AppData app;
+        Ymparisto y;
+        ASSERT_TRUE(avaaProjektiPolusta(app, polku, y));
+        EXPECT_EQ(t.lue(app), t.luettu);
+        AppData odotettu = vieras;
+        t.aseta(odotettu, t.luettu);
+        EXPECT_EQ(app.opet, odotettu.opet);
+        EXPECT_EQ(app.ryh, odotettu.ryh);
+        EXPECT_EQ(app.tuntiajat, odotettu.tuntiajat);
+        EXPECT_EQ(app.tilat, odotettu.tilat);
+        EXPECT_EQ(app.aineet, odotettu.aineet);
+        const std::string rivi =
+            taytaTeksti(tk_kielet::lukukorjaus_ei_utf8(),
+                        {lajit[t.laji], t.nimiViestissa, std::to_string(t.id)});
+        EXPECT_EQ(y.viestit, std::vector<std::string>{
+                                 std::to_string(int(TiedostoViesti::luettuKorjaten)) + " " + polku +
+                                 " | " + tk_kielet::lukukorjaus_projekti() + "\n" + rivi});
+        EXPECT_TRUE(app.tietojamuutettuPR);
+        EXPECT_EQ(lueTavut(polku), teksti);
+    }
+}
+
+// Text that is UTF-8, of every length of character, reads as it was, and a
+// file damaged throughout names its first records and counts the rest.
+TEST(ReadingMends, ValidTextStaysAndManyBadRecordsAreCounted)
+{
+    AppData app = kokonainen();
+    app.opet[0].apunimi = "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEF\xBF\xBF\xF0\x90\x80\x80"
+                          "\xF4\x8F\xBF\xBF";
+    for (int i = 0; i < 12; ++i)
+        app.ryh.push_back(teeResurssi(lajiRyhma, 10 + i, "R\xFF"));
+    AppData luettu;
+    ProjektinKorjaus k;
+    ASSERT_EQ(sijoitaTuodut(luettu, keraaVietavat(app, 0), &k), ProjektiLuku::ok);
+    EXPECT_EQ(luettu.opet, app.opet);
+    ASSERT_EQ(k.tekstit.size(), 12u);
+    EXPECT_EQ(k.tekstit[0].laji, lajiRyhma);
+    EXPECT_EQ(k.tekstit[0].idnro, 10);
+    const std::string viesti = projektinKorjauksenViesti(k);
+    EXPECT_NE(viesti.find("(id 19)"), std::string::npos);
+    EXPECT_EQ(viesti.find("(id 20)"), std::string::npos);
+    EXPECT_NE(viesti.find(taytaTeksti(tk_kielet::lukukorjaus_ei_utf8_muita(), {"2"})),
+              std::string::npos);
+}
+
+} // namespace
