@@ -1,5 +1,6 @@
 #include "model/lukkaritiedosto.h"
 
+#include "model/base64.h"
 #include "model/kpsalaus.h"
 #include "model/luvut.h"
 #include "model/osiot.h"
@@ -8,6 +9,7 @@
 #include "model/tekstiapu.h"
 #include "texts/tk_kielet.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -26,35 +28,77 @@ void lisaaOsumaRivi(std::string& runko, const osuma& o)
              std::to_string(o.yhteistunnitSeuraava);
 }
 
-osuma lueOsuma(const std::string& rivi)
+// Calls kentta with the number and the text of each field of rivi.
+template <class F> void jokaKentta(std::string_view rivi, char erotin, F&& kentta)
+{
+    size_t i = 0, alku = 0;
+    for (size_t loppu = rivi.find(erotin);; loppu = rivi.find(erotin, alku)) {
+        kentta(i++, rivi.substr(alku, loppu - alku));
+        if (loppu == std::string_view::npos)
+            return;
+        alku = loppu + 1;
+    }
+}
+
+// The classes of a column: an empty column gives none, any other every field
+// (an empty field reads as 0). The list is made at its length at once, so a
+// long one never stands in memory twice.
+TiivisLista lueLuokat(std::string_view sarake)
+{
+    TiivisLista idt;
+    if (sarake.empty())
+        return idt;
+    idt.resize(size_t(std::count(sarake.begin(), sarake.end(), '|')) + 1);
+    int32_t* id = idt.data();
+    jokaKentta(sarake, '|', [&](size_t i, std::string_view k) { id[i] = lueInt32(k); });
+    return idt;
+}
+
+osuma lueOsuma(std::string_view rivi)
 {
     osuma o;
-    const std::vector<std::string> s = pilko(rivi, '\t');
-    const size_t n = s.size();
-    if (n > 0)
-        o.aikatauluID = lueInt32(s[0]);
-    if (n > 1)
-        o.aineenID = lueInt32(s[1]);
-    if (n > 2)
-        o.kertaaViikossa = lueDouble(s[2]);
-    if (n > 3)
-        o.opettajanID = lueInt32(s[3]);
-    if (n > 4)
-        o.osumaID = lueInt32(s[4]);
-    if (n > 5)
-        o.paikanID = lueInt32(s[5]);
-    if (n > 6)
-        o.ryhmanID = lueIdLista(s[6], '|');
-    if (n > 7)
-        o.terveys = lueInt32(s[7]);
-    if (n > 8)
-        o.tuntiaKerrallaan = lueDouble(s[8]);
-    if (n > 9)
-        o.viikonpaiva = s[9];
-    if (n > 10)
-        o.yhteistunnitEdellinen = lueInt32(s[10]);
-    if (n > 11)
-        o.yhteistunnitSeuraava = lueInt32(s[11]);
+    jokaKentta(rivi, '\t', [&](size_t i, std::string_view k) {
+        switch (i) {
+        case 0:
+            o.aikatauluID = lueInt32(k);
+            break;
+        case 1:
+            o.aineenID = lueInt32(k);
+            break;
+        case 2:
+            o.kertaaViikossa = lueDouble(k);
+            break;
+        case 3:
+            o.opettajanID = lueInt32(k);
+            break;
+        case 4:
+            o.osumaID = lueInt32(k);
+            break;
+        case 5:
+            o.paikanID = lueInt32(k);
+            break;
+        case 6:
+            o.ryhmanID = lueLuokat(k);
+            break;
+        case 7:
+            o.terveys = lueInt32(k);
+            break;
+        case 8:
+            o.tuntiaKerrallaan = lueDouble(k);
+            break;
+        case 9:
+            o.viikonpaiva = k;
+            break;
+        case 10:
+            o.yhteistunnitEdellinen = lueInt32(k);
+            break;
+        case 11:
+            o.yhteistunnitSeuraava = lueInt32(k);
+            break;
+        default:
+            break;
+        }
+    });
     return o;
 }
 
@@ -114,40 +158,74 @@ LukkariLuku tutkiLukkari(const std::string& teksti)
 }
 
 // The placements of a body in file order, as they stand.
-std::vector<osuma> lueRivit(const std::string& runko)
+std::vector<osuma> lueRivit(std::string_view runko)
 {
     std::vector<osuma> osut;
-    for (const std::string& rivi : pilko(runko, '\r')) {
+    jokaKentta(runko, '\r', [&](size_t, std::string_view rivi) {
         if (!rivi.empty())
             osut.push_back(lueOsuma(rivi));
-    }
+    });
     return osut;
 }
 
 // The placements of a stored content when it is whole Base64 and every line
 // is a whole placement as the writer writes it. A placement whose number is
-// not its position means lines were lost, repeated or moved.
-std::optional<std::vector<osuma>> puraOsumat(const std::string& sisalto, LukkariLuku& vika)
+// not its position means lines were lost, repeated or moved. The content is
+// decoded a piece at a time straight into the array, sized once: neither
+// the decoded text nor its lines stand in memory beside the placements.
+std::optional<std::vector<osuma>> puraOsumat(std::string_view sisalto, LukkariLuku& vika)
 {
     vika = LukkariLuku::vioittunut;
-    const std::optional<std::string> runko = KPSalaus::puraEhjana(sisalto);
-    if (!runko)
+    const Base64& koodi = KPSalaus::koodekki();
+    const std::optional<size_t> pituus = koodi.WholeLength(sisalto);
+    if (!pituus)
         return std::nullopt;
-    const std::string_view r(*runko);
-    for (size_t alku = 0; !r.empty();) {
-        const size_t loppu = r.find('\r', alku);
-        if (!onEhjaTietue(r.substr(alku, loppu - alku), "iidiii|idtii"))
-            return std::nullopt;
-        if (loppu == std::string_view::npos)
-            break;
-        alku = loppu + 1;
-    }
-    std::vector<osuma> osut = lueRivit(*runko);
-    for (size_t i = 0; i < osut.size(); ++i)
-        if (osut[i].osumaID != int32_t(i)) {
-            vika = LukkariLuku::numeroVaarin;
-            return std::nullopt;
+    std::vector<osuma> osut;
+    if (*pituus == 0)
+        return osut;
+    size_t rivit = 1, pisin = 0, pituusNyt = 0;
+    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala, size_t) {
+        for (size_t cr = pala.find('\r'); cr != std::string_view::npos; cr = pala.find('\r')) {
+            pisin = std::max(pisin, pituusNyt + cr);
+            pituusNyt = 0;
+            ++rivit;
+            pala.remove_prefix(cr + 1);
         }
+        pituusNyt += pala.size();
+        return true;
+    });
+    osut.reserve(rivit);
+    bool ehja = true, jarjestyksessa = true;
+    auto lueRivi = [&](std::string_view rivi) {
+        ehja = onEhjaTietue(rivi, "iidiii|idtii");
+        if (!ehja)
+            return;
+        osut.push_back(lueOsuma(rivi));
+        jarjestyksessa = jarjestyksessa && osut.back().osumaID == int32_t(osut.size() - 1);
+    };
+    std::string kesken; // a line that runs on into the next piece
+    kesken.reserve(std::max(pisin, pituusNyt));
+    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala, size_t) {
+        for (size_t cr = pala.find('\r'); ehja && cr != std::string_view::npos;
+             cr = pala.find('\r')) {
+            std::string_view rivi = pala.substr(0, cr);
+            if (!kesken.empty())
+                rivi = (kesken += rivi);
+            lueRivi(rivi);
+            kesken.clear();
+            pala.remove_prefix(cr + 1);
+        }
+        kesken += pala;
+        return ehja;
+    });
+    if (ehja)
+        lueRivi(kesken); // the last line, which no CR ends
+    if (!ehja)
+        return std::nullopt;
+    if (!jarjestyksessa) {
+        vika = LukkariLuku::numeroVaarin;
+        return std::nullopt;
+    }
     return osut;
 }
 
@@ -185,7 +263,7 @@ LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
     const std::optional<std::string> id = etsiOsio(teksti, projektiIDTagi, 2);
     if (!id)
         return LukkariLuku::eiValidi;
-    const std::optional<std::string> sisalto = etsiOsio(teksti, lukkariOsumaTagi, 2);
+    const std::optional<std::string_view> sisalto = osionSisalto(teksti, lukkariOsumaTagi);
     std::optional<std::vector<osuma>> osut;
     LukkariLuku vika = LukkariLuku::vioittunut;
     if (sisalto && !(osut = puraOsumat(*sisalto, vika)))

@@ -71,20 +71,26 @@ struct opetusaine {
 
 // One period of one lesson block of a course: the unit the builder places.
 struct osuma {
+    // The lists and texts compact and first, the numbers together after
+    // them: 104 bytes and no heap block for a placement of up to three
+    // classes, so a timetable of a million placements reads into well under
+    // eight times its file.
+    TiivisLista ryhmanID;              // its course's classes
+    TiivisTeksti viikonpaiva;          // weekday word of its period, for the builder's passes
+    TiivisTeksti aputieto;             // spare text, never set
+    double kertaaViikossa = 0;         // lesson blocks a week of its course
+    double tuntiaKerrallaan = 0;       // periods of its lesson block
     int32_t terveys = 0;               // goodness score the builder gave it
     int32_t aikatauluID = 0;           // its period's id, 0 while it has no time
     int32_t opettajanID = 0;           // its course's teacher
-    std::vector<int32_t> ryhmanID;     // its course's classes
     int32_t paikanID = 0;              // its classroom's id, 0 for none
-    double kertaaViikossa = 0;         // lesson blocks a week of its course
-    double tuntiaKerrallaan = 0;       // periods of its lesson block
     int32_t osumaID = 0;               // its position in AppData::osut
     int32_t yhteistunnitSeuraava = 0;  // next period of its block, 0 for none
     int32_t yhteistunnitEdellinen = 0; // previous period of its block, 0 for none
     int32_t aineenID = 0;              // its course's id
-    std::string viikonpaiva;           // weekday word of its period, for the builder's passes
-    std::string aputieto;              // spare text, never set
     bool manualSiirto = false;         // moved by hand (not saved)
 
     bool operator==(const osuma&) const = default;
 };
+
+static_assert(sizeof(osuma) <= 104);

@@ -72,6 +72,35 @@ void TiivisLista::push_back(int32_t id)
     *this = pidempi;
 }
 
+int32_t TiivisLista::at(std::size_t i) const
+{
+    if (i >= size())
+        throw std::out_of_range("TiivisLista::at");
+    return data()[i];
+}
+
+void TiivisLista::resize(std::size_t n)
+{
+    const std::size_t vanha = size();
+    if (n == vanha)
+        return;
+    TiivisLista uusi;
+    if (n <= merkkiSana) {
+        std::copy_n(data(), std::min(n, vanha), uusi.sanat_);
+        uusi.sanat_[merkkiSana] = int32_t(n);
+    } else {
+        if (n > UINT32_MAX)
+            throw std::length_error("TiivisLista");
+        auto* osoite = new int32_t[n]();
+        std::copy_n(data(), std::min(n, vanha), osoite);
+        const auto pituus = uint32_t(n);
+        std::memcpy(uusi.sanat_, &osoite, sizeof osoite);
+        std::memcpy(uusi.sanat_ + 2, &pituus, sizeof pituus);
+        uusi.sanat_[merkkiSana] = ulkonaMerkki;
+    }
+    *this = std::move(uusi);
+}
+
 bool TiivisLista::samat(const int32_t* a, std::size_t na, const int32_t* b, std::size_t nb) noexcept
 {
     return na == nb && std::equal(a, a + na, b);

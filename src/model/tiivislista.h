@@ -42,6 +42,10 @@ class TiivisLista
     [[nodiscard]] int32_t* end() noexcept { return data() + size(); }
     [[nodiscard]] int32_t operator[](std::size_t i) const noexcept { return data()[i]; }
     [[nodiscard]] int32_t& operator[](std::size_t i) noexcept { return data()[i]; }
+    [[nodiscard]] int32_t front() const noexcept { return data()[0]; }
+    [[nodiscard]] int32_t back() const noexcept { return data()[size() - 1]; }
+    // Throws std::out_of_range past the end, as std::vector's does.
+    [[nodiscard]] int32_t at(std::size_t i) const;
     void clear() noexcept
     {
         vapauta();
@@ -49,6 +53,9 @@ class TiivisLista
     }
     // Grows by one id; a list on the heap is moved to a block one longer.
     void push_back(int32_t id);
+    // Makes it n ids long, the first ones kept and new ones 0, in a block of
+    // exactly n: a reader that knows the length fills it in place.
+    void resize(std::size_t n);
     // Keeps the ids for which pois is false, in their order; gives how many went.
     template <class F> std::size_t poistaJos(F pois)
     {

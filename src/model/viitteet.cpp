@@ -243,7 +243,7 @@ bool irrotaPuuttuvat(osuma& o, const Olemassa& ol)
         o.opettajanID = 0;
     if (puuttuu(ol.tilat, o.paikanID))
         o.paikanID = 0;
-    std::erase_if(o.ryhmanID, [&](int32_t r) { return puuttuu(ol.ryhmat, r); });
+    o.ryhmanID.poistaJos([&](int32_t r) { return puuttuu(ol.ryhmat, r); });
     return true;
 }
 

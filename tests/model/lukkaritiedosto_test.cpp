@@ -136,4 +136,101 @@ TEST(TimetableFile, DecidesWhatToDoWithAFile)
     }
 }
 
+// Placements of every shape the reader must take apart across the pieces it
+// decodes at a time: many short lines, lines longer than a piece, class lists
+// on both sides of the compact list's inside/heap boundary, weekday texts on
+// both sides of the compact text's.
+std::vector<osuma> monenmuotoisetOsumat()
+{
+    std::vector<osuma> osut;
+    for (int32_t i = 0; i < 20000; ++i) {
+        osuma o = teeOsuma(i, i % 40 + 1, {}, 0, 0);
+        for (int32_t k = 0; k < i % 6; ++k)
+            o.ryhmanID.push_back(k * 1000 + i);
+        o.viikonpaiva = std::string(size_t(i % 17), char('a' + i % 26));
+        o.terveys = -i;
+        osut.push_back(std::move(o));
+    }
+    std::vector<int32_t> pitka(100000);
+    for (size_t k = 0; k < pitka.size(); ++k)
+        pitka[k] = int32_t(k * 7);
+    osut[777].ryhmanID = pitka;
+    osut[19999].ryhmanID = pitka;
+    osut[5000].viikonpaiva = std::string(200000, 'x');
+    return osut;
+}
+
+TEST(TimetableFile, ReadsLargeTimetablesOfEveryShapeAsWritten)
+{
+    AppData app;
+    app.projektiID = "1";
+    app.osut = monenmuotoisetOsumat();
+    const std::string teksti = keraaLukkarivietavat(app);
+    AppData luettu;
+    luettu.projektiID = "1";
+    ASSERT_EQ(sijoitaLukkariTuodut(luettu, teksti, nullptr), LukkariLuku::korvattu);
+    ASSERT_EQ(luettu.osut.size(), app.osut.size());
+    for (size_t i = 0; i < app.osut.size(); ++i)
+        ASSERT_EQ(luettu.osut[i], app.osut[i]) << i;
+    EXPECT_EQ(keraaLukkarivietavat(luettu), teksti);
+}
+
+// Damage far into a large body, in a line that runs over pieces or at the
+// very end, is found as surely as in a small one; a bad line anywhere wins
+// over a number out of place.
+TEST(TimetableFile, DamageAnywhereInALargeBodyIsFound)
+{
+    AppData app;
+    app.osut = monenmuotoisetOsumat();
+    app.osut[19999].ryhmanID = {1};
+    const std::string runko = [&] { // the writer's body, decoded
+        const std::string teksti = keraaLukkarivietavat(app);
+        const size_t alku = teksti.find("<1.0.0.0>\r") + 10;
+        return KPSalaus::KPSkoodaaTeksti(teksti.substr(alku, teksti.find('\r', alku) - alku),
+                                         false);
+    }();
+    const size_t rivi15000 = [&] {
+        size_t kohta = 0;
+        for (int i = 0; i < 15000; ++i)
+            kohta = runko.find('\r', kohta) + 1;
+        return kohta;
+    }();
+    // Line 15000 numbered 15001: its number is its fifth column.
+    std::string vaaraNumero = runko;
+    const size_t numero = [&] {
+        size_t kohta = rivi15000;
+        for (int i = 0; i < 4; ++i)
+            kohta = vaaraNumero.find('\t', kohta) + 1;
+        return kohta;
+    }();
+    vaaraNumero.replace(numero, 5, "15001");
+    // The long class list of line 777 with a field that is no number.
+    std::string pitkaRikki = runko;
+    pitkaRikki.insert(pitkaRikki.find("|70000|"), "|x");
+    struct Tapaus {
+        const char* nimi;
+        std::string runko;
+        LukkariLuku tulos;
+    };
+    const Tapaus tapaukset[] = {
+        {"whole", runko, LukkariLuku::korvattu},
+        {"a CR after the last line", runko + "\r", LukkariLuku::vioittunut},
+        {"the last line short of a column", runko.substr(0, runko.rfind('\t')),
+         LukkariLuku::vioittunut},
+        {"a number out of place", vaaraNumero, LukkariLuku::numeroVaarin},
+        {"a number out of place, then a short last line",
+         vaaraNumero.substr(0, vaaraNumero.rfind('\t')), LukkariLuku::vioittunut},
+        {"a long class list broken", pitkaRikki, LukkariLuku::vioittunut},
+        {"an empty line inside", std::string(runko).insert(rivi15000, "\r"),
+         LukkariLuku::vioittunut},
+    };
+    for (const Tapaus& t : tapaukset) {
+        AppData luettu;
+        luettu.osut.resize(3);
+        EXPECT_EQ(sijoitaLukkariTuodut(luettu, lukkariTeksti(t.runko, ""), nullptr), t.tulos)
+            << t.nimi;
+        EXPECT_EQ(luettu.osut.size(), t.tulos == LukkariLuku::korvattu ? 20000u : 3u) << t.nimi;
+    }
+}
+
 } // namespace

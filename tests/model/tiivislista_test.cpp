@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -44,5 +45,33 @@ TEST(CompactList, RemovesWhatItIsAskedToAndKeepsTheOrder)
         EXPECT_EQ(lista.poistaJos([](int32_t id) { return id % 2 == 0; }),
                   alku.size() - jaavat.size());
         EXPECT_EQ(lista, jaavat);
+    }
+}
+
+TEST(CompactList, ResizesAcrossTheInsideAndHeapBoundaryKeepingItsFirstIds)
+{
+    const std::vector<std::pair<std::vector<int32_t>, size_t>> tapaukset = {
+        {{}, 0},
+        {{}, 3},
+        {{}, 4},
+        {{1, 2}, 1},
+        {{1, 2, 3}, 5},
+        {{1, 2, 3, 4, 5}, 2},
+        {{1, 2, 3, 4, 5}, 9},
+        {{1, 2, 3, 4}, 0},
+    };
+    for (const auto& [alku, n] : tapaukset) {
+        std::vector<int32_t> odotettu = alku;
+        odotettu.resize(n);
+        TiivisLista lista = alku;
+        lista.resize(n);
+        EXPECT_EQ(lista, odotettu) << alku.size() << " to " << n;
+        if (n > 0) {
+            lista[n - 1] = 42; // filled in place, as a reader does
+            EXPECT_EQ(lista.back(), 42);
+            EXPECT_EQ(lista.at(n - 1), 42);
+            EXPECT_EQ(lista.front(), n == 1 ? 42 : odotettu.front());
+        }
+        EXPECT_THROW((void)lista.at(n), std::out_of_range);
     }
 }
