@@ -58,6 +58,30 @@ std::string arvot(const std::vector<int32_t>& pidetty, const std::vector<int32_t
     return ": kept " + arvo(pidetty) + ", counted " + arvo(laskettu);
 }
 
+// The first count of a class row that differs, named; empty when none does.
+std::string riviEro(const OsaPisteet& p, const OsaPisteet& q, const Nimet& nimet)
+{
+    const size_t L = size_t(p.leveys);
+    if (const int64_t k = ero(p.viikonAvaimet, q.viikonAvaimet); k >= 0)
+        return nimet.ryhma(int32_t(k)) + ", lessons and empty days of its week" +
+               arvot(p.viikonAvaimet, q.viikonAvaimet, size_t(k));
+    if (const int64_t k = ero(p.poikkeamat, q.poikkeamat); k >= 0)
+        return nimet.ryhma(int32_t(k)) + ", periods of two entries or entries outside the week" +
+               arvot(p.poikkeamat, q.poikkeamat, size_t(k));
+    if (const int64_t k = ero(p.paivaMaarat, q.paivaMaarat); k >= 0)
+        return nimet.ryhma(int32_t(k / 8)) + ", course lessons of weekday " +
+               std::to_string(k % 8) + arvot(p.paivaMaarat, q.paivaMaarat, size_t(k));
+    for (const bool maarat : {true, false}) {
+        const auto& pidetty = maarat ? p.ryhmaMaarat : p.soluXor;
+        const auto& laskettu = maarat ? q.ryhmaMaarat : q.soluXor;
+        if (const int64_t k = ero(pidetty, laskettu); k >= 0)
+            return nimet.ryhma(int32_t(size_t(k) / L)) + ", " +
+                   (maarat ? "entries" : "entries' positions") + " at period " +
+                   std::to_string(size_t(k) % L) + arvot(pidetty, laskettu, size_t(k));
+    }
+    return {};
+}
+
 } // namespace
 
 std::string AskelPisteytys::tarkista() const
@@ -71,7 +95,6 @@ std::string AskelPisteytys::tarkista() const
     tuore.laskeTaulut(*app_, rivit_, jaksot_, tyhjiaPaivia_, muoto_, ajat);
     const OsaPisteet& q = tuore.p_;
     const Nimet nimet(osut(), *rivit_);
-    const size_t L = size_t(p_.leveys);
 
     // The terms of each lesson, in the order a score is put together.
     for (int32_t i = 0; i < int32_t(osut().size()); ++i) {
@@ -104,24 +127,8 @@ std::string AskelPisteytys::tarkista() const
             return viesti;
     }
 
-    // The counts of each class row.
-    if (const int64_t k = ero(p_.viikonAvaimet, q.viikonAvaimet); k >= 0)
-        return nimet.ryhma(int32_t(k)) + ", lessons and empty days of its week" +
-               arvot(p_.viikonAvaimet, q.viikonAvaimet, size_t(k));
-    if (const int64_t k = ero(p_.poikkeamat, q.poikkeamat); k >= 0)
-        return nimet.ryhma(int32_t(k)) + ", periods of two entries or entries outside the week" +
-               arvot(p_.poikkeamat, q.poikkeamat, size_t(k));
-    if (const int64_t k = ero(p_.paivaMaarat, q.paivaMaarat); k >= 0)
-        return nimet.ryhma(int32_t(k / 8)) + ", course lessons of weekday " +
-               std::to_string(k % 8) + arvot(p_.paivaMaarat, q.paivaMaarat, size_t(k));
-    for (const bool maarat : {true, false}) {
-        const auto& pidetty = maarat ? p_.ryhmaMaarat : p_.soluXor;
-        const auto& laskettu = maarat ? q.ryhmaMaarat : q.soluXor;
-        if (const int64_t k = ero(pidetty, laskettu); k >= 0)
-            return nimet.ryhma(int32_t(size_t(k) / L)) + ", " +
-                   (maarat ? "entries" : "entries' positions") + " at period " +
-                   std::to_string(size_t(k) % L) + arvot(pidetty, laskettu, size_t(k));
-    }
+    if (std::string viesti = riviEro(p_, q, nimet); !viesti.empty())
+        return viesti;
     int64_t pisteet = 0;
     for (const osuma& o : osut())
         pisteet += o.terveys;

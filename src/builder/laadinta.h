@@ -261,6 +261,8 @@ class Laadinta
     bool parannusLooppi();
     bool valmisteleParannus();
     void parannusAskel(Arpoja& arpoja);
+    // Takes the draw of a step back out of the tables and the timetable.
+    void peruArvonta();
     void ajaAskeleenHypyt();
     void valitseIrrotettavat(Arpoja& arpoja, std::vector<int32_t>& irti);
     void paivitaTaulut(bool lisaa);

@@ -424,6 +424,14 @@ void Laadinta::ajaAskeleenHypyt()
     }
 }
 
+void Laadinta::peruArvonta()
+{
+    Ajanotto a(ajat_.peruutus);
+    paivitaTaulut(false);
+    korjaaja_->peru();
+    paivitaTaulut(true);
+}
+
 void Laadinta::parannusAskel(Arpoja& arpoja)
 {
     ParannusTila& t = *parannus_;
@@ -468,11 +476,8 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
     keraaSiirretyt(t, kj);
     const int64_t ennen = t.summa;
     if (!kirjaaPaivat(t, kj, *rivit_, app_.osut, jaksot_)) {
-        Ajanotto a(ajat_.peruutus);
         peruPaivat(t);
-        paivitaTaulut(false);
-        kj.peru();
-        paivitaTaulut(true);
+        peruArvonta();
         tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
         return;
     }
@@ -484,12 +489,7 @@ void Laadinta::parannusAskel(Arpoja& arpoja)
         t.rajaVanha = t.rajaVanha || t.summa != ennen;
         return;
     }
-    {
-        Ajanotto a(ajat_.peruutus);
-        paivitaTaulut(false);
-        kj.peru();
-        paivitaTaulut(true);
-    }
+    peruArvonta();
     peruPaivat(t);
     peruPisteytys(t.siirretyt, ennen);
     tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
