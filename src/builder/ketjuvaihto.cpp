@@ -63,17 +63,7 @@ void Korjaaja::asetaKetjuun(int32_t b, int32_t s)
         jono_.push_back(b);
         return;
     }
-    keraaTormaavat(b, s);
-    const std::vector<int32_t> pois = tormaavat_;
-    for (int32_t c : pois) {
-        Lohko& C = lohkot_[size_t(c)];
-        merkitseMuutos(c);
-        tabu_[int64_t(c) * (P_ + 1) + C.aika] = askel_ + 19 + arpoja_->valilta(21);
-        poista(c);
-        C.paino += 0.1;
-        jono_.push_back(c);
-    }
-    sijoita(b, s);
+    syrjayta(b, s, true);
 }
 
 bool Korjaaja::vaihdaKetju(int32_t b, Arpoja& arpoja)
@@ -87,11 +77,7 @@ bool Korjaaja::vaihdaKetju(int32_t b, Arpoja& arpoja)
     // Overlapping windows would trade a period with itself.
     if (std::abs(s2 - s1) < L.pituus || !keraaKetju(b, s1, s2))
         return false;
-    arpoja_ = &arpoja;
-    aamuEnsin_ = false;
-    tabu_.clear();
-    jono_.clear();
-    askel_ = 0;
+    aloitaArvonta(arpoja);
     int64_t osumia = 0;
     for (const auto& [x, kohde] : ketju_) {
         merkitseMuutos(x);

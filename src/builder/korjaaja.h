@@ -117,6 +117,10 @@ class Korjaaja
     bool korjaaJonosta(int64_t osumia);
     bool keraaKetju(int32_t b, int32_t s1, int32_t s2);
     void asetaKetjuun(int32_t b, int32_t s);
+    // A draw's state made fresh, with the draw's random numbers.
+    void aloitaArvonta(Arpoja& arpoja);
+    // Puts b at s and queues the blocks in its way; kirjaa logs them as moved.
+    void syrjayta(int32_t b, int32_t s, bool kirjaa);
     int32_t ryhmaAlku_ = 0, tilaAlku_ = 0;           // the class rows are [ryhmaAlku_, tilaAlku_)
     std::vector<std::pair<int32_t, int32_t>> ketju_; // (block, its new start)
     std::vector<int32_t> ketjuLeima_;                // per block: in the chain at hand

@@ -250,18 +250,7 @@ void Korjaaja::askel(int32_t b)
     // Now and then a random start, so the search cannot circle for ever.
     if (arpoja_->valilta(100) == 1)
         s = L.alut[size_t(arpoja_->valilta(int32_t(L.alut.size())) - 1)];
-    keraaTormaavat(b, s);
-    const std::vector<int32_t> pois = tormaavat_;
-    for (int32_t c : pois) {
-        Lohko& C = lohkot_[size_t(c)];
-        if (seuraa_)
-            merkitseMuutos(c);
-        tabu_[int64_t(c) * (P_ + 1) + C.aika] = askel_ + 19 + arpoja_->valilta(21);
-        poista(c);
-        C.paino += 0.1;
-        jono_.push_back(c);
-    }
-    sijoita(b, s);
+    syrjayta(b, s, seuraa_);
 }
 
 // Kept blocks first, in order; a kept block that breaks a rule is drawn

@@ -32,6 +32,33 @@ bool Korjaaja::lueAjat()
     return ehja;
 }
 
+void Korjaaja::aloitaArvonta(Arpoja& arpoja)
+{
+    arpoja_ = &arpoja;
+    aamuEnsin_ = false;
+    tabu_.clear();
+    jono_.clear();
+    askel_ = 0;
+}
+
+// The blocks in the way of b at s go back to the queue, barred from the
+// start they leave for a while, and b takes s.
+void Korjaaja::syrjayta(int32_t b, int32_t s, bool kirjaa)
+{
+    keraaTormaavat(b, s);
+    const std::vector<int32_t> pois = tormaavat_;
+    for (int32_t c : pois) {
+        Lohko& C = lohkot_[size_t(c)];
+        if (kirjaa)
+            merkitseMuutos(c);
+        tabu_[int64_t(c) * (P_ + 1) + C.aika] = askel_ + 19 + arpoja_->valilta(21);
+        poista(c);
+        C.paino += 0.1;
+        jono_.push_back(c);
+    }
+    sijoita(b, s);
+}
+
 void Korjaaja::merkitseMuutos(int32_t b)
 {
     if (muuttunut_[size_t(b)])
@@ -42,11 +69,7 @@ void Korjaaja::merkitseMuutos(int32_t b)
 
 bool Korjaaja::korjaa(const std::vector<int32_t>& irti, Arpoja& arpoja)
 {
-    arpoja_ = &arpoja;
-    aamuEnsin_ = false;
-    tabu_.clear();
-    jono_.clear();
-    askel_ = 0;
+    aloitaArvonta(arpoja);
     int64_t osumia = 0;
     for (int32_t b : irti) {
         if (!siirrettava(b) || muuttunut_[size_t(b)])
