@@ -136,14 +136,14 @@ bool kirjoitaPiirrokset(const AppData& app, const fs::path& kansio)
 std::string varausRuudukkoTekstina(const AppData& app)
 {
     std::ostringstream s;
-    const VarausRuudukko g = laskeVarausRuudukko(app.tuntiajat);
+    const VarausRuudukko g = laskeVarausRuudukko(app);
     for (const std::string& p : g.paivat)
         s << "paiva " << p << "\n";
     for (const std::string& a : g.ajat)
         s << "aika " << a << "\n";
     for (int32_t r = 0; r < g.rivit(); ++r) {
         for (int32_t c = 1; c <= viikonpaivia; ++c)
-            s << " " << soluNumero(r, c, g.rivit());
+            s << " " << g.jakso(r, c);
         s << "\n";
     }
     return s.str();
@@ -152,13 +152,8 @@ std::string varausRuudukkoTekstina(const AppData& app)
 std::string valinnatTekstina(const AppData& app)
 {
     std::ostringstream s;
-    const std::vector<std::string> etuliitteet = paivaEtuliitteet(app);
-    for (const std::string& e : etuliitteet)
-        s << "etuliite " << e << "\n";
-    const std::vector<std::string> nimet = opetuspaivienNimet(app);
-    for (size_t i = 0; i < nimet.size(); ++i)
-        s << "nimi " << nimet[i] << " -> " << valitunPaivanEtuliite(etuliitteet, int(i), nimet[i])
-          << "\n";
+    for (const Opetuspaiva& p : opetuspaivat(app))
+        s << "paiva " << p.paiva << " " << p.nimi << "\n";
     return s.str();
 }
 
@@ -173,11 +168,11 @@ std::vector<std::pair<std::string, Tyokalu>> passit(const AppData& app)
     for (int32_t alku : {0, 1, 2})
         t.emplace_back("aamuun-" + std::to_string(alku),
                        [alku](AppData& a) { optimoiAamuun(a, alku); });
-    const std::vector<std::string> paivat = paivaEtuliitteet(app);
+    const std::vector<Opetuspaiva> paivat = opetuspaivat(app);
     if (!app.ryh.empty() && !paivat.empty()) {
         const int32_t ryhma = app.ryh.front().idnro;
-        for (const std::string& paiva : {paivat.front(), paivat.back()})
-            t.emplace_back("tiivista-" + paiva,
+        for (const int32_t paiva : {paivat.front().paiva, paivat.back().paiva})
+            t.emplace_back("tiivista-" + std::to_string(paiva),
                            [=](AppData& a) { tiivistaRyhmanPaiva(a, ryhma, paiva, 1); });
     }
     return t;
@@ -205,9 +200,11 @@ bool kirjoitaSiirrot(const AppData& app, const fs::path& kansio)
 {
     std::ostringstream s;
     AppData kaikki = app;
-    const std::vector<std::string> paivat = paivaEtuliitteet(app);
+    const std::vector<Opetuspaiva> paivat = opetuspaivat(app);
+    const int32_t eka = paivat.empty() ? 0 : paivat.front().paiva;
+    const int32_t kolmas = paivat.size() < 3 ? 0 : paivat[2].paiva;
     for (const Lukkari& l : kaikkiLukkarit(app)) {
-        for (int32_t paiva : {-1, 0, 2}) {
+        for (int32_t paiva : {-1, eka, kolmas}) {
             AppData kopio = app;
             const AamuunTulos t = siirraAamuun(kopio, l.laji, l.id, paiva);
             s << "siirra " << l.nimi << " " << paiva << " siirretyt=" << t.siirretyt
@@ -217,10 +214,10 @@ bool kirjoitaSiirrot(const AppData& app, const fs::path& kansio)
         siirraAamuun(kaikki, l.laji, l.id, -1);
         if (app.tilat.empty() || (l.laji != lajiOpettaja && l.laji != lajiRyhma))
             continue;
-        for (const std::string& paiva : {std::string(), paivat.empty() ? "" : paivat[0]}) {
+        for (const int32_t paiva : {0, eka}) {
             AppData kopio = app;
             const TilaVaraus v{l.laji, l.id, app.tilat.front().idnro, false, true, paiva};
-            s << "tiloita " << l.nimi << " '" << paiva << "' " << asetaTilatieto(kopio, v) << "\n"
+            s << "tiloita " << l.nimi << " " << paiva << " " << asetaTilatieto(kopio, v) << "\n"
               << muutokset(app, kopio);
         }
     }

@@ -43,7 +43,6 @@ Paiva paivaksi(const std::set<int32_t>& paikat, const Paivaruni& runi)
 // The cell a period's lesson belongs in, worked out from its weekday and
 // start alone: the column of its weekday from the first day shown, the row
 // of its start among the distinct starts of the whole week, earliest first.
-// Starts are "HH:MM", so their text order is their time order.
 class OikeatPaikat
 {
   public:
@@ -72,7 +71,7 @@ class OikeatPaikat
   private:
     std::vector<JaksonAika> ajat_;
     int32_t ekaPaiva_;
-    std::vector<std::string> alut_;
+    std::vector<int32_t> alut_;
 };
 
 // Counts the lessons the grid draws in another cell than their own, and
@@ -101,7 +100,7 @@ void raportoiPaikat(const AppData& app, const Viikko& viikko, int64_t naytettavi
         if (tunnettu) {
             const JaksonAika& a = oikeat.aika(o.aikatauluID);
             oma = "column " + std::to_string(oikea.sarake) + " row " + std::to_string(oikea.rivi) +
-                  " (weekday " + std::to_string(a.paiva) + " start " + a.alku + ")";
+                  " (weekday " + std::to_string(a.paiva) + " start " + std::to_string(a.alku) + ")";
         }
         const std::string nimi = size_t(o.aikatauluID) <= app.tuntiajat.size()
                                      ? app.tuntiajat[size_t(o.aikatauluID - 1)].apunimi.str()
@@ -143,7 +142,7 @@ static BenchKomento rekisteroi(
             if (o.aikatauluID >= 1 && o.aikatauluID <= viikko.jaksoja)
                 for (int32_t id : o.ryhmanID)
                     if (auto it = ryhmat.find(id); it != ryhmat.end())
-                        it->second.insert(o.aikatauluID - 1);
+                        it->second.insert(viikko.jaksot[size_t(o.aikatauluID - 1)].aikaNro);
         const size_t paivia = std::min<size_t>(viikko.runit.size(), 7);
         int64_t aukkoja = 0, tyhjia = 0, erot = 0;
         int32_t vahiten = INT32_MAX, eniten = 0;

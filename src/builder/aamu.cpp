@@ -161,7 +161,7 @@ bool ajoMahtuu(const AamuTaulut& taulut, const TiiviitRivit& rivit,
 
 } // namespace
 
-bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti)
+bool Laadinta::koesiirto(int32_t ryhmaID, int32_t paiva, int32_t tunti)
 {
     if (paivat_.empty() || app_.osut.empty())
         return false;
@@ -178,8 +178,8 @@ bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunt
 // Packs the class's lessons of one day from period `tunti` on, keeping their
 // order. The move is tested against the tables with the moving lessons taken
 // out; it never leaves the day, splits a block or puts one across lunch.
-bool Laadinta::koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti,
-                         AamuTaulut& taulut, const TiiviitRivit& rivit)
+bool Laadinta::koesiirto(int32_t ryhmaID, int32_t paiva, int32_t tunti, AamuTaulut& taulut,
+                         const TiiviitRivit& rivit)
 {
     auto& osut = app_.osut;
     if (osut.empty())

@@ -58,7 +58,7 @@ void Laadinta::valmistelePaivat()
             const int32_t id = ajat[size_t(viikko.runit[r].alku)].idnro;
             if (r < size_t(viikonpaivia)) {
                 ekatunnit_[r] = id;
-                paivat_.push_back(viikko.runit[r].etuliite);
+                paivat_.push_back(viikko.runit[r].paiva);
             }
             if (r >= 1 && r <= size_t(viikonpaivia))
                 paivanLoput_.push_back(id);
@@ -123,7 +123,7 @@ void Laadinta::valmisteleSekaisinPaivat(const Viikko& viikko)
             paivia = d + 1;
     for (int32_t d = 0; d < paivia; ++d) {
         const int32_t eka = ekatunnit_[size_t(d)];
-        paivat_.push_back(eka > 0 ? paivaEtuliite(app_.tuntiajat[size_t(eka - 1)].apunimi) : "");
+        paivat_.push_back(eka > 0 ? viikko.jaksot[size_t(eka - 1)].paiva : 0);
         paivanLoput_.push_back(eka > 0 ? vikat[size_t(d)] + 1 : 0);
     }
 }

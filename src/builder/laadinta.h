@@ -191,11 +191,11 @@ class Laadinta
     void hyppytunnitAamuaKohti();
     void optimoiAamuun(int32_t k);
     // Packs class `ryhmaID`'s lessons of day `paiva` from offset `tunti`.
-    bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti);
+    bool koesiirto(int32_t ryhmaID, int32_t paiva, int32_t tunti);
 
     // --- day lists -------------------------------------------------------------
     const std::vector<int32_t>& ekatunnit() const { return ekatunnit_; }
-    const std::vector<std::string>& paivat() const { return paivat_; }
+    const std::vector<int32_t>& paivat() const { return paivat_; }
     const std::string& tiheaPaivalista() const { return tiheaPaivalista_; }
 
     const VaiheAjat& vaiheAjat() const { return ajat_; }
@@ -224,7 +224,7 @@ class Laadinta
                                  int32_t kierros, std::vector<int32_t>& paivanKierros) const;
     bool pakkaaIkkuna(const std::vector<int32_t>& ehdokkaat, int32_t alku, int32_t loppu,
                       AamuTaulut& taulut, const TiiviitRivit& rivit);
-    bool koesiirto(int32_t ryhmaID, const std::string& paiva, int32_t tunti, AamuTaulut& taulut,
+    bool koesiirto(int32_t ryhmaID, int32_t paiva, int32_t tunti, AamuTaulut& taulut,
                    const TiiviitRivit& rivit);
     template <class F> void suojaa(const char* paikka, F&& f);
     void sukupolvi();
@@ -309,7 +309,7 @@ class Laadinta
     // One past the last period id of each day of paivat_, so a day's window
     // never reaches into the next day, also past the seventh.
     std::vector<int32_t> paivanLoput_;
-    std::vector<std::string> paivat_;
+    std::vector<int32_t> paivat_; // the weekday of each day
     std::string tiheaPaivalista_;
     int32_t paivaRuneja_ = 0; // day runs in the periods, before the cut at seven
     int32_t paivaNimia_ = 0;  // weekday names, before the cut at seven

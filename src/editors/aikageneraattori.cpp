@@ -7,6 +7,7 @@
 #include "model/viikko.h"
 #include "model/viikonjarjestys.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace
@@ -41,11 +42,12 @@ Tauko lueTauko(const std::string& alku, const std::string& kesto)
 std::array<std::string, viikonpaivia> paivienEtuliitteet(const std::string& viikonpaivalista)
 {
     std::array<std::string, viikonpaivia> etuliitteet;
-    const std::vector<std::string> nimet = pilko(viikonpaivalista, ',');
+    std::vector<std::string> nimet = pilko(viikonpaivalista, ',');
     if (nimet.size() < 2)
         return etuliitteet;
-    for (size_t d = 0; d < etuliitteet.size() && d < nimet.size(); ++d)
-        etuliitteet[d] = paivaEtuliite(nimet[d]);
+    nimet.resize(std::min(nimet.size(), etuliitteet.size()));
+    const std::vector<std::string> lyhenteet = paivienLyhenteet(nimet);
+    std::copy(lyhenteet.begin(), lyhenteet.end(), etuliitteet.begin());
     return etuliitteet;
 }
 

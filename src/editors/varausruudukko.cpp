@@ -6,39 +6,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-std::string aikaTeksti(const std::string& apunimi)
-{
-    const size_t eka = apunimi.find(' ');
-    if (eka == std::string::npos)
-        return {};
-    const size_t toka = apunimi.find(' ', eka + 1);
-    return apunimi.substr(eka + 1, toka == std::string::npos ? std::string::npos : toka - eka - 1);
-}
-
-VarausRuudukko laskeVarausRuudukko(const std::vector<resurssi>& tuntiajat)
-{
-    std::vector<std::string> etuliitteet;
-    bool alkanut = false;
-    for (const resurssi& r : tuntiajat) {
-        const std::string e = paivaEtuliite(r.apunimi);
-        if (!alkanut && r.apunimi.empty())
-            continue;
-        if (!alkanut || !samaPaivasana(e, etuliitteet.back()))
-            etuliitteet.push_back(e);
-        alkanut = true;
-    }
-
-    VarausRuudukko g;
-    for (size_t d = 0; d < etuliitteet.size() && d < size_t(viikonpaivia); ++d)
-        g.paivat.push_back(etuliitteet[d]);
-    for (const resurssi& r : tuntiajat) {
-        if (etuliitteet.size() >= 2 && samaPaivasana(paivasana(r), etuliitteet[1]))
-            break;
-        g.ajat.push_back(aikaTeksti(r.apunimi));
-    }
-    return g;
-}
-
 int32_t soluNumero(int32_t rivi, int32_t sarake, int32_t rivit)
 {
     return jaksoPaikassa({sarake - 1, rivi}, rivit);
@@ -87,9 +54,9 @@ RuudukonSolu siirraRuudukossa(RuudukonSolu solu, int32_t dRivi, int32_t dSarake,
 VarausRuudukko laskeVarausRuudukko(const AppData& app)
 {
     const Viikko viikko = teeViikko(app);
-    if (!viikko.ajoitettu)
-        return laskeVarausRuudukko(app.tuntiajat);
     VarausRuudukko g;
+    if (!viikko.onJaksoja())
+        return g;
     g.ajat = viikko.aikaTekstit;
     const int32_t R = viikko.riveja();
     const int32_t sarakkeita = std::min(viikko.sarakkeita(), viikonpaivia);
@@ -103,7 +70,9 @@ VarausRuudukko laskeVarausRuudukko(const AppData& app)
             if (id > viikko.jaksoja)
                 continue;
             g.ruudut[size_t(c) * size_t(R) + size_t(r)] = id;
-            sana = paivaEtuliite(app.tuntiajat[size_t(id - 1)].apunimi);
+            const std::string oma = paivaEtuliite(app.tuntiajat[size_t(id - 1)].apunimi);
+            if (!oma.empty())
+                sana = oma;
         }
         g.paivat.push_back(sana);
     }

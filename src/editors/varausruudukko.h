@@ -16,10 +16,9 @@
 struct VarausRuudukko {
     std::vector<std::string> paivat; // heading of day column 1, 2, ... (at most 7)
     std::vector<std::string> ajat;   // time text of each row
-    // In a week whose periods all have a weekday and a clock time, the period
-    // of each cell as the timetable's grid has it (Viikko::ruudut, day column
-    // c from 1 and row r at (c - 1) * rows + r), 0 where none stands; empty
-    // for a grid numbered day by day (soluNumero).
+    // The period of each cell as the timetable's grid has it (Viikko::ruudut,
+    // day column c from 1 and row r at (c - 1) * rows + r), 0 where none
+    // stands; empty for a grid numbered day by day (soluNumero).
     std::vector<int32_t> ruudut;
     int32_t rivit() const { return int32_t(ajat.size()); }
     // Cells of the seven day columns, whether a day stands there or not.
@@ -35,25 +34,11 @@ struct VarausRuudukko {
                                           const std::vector<int32_t>& vanhat) const;
 };
 
-// The grid of the project's week: in a week whose periods all have a weekday
-// and a clock time, a column for each weekday the timetable shows (headed by
-// the day word of its periods, else of its name), the timetable's rows, and
-// each cell the period at that weekday and start; any other week is laid out
-// from the periods alone, as below.
+// The grid of the project's week: a column for each weekday the timetable
+// shows (at most seven, headed by the day word of its periods, else of its
+// name), the timetable's rows, and each cell the period at that weekday and
+// start.
 VarausRuudukko laskeVarausRuudukko(const AppData& app);
-
-// The grid of the periods in week order. A day is a run of periods whose
-// full names begin with the same two characters, compared as the week
-// compares day words (case aside for ASCII letters only); periods with
-// an empty full name before the first named one start no day. The rows are
-// the periods before the first one whose day field (the full name up to its
-// first blank) is the second day's prefix; every period with a single day.
-// Days beyond the seventh get no column.
-VarausRuudukko laskeVarausRuudukko(const std::vector<resurssi>& tuntiajat);
-
-// The time text of a period's full name: what stands between its first and
-// second blank (to the end with one blank, empty with none).
-std::string aikaTeksti(const std::string& apunimi);
 
 int32_t soluNumero(int32_t rivi, int32_t sarake, int32_t rivit);
 

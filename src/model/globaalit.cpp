@@ -1,6 +1,6 @@
 #include "model/globaalit.h"
 
-#include "model/viikko.h"
+#include "model/jaksonaika.h"
 
 #include <climits>
 #include <utility>
@@ -89,16 +89,15 @@ int32_t g_tunnintYhteensa(const AppData& app, int32_t laji, int32_t id)
 
 bool g_onkoSamapaiva(const AppData& app, int32_t aika1, int32_t aika2)
 {
-    std::string eka, toka;
-    for (const resurssi& r : app.tuntiajat) {
-        if (r.idnro == aika1)
-            eka = paivaEtuliite(r.apunimi);
-        if (r.idnro == aika2)
-            toka = paivaEtuliite(r.apunimi);
-        if (!eka.empty() && !toka.empty())
-            return samaPaivasana(eka, toka);
+    const std::vector<JaksonAika> ajat = jaksojenAjat(app);
+    int32_t eka = 0, toka = 0;
+    for (size_t k = 0; k < app.tuntiajat.size() && (eka == 0 || toka == 0); ++k) {
+        if (eka == 0 && app.tuntiajat[k].idnro == aika1)
+            eka = ajat[k].paiva;
+        if (toka == 0 && app.tuntiajat[k].idnro == aika2)
+            toka = ajat[k].paiva;
     }
-    return false;
+    return eka > 0 && eka == toka;
 }
 
 int32_t hex2desi(const std::string& teksti)

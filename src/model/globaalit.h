@@ -18,8 +18,7 @@ int32_t palautaMaaraResurssi(const std::vector<resurssi>& lista, int32_t id);
 // weeks adds nothing. A class named twice in a course counts twice.
 int32_t g_tunnintYhteensa(const AppData& app, int32_t laji, int32_t id);
 
-// True when both periods exist and the day prefixes of their full names are
-// not empty and name one day by the week's rule (samaPaivasana, model/viikko.h).
+// True when both periods exist and stand on one weekday (model/jaksonaika.h).
 bool g_onkoSamapaiva(const AppData& app, int32_t aika1, int32_t aika2);
 
 // The two hexadecimal digits at the ends of the text ("FF" 255); a byte that

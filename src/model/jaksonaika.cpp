@@ -2,51 +2,138 @@
 
 #include "model/appdata.h"
 #include "model/tekstiapu.h"
-#include "model/viikko.h"
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace
 {
-
-// The number of the one weekday of the list whose prefix is sana; 0 when
-// none or several are.
-int32_t paivaListalla(const std::string& lista, const std::string& sana)
-{
-    const std::vector<std::string> nimet = pilko(lista, ',');
-    if (nimet.size() < 2)
-        return 0;
-    int32_t loydetty = 0;
-    for (size_t k = 0; k < nimet.size() && k < size_t(viikonpaivia); ++k) {
-        if (!samaPaivasana(paivaEtuliite(nimet[k]), sana))
-            continue;
-        if (loydetty > 0)
-            return 0;
-        loydetty = int32_t(k) + 1;
-    }
-    return loydetty;
-}
-
-// The day word of a full name: its first two characters before a blank;
-// none without a blank.
-std::string paivanSana(const std::string& apunimi)
-{
-    const size_t tyhja = apunimi.find(' ');
-    return tyhja == std::string::npos ? std::string() : paivaEtuliite(apunimi.substr(0, tyhja));
-}
 
 bool numero(char c)
 {
     return c >= '0' && c <= '9';
 }
 
+char pieneksi(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 char pieni(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool kirjain(char c)
+{
+    return pieni(c) >= 'a' && pieni(c) <= 'z';
+}
+
+// Does teksti begin with alku, ASCII letters compared without case?
+bool alkaa(std::string_view teksti, std::string_view alku)
+{
+    return !alku.empty() && teksti.size() >= alku.size() &&
+           samaPaivasana(teksti.substr(0, alku.size()), alku);
+}
+
+// The day word of a full name and where its time text begins.
+struct Nimenosat {
+    std::string sana;
+    size_t aika = 0;
+};
+
+Nimenosat osat(const std::string& apunimi)
+{
+    size_t i = 0;
+    while (i < apunimi.size() && apunimi[i] == ' ')
+        ++i;
+    const size_t tyhja = apunimi.find(' ', i);
+    if (i >= apunimi.size() || numero(apunimi[i]) || tyhja == std::string::npos)
+        return {{}, i};
+    Nimenosat o{apunimi.substr(i, tyhja - i), tyhja};
+    while (o.aika < apunimi.size() && apunimi[o.aika] == ' ')
+        ++o.aika;
+    return o;
+}
+
+// The number 1 to 7 of the one weekday of the list that sana names; 0 when
+// it names none or several.
+int32_t paivaListalla(const std::vector<std::string>& nimet, const std::string& sana)
+{
+    const auto yksi = [&](auto nimeaa) {
+        int32_t loydetty = 0;
+        for (size_t k = 0; k < nimet.size() && k < size_t(viikonpaivia); ++k) {
+            if (!nimeaa(nimet[k]))
+                continue;
+            if (loydetty > 0)
+                return -1;
+            loydetty = int32_t(k) + 1;
+        }
+        return loydetty;
+    };
+    const int32_t alusta = yksi([&](const std::string& nimi) { return alkaa(nimi, sana); });
+    if (alusta != 0)
+        return std::max(alusta, 0);
+    const std::string kaksi = paivaEtuliite(sana);
+    return std::max(
+        yksi([&](const std::string& nimi) { return samaPaivasana(paivaEtuliite(nimi), kaksi); }),
+        0);
+}
+
+// The weekday of each period by position; see jaksojenAjat.
+std::vector<int32_t> paivat(const std::vector<std::string>& sanat,
+                            const std::vector<std::string>& paivalistat)
+{
+    std::vector<std::string> eri;
+    std::unordered_map<std::string, size_t> kohdat;
+    for (const std::string& s : sanat)
+        if (!s.empty() && kohdat.try_emplace(paivanAvain(s), eri.size()).second)
+            eri.push_back(s);
+
+    std::vector<std::vector<std::string>> listat;
+    for (const std::string& lista : paivalistat)
+        if (std::vector<std::string> nimet = pilko(lista, ','); nimet.size() >= 2)
+            listat.push_back(std::move(nimet));
+    std::vector<int32_t> numerot(eri.size(), 0);
+    bool luettu = false;
+    for (size_t l = 0; !luettu && l < listat.size() && !eri.empty(); ++l) {
+        luettu = true;
+        for (size_t k = 0; k < eri.size() && luettu; ++k)
+            luettu = (numerot[k] = paivaListalla(listat[l], eri[k])) > 0;
+    }
+    // No one list holds them all: each word takes the first list's that
+    // names it, so a period typed in one language into a week written in
+    // another keeps its day, while a word no list names leaves them all.
+    for (size_t k = 0; !luettu && k < eri.size(); ++k) {
+        numerot[k] = 0;
+        for (size_t l = 0; numerot[k] == 0 && l < listat.size(); ++l)
+            numerot[k] = paivaListalla(listat[l], eri[k]);
+        if (numerot[k] == 0)
+            break;
+        luettu = k + 1 == eri.size();
+    }
+
+    std::vector<int32_t> tulos(sanat.size(), 0);
+    int32_t edellinen = 0;
+    std::string edellinenSana;
+    for (size_t k = 0; k < sanat.size(); ++k) {
+        if (!sanat[k].empty()) {
+            if (luettu)
+                edellinen = numerot[kohdat.at(paivanAvain(sanat[k]))];
+            else if (edellinen == 0 || !samaPaivasana(sanat[k], edellinenSana))
+                ++edellinen;
+            edellinenSana = sanat[k];
+        }
+        tulos[k] = edellinen;
+    }
+    // Periods before the first day word stand on its day.
+    const auto eka = std::find_if(tulos.begin(), tulos.end(), [](int32_t p) { return p > 0; });
+    std::fill(tulos.begin(), eka, eka == tulos.end() ? 1 : *eka);
+    return tulos;
 }
 
 // A clock time at the head of a time text, as it was written.
@@ -56,57 +143,62 @@ struct Kello {
     int32_t minuutit = 0;
     bool etunolla = false; // "08:00": written for the 24-hour clock
     char puoli = 0;        // 'a' or 'p' when marked am or pm
-    std::string teksti;    // the time text up to its first dash or blank
 };
 
-// "8:00-8:45", "08.00—08.45", "1:05 pm—1:50 pm".
-Kello luekello(const std::string& apunimi)
+// Is position i of s the end of a start: the text's end, a blank or a dash?
+bool alunLoppu(const std::string& s, size_t i)
+{
+    if (i >= s.size() || s[i] == ' ' || s[i] == '-')
+        return true;
+    // U+2010 to U+2015 (hyphens, en and em dash) and U+2212 (minus).
+    const auto u = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    return i + 2 < s.size() &&
+           ((u(i) == 0xE2 && u(i + 1) == 0x80 && u(i + 2) >= 0x90 && u(i + 2) <= 0x95) ||
+            (u(i) == 0xE2 && u(i + 1) == 0x88 && u(i + 2) == 0x92));
+}
+
+// "8:00-8:45", "08.00—08.45", "8h00", "8h", "1:05 pm—1:50 pm".
+Kello luekello(const std::string& s, size_t i)
 {
     Kello k;
-    const size_t tyhja = apunimi.find(' ');
-    if (tyhja == std::string::npos)
+    const size_t alku = i;
+    while (i < s.size() && i - alku < 2 && numero(s[i]))
+        k.tunnit = k.tunnit * 10 + (s[i++] - '0');
+    if (i == alku || i >= s.size())
         return k;
-    const std::string loppu = apunimi.substr(tyhja + 1);
-    const size_t raja = loppu.find_first_of(" -\xE2"); // \xE2 opens an en or em dash
-    k.teksti = loppu.substr(0, raja);
-    const std::string& aika = k.teksti;
-    size_t i = 0;
-    while (i < aika.size() && i < 2 && numero(aika[i]))
-        k.tunnit = k.tunnit * 10 + (aika[i++] - '0');
-    if (i == 0 || i + 3 != aika.size() || (aika[i] != ':' && aika[i] != '.') ||
-        !numero(aika[i + 1]) || !numero(aika[i + 2]))
+    k.etunolla = i - alku == 2 && s[alku] == '0';
+    const char erotin = pieni(s[i++]);
+    if (erotin == ':' || erotin == '.' || (erotin == 'h' && i + 1 < s.size() && numero(s[i]))) {
+        if (i + 1 >= s.size() || !numero(s[i]) || !numero(s[i + 1]))
+            return k;
+        k.minuutit = (s[i] - '0') * 10 + (s[i + 1] - '0');
+        i += 2;
+    } else if (erotin != 'h') {
         return k;
-    k.luettu = true;
-    k.etunolla = i == 2 && aika[0] == '0';
-    k.minuutit = (aika[i + 1] - '0') * 10 + (aika[i + 2] - '0');
-    // An am or pm mark may follow after blanks: "am", "a.m.", "PM".
-    size_t j = raja == std::string::npos ? loppu.size() : raja;
-    while (j < loppu.size() && loppu[j] == ' ')
-        ++j;
-    if (j + 1 < loppu.size() && (pieni(loppu[j]) == 'a' || pieni(loppu[j]) == 'p')) {
-        size_t m = j + 1;
-        if (loppu[m] == '.' && m + 1 < loppu.size())
-            ++m;
-        const bool loppuu =
-            m + 1 >= loppu.size() || !((pieni(loppu[m + 1]) >= 'a' && pieni(loppu[m + 1]) <= 'z'));
-        if (pieni(loppu[m]) == 'm' && loppuu)
-            k.puoli = pieni(loppu[j]);
     }
+    if (k.minuutit > 59)
+        return k;
+    // An am or pm mark may follow after blanks: "am", "a.m.", "PM".
+    size_t j = i;
+    while (j < s.size() && s[j] == ' ')
+        ++j;
+    if (j + 1 < s.size() && (pieni(s[j]) == 'a' || pieni(s[j]) == 'p')) {
+        size_t m = j + 1;
+        if (s[m] == '.' && m + 1 < s.size())
+            ++m;
+        if (pieni(s[m]) == 'm' && !(m + 1 < s.size() && kirjain(s[m + 1]))) {
+            k.puoli = pieni(s[j]);
+            i = m + 1 < s.size() && s[m + 1] == '.' ? m + 2 : m + 1;
+        }
+    }
+    k.luettu = alunLoppu(s, i);
     return k;
 }
 
-std::string kellonaika(int32_t minuutit)
-{
-    const auto kaksi = [](int32_t n) {
-        return std::string(1, char('0' + n / 10)) + char('0' + n % 10);
-    };
-    return kaksi(minuutit / 60 % 100) + ":" + kaksi(minuutit % 60);
-}
-
 // Minutes after midnight of a time written on the 12-hour clock. Unmarked,
-// it takes the half of the day that puts it nearest `edellinen`, the latest
-// start before it on its day (-1 for none: the morning).
-int32_t kahdentoistaMinuutit(const Kello& k, int32_t edellinen)
+// it is a school day's: afternoon from 1 to 6 o'clock, morning from 7 to
+// 11, noon at 12, wherever the period stands in the list.
+int32_t kahdentoistaMinuutit(const Kello& k)
 {
     const int32_t aamu = (k.tunnit % 12) * 60 + k.minuutit;
     if (k.puoli == 'a')
@@ -114,66 +206,64 @@ int32_t kahdentoistaMinuutit(const Kello& k, int32_t edellinen)
     if (k.puoli == 'p')
         return aamu + 720;
     const int32_t kirjoitettu = k.tunnit * 60 + k.minuutit; // 12:15 is noon
-    if (edellinen < 0 || k.tunnit >= 12)
+    if (k.tunnit >= 12 || k.tunnit == 0)
         return kirjoitettu;
-    const int32_t iltapaiva = kirjoitettu + 720;
-    return std::abs(iltapaiva - edellinen) < std::abs(kirjoitettu - edellinen) ? iltapaiva
-                                                                               : kirjoitettu;
-}
-
-// The weekday of each period, by position.
-std::vector<int32_t> paivat(const std::vector<resurssi>& jaksot,
-                            const std::vector<std::string>& paivalistat)
-{
-    std::vector<int32_t> tulos;
-    tulos.reserve(jaksot.size());
-    std::unordered_map<std::string, int32_t> tunnetut;
-    int32_t edellinen = 0;
-    for (const resurssi& jakso : jaksot) {
-        const std::string sana = paivanSana(jakso.apunimi);
-        if (sana.empty()) {
-            tulos.push_back(0);
-            continue;
-        }
-        auto [paiva, uusi] = tunnetut.try_emplace(paivanAvain(sana), 0);
-        for (size_t l = 0; uusi && paiva->second == 0 && l < paivalistat.size(); ++l)
-            paiva->second = paivaListalla(paivalistat[l], sana);
-        if (paiva->second == 0)
-            paiva->second = edellinen + 1;
-        tulos.push_back(edellinen = paiva->second);
-    }
-    return tulos;
+    return k.tunnit <= 6 ? kirjoitettu + 720 : kirjoitettu;
 }
 
 } // namespace
 
+std::string paivanAvain(std::string_view sana)
+{
+    std::string avain(sana);
+    std::transform(avain.begin(), avain.end(), avain.begin(), pieneksi);
+    return avain;
+}
+
+bool samaPaivasana(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return pieneksi(x) == pieneksi(y);
+           });
+}
+
+std::string paivaEtuliite(const std::string& nimi)
+{
+    size_t i = 0;
+    for (int merkit = 0; merkit < 2 && i < nimi.size(); ++merkit) {
+        ++i;
+        // Skip the continuation bytes of a multi-byte character.
+        while (i < nimi.size() && (static_cast<unsigned char>(nimi[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return nimi.substr(0, i);
+}
+
 int32_t alunMinuutit(const JaksonAika& aika)
 {
-    const std::string& a = aika.alku;
-    if (a.size() != 5 || a[2] != ':' || !numero(a[0]) || !numero(a[1]) || !numero(a[3]) ||
-        !numero(a[4]))
-        return -1;
-    return ((a[0] - '0') * 10 + (a[1] - '0')) * 60 + (a[3] - '0') * 10 + (a[4] - '0');
+    return aika.kello() ? aika.alku : -1;
 }
 
 std::vector<std::string> tunnetutPaivalistat(const AppData& app)
 {
-    std::vector<std::string> listat{tk_kielet::Viikonpaivalista()};
+    std::vector<std::string> listat{app.g_paivalista_taysi, tk_kielet::Viikonpaivalista()};
     for (std::string& lista : tekstihaku::kaikkiPaivalistat())
         listat.push_back(std::move(lista));
-    listat.push_back(app.g_paivalista_taysi);
     return listat;
 }
 
 std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
                                      const std::vector<std::string>& paivalistat)
 {
-    const std::vector<int32_t> paivaNrot = paivat(jaksot, paivalistat);
+    std::vector<std::string> sanat;
     std::vector<Kello> kellot;
+    sanat.reserve(jaksot.size());
     kellot.reserve(jaksot.size());
     bool merkitty = false, vuorokausi = false;
     for (const resurssi& jakso : jaksot) {
-        kellot.push_back(luekello(jakso.apunimi));
+        Nimenosat o = osat(jakso.apunimi);
+        kellot.push_back(luekello(jakso.apunimi, o.aika));
+        sanat.push_back(std::move(o.sana));
         const Kello& k = kellot.back();
         if (!k.luettu)
             continue;
@@ -183,25 +273,23 @@ std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
     // Marks make a 12-hour week; without them, only hours 1 to 12 written
     // without a leading zero may be one.
     const bool puolipaivat = merkitty || !vuorokausi;
+    const std::vector<int32_t> paivaNrot = paivat(sanat, paivalistat);
 
-    std::vector<JaksonAika> ajat;
-    ajat.reserve(jaksot.size());
-    std::unordered_map<int32_t, int32_t> myohaisin; // latest start so far, by weekday
+    std::vector<JaksonAika> ajat(jaksot.size());
+    std::unordered_map<int32_t, int32_t> viimeisin; // start of the period listed last, by weekday
+    std::map<std::pair<int32_t, int32_t>, int32_t> arvattuja; // by weekday and start
     for (size_t k = 0; k < jaksot.size(); ++k) {
-        JaksonAika a;
+        JaksonAika& a = ajat[k];
         a.paiva = paivaNrot[k];
         const Kello& kello = kellot[k];
         if (!kello.luettu) {
-            a.alku = kello.teksti;
-        } else if (!puolipaivat) {
-            a.alku = kellonaika(kello.tunnit * 60 + kello.minuutit);
-        } else {
-            const auto m = myohaisin.try_emplace(a.paiva, -1).first;
-            const int32_t minuutit = kahdentoistaMinuutit(kello, m->second);
-            m->second = std::max(m->second, minuutit);
-            a.alku = kellonaika(minuutit);
+            const auto v = viimeisin.find(a.paiva);
+            a.alku = v == viimeisin.end() ? -1 : v->second;
+            a.arvattu = ++arvattuja[{a.paiva, a.alku}];
+            continue;
         }
-        ajat.push_back(std::move(a));
+        a.alku = puolipaivat ? kahdentoistaMinuutit(kello) : kello.tunnit * 60 + kello.minuutit;
+        viimeisin[a.paiva] = a.alku;
     }
     return ajat;
 }
@@ -209,4 +297,34 @@ std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
 std::vector<JaksonAika> jaksojenAjat(const AppData& app)
 {
     return jaksojenAjat(app.tuntiajat, tunnetutPaivalistat(app));
+}
+
+std::string aikaTeksti(const std::string& apunimi)
+{
+    std::string t = apunimi.substr(std::min(osat(apunimi).aika, apunimi.size()));
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
+
+std::vector<std::string> paivienLyhenteet(const std::vector<std::string>& nimet)
+{
+    std::vector<std::string> lyhenteet;
+    for (size_t d = 0; d < nimet.size(); ++d) {
+        std::string l = paivaEtuliite(nimet[d]);
+        const auto jaettu = [&] {
+            for (size_t e = 0; e < nimet.size(); ++e)
+                if (e != d && alkaa(nimet[e], l))
+                    return true;
+            return false;
+        };
+        while (l.size() < nimet[d].size() && jaettu()) {
+            size_t i = l.size() + 1;
+            while (i < nimet[d].size() && (static_cast<unsigned char>(nimet[d][i]) & 0xC0) == 0x80)
+                ++i;
+            l = nimet[d].substr(0, i);
+        }
+        lyhenteet.push_back(std::move(l));
+    }
+    return lyhenteet;
 }

@@ -1,51 +1,101 @@
-// When a period stands in the week: its weekday and its start, read from its
-// full name ("Mo 8:00-8:45"). Every part of the program that asks on which
-// day and at what time a period is reads it here, so the screen, the files,
-// the builder and the conflict list agree on one time.
+// When a period stands in the week: its weekday and its start, read once
+// from its full name ("Mo 8:00-8:45"). Every part of the program that asks
+// on which day and at what time a period is takes it from here, so the
+// screen, the printer, the web pages, the files, the builder, the tools and
+// the conflict list agree on one time. No other code reads day words or
+// clock text.
 #pragma once
 
 #include "model/records.h"
+#include "model/viikonpaivia.h"
 
+#include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct AppData;
 
-struct JaksonAika {
-    // The weekday, 1 (Monday) to 7 and on; 0 for a period whose full name has
-    // no day word. A day word that names a weekday of the lists gives its
-    // number; one that names none is the day after the day before it
-    // (Monday when it comes first), so a week named in another language
-    // keeps its days in order.
-    int32_t paiva = 0;
-    // The start on the 24-hour clock: "08:00" for a full name whose time text
-    // begins with hours and minutes, else that time text as it stands up to
-    // its dash.
-    std::string alku;
+// One rule compares day words and prefixes everywhere: ASCII letters
+// without regard to case, every other byte as it is, so "ma", "Ma" and "MA"
+// are one day. Period names and weekday names are typed by hand in
+// different places, and a planner who writes "ma 8:00" means Monday: equal
+// when they differ at most in the case of ASCII letters.
+bool samaPaivasana(std::string_view a, std::string_view b);
 
-    bool operator==(const JaksonAika&) const = default;
+// The key under which day words equal by the rule above fall together.
+std::string paivanAvain(std::string_view sana);
+
+// The first two characters of a name (UTF-8 code points, not bytes).
+std::string paivaEtuliite(const std::string& nimi);
+
+struct JaksonAika {
+    // The weekday, 1 (Monday) to 7; past 7 for days of a week whose day
+    // words no weekday list names. 0 only for a week without periods.
+    int32_t paiva = 0;
+    // The start in minutes after midnight, on the 24-hour clock. For a
+    // period whose name has no start it can read, the start of the period
+    // listed before it on its day (-1 when none is).
+    int32_t alku = -1;
+    // 0 for a start read from the name; else the period's place, from 1,
+    // among those of its day listed after the same read start, so such a
+    // period stands right after the one listed before it, never shares its
+    // time with another, and the n-th of each day share a row.
+    int32_t arvattu = 0;
+
+    bool kello() const { return arvattu == 0 && alku >= 0; }
+    auto operator<=>(const JaksonAika&) const = default;
 };
 
-// Minutes after midnight of a start read as a clock time; -1 for any other.
+// "Same weekday and start" as one value: equal for two periods exactly when
+// they stand at one time, and ordered as the week runs.
+using AikaAvain = JaksonAika;
+inline AikaAvain aikaAvain(const JaksonAika& a)
+{
+    return a;
+}
+
+// Minutes after midnight of a start read from the name; -1 for any other.
 int32_t alunMinuutit(const JaksonAika& aika);
 
-// The weekday lists a day word is looked up in, first match first: the
-// running language's default, every language's the program has (so a week
-// named in one language is known in another), the user's own.
+// The weekday lists a week's day words are looked up in, first list first:
+// the planner's own, the running language's, then every language's the
+// program has (so a week named in one language is known in another).
 std::vector<std::string> tunnetutPaivalistat(const AppData& app);
 
-// The weekday and start of each period, by position. A day word is looked
-// up by its first two characters; a list in which it names no weekday or
-// more than one is passed over.
+// The weekday and start of each period, by position.
 //
-// A week written on the 12-hour clock ("Mo 11:30", "Mo 1:05") has no hour
-// past 12 and no hour with a leading zero; in it a time marked am or pm is
-// read so, and an unmarked one is read in the half of the day that puts it
-// nearest the latest start before it on the same day, so the afternoon
-// follows the morning while two morning periods out of order stay morning.
+// The day word is the text before the first blank, unless that begins with
+// a digit (a period named "15:50-16:35" has none). A week's day words are
+// read as one set: the first list that names a weekday for every one of
+// them gives each its weekday. A word names the weekday whose name it
+// begins (as "Mer" does "Mercredi"), else the one whose first two
+// characters it shares; a word that names two weekdays of a list names
+// none there. Where no one list names them all, each word takes the
+// weekday of the first list that names it; where some word no list names,
+// the days follow the list as it is written: a new day wherever the word
+// changes. A period without a day
+// word stands on the day of the period listed before it (the first on the
+// day of the first that has one).
+//
+// A start is written "8:00", "08:00", "8.00", "8h00" or "8h", with or
+// without am or pm, before any dash. A week written on the 12-hour clock
+// has no hour past 12 and no hour with a leading zero; in it a time marked
+// am or pm is read so, and an unmarked one is afternoon from 1 to 6
+// o'clock, morning from 7 to 11 and noon at 12, wherever it is listed.
 std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
                                      const std::vector<std::string>& paivalistat);
 
 // The same with the lists tunnetutPaivalistat gives.
 std::vector<JaksonAika> jaksojenAjat(const AppData& app);
+
+// The time text of a period as a row of the week is labelled: the text
+// after its day word ("8:00-8:45" of "Mo 8:00-8:45"; "1:05 pm-1:50 pm" of
+// "Mo 1:05 pm-1:50 pm"), the whole name when it has no day word.
+std::string aikaTeksti(const std::string& apunimi);
+
+// The shortest start of each weekday name, two characters at least, that
+// begins no other name of the list, so a week named with them reads back
+// day by day ("Qua" and "Qui" of Quarta and Quinta).
+std::vector<std::string> paivienLyhenteet(const std::vector<std::string>& nimet);

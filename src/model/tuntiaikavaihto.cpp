@@ -7,17 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace
 {
-
-std::string avain(const JaksonAika& a)
-{
-    return std::to_string(a.paiva) + '\n' + a.alku;
-}
 
 // The new period each old period id takes, when it has one.
 class Parit
@@ -27,13 +23,13 @@ class Parit
           const std::vector<JaksonAika>& uudetAjat)
         : uusia_(int32_t(uudetAjat.size()))
     {
-        std::unordered_map<std::string, std::vector<int32_t>> uudet;
+        std::map<AikaAvain, std::vector<int32_t>> uudet;
         for (size_t k = 0; k < uudetAjat.size(); ++k)
-            uudet[avain(uudetAjat[k])].push_back(int32_t(k) + 1);
-        std::unordered_map<std::string, size_t> kaytetty;
+            uudet[aikaAvain(uudetAjat[k])].push_back(int32_t(k) + 1);
+        std::map<AikaAvain, size_t> kaytetty;
         for (size_t k = 0; k < vanhat.size(); ++k) {
             vanhat_.insert(vanhat[k].idnro);
-            const std::string a = avain(vanhatAjat[k]);
+            const AikaAvain a = aikaAvain(vanhatAjat[k]);
             const auto ehdokkaat = uudet.find(a);
             const size_t n = kaytetty[a]++;
             if (ehdokkaat != uudet.end() && n < ehdokkaat->second.size())

@@ -3,108 +3,55 @@
 #include "model/appdata.h"
 #include "model/jaksonaika.h"
 #include "model/tekstiapu.h"
-#include "model/tuntiaikavaihto.h"
 
 #include <algorithm>
+#include <climits>
+#include <map>
 
 namespace
 {
 
 const std::string tyhjaNimi;
 
-char pieneksi(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 std::string viimeisetKaksi(const std::string& s)
 {
     return s.size() <= 2 ? s : s.substr(s.size() - 2);
 }
 
-// The day runs of the periods taken in the order jarjestys (positions in
-// ajat); a run's alku and loppu count places in that order.
-std::vector<Paivaruni> teeRunit(const std::vector<resurssi>& ajat,
-                                const std::vector<int32_t>& jarjestys)
-{
-    std::vector<Paivaruni> runit;
-    bool auki = false;
-    for (size_t k = 0; k < jarjestys.size(); ++k) {
-        const std::string p = paivaEtuliite(ajat[size_t(jarjestys[k])].apunimi);
-        const int32_t kohta = int32_t(k);
-        if (auki ? !samaPaivasana(p, runit.back().etuliite) : !p.empty()) {
-            runit.push_back({p, kohta, kohta});
-            auki = !p.empty();
-        }
-        if (!runit.empty())
-            runit.back().loppu = kohta + 1;
-    }
-    return runit;
-}
-
-// The day runs in list order, as the week is shown.
-std::vector<Paivaruni> teeRunit(const std::vector<resurssi>& ajat)
-{
-    std::vector<int32_t> listassa(ajat.size());
-    for (size_t k = 0; k < ajat.size(); ++k)
-        listassa[k] = int32_t(k);
-    return teeRunit(ajat, listassa);
-}
-
-// The positions of the periods in time order (ViikonJakso::aikaNro). A list
-// in order gives 0, 1, 2 ...: the stable sort keeps it as it is.
+// The positions of the periods in time order: by weekday, then start, the
+// list order kept between equals.
 std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat)
 {
-    const size_t n = ajat.size();
-    std::vector<int32_t> paiva(n, 0);
-    for (size_t k = 0; k < n; ++k)
-        paiva[k] = ajat[k].paiva > 0 ? ajat[k].paiva : k > 0 ? paiva[k - 1] : 0;
-    std::unordered_map<int32_t, bool> kellolla;
-    for (size_t k = 0; k < n; ++k) {
-        auto it = kellolla.try_emplace(paiva[k], true).first;
-        it->second = it->second && alunMinuutit(ajat[k]) >= 0;
-    }
-    std::vector<int32_t> jarjestys(n);
-    for (size_t k = 0; k < n; ++k)
+    std::vector<int32_t> jarjestys(ajat.size());
+    for (size_t k = 0; k < ajat.size(); ++k)
         jarjestys[k] = int32_t(k);
     std::stable_sort(jarjestys.begin(), jarjestys.end(), [&](int32_t x, int32_t y) {
-        const size_t a = size_t(x), b = size_t(y);
-        if (paiva[a] != paiva[b])
-            return paiva[a] < paiva[b];
-        return kellolla[paiva[a]] && ajat[a].alku < ajat[b].alku;
+        return aikaAvain(ajat[size_t(x)]) < aikaAvain(ajat[size_t(y)]);
     });
     return jarjestys;
 }
 
-void taytaJaksot(Viikko& v, const AppData& app, const std::vector<JaksonAika>& milloin)
+void taytaJaksot(Viikko& v, const AppData& app)
 {
-    const auto& ajat = app.tuntiajat;
-    v.jaksot.assign(ajat.size(), {});
-    const std::vector<int32_t> jarjestys = aikajarjestys(milloin);
-    // The day runs in time order: a period swapped into another day's place
-    // or a day given twice makes no run of its own.
-    const std::vector<Paivaruni> runit = teeRunit(ajat, jarjestys);
-    // Day run of each period; -1 before the first run opens.
-    std::vector<int32_t> runi(ajat.size(), -1);
-    for (size_t r = 0; r < runit.size(); ++r)
-        for (int32_t k = runit[r].alku; k < runit[r].loppu; ++k)
-            runi[size_t(jarjestys[size_t(k)])] = int32_t(r);
+    const auto& tuntiajat = app.tuntiajat;
+    const std::vector<JaksonAika>& ajat = v.ajat;
+    v.jaksot.assign(tuntiajat.size(), {});
+    const std::vector<int32_t> jarjestys = aikajarjestys(ajat);
 
-    // Number of the first run of each day word's key.
-    std::unordered_map<std::string, int32_t> runienNumerot;
-    for (size_t r = 0; r < runit.size(); ++r)
-        if (!runit[r].etuliite.empty())
-            runienNumerot.try_emplace(paivanAvain(runit[r].etuliite), int32_t(r) + 1);
+    // The number of each weekday among the week's, from 1.
+    std::map<int32_t, int32_t> paivaNrot;
+    for (const JaksonAika& a : ajat)
+        paivaNrot.emplace(a.paiva, 0);
+    int32_t nro = 0;
+    for (auto& [paiva, n] : paivaNrot)
+        n = ++nro;
 
-    std::unordered_map<std::string, int32_t> ensimmaiset;
-    std::unordered_map<std::string, int32_t> avaimet{{"", 0}};
-    for (size_t k = 0; k < ajat.size(); ++k) {
-        const resurssi& r = ajat[k];
+    std::map<AikaAvain, int32_t> ensimmaiset;
+    for (size_t k = 0; k < tuntiajat.size(); ++k) {
+        const resurssi& r = tuntiajat[k];
         ViikonJakso& j = v.jaksot[k];
-        const std::string etu = paivaEtuliite(r.nimi);
-        j.paiva = avaimet.try_emplace(paivanAvain(etu), int32_t(avaimet.size())).first->second;
-        const auto nro = runienNumerot.find(paivanAvain(paivaEtuliite(r.apunimi)));
-        j.paivaNro = nro == runienNumerot.end() ? 0 : nro->second;
+        j.paiva = ajat[k].paiva;
+        j.paivaNro = paivaNrot[j.paiva];
         const std::string loppu = viimeisetKaksi(r.nimi);
         j.numero = alkunumero(loppu);
         j.ennenLounasta = alkunumero(r.kuvaus.substr(0, 2));
@@ -112,43 +59,41 @@ void taytaJaksot(Viikko& v, const AppData& app, const std::vector<JaksonAika>& m
         const std::string siirto = loppu + ";" + r.kuvaus;
         j.siirtoNumero = alkunumero(kentta(siirto, ';', 1));
         j.lounasRaja = alkunumero(kentta(kentta(siirto, ';', 2), '-', 1));
-        const JaksonAika& a = milloin[k];
-        j.ajanJakso = int32_t(k);
-        if (a.paiva > 0 && !a.alku.empty())
-            j.ajanJakso =
-                ensimmaiset.try_emplace(std::to_string(a.paiva) + '\n' + a.alku, int32_t(k))
-                    .first->second;
-        j.kaytettava = runi[k] < viikonpaivia && j.ajanJakso == int32_t(k);
+        j.ajanJakso = ensimmaiset.try_emplace(aikaAvain(ajat[k]), int32_t(k)).first->second;
+        j.kaytettava = j.paivaNro <= viikonpaivia && j.ajanJakso == int32_t(k);
     }
-    // A time given twice is one place; its first period comes first.
+    // A time given twice is one place; its first period comes first. The
+    // days are runs of places.
     int32_t paikka = 0;
     for (int32_t k : jarjestys) {
         ViikonJakso& j = v.jaksot[size_t(k)];
         j.aikaNro = j.ajanJakso == k ? paikka++ : v.jaksot[size_t(j.ajanJakso)].aikaNro;
+        if (v.runit.empty() || v.runit.back().paiva != j.paiva)
+            v.runit.push_back(
+                {paivaEtuliite(tuntiajat[size_t(k)].apunimi), j.paiva, j.aikaNro, j.aikaNro});
+        v.runit.back().loppu = j.aikaNro + 1;
     }
-    v.paivaAvaimia = int32_t(avaimet.size());
+    v.paivaAvaimia = paivaNrot.empty() ? 1 : paivaNrot.rbegin()->first + 1;
 }
 
-// Every period under its weekday and beside its start; false, with nothing
-// set, when some period has no weekday from 1 to 7 or no clock time.
-bool asetaAjoittain(Viikko& v, const AppData& app, const std::vector<JaksonAika>& ajat)
+// Every period under its weekday and beside its start.
+void asetaRuudukko(Viikko& v, const AppData& app)
 {
-    std::vector<int32_t> alut;
-    alut.reserve(ajat.size());
-    int32_t eka = viikonpaivia, vika = 1;
+    const std::vector<JaksonAika>& ajat = v.ajat;
+    // A row is a start; the periods placed after one by their list position
+    // have rows of their own, the n-th of each day one row.
+    const auto rivinAvain = [](const JaksonAika& a) { return std::pair(a.alku, a.arvattu); };
+    std::vector<std::pair<int32_t, int32_t>> rivit;
+    rivit.reserve(ajat.size());
+    int32_t eka = INT32_MAX, vika = 1;
     for (const JaksonAika& a : ajat) {
-        const int32_t m = alunMinuutit(a);
-        if (a.paiva < 1 || a.paiva > viikonpaivia || m < 0)
-            return false;
         eka = std::min(eka, a.paiva);
         vika = std::max(vika, a.paiva);
-        alut.push_back(m);
+        rivit.push_back(rivinAvain(a));
     }
-    std::vector<int32_t> rivit = alut;
     std::sort(rivit.begin(), rivit.end());
     rivit.erase(std::unique(rivit.begin(), rivit.end()), rivit.end());
 
-    v.ajoitettu = true;
     v.ekaPaiva = eka;
     v.vikaPaiva = vika;
     const size_t R = rivit.size();
@@ -157,38 +102,18 @@ bool asetaAjoittain(Viikko& v, const AppData& app, const std::vector<JaksonAika>
     v.ruudut.assign(size_t(vika - eka + 1) * R, 0);
     v.paikat.resize(ajat.size());
     for (size_t k = 0; k < ajat.size(); ++k) {
-        const auto rivi =
-            size_t(std::lower_bound(rivit.begin(), rivit.end(), alut[k]) - rivit.begin());
+        const auto rivi = size_t(std::lower_bound(rivit.begin(), rivit.end(), rivinAvain(ajat[k])) -
+                                 rivit.begin());
         const int32_t sarake = ajat[k].paiva - eka;
         v.paikat[k] = {sarake, int32_t(rivi)};
         if (!nimetty[rivi]) {
             nimetty[rivi] = true;
-            v.aikaTekstit[rivi] = kentta(app.tuntiajat[k].apunimi, ' ', 2);
+            v.aikaTekstit[rivi] = aikaTeksti(app.tuntiajat[k].apunimi);
         }
         int32_t& ruutu = v.ruudut[size_t(sarake) * R + rivi];
         if (ruutu == 0)
             ruutu = int32_t(k) + 1;
     }
-    return true;
-}
-
-// The rows are the periods of the first day word; ids run down one column
-// and on into the next.
-void asetaListanMukaan(Viikko& v, const AppData& app)
-{
-    const auto& ajat = app.tuntiajat;
-    const std::string eka = paivasana(ajat.front());
-    for (const resurssi& jakso : ajat) {
-        if (!samaPaivasana(paivasana(jakso), eka))
-            break;
-        v.aikaTekstit.push_back(kentta(jakso.apunimi, ' ', 2));
-    }
-    v.ekaPaiva = paivanNumero(app.g_paivalista_taysi, eka, 1);
-    v.vikaPaiva = paivanNumero(app.g_paivalista_taysi, paivasana(ajat.back()), 5);
-    const int32_t R = v.riveja();
-    v.paikat.resize(ajat.size());
-    for (int32_t k = 0; k < int32_t(ajat.size()); ++k)
-        v.paikat[size_t(k)] = R > 0 ? JaksonPaikka{k / R, k % R} : JaksonPaikka{-1, 0};
 }
 
 } // namespace
@@ -209,45 +134,6 @@ int32_t alkunumero(const std::string& teksti)
         ++i;
     }
     return int32_t(miinus ? -arvo : arvo);
-}
-
-std::string paivanAvain(std::string_view sana)
-{
-    std::string avain(sana);
-    std::transform(avain.begin(), avain.end(), avain.begin(), pieneksi);
-    return avain;
-}
-
-bool samaPaivasana(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return pieneksi(x) == pieneksi(y);
-           });
-}
-
-std::string paivaEtuliite(const std::string& nimi)
-{
-    size_t i = 0;
-    for (int merkit = 0; merkit < 2 && i < nimi.size(); ++merkit) {
-        ++i;
-        // Skip the continuation bytes of a multi-byte character.
-        while (i < nimi.size() && (static_cast<unsigned char>(nimi[i]) & 0xC0) == 0x80)
-            ++i;
-    }
-    return nimi.substr(0, i);
-}
-
-std::string paivasana(const resurssi& jakso)
-{
-    return kentta(jakso.apunimi, ' ', 1);
-}
-
-int32_t paivanNumero(const std::string& paivalista, std::string_view sana, int32_t oletus)
-{
-    for (int32_t k = 1; k <= viikonpaivia; ++k)
-        if (samaPaivasana(paivaEtuliite(kentta(paivalista, ',', k)), sana))
-            return k;
-    return oletus;
 }
 
 std::pair<int32_t, int32_t> osumanLohko(const std::vector<osuma>& osut, int32_t i)
@@ -341,15 +227,10 @@ Viikko teeViikko(const AppData& app)
     }
     v.paivaNimia = int32_t(pilko(app.g_paivalista_taysi, ',').size());
     v.jaksoja = int32_t(app.tuntiajat.size());
-    v.runit = teeRunit(app.tuntiajat);
-    // Read once for the period table and the grid.
-    const std::vector<JaksonAika> ajat = jaksojenAjat(app);
-    taytaJaksot(v, app, ajat);
-    if (ajat.empty())
-        return v;
-
-    if (!asetaAjoittain(v, app, ajat))
-        asetaListanMukaan(v, app);
+    v.ajat = jaksojenAjat(app);
+    taytaJaksot(v, app);
+    if (!v.ajat.empty())
+        asetaRuudukko(v, app);
     return v;
 }
 

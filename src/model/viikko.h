@@ -4,24 +4,16 @@
 // screen, the printer, both web writers and the tools take it from here, so
 // a change to the week is made once.
 //
-// A period's full name (`apunimi`) is "Ma 8:00-8:45": the day word before
-// its first blank, the time text after it; jaksonaika.h reads its weekday
-// and start. The grid has a column for each weekday from the earliest to
-// the latest of the periods and a row for each start of the week, earliest
-// first, so every period stands under its own weekday and beside its own
-// start whatever order the list has and however long each day is. A week
-// whose periods are not all read so (a period without a day word or a
-// clock time) is laid out as the list runs: the periods of the first day
-// word make the rows, and ids run down one column and on into the next,
-// the first column the weekday of the first period's day word (else the
-// first weekday) and the last that of the last period's (else the fifth).
-//
-// One rule compares day words and prefixes everywhere: ASCII letters
-// without regard to case, every other byte as it is, so "ma", "Ma" and "MA"
-// are one day. Period names and weekday names are typed by hand in
-// different places, and a planner who writes "ma 8:00" means Monday.
+// Each period stands where jaksonaika.h reads it: under its weekday and
+// beside its start. The grid has a column for each weekday from the
+// earliest to the latest of the periods and a row for each start of the
+// week, earliest first, so every period stands under its own weekday and
+// beside its own start whatever order the list has and however long each
+// day is. A period whose start cannot be read has a row of its own, right
+// after the period listed before it on its day.
 #pragma once
 
+#include "model/jaksonaika.h"
 #include "model/records.h"
 #include "model/viikonpaivia.h"
 
@@ -36,26 +28,9 @@
 
 struct AppData;
 
-// The rule above: equal when they differ at most in the case of ASCII letters.
-bool samaPaivasana(std::string_view a, std::string_view b);
-
 // The number a text begins with (blanks skipped, optional sign), clamped
 // into Int32; 0 when none.
 int32_t alkunumero(const std::string& teksti);
-
-// The key under which day words equal by the rule above fall together.
-std::string paivanAvain(std::string_view sana);
-
-// The day prefix of a period name: its first two characters (UTF-8 code
-// points, not bytes). Periods of one day share it.
-std::string paivaEtuliite(const std::string& nimi);
-
-// The day word of a period's full name: the text before its first blank.
-std::string paivasana(const resurssi& jakso);
-
-// The number 1 to 7 of the weekday in the comma-separated paivalista whose
-// prefix is the day word sana; oletus when none is.
-int32_t paivanNumero(const std::string& paivalista, std::string_view sana, int32_t oletus);
 
 struct Viikonpaiva {
     int32_t numero = 0;   // 1 to 7
@@ -63,40 +38,36 @@ struct Viikonpaiva {
     std::string etuliite; // the first two characters of the name
 };
 
-// A run of periods, in period order, whose full names share a day prefix.
-// A period without a prefix opens no run while none is open, and closes an
-// open one with a run of the empty prefix.
+// One day of the week: the periods of one weekday, in time order. Its
+// places are those of ViikonJakso::aikaNro; in a week listed in order with
+// each time once, they are positions in tuntiajat.
 struct Paivaruni {
-    std::string etuliite;
-    int32_t alku = 0;  // position in tuntiajat of its first period
-    int32_t loppu = 0; // position past its last period
+    std::string etuliite; // the first two characters of its first period's full name
+    int32_t paiva = 0;    // the weekday
+    int32_t alku = 0;     // place of its first period
+    int32_t loppu = 0;    // place past its last period
 };
 
 // What the builder's passes and the tools read of one period, by position.
 struct ViikonJakso {
-    int32_t paiva = 0;          // key of the day prefix of `nimi`; 0 for the empty prefix
+    int32_t paiva = 0;          // the weekday (jaksonaika.h)
     int32_t numero = 0;         // number within its day: the last two characters of `nimi`
     int32_t ennenLounasta = 0;  // `kuvaus` characters 1-2: last period before lunch
     int32_t lounaanJalkeen = 0; // `kuvaus` characters 4-5: first period after lunch
     int32_t siirtoNumero = 0;   // the period's number as the shift of a run reads it
     int32_t lounasRaja = 0;     // the number before the first "-" of the lunch text
-    // In one of the first seven day runs, and no earlier period has its
-    // weekday and start: one time holds one period.
+    // On one of the first seven days of the week, and no earlier period has
+    // its weekday and start: one time holds one period.
     bool kaytettava = true;
-    // The day of the period, from 1: the number of the first day run whose
-    // prefix is the prefix of its full name. Periods share a day when they
-    // share this number; 0 for an empty prefix. It is the same whatever the
-    // weekday list says, so a school's days never depend on the language.
+    // The day of the period, from 1: its weekday's place among the weekdays
+    // the week has (Monday, Tuesday, Thursday give 1, 2, 3). Periods share a
+    // day when they share this number.
     int32_t paivaNro = 0;
-    // Its place, from 0, in time order: the periods by weekday (one without
-    // a day word stays after the period before it), then by start where
-    // every period of the weekday has a clock time, else in list order; a
-    // period with the weekday and start of an earlier one shares its place.
-    // The day runs are counted in this order, so a list read out of order
-    // still gives a weekday one run.
+    // Its place, from 0, in time order (by weekday, then start); a period
+    // with the weekday and start of an earlier one shares its place.
     int32_t aikaNro = 0;
     // The position of the first period with its weekday and start; its own
-    // when none comes before it or it has no weekday or start.
+    // when none comes before it.
     int32_t ajanJakso = 0;
 };
 
@@ -132,7 +103,7 @@ struct Viikko {
     int32_t ekaPaiva = 1;                         // weekdays shown: ekaPaiva to vikaPaiva
     int32_t vikaPaiva = 5;
     // The rows: the time text of each start, from the first period in the
-    // list with it (in a week read as the list runs, the first day's).
+    // list with it.
     std::vector<std::string> aikaTekstit;
     // The period standing in each cell, column by column (column * rows +
     // row); an id past jaksoja where none stands. Of two periods of one
@@ -140,13 +111,12 @@ struct Viikko {
     std::vector<int32_t> ruudut;
     // The cell of each period by position; sarake -1 for one shown nowhere.
     std::vector<JaksonPaikka> paikat;
-    // False when some period has no weekday or clock time, so the week is
-    // laid out as the list runs.
-    bool ajoitettu = false;
     int32_t jaksoja = 0; // periods of the project
-    std::vector<Paivaruni> runit;
+    // Where each period stands in the week, read once (jaksonaika.h).
+    std::vector<JaksonAika> ajat;
+    std::vector<Paivaruni> runit; // the days, in weekday order
     std::vector<ViikonJakso> jaksot;
-    int32_t paivaAvaimia = 1; // keys of ViikonJakso::paiva, the empty prefix's 0 included
+    int32_t paivaAvaimia = 1; // one past the largest ViikonJakso::paiva
 
     bool onJaksoja() const { return jaksoja > 0; }
     int32_t riveja() const { return int32_t(aikaTekstit.size()); }

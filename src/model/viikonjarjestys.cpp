@@ -5,7 +5,6 @@
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 #include <set>
 #include <utility>
@@ -24,31 +23,19 @@ JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
                                  const std::vector<std::string>& paivalistat)
 {
     const std::vector<JaksonAika> ajat = jaksojenAjat(jaksot, paivalistat);
-    // Day 0 (none) last; within a day the clock starts first, by the clock.
-    struct Avain {
-        int32_t paiva, eiKello, minuutit;
-        auto operator<=>(const Avain&) const = default;
-    };
-    std::vector<Avain> avaimet;
-    avaimet.reserve(ajat.size());
-    for (size_t i = 0; i < ajat.size(); ++i) {
-        const int32_t m = alunMinuutit(ajat[i]);
-        avaimet.push_back({ajat[i].paiva > 0 ? ajat[i].paiva : std::numeric_limits<int32_t>::max(),
-                           m < 0, m < 0 ? 0 : m});
-    }
     std::vector<size_t> jarjestys(jaksot.size());
     std::iota(jarjestys.begin(), jarjestys.end(), size_t(0));
     std::stable_sort(jarjestys.begin(), jarjestys.end(),
-                     [&](size_t a, size_t b) { return avaimet[a] < avaimet[b]; });
+                     [&](size_t a, size_t b) { return aikaAvain(ajat[a]) < aikaAvain(ajat[b]); });
 
     JarjestettyViikko tulos;
     tulos.jaksot.reserve(jaksot.size());
     // The first of a weekday and start in the given order stays, wherever
     // the sort put it: the project's own period before an imported one.
-    std::set<std::pair<int32_t, std::string>> nahdyt;
+    std::set<AikaAvain> nahdyt;
     std::vector<bool> pois(jaksot.size(), false);
     for (size_t i = 0; i < jaksot.size(); ++i)
-        if (ajat[i].paiva > 0 && !nahdyt.emplace(ajat[i].paiva, ajat[i].alku).second) {
+        if (!nahdyt.insert(aikaAvain(ajat[i])).second) {
             pois[i] = true;
             ++tulos.pois;
         }

@@ -21,12 +21,11 @@ struct JarjestettyViikko {
     std::vector<size_t> lahteet;
 };
 
-// The periods sorted stably by weekday, then by start (as jaksojenAjat reads
-// them on either clock; a start that is no clock after the clock ones of its
-// day), the first of each weekday and start kept and the later ones left out.
-// Periods without a weekday stand after the others in the order they came
-// and are never left out: nothing tells their time, so nothing makes them
-// the same as another.
+// The periods sorted stably by weekday, then by start, as jaksojenAjat
+// reads them, the first of each weekday and start kept and the later ones
+// left out. A period whose start cannot be read stays after the period
+// listed before it on its day and is never left out: nothing tells its
+// time, so nothing makes it the same as another.
 JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
                                  const std::vector<std::string>& paivalistat);
 

@@ -205,10 +205,10 @@ class Projektidokumentti : public QObject
     // The classroom booked for each (kind, id) in turn, each seeing the
     // bookings before it; returns the placements whose classroom changed.
     int32_t varaaTilat(const std::vector<std::pair<int32_t, int32_t>>& lukkarit, int32_t tilaID,
-                       bool vainVapaat, bool ohitaKonfliktit, const std::string& paiva,
+                       bool vainVapaat, bool ohitaKonfliktit, int32_t paiva,
                        const QObject* lahettaja);
     // The timetable of (laji, id) compressed one period towards the morning
-    // on day column paiva (-1 every day); returns the blocks moved, esteet
+    // on weekday paiva (-1 every day); returns the blocks moved, esteet
     // the clashes of the last refused move.
     int32_t tiivistaAamuun(int32_t laji, int32_t id, int32_t paiva, unsigned& esteet,
                            const QObject* lahettaja);
@@ -219,7 +219,7 @@ class Projektidokumentti : public QObject
     void poistaHyppytunnit(const QObject* lahettaja);
     void poistaHyppytunnitAamuun(const QObject* lahettaja);
     void optimoiAamuun(int32_t alku, const QObject* lahettaja);
-    void tiivistaRyhmanPaiva(int32_t ryhmaID, const std::string& paiva, int32_t tunti,
+    void tiivistaRyhmanPaiva(int32_t ryhmaID, int32_t paiva, int32_t tunti,
                              const QObject* lahettaja);
 
     // --- settings: one named change each ----------------------------------------

@@ -23,7 +23,7 @@ void merkitseMuutetuksi()
 
 int32_t Projektidokumentti::varaaTilat(const std::vector<std::pair<int32_t, int32_t>>& lukkarit,
                                        int32_t tilaID, bool vainVapaat, bool ohitaKonfliktit,
-                                       const std::string& paiva, const QObject* lahettaja)
+                                       int32_t paiva, const QObject* lahettaja)
 {
     int32_t varattu = 0;
     for (const auto& [laji, id] : lukkarit) {
@@ -81,8 +81,8 @@ void Projektidokumentti::optimoiAamuun(int32_t alku, const QObject* lahettaja)
     passiAjettu(lahettaja);
 }
 
-void Projektidokumentti::tiivistaRyhmanPaiva(int32_t ryhmaID, const std::string& paiva,
-                                             int32_t tunti, const QObject* lahettaja)
+void Projektidokumentti::tiivistaRyhmanPaiva(int32_t ryhmaID, int32_t paiva, int32_t tunti,
+                                             const QObject* lahettaja)
 {
     ::tiivistaRyhmanPaiva(muokattavaApp(), ryhmaID, paiva, tunti);
     passiAjettu(lahettaja);

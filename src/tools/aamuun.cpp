@@ -55,14 +55,17 @@ unsigned esteet(const AppData& app, const Jaksoittain& jaksoittain, int32_t eka,
 
 } // namespace
 
-AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t paiva)
+AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t viikonpaiva)
 {
     AamuunTulos tulos;
     auto& osut = app.osut;
     const Viikko viikko = teeViikko(app);
     const int32_t sarakkeita = viikko.sarakkeita();
     const int32_t S = viikko.riveja();
-    if (!viikko.onJaksoja() || osut.empty() || S < 2 || paiva < -1 || paiva >= sarakkeita)
+    // The weekday's column of the grid.
+    const int32_t paiva = viikonpaiva == -1 ? -1 : viikonpaiva - viikko.ekaPaiva;
+    if (!viikko.onJaksoja() || osut.empty() || S < 2 || viikonpaiva == 0 || viikonpaiva < -1 ||
+        paiva < -1 || paiva >= sarakkeita)
         return tulos;
     // The cells as the display draws them, before anything moves.
     const std::vector<int32_t> kartta =

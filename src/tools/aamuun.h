@@ -12,12 +12,12 @@ struct AamuunTulos {
 };
 
 // Sweeps the timetable of kind laji (0 teacher, 1 class, 3 classroom,
-// 4 course) and id as the display draws it: day column paiva of its grid
-// (from 0), or every column when paiva is -1, each top down. Which cells are
+// 4 course) and id as the display draws it: the column of weekday
+// viikonpaiva (jaksonaika.h), or every column when it is -1, each top down. Which cells are
 // empty is read from the timetable as it stood before the sweep, so a lesson
 // rises at most one period a run. A block moves only as a whole: its periods
 // in a row, its new start on the same day, not across lunch, and none of its
 // periods clashing with another lesson's teacher, classes or classroom as far
 // as the options test them. A moved lesson is marked as moved by hand;
 // nothing is rescored and no flag is set.
-AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t paiva);
+AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t viikonpaiva);

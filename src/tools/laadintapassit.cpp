@@ -30,7 +30,7 @@ void optimoiAamuun(AppData& app, int32_t alku)
     ajaJaPisteyta(app, [alku](Laadinta& l) { l.optimoiAamuun(alku); });
 }
 
-void tiivistaRyhmanPaiva(AppData& app, int32_t ryhmaID, const std::string& paiva, int32_t tunti)
+void tiivistaRyhmanPaiva(AppData& app, int32_t ryhmaID, int32_t paiva, int32_t tunti)
 {
     ajaJaPisteyta(app, [&](Laadinta& l) { l.koesiirto(ryhmaID, paiva, tunti); });
 }

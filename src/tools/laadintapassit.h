@@ -13,5 +13,5 @@ void poistaHyppytunnit(AppData& app);
 void poistaHyppytunnitAamuun(AppData& app);
 // The classes' days packed towards the morning from period offset alku.
 void optimoiAamuun(AppData& app, int32_t alku);
-// Class ryhmaID's lessons of day paiva packed from period offset tunti.
-void tiivistaRyhmanPaiva(AppData& app, int32_t ryhmaID, const std::string& paiva, int32_t tunti);
+// Class ryhmaID's lessons of weekday paiva packed from period offset tunti.
+void tiivistaRyhmanPaiva(AppData& app, int32_t ryhmaID, int32_t paiva, int32_t tunti);

@@ -54,9 +54,11 @@ int32_t asetaTilatieto(AppData& app, const TilaVaraus& v)
         return 0;
     // Whether each period id lies on the day; the first period with an id wins.
     std::unordered_map<int32_t, bool> paivalla;
-    if (!v.paiva.empty())
-        for (const resurssi& t : app.tuntiajat)
-            paivalla.try_emplace(t.idnro, samaPaivasana(paivaEtuliite(t.apunimi), v.paiva));
+    if (v.paiva != 0) {
+        const std::vector<JaksonAika> ajat = jaksojenAjat(app);
+        for (size_t k = 0; k < app.tuntiajat.size(); ++k)
+            paivalla.try_emplace(app.tuntiajat[k].idnro, ajat[k].paiva == v.paiva);
+    }
     Kaytto kaytto;
     if (!v.ohitaKonfliktit)
         for (const osuma& o : app.osut)
@@ -66,7 +68,7 @@ int32_t asetaTilatieto(AppData& app, const TilaVaraus& v)
     // A lesson block takes the classroom whole or not at all: a double
     // period in two classrooms is a conflict.
     auto sopii = [&](const osuma& o) {
-        if (!v.paiva.empty()) {
+        if (v.paiva != 0) {
             const auto it = paivalla.find(o.aikatauluID);
             if (it == paivalla.end() || !it->second)
                 return false;

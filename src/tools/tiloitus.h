@@ -13,7 +13,7 @@ struct TilaVaraus {
     int32_t tilaID = 0;           // the classroom written into the lessons
     bool vainVapaat = false;      // only lessons that have no classroom yet
     bool ohitaKonfliktit = false; // book even where the classroom is in use at that period
-    std::string paiva;            // day prefix of the periods; empty for the whole week
+    int32_t paiva = 0;            // the weekday (jaksonaika.h); 0 for the whole week
 };
 
 // Writes the classroom into the resource's placements in osut order, first

@@ -128,10 +128,10 @@ TEST(MorningPass, ATrialMovePacksOrLeavesAsItWas)
         osumaAt(app, a, 1, {1});
     LaadinnanTila tila;
     Laadinta l(app, tila);
-    EXPECT_TRUE(l.koesiirto(1, "Ma", 1));
+    EXPECT_TRUE(l.koesiirto(1, 1, 1));
     EXPECT_EQ(ajat(app), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_TRUE(l.koesiirto(1, "Ma", 1));  // nothing left to move
-    EXPECT_FALSE(l.koesiirto(2, "Ma", 0)); // a class without lessons
+    EXPECT_TRUE(l.koesiirto(1, 1, 1));  // nothing left to move
+    EXPECT_FALSE(l.koesiirto(2, 1, 0)); // a class without lessons
 
     // The second move meets another class's lesson with the same teacher.
     AppData tormays = luokanPaiva();
@@ -139,7 +139,7 @@ TEST(MorningPass, ATrialMovePacksOrLeavesAsItWas)
         osumaAt(tormays, a, 1, {1}, 5);
     osumaAt(tormays, 2, 2, {2}, 5);
     Laadinta l2(tormays, tila);
-    EXPECT_FALSE(l2.koesiirto(1, "Ma", 0));
+    EXPECT_FALSE(l2.koesiirto(1, 1, 0));
     EXPECT_EQ(ajat(tormays), (std::vector<int32_t>{4, 6, 8, 2}));
 }
 
@@ -170,7 +170,7 @@ TEST(MorningPass, ABlockMovesNeitherAcrossLunchNorToAnotherDay)
     tunnit(app, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 6, 2}});
     LaadinnanTila tila;
     Laadinta l(app, tila);
-    EXPECT_FALSE(l.koesiirto(1, "Ma", 0));
+    EXPECT_FALSE(l.koesiirto(1, 1, 0));
     EXPECT_EQ(ajat(app), (std::vector<int32_t>{2, 3, 4, 6, 7}));
 
     // Eight days of two periods: the window of the seventh day ends with it,
@@ -181,7 +181,7 @@ TEST(MorningPass, ABlockMovesNeitherAcrossLunchNorToAnotherDay)
     osumaAt(pitka, 15, 2, {1});
     LaadinnanTila t2;
     Laadinta l2(pitka, t2);
-    EXPECT_TRUE(l2.koesiirto(1, "Su", 0));
+    EXPECT_TRUE(l2.koesiirto(1, 7, 0));
     EXPECT_EQ(ajat(pitka), (std::vector<int32_t>{13, 15}));
 }
 

@@ -143,7 +143,7 @@ TEST(DayLists, WeekdaysAndFirstPeriods)
     LaadinnanTila tila;
     Laadinta l(app, tila);
     EXPECT_EQ(l.ekatunnit(), (std::vector<int32_t>{1, 9, 17, 25, 33, 0, 0}));
-    EXPECT_EQ(l.paivat(), (std::vector<std::string>{"Ma", "Ti", "Ke", "To", "Pe"}));
+    EXPECT_EQ(l.paivat(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(l.tiheaPaivalista(), "MaTiKeToPeLaSu");
 
     // Monday, Tuesday, Monday's first period again: a time given twice is
@@ -153,7 +153,7 @@ TEST(DayLists, WeekdaysAndFirstPeriods)
     toistuva.tuntiajat.back().idnro = 5;
     Laadinta l2(toistuva, tila);
     EXPECT_EQ(l2.ekatunnit(), (std::vector<int32_t>{1, 3, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(l2.paivat(), (std::vector<std::string>{"Ma", "Ti"}));
+    EXPECT_EQ(l2.paivat(), (std::vector<int32_t>{1, 2}));
 
     // Tuesday's periods listed before Monday's: the days are still Monday
     // and Tuesday.
@@ -164,7 +164,7 @@ TEST(DayLists, WeekdaysAndFirstPeriods)
         kaanteinen.tuntiajat[k].idnro = int32_t(k) + 1;
     Laadinta l3(kaanteinen, tila);
     EXPECT_EQ(l3.ekatunnit(), (std::vector<int32_t>{3, 1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(l3.paivat(), (std::vector<std::string>{"Ma", "Ti"}));
+    EXPECT_EQ(l3.paivat(), (std::vector<int32_t>{1, 2}));
 
     AppData yksiNimi = viikko(1, 3);
     yksiNimi.g_paivalista_taysi = "Maanantai";

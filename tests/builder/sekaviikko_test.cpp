@@ -45,9 +45,9 @@ int samanAjanVaraukset(const AppData& app)
     const std::vector<JaksonAika> ajat = jaksojenAjat(app.tuntiajat, tunnetutPaivalistat(app));
     std::map<int32_t, std::string> aika;
     for (size_t k = 0; k < ajat.size(); ++k)
-        aika.emplace(app.tuntiajat[k].idnro, ajat[k].paiva > 0 && !ajat[k].alku.empty()
-                                                 ? std::to_string(ajat[k].paiva) + ajat[k].alku
-                                                 : "#" + std::to_string(k));
+        aika.emplace(app.tuntiajat[k].idnro, std::to_string(ajat[k].paiva) + " " +
+                                                 std::to_string(ajat[k].alku) + " " +
+                                                 std::to_string(ajat[k].arvattu));
     std::set<std::tuple<int, int32_t, std::string>> nahdyt;
     int kahdesti = 0;
     for (const osuma& o : app.osut) {

@@ -91,9 +91,18 @@ std::vector<KonfliktiRivi> kaikkiAineParit(const AppData& app)
                 muuttui = true;
             }
     }
+    // A period without a full name stands on the day of the one listed
+    // before it.
     auto paiva = [&](int32_t id) {
-        const resurssi* t = ekaIdlla(app.tuntiajat, id);
-        return t ? t->apunimi.substr(0, 2) : std::string();
+        const auto& ajat = app.tuntiajat;
+        size_t k = 0;
+        while (k < ajat.size() && ajat[k].idnro != id)
+            ++k;
+        if (k == ajat.size())
+            return std::string();
+        while (k > 0 && ajat[k].apunimi.empty())
+            --k;
+        return ajat[k].apunimi.substr(0, 2);
     };
     std::vector<KonfliktiRivi> rivit;
     for (size_t i = 0; i < osut.size(); ++i)

@@ -9,6 +9,7 @@
 #include "html/sivusto.h"
 #include "html/vanhasivusto.h"
 #include "model/appdata.h"
+#include "model/viikko.h"
 #include "naytto_fixture.h"
 #include "tools/aamuun.h"
 
@@ -199,7 +200,8 @@ TEST_F(CellPlacement, CompressingADayColumnMovesOnlyTheLessonsShownInIt)
         const AppData app = kouluJaksolla(t.jakso);
         for (int32_t sarake = 0; sarake < 5; ++sarake) {
             AppData kopio = app;
-            const AamuunTulos tulos = siirraAamuun(kopio, lajiRyhma, 1, sarake);
+            const AamuunTulos tulos =
+                siirraAamuun(kopio, lajiRyhma, 1, teeViikko(app).ekaPaiva + sarake);
             const bool siirtyi = sarake == t.solu.sarake && t.nousee;
             EXPECT_EQ(tulos.siirretyt, siirtyi ? 1 : 0) << "column " << sarake;
             EXPECT_EQ(kopio.osut[0].aikatauluID, siirtyi ? t.jakso - 1 : t.jakso)

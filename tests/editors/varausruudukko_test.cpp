@@ -8,11 +8,12 @@
 namespace
 {
 
-std::vector<resurssi> jaksot(std::vector<std::string> apunimet)
+AppData jaksot(std::vector<std::string> apunimet)
 {
     AppData app;
+    app.g_paivalista_taysi = testiviikko::paivatEnglanniksi;
     testiviikko::lisaaNimilla(app, apunimet);
-    return app.tuntiajat;
+    return app;
 }
 
 std::vector<std::string> viikko(const std::vector<std::string>& paivat, int tunteja)
@@ -39,12 +40,12 @@ TEST(BookingGrid, DaysAndRowsComeFromThePeriods)
          {"Mo", "Tu", "We", "Th", "Fr"},
          8},
         {"one day of six", viikko({"Mo"}, 6), {"Mo"}, 6},
-        {"a day split by another", {"Mo 8", "Mo 9", "Tu 8", "Mo 10"}, {"Mo", "Tu", "Mo"}, 2},
+        {"a day that comes back is one day", {"Mo 8", "Mo 9", "Tu 8", "Mo 10"}, {"Mo", "Tu"}, 3},
         {"case does not split a day", {"Mo 8", "mo 9", "TU 8", "tu 9"}, {"Mo", "TU"}, 2},
         // Only ASCII letters fold: "Lö" and "LÖ" are two days, as in the week.
         {"non-ASCII case splits a day", {"Lö 8", "LÖ 9", "Lö 10"}, {"Lö", "LÖ", "Lö"}, 1},
         {"an unnamed period first", {"", "Mo 8", "Tu 8"}, {"Mo", "Tu"}, 2},
-        {"day fields longer than the prefix", {"Mon 8", "Mon 9", "Tue 8"}, {"Mo", "Tu"}, 3},
+        {"day fields longer than the prefix", {"Mon 8", "Mon 9", "Tue 8"}, {"Mo", "Tu"}, 2},
         {"no periods", {}, {}, 0},
         {"days past the seventh",
          viikko({"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8"}, 2),
@@ -58,14 +59,6 @@ TEST(BookingGrid, DaysAndRowsComeFromThePeriods)
     }
     const VarausRuudukko g = laskeVarausRuudukko(jaksot(viikko({"Ma", "Ti"}, 2)));
     EXPECT_EQ(g.ajat, (std::vector<std::string>{"8:00—8:45", "9:00—9:45"}));
-}
-
-TEST(BookingGrid, TimeTextIsTheSecondWordOfTheFullName)
-{
-    EXPECT_EQ(aikaTeksti("Mo 08:00—08:45"), "08:00—08:45");
-    EXPECT_EQ(aikaTeksti("Mo 08:00 extra"), "08:00");
-    EXPECT_EQ(aikaTeksti("Mo"), "");
-    EXPECT_EQ(aikaTeksti(""), "");
 }
 
 TEST(BookingGrid, CellsAreNumberedDayByDay)

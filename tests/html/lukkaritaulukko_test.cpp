@@ -127,12 +127,13 @@ TEST(TimetableTable, DayColumnsFollowTheWeek)
         "<tr><td class=tm>9.10&#8212;9.55</td><td class=cll>&nbsp;</td>"
         "<td class=cll>&nbsp;</td></tr></table>");
 
-    // A day word that names no weekday is the day after the one before it.
+    // Day words that no one weekday list names all: the days follow the
+    // list, from Monday.
     app.tuntiajat.clear();
     lisaaJaksot(app, {"Sa", "Xx"}, {aamu1});
     EXPECT_EQ(palautaHTMLlukkari(app, lajiOpettaja, 1),
-              "<h1>T</h1><table><tr><td class=cll>&nbsp;</td><td class=wd>Saturday</td>"
-              "<td class=wd>Sunday</td></tr><tr><td class=tm>8.15&#8212;9.00</td>"
+              "<h1>T</h1><table><tr><td class=cll>&nbsp;</td><td class=wd>Monday</td>"
+              "<td class=wd>Tuesday</td></tr><tr><td class=tm>8.15&#8212;9.00</td>"
               "<td class=cll>&nbsp;</td><td class=cll>&nbsp;</td></tr></table>");
 
     // Day words compare without case.

@@ -259,23 +259,6 @@ TEST(OlderTimetablePage, IndexOutOfBoundsIsReportedWithTheLoopCounters)
     VanhaLukkari tulos = palautaHTMLlukkariVanha(app, {}, 1, {});
     EXPECT_EQ(tulos.teksti, "");
     EXPECT_EQ(tulos.virhe, "error oob in  i 4    j 2");
-
-    // Wednesday to Friday, the first day four periods and the others eight:
-    // period 13 falls into a fourth column that has no heading.
-    std::vector<std::string> apunimet;
-    for (int k = 0; k < 4; ++k)
-        apunimet.push_back("Ke " + std::to_string(k));
-    for (const char* paiva : {"To ", "Pe "})
-        for (int k = 0; k < 8; ++k)
-            apunimet.push_back(paiva + std::to_string(k));
-    asetaJaksot(app, apunimet);
-    tulos = taulukko(app, lajiOpettaja, 1);
-    EXPECT_EQ(tulos.teksti, "");
-    EXPECT_EQ(tulos.virhe, "error oob in  i 3    j 0");
-
-    // A first day after the last: no day headings, so the first cell fails.
-    asetaJaksot(app, {"Ti 1", "Ma 1"});
-    EXPECT_EQ(taulukko(app, lajiOpettaja, 1).virhe, "error oob in  i 0    j 0");
 }
 
 TEST(OlderTimetablePage, DayHeadingsComeFromTheFirstAndLastDayWords)
@@ -290,18 +273,14 @@ TEST(OlderTimetablePage, DayHeadingsComeFromTheFirstAndLastDayWords)
     const Tapaus tapaukset[] = {
         // The seventh name's first two characters: Sunday only.
         {{"Su 1", "Su 2"}, viikko, {"Sunnuntai"}, 2},
-        // No day word found: the first to the fifth name.
-        {{"Maa 1", "Tii 1"},
-         viikko,
-         {"Maanantai", "Tiistai", "Keskiviikko", "Torstai", "Perjantai"},
-         1},
-        // Names missing from a short list stand as empty headings.
-        {{"Maa 1"}, "Ma,Ti", {"Ma", "Ti", "", "", ""}, 1},
-        // Wednesday to Friday; a later run of the first day adds no row.
+        // Day words that begin the names, or share their first two letters.
+        {{"Maa 1", "Tii 1"}, viikko, {"Maanantai", "Tiistai"}, 1},
+        {{"Maa 1"}, "Ma,Ti", {"Ma"}, 1},
+        // Wednesday to Friday; a later period of the first day is its third.
         {{"Ke 1", "Ke 2", "To 1", "Ke 3", "Pe 1"},
          viikko,
          {"Keskiviikko", "Torstai", "Perjantai"},
-         2},
+         3},
         // Letters outside ASCII become references.
         {{"La 1"}, "Ma,Ti,Ke,To,Pe,La\u00e4,Su", {"La&auml;"}, 1},
     };
@@ -328,10 +307,10 @@ TEST(OlderTimetablePage, DayHeadingsComeFromTheFirstAndLastDayWords)
     }
 }
 
-TEST(OlderTimetablePage, PeriodIdsRunDownOneColumnIntoTheNext)
+TEST(OlderTimetablePage, PeriodsWithoutClockTimesRunDownTheirDaysColumn)
 {
-    // Days of two, one and two periods: Tuesday's only period and Wednesday's
-    // first share the second column, and the last cell stays empty.
+    // Days of two, one and two periods without clock times: each day's
+    // periods run down its own column in list order.
     AppData app = koulu();
     asetaJaksot(app, {"Ma a", "Ma b", "Ti c", "Ke d", "Ke e"});
     app.osut.clear();
@@ -344,8 +323,8 @@ TEST(OlderTimetablePage, PeriodIdsRunDownOneColumnIntoTheNext)
     EXPECT_EQ(tulos.virhe, "");
     const std::string tyhja = "<td>&nbsp;</td>";
     EXPECT_NE(tulos.teksti.find("<tr><td align=\"center\">a</td>" + tyhja + tyhja +
-                                tuntisolu("7B") + "</tr><tr><td align=\"center\">b</td>" + tyhja +
-                                tuntisolu("7A") + tyhja + "</tr></table>"),
+                                tuntisolu("7A") + "</tr><tr><td align=\"center\">b</td>" + tyhja +
+                                tyhja + tuntisolu("7B") + "</tr></table>"),
               std::string::npos)
         << tulos.teksti;
 }

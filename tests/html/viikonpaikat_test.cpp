@@ -59,7 +59,7 @@ const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/"
 // the column headed by the weekday of the lesson's period, the row whose
 // time begins with its start. One line of each for the failure message.
 std::vector<std::string> muualla(const AppData& app, const std::vector<oudotviikot::Aika>& ajat,
-                                 bool kaksitoista, int32_t luokka, const Taulu& t)
+                                 const oudotviikot::Muoto& muoto, int32_t luokka, const Taulu& t)
 {
     const std::vector<std::string> nimet = pilko(app.g_paivalista_taysi, ',');
     std::map<std::string, std::string> aineet;
@@ -72,13 +72,13 @@ std::vector<std::string> muualla(const AppData& app, const std::vector<oudotviik
             continue;
         const oudotviikot::Aika& a = ajat[size_t(o.aikatauluID)];
         const std::string paiva = nimet[size_t(a.paiva - 1)];
-        const std::string alku = oudotviikot::kello(a.alku, kaksitoista) + "-";
+        const std::string alku = oudotviikot::rivinAlku(muoto, a.alku);
         size_t sarake = 0, rivi = 0;
         for (size_t c = 0; !t.empty() && c < t[0].size(); ++c)
-            if (t[0][c] == paiva)
+            if (t[0][c] == koodaaHtmlTekstiksi(paiva))
                 sarake = c;
         for (size_t r = 1; r < t.size(); ++r)
-            if (!t[r].empty() && t[r][0].rfind(alku, 0) == 0)
+            if (!t[r].empty() && t[r][0].rfind(koodaaHtmlTekstiksi(alku), 0) == 0)
                 rivi = r;
         const std::string kuka = "period " + std::to_string(o.aikatauluID) + " " + paiva + " " +
                                  alku + " course " + std::to_string(o.aineenID);
@@ -108,15 +108,13 @@ TEST(LessonCells, EveryWebPageShowsALessonAtItsWeekdayAndStart)
             AppData app = rakennettu;
             app.lukkari_toinenrivi = app.lukkari_kolmasrivi = false;
             const std::vector<oudotviikot::Aika> ajat = oudotviikot::muotoile(app, muoto);
-            const bool kaksitoista = muoto == oudotviikot::Muoto::kaksitoista;
             for (size_t k = 0; k < app.ryh.size() && k < 4; ++k) {
                 const int32_t luokka = app.ryh[k].idnro;
                 const Taulu uusi = taulu(palautaHTMLlukkari(app, lajiRyhma, luokka));
-                EXPECT_EQ(muualla(app, ajat, kaksitoista, luokka, uusi),
-                          std::vector<std::string>{});
+                EXPECT_EQ(muualla(app, ajat, muoto, luokka, uusi), std::vector<std::string>{});
                 const VanhaLukkari vanha = palautaHTMLlukkariVanha(app, app.ryh, luokka, {});
                 ASSERT_TRUE(vanha.virhe.empty()) << vanha.virhe;
-                EXPECT_EQ(muualla(app, ajat, kaksitoista, luokka, taulu(vanha.teksti)),
+                EXPECT_EQ(muualla(app, ajat, muoto, luokka, taulu(vanha.teksti)),
                           std::vector<std::string>{});
             }
         }

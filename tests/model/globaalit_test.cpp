@@ -74,13 +74,18 @@ TEST(Globals, SameDay)
                      {1, 3, false},
                      {1, 1, true},
                      {0, 1, false},
-                     {4, 4, false},
+                     // A period without a day word stands on the day before it.
+                     {4, 4, true},
+                     {3, 4, true},
                      {5, 6, false},
                      {5, 5, true},
                      {1, 99, false},
-                     // Day words typed in another case name the same day; only
-                     // ASCII letters fold, so "\xC3\x84x" and "\xC3\xA4x" stay apart.
-                     {1, 7, true},
+                     // No weekday list names "\xC3\x84x", so the days follow the
+                     // list, a new day where the word changes: "ma" after
+                     // "\xC3\x84y" is a day of its own. Day words typed in
+                     // another case name the same day; only ASCII letters fold,
+                     // so "\xC3\x84x" and "\xC3\xA4x" stay apart.
+                     {1, 7, false},
                      {7, 8, true},
                      {8, 3, false},
                      {5, 9, false}};

@@ -3,6 +3,7 @@
 #include "model/jaksonaika.h"
 
 #include "editors/aikageneraattori.h"
+#include "model/tekstiapu.h"
 #include "model/tuntiaikavaihto.h"
 #include "tests/support/testiviikko.h"
 #include "tests/support/tietueet.h"
@@ -15,6 +16,11 @@
 namespace
 {
 
+const char* const ranska = "Lundi,Mardi,Mercredi,Jeudi,Vendredi,Samedi,Dimanche";
+const char* const italia = "Lunedì,Martedì,Mercoledì,Giovedì,Venerdì,Sabato,Domenica";
+const char* const portugali = "Segunda,Terça,Quarta,Quinta,Sexta,Sábado,Domingo";
+const char* const saksa = "Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag";
+
 const std::vector<std::string> listat{testiviikko::paivatEnglanniksi};
 
 std::vector<resurssi> jaksot(const std::vector<std::string>& apunimet)
@@ -24,42 +30,193 @@ std::vector<resurssi> jaksot(const std::vector<std::string>& apunimet)
     return app.tuntiajat;
 }
 
-std::vector<std::string> alut(const std::vector<std::string>& apunimet)
+// The lists as tunnetutPaivalistat orders them: the planner's own first,
+// then the languages the program knows.
+std::vector<std::string> paivalistat(const std::string& oma)
 {
-    std::vector<std::string> a;
+    return {oma, testiviikko::paivatEnglanniksi, testiviikko::paivatSuomeksi};
+}
+
+std::vector<int32_t> paivat(const std::vector<resurssi>& jaksot, const std::string& oma)
+{
+    std::vector<int32_t> p;
+    for (const JaksonAika& aika : jaksojenAjat(jaksot, paivalistat(oma)))
+        p.push_back(aika.paiva);
+    return p;
+}
+
+std::vector<int32_t> paivat(const std::vector<std::string>& apunimet, const std::string& oma)
+{
+    return paivat(jaksot(apunimet), oma);
+}
+
+std::vector<int32_t> alut(const std::vector<std::string>& apunimet)
+{
+    std::vector<int32_t> a;
     for (const JaksonAika& aika : jaksojenAjat(jaksot(apunimet), listat))
         a.push_back(aika.alku);
     return a;
 }
 
+constexpr int32_t klo(int32_t tunnit, int32_t minuutit)
+{
+    return tunnit * 60 + minuutit;
+}
+
 } // namespace
+
+// A week's day words are read as one set: the first list that names every
+// one of them gives the weekdays, whatever another language makes of one.
+TEST(PeriodTime, DayWordsOfAnyLanguageGiveTheirWeekdays)
+{
+    const struct {
+        const char* nimi;
+        std::string oma;
+        std::vector<std::string> apunimet;
+        std::vector<int32_t> paivat;
+    } tapaukset[] = {
+        {"French, \"Ma\" is Tuesday",
+         ranska,
+         {"Lu 8:00", "Ma 8:00", "Je 8:00", "Ve 8:00"},
+         {1, 2, 4, 5}},
+        {"French, five days",
+         ranska,
+         {"Lu 8:00", "Ma 8:00", "Me 8:00", "Je 8:00", "Ve 8:00"},
+         {1, 2, 3, 4, 5}},
+        {"Italian", italia, {"Lun 8:00", "Mar 8:00", "Gio 8:00", "Ven 8:00"}, {1, 2, 4, 5}},
+        {"Portuguese", portugali, {"Seg 8:00", "Ter 8:00", "Qui 8:00", "Sex 8:00"}, {1, 2, 4, 5}},
+        {"Portuguese, two letters that name two days each",
+         portugali,
+         {"Se 8:00", "Te 8:00", "Qu 8:00", "Qu 9:00", "Se 8:00"},
+         {1, 2, 3, 3, 4}},
+        {"German", saksa, {"Mo 8:00", "Di 8:00", "Do 8:00", "Fr 8:00"}, {1, 2, 4, 5}},
+        {"English",
+         testiviikko::paivatEnglanniksi,
+         {"Mo 8:00", "Tu 8:00", "Th 8:00", "Fr 8:00"},
+         {1, 2, 4, 5}},
+        {"Finnish words, English weekday list",
+         testiviikko::paivatEnglanniksi,
+         {"Ma 8:00", "Ti 8:00", "To 8:00", "Pe 8:00"},
+         {1, 2, 4, 5}},
+        {"whole weekday names, any case",
+         ranska,
+         {"lundi 8:00", "MARDI 8:00", "Jeudi 8:00"},
+         {1, 2, 4}},
+        {"words no list names follow the list",
+         ranska,
+         {"Xa 8:00", "Xa 9:00", "Yb 8:00", "Xa 10:00"},
+         {1, 1, 2, 3}},
+        {"a period without a day word stands on the day before it",
+         ranska,
+         {"Lu 8:00", "15:50—16:35", "Ma 8:00", "Ma 9:00", "16:00"},
+         {1, 1, 2, 2, 2}},
+        {"periods before the first day word stand on its day", ranska, {"8:00", "Ma 9:00"}, {2, 2}},
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(paivat(t.apunimet, t.oma), t.paivat) << t.nimi;
+}
+
+// The time generator writes as many letters of each weekday as tell it
+// from the others, so every week it makes reads back day by day.
+TEST(PeriodTime, TheGeneratorsDayWordsReadBackAsItsWeekdays)
+{
+    EXPECT_EQ(paivienLyhenteet(pilko(portugali, ',')),
+              (std::vector<std::string>{"Seg", "Te", "Qua", "Qui", "Sex", "Sá", "Do"}));
+    EXPECT_EQ(paivienLyhenteet(pilko(testiviikko::paivatEnglanniksi, ',')),
+              (std::vector<std::string>{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}));
+    for (const std::string oma :
+         {std::string(ranska), std::string(italia), std::string(portugali), std::string(saksa),
+          std::string(testiviikko::paivatEnglanniksi), std::string(testiviikko::paivatSuomeksi)}) {
+        for (const bool keskiviikko : {true, false}) {
+            AikaAsetukset a;
+            a.paivat = {true, true, keskiviikko, true, true, false, false};
+            a.tunti = "45";
+            a.tauko = "10";
+            a.alku = "08:00";
+            a.loppu = "10:00";
+            const std::vector<resurssi> viikko = luoAjat(a, oma);
+            const size_t paivia = keskiviikko ? 5 : 4;
+            ASSERT_EQ(viikko.size() % paivia, 0u);
+            ASSERT_GT(viikko.size(), paivia);
+            std::vector<int32_t> odotetut;
+            for (int32_t d = 1; d <= 5; ++d)
+                if (d != 3 || keskiviikko)
+                    odotetut.insert(odotetut.end(), viikko.size() / paivia, d);
+            EXPECT_EQ(paivat(viikko, oma), odotetut) << oma;
+            // The planner's list in another language than the words: the
+            // language the words are in is known and reads them.
+            if (oma == testiviikko::paivatSuomeksi)
+                EXPECT_EQ(paivat(viikko, testiviikko::paivatEnglanniksi), odotetut);
+        }
+    }
+}
+
+TEST(PeriodTime, StartsWrittenAnyCommonWay)
+{
+    const struct {
+        const char* nimi;
+        std::vector<std::string> apunimet;
+        std::vector<int32_t> alut;
+    } tapaukset[] = {
+        {"colon, leading zero, point",
+         {"Mo 8:00-8:45", "Mo 09:00–09:45", "Mo 10.00—10.45", "Mo 13:15 - 14:00"},
+         {klo(8, 0), klo(9, 0), klo(10, 0), klo(13, 15)}},
+        {"French hours",
+         {"Lu 8h00-8h45", "Lu 9h—9h45", "Lu 14h", "Lu 15H30"},
+         {klo(8, 0), klo(9, 0), klo(14, 0), klo(15, 30)}},
+        {"a minus sign and a figure dash",
+         {"Mo 8:00\u22128:45", "Mo 9:00\u20129:45", "Mo 13:00"},
+         {klo(8, 0), klo(9, 0), klo(13, 0)}},
+        {"no day word", {"Mo 8:00", "15:50—16:35"}, {klo(8, 0), klo(15, 50)}},
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(alut(t.apunimet), t.alut) << t.nimi;
+}
+
+// A start that cannot be read puts that period alone after the one listed
+// before it on its day; the rest of the week keeps its times.
+TEST(PeriodTime, AStartThatCannotBeReadStandsAfterThePeriodBeforeIt)
+{
+    const std::vector<JaksonAika> ajat = jaksojenAjat(
+        jaksot({"Mo 8:00", "Mo lunch", "Mo 9:00", "Tu club", "Tu 8:00", "Mo 8h5x"}), listat);
+    const std::vector<JaksonAika> odotetut{{1, klo(8, 0), 0}, {1, klo(8, 0), 1}, {1, klo(9, 0), 0},
+                                           {2, -1, 1},        {2, klo(8, 0), 0}, {1, klo(9, 0), 1}};
+    EXPECT_EQ(ajat, odotetut);
+    EXPECT_EQ(alunMinuutit(ajat[0]), klo(8, 0));
+    EXPECT_EQ(alunMinuutit(ajat[1]), -1);
+    EXPECT_LT(aikaAvain(ajat[0]), aikaAvain(ajat[1]));
+    EXPECT_LT(aikaAvain(ajat[1]), aikaAvain(ajat[2]));
+    EXPECT_EQ(aikaTeksti("Mo 1:05 pm—1:50 pm"), "1:05 pm—1:50 pm");
+    EXPECT_EQ(aikaTeksti("Mo 8:00-8:45"), "8:00-8:45");
+    EXPECT_EQ(aikaTeksti("15:50—16:35"), "15:50—16:35");
+}
 
 TEST(PeriodTime, TheTwelveHourClockReadsTheAfternoonAfterTheMorning)
 {
     const struct {
         const char* nimi;
         std::vector<std::string> apunimet;
-        std::vector<std::string> alut;
+        std::vector<int32_t> alut;
     } tapaukset[] = {
         {"afternoon follows noon",
          {"Mo 8:00—8:45", "Mo 11:30—12:15", "Mo 12:55—1:40", "Mo 1:50—2:35", "Tu 8:00—8:45",
           "Tu 1:05—1:50"},
-         {"08:00", "11:30", "12:55", "13:50", "08:00", "13:05"}},
+         {klo(8, 0), klo(11, 30), klo(12, 55), klo(13, 50), klo(8, 0), klo(13, 5)}},
         {"marked am and pm",
          {"Mo 8:00 am—8:45 am", "Mo 1:05 pm—1:50 pm", "Mo 12:30 am", "Mo 4:00 P.M."},
-         {"08:00", "13:05", "00:30", "16:00"}},
+         {klo(8, 0), klo(13, 5), klo(0, 30), klo(16, 0)}},
         {"two morning periods out of order stay morning",
          {"Mo 9:00—9:45", "Mo 8:00—8:45", "Mo 10:00—10:45", "Mo 1:05—1:50"},
-         {"09:00", "08:00", "10:00", "13:05"}},
+         {klo(9, 0), klo(8, 0), klo(10, 0), klo(13, 5)}},
+        {"the afternoon listed before the morning",
+         {"Mo 1:05—1:50", "Mo 3:55—4:40", "Mo 8:00—8:45", "Mo 12:00—12:45", "Mo 11:00", "Tu 6:00"},
+         {klo(13, 5), klo(15, 55), klo(8, 0), klo(12, 0), klo(11, 0), klo(18, 0)}},
         {"a 24-hour week is read as written",
          {"Mo 08:00—08:45", "Mo 13:05—13:50", "Mo 09:00", "Tu 8:00", "Tu 1:00"},
-         {"08:00", "13:05", "09:00", "08:00", "01:00"}},
-        {"no clock time", {"Mo first", "Mo 8", "Mo"}, {"first", "8", ""}},
+         {klo(8, 0), klo(13, 5), klo(9, 0), klo(8, 0), klo(1, 0)}},
     };
     for (const auto& t : tapaukset)
         EXPECT_EQ(alut(t.apunimet), t.alut) << t.nimi;
-    EXPECT_EQ(alunMinuutit({1, "13:05"}), 13 * 60 + 5);
-    EXPECT_EQ(alunMinuutit({1, "first"}), -1);
 }
 
 // The generator's week without Wednesday, made on one clock and then on the

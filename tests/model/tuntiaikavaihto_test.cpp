@@ -45,22 +45,21 @@ TEST(NewWeek, AWeekdayComesFromItsDayWordOrFollowsTheDayBefore)
     };
     const Tapaus tapaukset[] = {
         // English names; start times however the clock was written.
-        {{"Mo 8:00—8:45", "tu 08.00-08.45", "We 13:05"},
-         {{1, "08:00"}, {2, "08:00"}, {3, "13:05"}}},
+        {{"Mo 8:00—8:45", "tu 08.00-08.45", "We 13:05"}, {{1, 480}, {2, 480}, {3, 785}}},
         // No list names them: Monday first, each new day the next.
         {{"Ma 08:00-08:45", "Ma 08:55-09:40", "Ke 08:00-08:45", "Ke 9:00"},
-         {{1, "08:00"}, {1, "08:55"}, {2, "08:00"}, {2, "09:00"}}},
-        // An unknown day after a named one is the day after it.
-        {{"Tu 8:00", "X1 8:00", "Fr 8:00", "X1 9:00"},
-         {{2, "08:00"}, {3, "08:00"}, {5, "08:00"}, {3, "09:00"}}},
+         {{1, 480}, {1, 535}, {2, 480}, {2, 540}}},
+        // A word no list names: the days follow the list, a new day where
+        // the word changes.
+        {{"Tu 8:00", "X1 8:00", "Fr 8:00", "X1 9:00"}, {{1, 480}, {2, 480}, {3, 480}, {4, 540}}},
         // No day word, or a time text that is no clock time.
-        {{"8:00", "Mo first", ""}, {{0, ""}, {1, "first"}, {0, ""}}},
+        {{"8:00", "Mo first", ""}, {{1, 480}, {1, 480, 1}, {1, 480, 2}}},
     };
     for (const Tapaus& t : tapaukset)
         EXPECT_EQ(jaksojenAjat(jaksot(t.apunimet), listat), t.ajat) << t.apunimet[0];
     // A list in which the word names two days names neither.
     EXPECT_EQ(jaksojenAjat(jaksot({"Da 8:00"}), {"Day1,Day2,Day3", "Monday,Day2"}),
-              (std::vector<JaksonAika>{{2, "08:00"}}));
+              (std::vector<JaksonAika>{{2, 480}}));
 }
 
 TEST(NewWeek, LessonsFollowTheirPeriodAndABlockGoesWholeOrStaysTogether)
@@ -131,10 +130,10 @@ TEST(NewWeek, TheWeekdayListsAreTheLanguagesThenTheUsers)
     const std::vector<std::string> l = tunnetutPaivalistat(app);
     tekstihaku::kaytaYmparistonKielta();
     EXPECT_EQ(
-        l, (std::vector<std::string>{testiviikko::paivatEnglanniksi, testiviikko::paivatEnglanniksi,
-                                     testiviikko::paivatSuomeksi, "Lun,Mar,Mer,Jeu,Ven,Sam,Dim"}));
-    // A Finnish week without Wednesday in an English program keeps its days.
-    EXPECT_EQ(jaksojenAjat(jaksot({"Ma 8:00", "Ti 8:00", "To 8:00", "Me 8:00", "Ve 8:00"}), l),
-              (std::vector<JaksonAika>{
-                  {1, "08:00"}, {2, "08:00"}, {4, "08:00"}, {3, "08:00"}, {5, "08:00"}}));
+        l, (std::vector<std::string>{"Lun,Mar,Mer,Jeu,Ven,Sam,Dim", testiviikko::paivatEnglanniksi,
+                                     testiviikko::paivatEnglanniksi, testiviikko::paivatSuomeksi}));
+    // A Finnish week without Wednesday in an English program keeps its days,
+    // though "Ma" begins "Mar" of the planner's own list.
+    EXPECT_EQ(jaksojenAjat(jaksot({"Ma 8:00", "Ti 8:00", "To 8:00", "Pe 8:00"}), l),
+              (std::vector<JaksonAika>{{1, 480}, {2, 480}, {4, 480}, {5, 480}}));
 }

@@ -98,10 +98,6 @@ TEST(Week, DayWordsCompareWithoutLetterCase)
     // Only ASCII letters fold; other bytes must be equal.
     EXPECT_TRUE(samaPaivasana("l\xC3\xB6", "L\xC3\xB6"));
     EXPECT_FALSE(samaPaivasana("L\xC3\xB6", "L\xC3\x96"));
-    EXPECT_EQ(paivanNumero(suomeksi, "pe", 0), 5);
-    EXPECT_EQ(paivanNumero(suomeksi, "SU", 0), 7);
-    EXPECT_EQ(paivanNumero(suomeksi, "Mo", 9), 9);
-    EXPECT_EQ(paivanNumero("Ma,Ti", "", 9), 3); // the third name is empty
 }
 
 // Every output shows the same days and rows of one week, whatever the case
@@ -114,32 +110,38 @@ TEST(Week, EveryOutputShowsTheSameDays)
         std::string paivalista;
         Tekstit paivat;
         size_t riveja;
+        Tekstit tyokaluille; // the days the tools offer: those with periods
     } tapaukset[] = {
         {"English, mixed case",
          {"tu 8", "Tu 9", "WE 8", "we 9"},
          englanniksi,
          {"Tuesday", "Wednesday"},
-         2},
+         2,
+         {"Tuesday", "Wednesday"}},
         {"Finnish, lower case",
          {"ke 8", "ke 9", "ke 10", "to 8", "pe 8"},
          suomeksi,
          {"Keskiviikko", "Torstai", "Perjantai"},
-         3},
+         3,
+         {"Keskiviikko", "Torstai", "Perjantai"}},
         {"renamed in lower case",
          {"Ti 8", "Ti 9", "To 8", "To 9"},
          "maanantai,tiistai,keskiviikko,torstai,perjantai,lauantai,sunnuntai",
          {"tiistai", "keskiviikko", "torstai"},
-         2},
+         2,
+         {"tiistai", "torstai"}},
         {"renamed in capitals",
          {"mo 8", "sa 8"},
          "MON,TUE,WED,THU,FRI,SAT,SUN",
          {"MON", "TUE", "WED", "THU", "FRI", "SAT"},
-         1},
+         1,
+         {"MON", "SAT"}},
         {"renamed to another language",
          {"Mo 8", "Mo 9", "Fr 8", "Fr 9"},
          "Lundi,Mardi,Mercredi,Jeudi,Vendredi,Samedi,Dimanche",
          {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"},
-         2},
+         2,
+         {"Lundi", "Vendredi"}},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -168,17 +170,20 @@ TEST(Week, EveryOutputShowsTheSameDays)
         const VanhaLukkari vanha = palautaHTMLlukkariVanha(app, app.opet, 1, {});
         EXPECT_EQ(solut(vanha.teksti, "<td align=\"center\">"), t.paivat) << vanha.teksti;
 
-        EXPECT_EQ(opetuspaivienNimet(app), t.paivat);
+        Tekstit tyokaluille;
+        for (const Opetuspaiva& p : opetuspaivat(app))
+            tyokaluille.push_back(p.nimi);
+        EXPECT_EQ(tyokaluille, t.tyokaluille);
     }
 }
 
 TEST(Week, RunsAndThePeriodTable)
 {
-    // Monday in two cases is one run; Tuesday comes back after Wednesday; a
-    // period without a full name closes the run it follows.
+    // Monday in two cases is one day; Tuesday comes back after Wednesday; a
+    // period without a full name stands on the day before it, after it.
     AppData app = viikolla({"Ma 8", "ma 9", "Ti 8", "Ke 8", "Ti 9", "", "Pe 8"}, suomeksi);
     app.tuntiajat[0].nimi = "Ma01";
-    app.tuntiajat[1].nimi = "MA02";
+    app.tuntiajat[1].nimi = "XX02"; // the short name tells no day
     app.tuntiajat[5].nimi = "";
     for (resurssi& r : app.tuntiajat)
         r.kuvaus = "04;05-06";
@@ -190,33 +195,30 @@ TEST(Week, RunsAndThePeriodTable)
         etuliitteet.push_back(r.etuliite);
         rajat.emplace_back(r.alku, r.loppu);
     }
-    EXPECT_EQ(etuliitteet, (Tekstit{"Ma", "Ti", "Ke", "Ti", "", "Pe"}));
-    EXPECT_EQ(rajat, (std::vector<std::pair<int32_t, int32_t>>{
-                         {0, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}}));
-    EXPECT_EQ(paivaEtuliitteet(app), etuliitteet);
+    EXPECT_EQ(etuliitteet, (Tekstit{"Ma", "Ti", "Ke", "Pe"}));
+    EXPECT_EQ(rajat, (std::vector<std::pair<int32_t, int32_t>>{{0, 2}, {2, 5}, {5, 6}, {6, 7}}));
 
     ASSERT_EQ(v.jaksot.size(), 7u);
+    std::vector<int32_t> paivat, paivaNrot, paikat;
+    for (const ViikonJakso& j : v.jaksot) {
+        paivat.push_back(j.paiva);
+        paivaNrot.push_back(j.paivaNro);
+        paikat.push_back(j.aikaNro);
+    }
+    EXPECT_EQ(paivat, (std::vector<int32_t>{1, 1, 2, 3, 2, 2, 5}));
+    EXPECT_EQ(paivaNrot, (std::vector<int32_t>{1, 1, 2, 3, 2, 2, 4}));
+    EXPECT_EQ(paikat, (std::vector<int32_t>{0, 1, 2, 5, 3, 4, 6}));
+    EXPECT_EQ(v.paivaAvaimia, 6);
     const ViikonJakso& ma2 = v.jaksot[1];
-    EXPECT_EQ(ma2.paiva, v.jaksot[0].paiva); // "MA02" and "Ma01" are one day
-    EXPECT_NE(ma2.paiva, v.jaksot[2].paiva);
-    EXPECT_EQ(v.jaksot[4].paiva, v.jaksot[2].paiva); // Tuesday again
-    EXPECT_EQ(v.jaksot[5].paiva, 0);
-    EXPECT_EQ(v.paivaAvaimia, 5);
     EXPECT_EQ(ma2.numero, 2);
     EXPECT_EQ(ma2.siirtoNumero, 2);
     EXPECT_EQ(ma2.ennenLounasta, 4);
     EXPECT_EQ(ma2.lounaanJalkeen, 5);
     EXPECT_EQ(ma2.lounasRaja, 4);
-    // Days are numbered by their first run in time order (Tuesday's second
-    // period, and the unnamed one after it, before Wednesday), whatever the
-    // weekday list says.
-    std::vector<int32_t> paivat;
-    for (const ViikonJakso& j : v.jaksot)
-        paivat.push_back(j.paivaNro);
-    EXPECT_EQ(paivat, (std::vector<int32_t>{1, 1, 2, 4, 2, 0, 5}));
+    // The days are the same whatever language the weekday list is in.
     app.g_paivalista_taysi = englanniksi;
     for (size_t k = 0; k < paivat.size(); ++k)
-        EXPECT_EQ(teeViikko(app).jaksot[k].paivaNro, paivat[k]) << k;
+        EXPECT_EQ(teeViikko(app).jaksot[k].paivaNro, paivaNrot[k]) << k;
 }
 
 TEST(Week, OnlyTheFirstSevenRunsAreUsable)
@@ -234,15 +236,15 @@ TEST(Week, OnlyTheFirstSevenRunsAreUsable)
 
 TEST(Week, WhereEachPeriodStands)
 {
-    // Three rows from the first day; a shorter second day moves the later
-    // periods up a column, as the grids count them.
+    // Without clock times, each day's periods stand in list order from the
+    // top: three rows from Monday, Wednesday beside Tuesday's first.
     const Viikko v = teeViikko(viikolla({"Ma 8", "Ma 9", "Ma 10", "Ti 8", "Ke 8"}, suomeksi));
     const struct {
         int32_t id;
         bool on;
         int32_t sarake, rivi;
     } tapaukset[] = {{1, true, 0, 0}, {3, true, 0, 2},  {4, true, 1, 0},
-                     {5, true, 1, 1}, {0, false, 0, 0}, {6, false, 0, 0}};
+                     {5, true, 2, 0}, {0, false, 0, 0}, {6, false, 0, 0}};
     for (const auto& t : tapaukset) {
         JaksonPaikka p;
         ASSERT_EQ(v.paikka(t.id, p), t.on) << t.id;

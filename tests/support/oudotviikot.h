@@ -19,23 +19,107 @@
 namespace oudotviikot
 {
 
-enum class Muoto {
+enum class Siirto {
     tavallinen,        // as it was
     ilmanKeskiviikkoa, // the third day and on move a day later
     lyhyempiEkaPaiva,  // the first day's first period moves to the sixth day
     eriAlut,           // the second day starts 65 minutes later
     epajarjestys,      // two periods of different days trade names
-    kaksitoista,       // the same times on the 12-hour clock
+    iltapaivaEnsin,    // the first day's afternoon periods listed before its morning
 };
 
-inline const std::vector<std::pair<Muoto, const char*>> muodot{
-    {Muoto::tavallinen, "ordinary"},
-    {Muoto::ilmanKeskiviikkoa, "without Wednesday"},
-    {Muoto::lyhyempiEkaPaiva, "a shorter first day"},
-    {Muoto::eriAlut, "days that start apart"},
-    {Muoto::epajarjestys, "periods out of order"},
-    {Muoto::kaksitoista, "the 12-hour clock"},
+// How starts are written: "08:00", "8:00", "8.00", "8h00", or on the
+// 12-hour clock "8:00" and "1:05".
+enum class Kello { kaksiNumeroa, yksiNumero, piste, hoo, kaksitoista };
+
+struct Muoto {
+    Siirto siirto = Siirto::tavallinen;
+    Kello kello = Kello::kaksiNumeroa;
+    const char* viiva = "-";
+    // The planner's weekday list and the day words written for it; none
+    // keeps the school's.
+    const char* paivalista = nullptr;
+    std::vector<std::string> sanat = {};
+    // The first day's last period is named by its time alone.
+    bool ilmanPaivasanaa = false;
+    // Moved as ilmanKeskiviikkoa moves it, after the shift above.
+    bool keskiviikoton = false;
 };
+
+inline const char* const ranskaksi = "Lundi,Mardi,Mercredi,Jeudi,Vendredi,Samedi,Dimanche";
+inline const char* const italiaksi = "Lunedì,Martedì,Mercoledì,Giovedì,Venerdì,Sabato,Domenica";
+inline const char* const portugaliksi = "Segunda,Terça,Quarta,Quinta,Sexta,Sábado,Domingo";
+inline const char* const saksaksi = "Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag";
+inline const char* const englanniksi = "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday";
+inline const char* const suomeksi =
+    "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
+
+// Each way of writing a week, on a five-day week and on one without Wednesday.
+inline std::vector<std::pair<Muoto, std::string>> teeMuodot()
+{
+    using S = Siirto;
+    std::vector<std::pair<Muoto, std::string>> m{
+        {{S::tavallinen}, "ordinary"},
+        {{S::ilmanKeskiviikkoa}, "without Wednesday"},
+        {{S::lyhyempiEkaPaiva}, "a shorter first day"},
+        {{S::eriAlut}, "days that start apart"},
+        {{S::epajarjestys}, "periods out of order"},
+        {{S::tavallinen, Kello::kaksitoista}, "the 12-hour clock"},
+    };
+    const std::pair<Muoto, std::string> tavat[] = {
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          ranskaksi,
+          {"Lu", "Ma", "Me", "Je", "Ve", "Sa", "Di"}},
+         "French day words"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          italiaksi,
+          {"Lun", "Mar", "Mer", "Gio", "Ven", "Sab", "Dom"}},
+         "Italian day words"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          portugaliksi,
+          {"Seg", "Ter", "Qua", "Qui", "Sex", "Sáb", "Dom"}},
+         "Portuguese day words"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          saksaksi,
+          {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"}},
+         "German day words"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          englanniksi,
+          {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}},
+         "English day words"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          suomeksi,
+          {"Ma", "Ti", "Ke", "To", "Pe", "La", "Su"}},
+         "Finnish day words"},
+        {{S::tavallinen, Kello::yksiNumero, "\u2013"}, "8:00 and an en dash"},
+        {{S::tavallinen, Kello::piste, "\u2014"}, "8.00 and an em dash"},
+        {{S::tavallinen, Kello::hoo, "-"}, "8h00"},
+        {{S::tavallinen, Kello::kaksiNumeroa, "-", nullptr, {}, true},
+         "a period without a day word"},
+        {{S::iltapaivaEnsin, Kello::kaksitoista}, "the 12-hour clock, afternoon listed first"},
+    };
+    for (const auto& [muoto, nimi] : tavat) {
+        m.emplace_back(muoto, nimi);
+        Muoto ilman = muoto;
+        ilman.keskiviikoton = true;
+        m.emplace_back(ilman, nimi + ", without Wednesday");
+    }
+    return m;
+}
+
+inline const std::vector<std::pair<Muoto, std::string>> muodot = teeMuodot();
 
 // A period's weekday (1 up) and start in minutes.
 struct Aika {
@@ -44,14 +128,35 @@ struct Aika {
     bool operator==(const Aika&) const = default;
 };
 
-inline std::string kello(int32_t m, bool kaksitoista)
+// A start as the shape writes it.
+inline std::string kello(int32_t m, Kello tapa)
 {
     char p[16];
-    if (kaksitoista)
-        std::snprintf(p, sizeof p, "%d:%02d", (m / 60 + 11) % 12 + 1, m % 60);
-    else
-        std::snprintf(p, sizeof p, "%02d:%02d", m / 60, m % 60);
+    const int h = m / 60, min = m % 60;
+    switch (tapa) {
+    case Kello::kaksiNumeroa:
+        std::snprintf(p, sizeof p, "%02d:%02d", h, min);
+        break;
+    case Kello::yksiNumero:
+        std::snprintf(p, sizeof p, "%d:%02d", h, min);
+        break;
+    case Kello::piste:
+        std::snprintf(p, sizeof p, "%d.%02d", h, min);
+        break;
+    case Kello::hoo:
+        std::snprintf(p, sizeof p, "%dh%02d", h, min);
+        break;
+    case Kello::kaksitoista:
+        std::snprintf(p, sizeof p, "%d:%02d", (h + 11) % 12 + 1, min);
+        break;
+    }
     return p;
+}
+
+// What the row of a start is labelled with at its beginning.
+inline std::string rivinAlku(const Muoto& muoto, int32_t m)
+{
+    return kello(m, muoto.kello) + muoto.viiva;
 }
 
 // The weekday and start of a full name written "Ma 08:00-08:45" (the form
@@ -85,35 +190,56 @@ inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
         pituudet.push_back(loppu - a.alku);
     }
     const int32_t ekaPaiva = ajat[1].paiva;
-    switch (muoto) {
-    case Muoto::tavallinen:
-    case Muoto::kaksitoista:
+    switch (muoto.siirto) {
+    case Siirto::tavallinen:
         break;
-    case Muoto::ilmanKeskiviikkoa:
-        for (size_t k = 1; k < ajat.size(); ++k)
-            ajat[k].paiva += ajat[k].paiva >= ekaPaiva + 2;
-        break;
-    case Muoto::lyhyempiEkaPaiva:
+    case Siirto::ilmanKeskiviikkoa:
+        break; // below
+    case Siirto::lyhyempiEkaPaiva:
         ajat[1].paiva = ekaPaiva + 5;
         break;
-    case Muoto::eriAlut:
+    case Siirto::eriAlut:
         for (size_t k = 1; k < ajat.size(); ++k)
             ajat[k].alku += ajat[k].paiva == ekaPaiva + 1 ? 65 : 0;
         break;
-    case Muoto::epajarjestys: {
+    case Siirto::epajarjestys: {
         const size_t toinen = std::min(ajat.size() - 1, app.tuntiajat.size() / 2 + 2);
         std::swap(ajat[2], ajat[toinen]);
         std::swap(pituudet[1], pituudet[toinen - 1]);
         break;
     }
+    case Siirto::iltapaivaEnsin: {
+        // The first day's periods from noon on come first, then the morning's.
+        size_t paivan = 1;
+        while (paivan < ajat.size() && ajat[paivan].paiva == ekaPaiva)
+            ++paivan;
+        const auto iltapaiva = std::find_if(ajat.begin() + 1, ajat.begin() + long(paivan),
+                                            [](const Aika& a) { return a.alku >= 12 * 60; });
+        const long k = iltapaiva - ajat.begin();
+        std::rotate(ajat.begin() + 1, iltapaiva, ajat.begin() + long(paivan));
+        std::rotate(pituudet.begin(), pituudet.begin() + (k - 1),
+                    pituudet.begin() + long(paivan - 1));
+        break;
     }
-    const bool kaksitoista = muoto == Muoto::kaksitoista;
+    }
+    if (muoto.siirto == Siirto::ilmanKeskiviikkoa || muoto.keskiviikoton)
+        for (size_t k = 1; k < ajat.size(); ++k)
+            ajat[k].paiva += ajat[k].paiva >= ekaPaiva + 2;
+    std::vector<std::string> sanat = muoto.sanat;
+    if (sanat.empty())
+        for (const std::string& n : nimet)
+            sanat.push_back(n.substr(0, 2));
+    if (muoto.paivalista)
+        app.g_paivalista_taysi = muoto.paivalista;
     for (size_t k = 1; k < ajat.size(); ++k) {
         resurssi& r = app.tuntiajat[k - 1];
         const Aika& a = ajat[k];
-        r.apunimi = nimet[size_t(a.paiva - 1)].substr(0, 2) + " " + kello(a.alku, kaksitoista) +
-                    "-" + kello(a.alku + pituudet[k - 1], kaksitoista);
-        r.nimi = r.apunimi.substr(0, 2) + r.nimi.substr(std::min<size_t>(2, r.nimi.size()));
+        const bool paivaton = muoto.ilmanPaivasanaa && a.paiva == ajat[1].paiva &&
+                              (k + 1 == ajat.size() || ajat[k + 1].paiva != a.paiva);
+        r.apunimi = (paivaton ? "" : sanat[size_t(a.paiva - 1)] + " ") +
+                    kello(a.alku, muoto.kello) + muoto.viiva +
+                    kello(a.alku + pituudet[k - 1], muoto.kello);
+        r.nimi = sanat[size_t(a.paiva - 1)] + r.nimi.substr(std::min<size_t>(2, r.nimi.size()));
     }
     return ajat;
 }

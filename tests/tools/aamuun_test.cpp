@@ -44,7 +44,7 @@ TEST(MorningCompression, ADoublePeriodClimbsWhole)
     lisaaLohko(app, 3, 1, {1}, 0, 2);
     const std::vector<std::vector<int32_t>> odotetut{{2, 3}, {1, 2}, {1, 2}};
     for (const auto& odotettu : odotetut) {
-        siirraAamuun(app, lajiRyhma, 1, 0);
+        siirraAamuun(app, lajiRyhma, 1, 1); // Monday
         EXPECT_EQ(ajat(app), odotettu);
         EXPECT_TRUE(etsiTuntiKonfliktit(app).empty());
     }
@@ -101,7 +101,8 @@ TEST(MorningCompression, TheChosenDayOnly)
     const struct {
         int32_t paiva;
         std::vector<int32_t> ajat;
-    } tapaukset[] = {{-1, {2, 8}}, {0, {2, 9}}, {1, {3, 8}}, {2, {3, 9}}, {-2, {3, 9}}};
+    } tapaukset[] = {{-1, {2, 8}}, {1, {2, 9}}, {2, {3, 8}},
+                     {3, {3, 9}},  {0, {3, 9}}, {-2, {3, 9}}}; // by weekday; -1 every day
     for (const auto& c : tapaukset) {
         AppData app = tyokaluViikko(2, 6);
         lisaaLohko(app, 3, 1, {1}, 0, 1, 1);

@@ -17,6 +17,7 @@ namespace
 // placement (by osumaID) at its period holds the classroom.
 void varaaParittain(AppData& app, const TilaVaraus& v)
 {
+    const std::vector<JaksonAika> ajat = jaksojenAjat(app);
     auto& osut = app.osut;
     for (size_t i = 0; i < osut.size(); ++i) {
         osuma& o = osut[i];
@@ -28,9 +29,11 @@ void varaaParittain(AppData& app, const TilaVaraus& v)
                 kuuluu = kuuluu || r == v.id;
         if (!kuuluu)
             continue;
-        const bool paivalla =
-            v.paiva.empty() ||
-            paivaEtuliite(palautaApuNimi(app.tuntiajat, o.aikatauluID)) == v.paiva;
+        // The first period with the id tells its day.
+        size_t k = 0;
+        while (k < app.tuntiajat.size() && app.tuntiajat[k].idnro != o.aikatauluID)
+            ++k;
+        const bool paivalla = v.paiva == 0 || (k < ajat.size() && ajat[k].paiva == v.paiva);
         const bool sallittu = !v.vainVapaat || o.paikanID < 1;
         bool varattu = false;
         if (!v.ohitaKonfliktit)
@@ -51,9 +54,9 @@ std::vector<int32_t> tilat(const AppData& app)
 }
 
 TilaVaraus varaus(int32_t laji, int32_t id, int32_t tila, bool vapaat = false, bool ohita = false,
-                  std::string paiva = "")
+                  int32_t paiva = 0)
 {
-    return {laji, id, tila, vapaat, ohita, std::move(paiva)};
+    return {laji, id, tila, vapaat, ohita, paiva};
 }
 
 } // namespace
@@ -84,7 +87,7 @@ TEST(RoomBooking, TableGivesThePairScansBookings)
         }
         AppData viite = app;
         for (int kutsu = 0; kutsu < 3; ++kutsu) {
-            static const char* const paivat[] = {"", "Mo", "Tu", "Xx"};
+            static const int32_t paivat[] = {0, 1, 2, 9};
             const TilaVaraus v = varaus(luku(0, 1), luku(1, 3), luku(1, 3), luku(0, 1) == 1,
                                         luku(0, 3) == 0, paivat[luku(0, 3)]);
             const std::vector<int32_t> ennen = tilat(app);
@@ -124,7 +127,7 @@ TEST(RoomBooking, FirstComeFirstServedAtEachPeriod)
     EXPECT_EQ(a.osut[3].paikanID, 3);
 
     a = app;
-    EXPECT_EQ(asetaTilatieto(a, varaus(0, 7, 6, false, false, "Mo")), 3)
+    EXPECT_EQ(asetaTilatieto(a, varaus(0, 7, 6, false, false, 1)), 3)
         << "lessons without a period lie on no day";
     EXPECT_EQ(tilat(a), (std::vector<int32_t>{6, 0, 5, 6, 6, 0, 0}));
 }
@@ -135,7 +138,7 @@ TEST(RoomBooking, ClassLessonsSharedByClasses)
     lisaaLohko(app, 1, 1, {4, 9});
     lisaaLohko(app, 3, 2, {9});
     lisaaLohko(app, 4, 3, {5});
-    EXPECT_EQ(asetaTilatieto(app, varaus(1, 9, 2, false, false, "Tu")), 1);
+    EXPECT_EQ(asetaTilatieto(app, varaus(1, 9, 2, false, false, 2)), 1);
     EXPECT_EQ(tilat(app), (std::vector<int32_t>{0, 2, 0}));
     EXPECT_EQ(asetaTilatieto(app, varaus(1, 4, 2)), 1);
     EXPECT_EQ(tilat(app), (std::vector<int32_t>{2, 2, 0}));
@@ -195,6 +198,6 @@ TEST(RoomBooking, ADayTakesItsPeriodsWhateverTheirCase)
     lisaaLohko(app, 5, 1, {}); // Tu 8:00
     lisaaLohko(app, 6, 1, {}); // tu 9:00
     lisaaLohko(app, 1, 1, {}); // Monday
-    EXPECT_EQ(asetaTilatieto(app, varaus(lajiOpettaja, 1, 7, false, false, "Tu")), 2);
+    EXPECT_EQ(asetaTilatieto(app, varaus(lajiOpettaja, 1, 7, false, false, 2)), 2);
     EXPECT_EQ(tilat(app), (std::vector<int32_t>{7, 7, 0}));
 }

@@ -24,59 +24,41 @@ AppData jaksoilla(const Tekstit& nimet, std::string viikko = "")
 
 } // namespace
 
-TEST(ToolChoices, DaysOfThePeriods)
+// The day list offers the weekdays the week has, each acting on its own
+// weekday whatever days are left out or however the list runs.
+TEST(ToolChoices, TheWeekdaysOfThePeriods)
 {
-    const Tekstit viikko{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
+    using Paivat = std::vector<std::pair<int32_t, std::string>>;
     const struct {
         Tekstit jaksot;
         std::string lista; // weekday names; empty for the English ones
-        Tekstit etuliitteet, nimet;
+        Paivat paivat;
     } tapaukset[] = {
-        {{"Mo 8", "Mo 9", "Tu 8", "We 8", "Th 8", "Fr 8"},
+        {{"Mo 8:00", "Mo 9:00", "Tu 8:00", "We 8:00", "Th 8:00", "Fr 8:00"},
          "",
-         {"Mo", "Tu", "We", "Th", "Fr"},
-         viikko},
-        {{"Tu 8", "We 8", "Th 8"}, "", {"Tu", "We", "Th"}, {"Tuesday", "Wednesday", "Thursday"}},
-        {{"Mo 8", "Sa 8", "Su 8"},
+         {{1, "Monday"}, {2, "Tuesday"}, {3, "Wednesday"}, {4, "Thursday"}, {5, "Friday"}}},
+        // Without Wednesday: four days, Thursday the third.
+        {{"Mo 8:00", "Tu 8:00", "Th 8:00", "Fr 8:00"},
          "",
-         {"Mo", "Sa", "Su"},
-         {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}},
-        {{"Mo 8", "Tu 8", "Th 8", "Fr 8"}, "", {"Mo", "Tu", "Th", "Fr"}, viikko},
-        // No name begins with the prefixes: names 1 to 5.
-        {{"Tu 8", "We 8"}, "Ma,Ti,Ke,To,Pe,La,Su", {"Tu", "We"}, {"Ma", "Ti", "Ke", "To", "Pe"}},
-        // Three names and a last day that none matches: rows up to the fifth.
-        {{"Mo 8", "Fr 8"},
-         "Monday,Tuesday,Wednesday",
-         {"Mo", "Fr"},
-         {"Monday", "Tuesday", "Wednesday", "", ""}},
+         {{1, "Monday"}, {2, "Tuesday"}, {4, "Thursday"}, {5, "Friday"}}},
+        {{"Mo 8:00", "Sa 8:00", "Su 8:00"}, "", {{1, "Monday"}, {6, "Saturday"}, {7, "Sunday"}}},
+        // Finnish day words, weekday names in Finnish: the names of the list.
+        {{"Ti 8:00", "Ke 8:00"},
+         "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai",
+         {{2, "Tiistai"}, {3, "Keskiviikko"}}},
+        // A short list: a weekday past its end is named by its day word.
+        {{"Mo 8:00", "Fr 8:00"}, "Monday,Tuesday,Wednesday", {{1, "Monday"}, {5, "Fr"}}},
         // A day coming back after another, and a period without a full name.
-        {{"Mo 8", "Tu 8", "Mo 9", "", "", "We 8"},
+        {{"Mo 8:00", "Tu 8:00", "Mo 9:00", "", "We 8:00"},
          "",
-         {"Mo", "Tu", "Mo", "", "We"},
-         {"Monday", "Tuesday", "Wednesday"}},
-        {{"", "Tu 8"}, "", {"Tu"}, {"Monday", "Tuesday"}},
-        // Day words of one day in two cases are one run, named as first written.
-        {{"mo 8", "Tu 8", "tu 9", "TU 10"}, "", {"mo", "Tu"}, {"Monday", "Tuesday"}},
-        {{}, "", {}, {}},
+         {{1, "Monday"}, {2, "Tuesday"}, {3, "Wednesday"}}},
+        {{}, "", {}},
     };
     for (const auto& c : tapaukset) {
         const AppData app = jaksoilla(c.jaksot, c.lista);
-        EXPECT_EQ(paivaEtuliitteet(app), c.etuliitteet) << c.jaksot.size();
-        EXPECT_EQ(opetuspaivienNimet(app), c.nimet) << c.jaksot.size();
+        Paivat paivat;
+        for (const Opetuspaiva& p : opetuspaivat(app))
+            paivat.emplace_back(p.paiva, p.nimi);
+        EXPECT_EQ(paivat, c.paivat) << c.jaksot.size();
     }
-}
-
-// A weekday name stands for its prefix when some period has it; names in
-// another language stand for the day run of their row.
-TEST(ToolChoices, TheDayARowStandsFor)
-{
-    const std::vector<std::string> paivat{"Ma", "Ti", "Ke"};
-    const struct {
-        int rivi;
-        std::string nimi, etuliite;
-    } tapaukset[] = {{0, "Monday", "Ma"}, {2, "Wednesday", "Ke"},   {1, "Keskiviikko", "Ke"},
-                     {4, "Friday", "Fr"}, {5, "keskiviikko", "Ke"}, // the run's own spelling
-                     {-1, "", ""}};
-    for (const auto& c : tapaukset)
-        EXPECT_EQ(valitunPaivanEtuliite(paivat, c.rivi, c.nimi), c.etuliite) << c.nimi;
 }

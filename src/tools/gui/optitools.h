@@ -66,11 +66,13 @@ class optitools : public tkIkkuna
     // Rows as the lists were last filled: id and name.
     using RiviTaulu = std::vector<std::pair<int32_t, QString>>;
     RiviTaulu o_ryhmat, o_opet, o_tilat;
-    std::vector<std::string> paivat; // day prefixes of the periods' day runs
+    std::vector<int32_t> paivat; // the weekday of each row of the day list
 
     // --- lists (optitools_valinnat.cpp) -------------------------------------
     void alustus();
     void taytaViikonpaivat(int m);
+    // The weekday chosen in the day list; 0 when none is.
+    int32_t valittuPaiva() const;
     void CBtiloitus_Action(int i);
     void PopupHaku0_Change();
 

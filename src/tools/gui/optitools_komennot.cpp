@@ -33,14 +33,13 @@ void optitools::PushButton1_Action()
             lukkarit.emplace_back(n.laji, n.id);
     if (lukkarit.empty())
         return;
-    std::string paiva; // the whole week
+    int32_t paiva = 0; // the whole week
     if (!cbTiloitus_[0]->isChecked()) {
-        if (poppi_[1]->currentIndex() < 0) {
+        paiva = valittuPaiva();
+        if (paiva == 0) {
             dialogit::naytaViesti(teksti(tk_kielet::konflikti_ikkuna_valitse_ensin()));
             return;
         }
-        paiva = valitunPaivanEtuliite(paivat, poppi_[1]->currentIndex(),
-                                      poppi_[1]->currentText().toStdString());
     }
     Projektidokumentti::instanssi().varaaTilat(lukkarit, o_tilat[size_t(tilaRivi)].first,
                                                cbTiloitus_[1]->isChecked(),
@@ -60,8 +59,8 @@ void optitools::siirraAamuun()
     kello.start();
     const std::vector<NaytettyLukkari> naytot = naytetytLukkarit();
     // The front display's timetable, on the chosen day or every day.
-    const int32_t paiva = cbTiloitus_[0]->isChecked() ? -1 : poppi_[1]->currentIndex();
-    if (!naytot.empty() && paiva >= -1 && !(paiva == -1 && !cbTiloitus_[0]->isChecked())) {
+    const int32_t paiva = cbTiloitus_[0]->isChecked() ? -1 : valittuPaiva();
+    if (!naytot.empty() && paiva != 0) {
         const NaytettyLukkari& n = naytot.front();
         unsigned esteet = 0;
         if (n.laji >= 0 && n.id > 0)
@@ -80,7 +79,7 @@ void optitools::BOptimoi_Action(int i)
         // The choices first: a day not chosen ("Error oob bop") changes nothing.
         int32_t ryhma = 0, tunti = 0;
         const int32_t alku = poppi_[3]->currentIndex();
-        std::string paiva;
+        int32_t paiva = 0;
         if (i == 3) {
             const QVariant r = poppi_[0]->currentData(), t = poppi_[2]->currentData();
             // Rows refilled by kind carry no id: no class to compress.
@@ -88,7 +87,11 @@ void optitools::BOptimoi_Action(int i)
                 return;
             ryhma = r.toInt();
             tunti = t.toInt();
-            paiva = paivat.at(size_t(poppi_[1]->currentIndex()));
+            paiva = valittuPaiva();
+            if (paiva == 0) {
+                dialogit::naytaViesti(teksti(tk_kielet::konflikti_ikkuna_valitse_ensin()));
+                return;
+            }
         } else if (i == 2 && alku < 0) {
             return;
         }

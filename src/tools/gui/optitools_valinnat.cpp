@@ -48,7 +48,6 @@ void optitools::alustus()
     o_ryhmat = riviTaulu(app.ryh);
     o_opet = riviTaulu(app.opet);
     taytaNimilla(poppi_[0], o_ryhmat);
-    paivat = paivaEtuliitteet(app);
     taytaViikonpaivat(1);
     taytaNumeroilla(poppi_[2]);
     taytaNumeroilla(poppi_[3]);
@@ -64,9 +63,18 @@ void optitools::taytaViikonpaivat(int m)
 {
     QComboBox* poppi = poppi_.at(size_t(m));
     poppi->clear();
-    for (const std::string& nimi : opetuspaivienNimet(App()))
-        poppi->addItem(teksti(nimi));
+    paivat.clear();
+    for (const Opetuspaiva& p : opetuspaivat(App())) {
+        poppi->addItem(teksti(p.nimi));
+        paivat.push_back(p.paiva);
+    }
     poppi->setCurrentIndex(-1);
+}
+
+int32_t optitools::valittuPaiva() const
+{
+    const int rivi = poppi_[1]->currentIndex();
+    return rivi >= 0 && size_t(rivi) < paivat.size() ? paivat[size_t(rivi)] : 0;
 }
 
 void optitools::CBtiloitus_Action(int i)

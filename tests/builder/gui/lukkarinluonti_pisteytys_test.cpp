@@ -115,7 +115,7 @@ std::vector<Muutostapa> muutostavat()
         {"compression", 1,
          [&d](const QObject* l) {
              unsigned esteet = 0;
-             return d.tiivistaAamuun(lajiRyhma, 2, 0, esteet, l) > 0;
+             return d.tiivistaAamuun(lajiRyhma, 2, 1, esteet, l) > 0; // Monday
          }},
     };
 }

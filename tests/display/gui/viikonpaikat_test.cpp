@@ -158,9 +158,9 @@ TEST_F(LessonCells, ThePrintedTimetableShowsEveryLessonAtItsWeekdayAndStart)
             muokattavaApp() = rakennettu;
             muokattavaApp().lukkari_toinenrivi = muokattavaApp().lukkari_kolmasrivi = false;
             muokattavaApp().nayttokirjasin = {"Helvetica", "Helvetica"};
-            const std::vector<std::string> paivat = pilko(rakennettu.g_paivalista_taysi, ',');
             const std::vector<oudotviikot::Aika> ajat =
                 oudotviikot::muotoile(muokattavaApp(), muoto);
+            const std::vector<std::string> paivat = pilko(App().g_paivalista_taysi, ',');
             const AppData& app = App();
             const int32_t luokka = app.ryh.front().idnro;
             lukkarikangas kangas;
@@ -182,8 +182,8 @@ TEST_F(LessonCells, ThePrintedTimetableShowsEveryLessonAtItsWeekdayAndStart)
                 ++tunteja;
                 const oudotviikot::Aika& a = ajat[size_t(o.aikatauluID)];
                 const Sana* sarake = otsikko(QString::fromStdString(paivat[size_t(a.paiva - 1)]));
-                const Sana* rivi = otsikko(QString::fromStdString(
-                    oudotviikot::kello(a.alku, muoto == oudotviikot::Muoto::kaksitoista) + "-"));
+                const Sana* rivi =
+                    otsikko(QString::fromStdString(oudotviikot::rivinAlku(muoto, a.alku)));
                 ASSERT_TRUE(sarake && rivi) << "period " << o.aikatauluID;
                 // The first words of the class's courses at this weekday and start.
                 std::set<QString> oikeat;
@@ -214,7 +214,7 @@ TEST_F(LessonCells, ALessonDroppedOnACellTakesItsWeekdayAndStart)
     rakenna(rakennettu);
     muokattavaApp() = rakennettu;
     const std::vector<oudotviikot::Aika> ajat =
-        oudotviikot::muotoile(muokattavaApp(), oudotviikot::Muoto::ilmanKeskiviikkoa);
+        oudotviikot::muotoile(muokattavaApp(), {oudotviikot::Siirto::ilmanKeskiviikkoa});
     const std::vector<oudotviikot::Ruutu> ruudut = oudotviikot::ruudut(ajat);
     const AppData& app = App();
     ikkuna = std::make_unique<lukkarinaytto>();

@@ -102,7 +102,7 @@ TEST_F(OptimisingToolsWindow, OpensCaptionedAndFilledWithOnlyOneGroupInSight)
     EXPECT_EQ(w->Poppi(3)->currentText(), "3");
     for (int i : {0, 1, 2, 4})
         EXPECT_EQ(w->Poppi(i)->currentIndex(), -1) << i;
-    EXPECT_EQ(w->paivat, (std::vector<std::string>{"Mo", "Tu"}));
+    EXPECT_EQ(w->paivat, (std::vector<int32_t>{1, 2}));
 
     // The visible group lies inside the content area, the rest beyond it.
     const QRect alue = w->centralWidget()->rect();
@@ -267,7 +267,7 @@ TEST_F(OptimisingToolsWindow, BuilderPassesOnDemand)
     w->Poppi(0)->setCurrentIndex(0);
     w->Poppi(2)->setCurrentIndex(0);
     w->BOptimoi(3)->click();
-    EXPECT_EQ(viestit, QStringList{"Error oob bop"});
+    EXPECT_EQ(viestit, QStringList{"Choose the day first!"});
     EXPECT_FALSE(muokattavaApp().tietojamuutettuLJ);
 
     w->PopupHaku0()->setCurrentIndex(0);
