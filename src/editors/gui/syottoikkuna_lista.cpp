@@ -181,6 +181,13 @@ void syottoIkkuna::tyhjennaKentat(int32_t laji)
 
 bool syottoIkkuna::paivitaKenttaTiedot(int32_t laji)
 {
+    // A write may ask first (a period's new week), and the question takes
+    // the focus and is answered by a press or a key: each of these hands
+    // the fields over again, and they still hold the edit being asked about.
+    if (luovutetaan_)
+        return false;
+    luovutetaan_ = true;
+    const auto palauta = qScopeGuard([&] { luovutetaan_ = false; });
     if (laji == lajiTuntiaika)
         return paivitaJakso();
     if (!onMuokattavaLaji(laji))
