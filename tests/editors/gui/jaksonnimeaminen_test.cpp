@@ -134,6 +134,15 @@ class PeriodRename : public SyottoTesti
         return luettu;
     }
 
+    // A click on a row of the Periods list as the mouse makes it: the press
+    // itself takes the focus from the field.
+    static void napsautaRivia(syottoIkkuna* w, int rivi)
+    {
+        QTreeWidget* l = w->kirjatut(lajiTuntiaika);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          l->visualItemRect(l->topLevelItem(rivi)).center());
+    }
+
     static int avoimiaLaatikoita()
     {
         int n = 0;
@@ -164,7 +173,7 @@ TEST_F(PeriodRename, TheQuestionIsAskedOnceAndCancelKeepsTheFieldAndTheWeek)
         syottoIkkuna* w = avaa();
         valitseLaji(w, lajiTuntiaika);
         valitse(w, lajiTuntiaika, 0);
-        ASSERT_EQ(w->nimiketta(lajiTuntiaika)->text(), "Mo01");
+        ASSERT_EQ(w->nimiketta(lajiTuntiaika)->text().toStdString(), "Mo01");
         const QString vanhaNimi = w->apunimi(lajiTuntiaika)->text();
 
         // What the rename takes: Monday 08:00's lessons with their blocks,
@@ -195,7 +204,7 @@ TEST_F(PeriodRename, TheQuestionIsAskedOnceAndCancelKeepsTheFieldAndTheWeek)
         QStringList kysytyt;
         {
             Vastaaja vastaaja(t.tapa, 4);
-            valitse(w, lajiTuntiaika, 1);
+            napsautaRivia(w, 1);
             kysytyt = vastaaja.kysymykset;
         }
         EXPECT_EQ(avoimiaLaatikoita(), 0);
@@ -217,18 +226,24 @@ TEST_F(PeriodRename, TheQuestionIsAskedOnceAndCancelKeepsTheFieldAndTheWeek)
                               [&](const resurssi& r) { return r.apunimi == nimetty.apunimi; }),
                 1);
             EXPECT_EQ(tuntienajat::osujenAjat(app), odotetut);
+            // The renamed period is chosen at its new place, not the row
+            // that moved under the mouse meanwhile.
+            EXPECT_EQ(w->apunimi(lajiTuntiaika)->text().toStdString(), uusiNimi.toStdString());
+            EXPECT_EQ(w->nimiketta(lajiTuntiaika)->text().toStdString(), "Mo01");
         } else {
+            // The click chose the row it was aimed at.
+            EXPECT_EQ(w->nimiketta(lajiTuntiaika)->text().toStdString(), "Mo02");
             EXPECT_EQ(app.tuntiajat, vanha.tuntiajat);
             EXPECT_EQ(app.osut, vanha.osut);
             EXPECT_FALSE(app.tietojamuutettuPR);
             EXPECT_FALSE(app.tietojamuutettuLJ);
             // Mo01 chosen again shows its old full name, and nothing is asked.
             valitse(w, lajiTuntiaika, 0);
-            EXPECT_EQ(w->nimiketta(lajiTuntiaika)->text(), "Mo01");
-            EXPECT_EQ(w->apunimi(lajiTuntiaika)->text(), vanhaNimi);
+            EXPECT_EQ(w->nimiketta(lajiTuntiaika)->text().toStdString(), "Mo01");
+            EXPECT_EQ(w->apunimi(lajiTuntiaika)->text().toStdString(), vanhaNimi.toStdString());
             fokus(w->apunimi(lajiTuntiaika));
             valitse(w, lajiTuntiaika, 1);
-            EXPECT_EQ(w->nimiketta(lajiTuntiaika)->text(), "Mo02");
+            EXPECT_EQ(w->nimiketta(lajiTuntiaika)->text().toStdString(), "Mo02");
             EXPECT_EQ(app.tuntiajat, vanha.tuntiajat);
         }
         EXPECT_EQ(kysytyt.join('\n').toStdString(), kysymys.toStdString());
