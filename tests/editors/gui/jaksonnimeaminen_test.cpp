@@ -12,6 +12,7 @@
 #include "model/tiedostot.h"
 #include "model/viikonjarjestys.h"
 #include "shell/komennot.h"
+#include "tests/support/muutoskuuntelija.h"
 #include "tests/support/tallennustarkistus.h"
 #include "tests/support/tuntienajat.h"
 
@@ -190,7 +191,7 @@ TEST_F(PeriodRename, TheQuestionIsAskedOnceAndCancelKeepsTheFieldAndTheWeek)
         ASSERT_GT(ajattomat, 0);
         const tuntienajat::Aika mo01 = tuntienajat::jaksonAika(vanha.tuntiajat.front());
         int pudotetut = 0;
-        for (const auto& [resurssi, ajat] : tuntienajat::varatutAjat(vanha))
+        for (const auto& [nimi, ajat] : tuntienajat::varatutAjat(vanha))
             pudotetut += int(std::count(ajat.begin(), ajat.end(), mo01));
         const QString kysymys =
             pudotetut > 0
@@ -202,11 +203,16 @@ TEST_F(PeriodRename, TheQuestionIsAskedOnceAndCancelKeepsTheFieldAndTheWeek)
 
         kirjoita(w->apunimi(lajiTuntiaika), uusiNimi);
         QStringList kysytyt;
+        Muutoskuuntelija kuuntelija;
         {
             Vastaaja vastaaja(t.tapa, 4);
             napsautaRivia(w, 1);
             kysytyt = vastaaja.kysymykset;
         }
+        // The week changed once on OK, never on Cancel.
+        EXPECT_EQ(std::count_if(kuuntelija.kuultu.begin(), kuuntelija.kuultu.end(),
+                                [](const Muutos& m) { return m.laji == MuutosLaji::tuntiajat; }),
+                  t.tapa == Tapa::ok ? 1 : 0);
         EXPECT_EQ(avoimiaLaatikoita(), 0);
         // From here on a question is only counted.
         dialogit::asetaKysymysKoukku([&](const QString& q) {
@@ -251,7 +257,7 @@ TEST_F(PeriodRename, TheQuestionIsAskedOnceAndCancelKeepsTheFieldAndTheWeek)
         EXPECT_EQ(tuntienajat::osujenAjat(luettu), jaljella);
         auto varatut = tuntienajat::varatutAjat(vanha);
         if (t.tapa == Tapa::ok) {
-            for (auto& [resurssi, ajat] : varatut)
+            for (auto& [nimi, ajat] : varatut)
                 std::erase(ajat, mo01);
             std::erase_if(varatut, [](const auto& r) { return r.second.empty(); });
         }
