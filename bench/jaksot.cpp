@@ -1,10 +1,11 @@
 // tuntikaari-bench periods IN.ljpr IN.ljlj OUT.ljpr OUT.ljlj --days 1,2,4,5 --start 08:00
 // --end 16:35 --length 45 --break 10 [--lunch MIN --lunch-from HH:MM] [--coffee MIN
 // --coffee-from HH:MM]: a new week from the time generator's settings (days
-// Monday = 1, the 24-hour clock), put in place through the function the
-// window's button calls; writes both files, prints the counts of the
-// message the planner gets, how the lessons' weekdays and starts compare
-// before and after, and the whole-file check of what was written.
+// Monday = 1, the 24-hour clock), put in place through the week change the
+// project document applies once its question is answered; writes both
+// files, prints the counts of the message the planner gets, how the
+// lessons' weekdays and starts compare before and after, and the whole-file
+// check of what was written.
 #include "komennot.h"
 
 #include "editors/aikageneraattori.h"
@@ -13,6 +14,7 @@
 #include "model/tekstiapu.h"
 #include "model/tiedostot.h"
 #include "model/tuntiaikavaihto.h"
+#include "model/viikonjarjestys.h"
 #include "support/eheystarkistus.h"
 #include "texts/tk_kielet.h"
 
@@ -117,11 +119,12 @@ int ajaJaksot(const std::vector<std::string>& a)
         return 1;
     }
     const std::vector<JaksonAika> ennen = osujenAjat(app);
-    TuntiaikaVaihto v;
-    if (!korvaaTuntiajat(app, luoAjat(asetukset, tk_kielet::Viikonpaivalista()), &v)) {
+    std::vector<resurssi> jaksot = luoAjat(asetukset, tk_kielet::Viikonpaivalista());
+    if (jaksot.empty()) {
         std::fprintf(stderr, "periods: the settings give no period\n");
         return 1;
     }
+    const TuntiaikaVaihto v = vaihdaViikko(app, std::move(jaksot)).vaihto;
     if (!tallennaProjektiTiedostoon(a[2], app, virhe) ||
         !tallennaLukkariTiedostoon(a[3], app, virhe)) {
         std::fprintf(stderr, "periods: %s\n", virhe.c_str());

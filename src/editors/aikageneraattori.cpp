@@ -1,11 +1,8 @@
 #include "editors/aikageneraattori.h"
 
 #include "editors/kellonajat.h"
-#include "model/appdata.h"
 #include "model/tekstiapu.h"
-#include "model/tuntiaikavaihto.h"
 #include "model/viikko.h"
-#include "model/viikonjarjestys.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -102,14 +99,4 @@ std::vector<resurssi> luoAjat(const AikaAsetukset& a, const std::string& viikonp
     for (resurssi& r : jaksot)
         r.kuvaus = lounas.vali + '\v' + kahvi.vali;
     return jaksot;
-}
-
-bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, TuntiaikaVaihto* vaihto)
-{
-    if (jaksot.empty())
-        return false;
-    const ViikonVaihto v = vaihdaViikko(app, std::move(jaksot));
-    if (vaihto)
-        *vaihto = v.vaihto;
-    return v.muuttui;
 }

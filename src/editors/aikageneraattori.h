@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-struct AppData;
-struct TuntiaikaVaihto;
-
 // What the time generator window holds, as typed.
 struct AikaAsetukset {
     std::array<bool, viikonpaivia> paivat{}; // Monday first
@@ -44,10 +41,3 @@ inline constexpr size_t suurinJaksomaara = size_t(viikonpaivia) * 25 * 60;
 // period, among them lengths of a period and a break that add up to 0.
 // Throws std::length_error when more than suurinJaksomaara would be made.
 std::vector<resurssi> luoAjat(const AikaAsetukset& asetukset, const std::string& viikonpaivalista);
-
-// Puts the periods in place of all the project's periods in weekday and
-// start order, numbered by their position, and lets every lesson and
-// unavailable time follow its period by weekday and start time
-// (vaihdaViikko); what the new week lacks is mended and counted in vaihto. An empty list is refused: the project keeps its periods rather
-// than losing them all.
-bool korvaaTuntiajat(AppData& app, std::vector<resurssi> jaksot, TuntiaikaVaihto* vaihto = nullptr);

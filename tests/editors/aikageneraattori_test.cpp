@@ -4,6 +4,7 @@
 #include "model/appdata.h"
 #include "model/tiedostot.h"
 #include "model/tuntiaikavaihto.h"
+#include "model/viikonjarjestys.h"
 #include "tests/support/tallennustarkistus.h"
 #include "tests/support/tietueet.h"
 #include "tests/support/tuntienajat.h"
@@ -255,15 +256,6 @@ TEST(TimeGenerator, AWeekBeyondAnyTidiedTimeIsRefusedBeforeItIsMade)
     EXPECT_EQ(luoAjat(a, englanniksi).size(), suurinJaksomaara);
 }
 
-TEST(TimeGenerator, AnEmptyWeekIsRefusedAndTheProjectKeepsItsPeriods)
-{
-    AppData app;
-    app.tuntiajat = {teeResurssi(lajiTuntiaika, 1, "Mo01").apunimella("Mo 08:00—08:45")};
-    EXPECT_FALSE(korvaaTuntiajat(app, {}));
-    EXPECT_EQ(app.tuntiajat.size(), 1u);
-    EXPECT_FALSE(app.tietojamuutettuPR); // the document marks the project
-}
-
 // The small example's week is five days of nine periods in Finnish, 08:00
 // to 16:35 with lunch after the fourth; the planner makes a new one in
 // English. Every lesson keeps its weekday and start, or loses its time with
@@ -300,8 +292,9 @@ TEST(TimeGeneratorWeek, LessonsAndUnavailableTimesKeepTheirWeekdayAndStart)
         a.lounas = "40";
         a.lounaanAlku = "11:30";
         const std::vector<resurssi> uudet = luoAjat(a, englanniksi);
-        TuntiaikaVaihto v;
-        ASSERT_TRUE(korvaaTuntiajat(app, uudet, &v));
+        const ViikonVaihto vaihdettu = vaihdaViikko(app, uudet);
+        ASSERT_TRUE(vaihdettu.muuttui);
+        const TuntiaikaVaihto& v = vaihdettu.vaihto;
 
         EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::odotetut(vanha, uudet));
         EXPECT_EQ(v.korjaus.ajattomat, t.ajattomat);

@@ -14,6 +14,7 @@
 #include "texts/tk_kielet.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStackedWidget>
@@ -122,6 +123,18 @@ void syottoIkkuna::paivitaKomennot(KomentoTila& tila)
 {
     tila.salli(QLatin1String(komento::FileClose));
     tila.salli(QLatin1String(komento::EditUndo), false);
+}
+
+bool syottoIkkuna::eventFilter(QObject* kohde, QEvent* tapahtuma)
+{
+    // A press on the Periods list whose focus change renamed a period was
+    // aimed at a row that has moved since: the renamed period stays chosen.
+    if (tapahtuma->type() == QEvent::MouseButtonPress && jaksotSiirtyivat_ &&
+        kohde == kirjatut(lajiTuntiaika)->viewport()) {
+        jaksotSiirtyivat_ = false;
+        return true;
+    }
+    return editoriIkkuna::eventFilter(kohde, tapahtuma);
 }
 
 void syottoIkkuna::kenttaTuli(QObject* kohde)

@@ -83,7 +83,8 @@ class syottoIkkuna : public editoriIkkuna
     // held something else.
     bool paivitaKenttaTiedot(int32_t laji);
     // The Periods page writes a period through the week's change (see
-    // Projektidokumentti::paivitaJakso).
+    // Projektidokumentti::paivitaJakso), asking first when lessons lose their
+    // time; Cancel shows the period as it is.
     bool paivitaJakso();
     void virkista();
     void paivitaNakyvaPaneli();
@@ -131,6 +132,7 @@ class syottoIkkuna : public editoriIkkuna
     void luovutaMuokkaus() override;
 
   protected:
+    bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
     void kenttaPoistui(QObject* kohde) override;
     void kenttaTuli(QObject* kohde) override;
     bool kentanNappain(QObject* kohde, const QKeyEvent& nappain) override;
@@ -235,8 +237,10 @@ class syottoIkkuna : public editoriIkkuna
 
     std::array<bool, 5> listaAktiivinen_{};
     std::vector<undoluokka> poistettu_;
-    bool listataan_ = false; // a list is being refilled: its signals mean nothing
-    QSize edellinenKoko_;    // the content size the anchored controls follow
+    bool listataan_ = false;        // a list is being refilled: its signals mean nothing
+    bool luovutetaan_ = false;      // the fields are being written: they are not written again
+    bool jaksotSiirtyivat_ = false; // the Periods list was put in a new order just now
+    QSize edellinenKoko_;           // the content size the anchored controls follow
 };
 
 // Registers Tools > Resources and the palette's resource button.

@@ -181,6 +181,13 @@ void syottoIkkuna::tyhjennaKentat(int32_t laji)
 
 bool syottoIkkuna::paivitaKenttaTiedot(int32_t laji)
 {
+    // A write may ask first (a period's new week), and the question takes
+    // the focus and is answered by a press or a key: each of these hands
+    // the fields over again, and they still hold the edit being asked about.
+    if (luovutetaan_)
+        return false;
+    luovutetaan_ = true;
+    const auto palauta = qScopeGuard([&] { luovutetaan_ = false; });
     if (laji == lajiTuntiaika)
         return paivitaJakso();
     if (!onMuokattavaLaji(laji))
@@ -206,8 +213,9 @@ bool syottoIkkuna::paivitaJakso()
     const resurssi uusi = kenttienTietue(lajiTuntiaika, *t);
     if (uusi.nimi == t->nimi && uusi.apunimi == t->apunimi)
         return false;
+    const int32_t vanhaId = s.lahde.id;
     const int32_t id =
-        Projektidokumentti::instanssi().paivitaJakso(s.lahde.id, s.lahde.vihje, uusi, this);
+        Projektidokumentti::instanssi().paivitaJakso(vanhaId, s.lahde.vihje, uusi, this);
     // Renamed, the period stands at its weekday and start's place and is
     // chosen there; refused, the fields show it as it is.
     listaaResurssi(lajiTuntiaika);
@@ -220,6 +228,13 @@ bool syottoIkkuna::paivitaJakso()
         taytaKentat(lajiTuntiaika);
     else
         tyhjennaKentat(lajiTuntiaika);
+    if (id > 0 && id != vanhaId) {
+        // The rows moved: a press already on its way when they did (the
+        // one whose focus change wrote the period) is dropped.
+        jaksotSiirtyivat_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { jaksotSiirtyivat_ = false; }, Qt::QueuedConnection);
+    }
     return id > 0;
 }
 
