@@ -1,8 +1,11 @@
 // tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] [--max-generations G]
-// [--max-seconds S] [--out FILE.ljlj] [--empty-days-against L0]: builds a
-// timetable with every option on, as a new installation has them, and prints
-// where the time went and the classes' empty days; with L0 it first builds
-// at that limit and counts the classes that end with more empty days.
+// [--max-seconds S] [--out FILE.ljlj] [--empty-days-against L0] [--check-steps]:
+// builds a timetable with every option on, as a new installation has them,
+// and prints the courses that cannot be finished, where the time went and
+// the classes' empty days; with L0 it first builds at that limit and counts
+// the classes that end with more empty days. --check-steps runs the
+// builder's self-check after every improvement step and exits 1 at the
+// first difference, which it names.
 #include "komennot.h"
 
 #include "builder/ajonohjaus.h"
@@ -24,6 +27,28 @@ struct Viestit : LaadinnanTarkkailija {
     {
         std::fprintf(stderr, "build: course cut or left out: %s\n", nimi.c_str());
     }
+    void eiValmistu(const std::string& nimi, ValmistumisEste syy) override
+    {
+        const char* miksi = "";
+        switch (syy) {
+        case ValmistumisEste::opettajallaLiikaa:
+            miksi = "a teacher with more lessons than free periods";
+            break;
+        case ValmistumisEste::ryhmallaLiikaa:
+            miksi = "a class with more lessons than free periods";
+            break;
+        case ValmistumisEste::tilallaLiikaa:
+            miksi = "a classroom with more lessons than free periods";
+            break;
+        case ValmistumisEste::liikaaKertoja:
+            miksi = "more lesson blocks than days, only one a day permitted";
+            break;
+        case ValmistumisEste::liianPitkaJakso:
+            miksi = "a lesson block longer than any day";
+            break;
+        }
+        std::fprintf(stderr, "build: cannot be finished: %s (%s)\n", nimi.c_str(), miksi);
+    }
     void varoitus(LaadintaVaroitus laji, int32_t luku) override
     {
         std::fprintf(stderr, "build: %s (%d)\n",
@@ -38,7 +63,7 @@ int kaytto()
 {
     std::fprintf(stderr, "usage: tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] "
                          "[--max-generations G] [--max-seconds S] [--out FILE.ljlj] "
-                         "[--empty-days-against L0]\n");
+                         "[--empty-days-against L0] [--check-steps]\n");
     return 1;
 }
 
@@ -47,11 +72,19 @@ int kaytto()
 static BenchKomento rekisteroi(
     "build",
     "PROJECT.ljpr [--seed N] [--limit L] [--max-generations G] [--max-seconds S] [--out FILE.ljlj] "
-    "[--empty-days-against L0]",
-    [](const std::vector<std::string>& a) {
+    "[--empty-days-against L0] [--check-steps]",
+    [](std::vector<std::string> a) {
+        AjonAsetukset asetukset;
+        // The one option without a value, wherever it stands after the file.
+        for (auto it = a.begin() + (a.empty() ? 0 : 1); it != a.end();)
+            if (*it == "--check-steps") {
+                asetukset.tarkistaAskeleet = true;
+                it = a.erase(it);
+            } else {
+                it += it + 1 == a.end() ? 1 : 2;
+            }
         if (a.empty() || a.size() % 2 != 1)
             return kaytto();
-        AjonAsetukset asetukset;
         asetukset.siemen = 1;
         std::string ulos;
         double vertailuraja = 0;

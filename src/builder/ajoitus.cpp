@@ -2,6 +2,7 @@
 // occupancy tables, draw a free period for every unplaced placement or block,
 // then the gap passes, the rescoring and the listing.
 #include "builder/arpoja.h"
+#include "builder/korjaaja.h"
 #include "builder/laadinta.h"
 #include "builder/sisainen.h"
 
@@ -135,8 +136,10 @@ Arvonta Laadinta::arvoSukupolvenAjat(Arpoja& arpoja, const AikaKuva& alussa)
             {
                 Ajanotto a(ajat_.tables);
                 const TiiviitRivit& rivit = tiiviitRivit();
-                if (!korjaaja_)
+                if (!korjaaja_) {
                     korjaaja_ = teeKorjaaja(app_, rivit, jaksot_);
+                    tila_.ilmanAlkua = korjaaja_->ilmanAlkua();
+                }
             }
             tilaksi(TilaSana::ajoitan, " .....");
             Ajanotto a(ajat_.draws);

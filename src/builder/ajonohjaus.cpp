@@ -49,13 +49,11 @@ struct Ajo {
                                std::max(1e-3, asetukset.sekunteja - sekunnit()));
         else
             l.asetaParannusEra(asetukset.askeliaKerralla, 0);
-        if (alusta && app.osut.empty())
+        // Starting over makes the placements afresh from the courses.
+        if (alusta)
             l.osumanluontiLooppi();
-        else {
-            if (alusta)
-                l.nollaaKaikkiAikaIDt();
+        else
             l.ajatosumilleLooppi();
-        }
         if (tila.lukkarinLuontiEpaOnnistui)
             ++tulos.epaonnistui;
         if (tulos.ensimmainenValmis < 0 && tila.paras.on)
@@ -105,6 +103,7 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
     tila.siemen = asetukset.siemen;
     tila.terveysraja = asetukset.terveysraja;
     Laadinta l(app, tila, lopeta, tarkkailija);
+    l.tarkistaAskeleet(asetukset.tarkistaAskeleet);
     l.ilmoitaAlussa();
     Ajo ajo{app, asetukset, alku, tulos, tila, l};
 

@@ -19,7 +19,7 @@ enum class TikinToimi {
     eiMitaan,
     lopetaPysaytettyna, // closing sequence, stop form
     lopetaValmiina,     // closing sequence, finish form
-    aloitaAlusta,       // create the placements, or clear every time, then a generation
+    aloitaAlusta,       // create the placements from the courses, then a generation
     uusiSukupolvi,      // a generation on the placements as they stand
     loppurutistus,      // the final squeeze
 };
@@ -38,6 +38,7 @@ struct AjonAsetukset {
     int64_t sukupolviaEnintaan = 0; // 0: no cap
     double sekunteja = 0;           // 0: no cap
     int64_t askeliaKerralla = 100;  // improvement steps in one generation
+    bool tarkistaAskeleet = false;  // the self-check after every step (Laadinta::tarkista)
 };
 
 struct AjonTulos {

@@ -394,6 +394,17 @@ std::string Laadinta::tarkistaOsaPisteet() const
     return parannus_ ? parannus_->pisteet.tarkista() : std::string();
 }
 
+std::string Laadinta::tarkista() const
+{
+    if (!parannus_ || !rivit_)
+        return {};
+    if (std::string ero = parannus_->pisteet.tarkista(); !ero.empty())
+        return ero;
+    if (!parannus_->paivat.laskettu())
+        return {};
+    return parannus_->paivat.tarkista(*rivit_, app_.osut, jaksot_, parannus_->ryhmaId);
+}
+
 AskelPisteytys* Laadinta::askelPisteytys()
 {
     return parannus_ ? &parannus_->pisteet : nullptr;

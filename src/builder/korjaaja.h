@@ -17,6 +17,10 @@ struct Lohko {
     double vaikeus = 0.0;
     std::vector<int32_t> alut; // possible starts: fits and touches no reserved time
     bool alutTehty = false;    // worked out when the block is first drawn
+    // Its course has more blocks than days to hold them under the one-day
+    // rule, and this one is past the last day: it has no start, and the
+    // rest of the school is drawn as if it were not there.
+    bool yliPaivien = false;
 };
 
 // What does not change from one generation to the next (rows, reserved
@@ -33,6 +37,10 @@ class Korjaaja
     }
 
     Arvonta aja(Arpoja& arpoja, const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija);
+    // The placements of the blocks that have no start at all (they fit no
+    // day, touch a reserved time wherever they go, or are past the days of
+    // their course): a draw leaves them without a time, by position.
+    std::vector<int32_t> ilmanAlkua();
 
     // --- improvement steps on the timetable as it stands (korjausaskel.cpp) ---
     // Takes every block's start from the placements. False when a block that
@@ -72,6 +80,7 @@ class Korjaaja
     size_t solu(int32_t rivi, int32_t t) const { return size_t(rivi) * size_t(P_ + 1) + size_t(t); }
     void teeRivit(const TiiviitRivit& rivit);
     void teeLohkot();
+    void merkitseYliPaivien();
     int64_t sijoitaPidettavat(std::vector<int32_t>& arvottavat);
     bool alkuSallittu(const Lohko& b, int32_t s) const;
     const std::vector<int32_t>& alut(int32_t b);

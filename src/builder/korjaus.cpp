@@ -12,6 +12,7 @@
 #include <deque>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 void Korjaaja::teeRivit(const TiiviitRivit& rivit)
 {
@@ -115,6 +116,48 @@ void Korjaaja::teeLohkot()
     for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b)
         for (int32_t k = 0; k < lohkot_[size_t(b)].pituus; ++k)
             osumanLohko_[size_t(lohkot_[size_t(b)].alku + k)] = b;
+    merkitseYliPaivien();
+}
+
+// A course under the one-day rule with more blocks than days its blocks can
+// start on keeps its first blocks, one for each such day; the rest have no
+// start. Drawn, they would push one another off the days for ever and the
+// whole school would wait for them.
+void Korjaaja::merkitseYliPaivien()
+{
+    std::vector<std::vector<int32_t>> aineenLohkot;
+    for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b) {
+        const int32_t a = lohkot_[size_t(b)].aine;
+        if (a < 0)
+            continue;
+        if (size_t(a) >= aineenLohkot.size())
+            aineenLohkot.resize(size_t(a) + 1);
+        aineenLohkot[size_t(a)].push_back(b);
+    }
+    std::vector<uint8_t> paiva(static_cast<size_t>(paivia_), 0);
+    for (const std::vector<int32_t>& omat : aineenLohkot) {
+        std::fill(paiva.begin(), paiva.end(), 0);
+        size_t paivat = 0;
+        for (int32_t b : omat)
+            for (int32_t s : alut(b))
+                if (!std::exchange(paiva[size_t(jaksot_[size_t(s - 1)].paiva)], uint8_t(1)))
+                    ++paivat;
+        for (size_t k = paivat; k < omat.size(); ++k) {
+            Lohko& L = lohkot_[size_t(omat[k])];
+            L.yliPaivien = true;
+            L.alut.clear();
+        }
+    }
+}
+
+std::vector<int32_t> Korjaaja::ilmanAlkua()
+{
+    std::vector<int32_t> osut;
+    for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b)
+        if (alut(b).empty())
+            for (int32_t k = 0; k < lohkot_[size_t(b)].pituus; ++k)
+                osut.push_back(lohkot_[size_t(b)].alku + k);
+    return osut;
 }
 
 const std::vector<int32_t>& Korjaaja::alut(int32_t b)
@@ -263,7 +306,7 @@ int64_t Korjaaja::sijoitaPidettavat(std::vector<int32_t>& arvottavat)
     for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b) {
         const Lohko& L = lohkot_[size_t(b)];
         const int32_t s = osut[size_t(L.alku)].aikatauluID;
-        bool pysyy = s >= 1 && s <= P_ && alkuSallittu(L, s);
+        bool pysyy = !L.yliPaivien && s >= 1 && s <= P_ && alkuSallittu(L, s);
         for (int32_t k = 1; k < L.pituus && pysyy; ++k)
             pysyy = osut[size_t(L.alku + k)].aikatauluID == s + k;
         if (pysyy) {

@@ -17,7 +17,7 @@ bool Korjaaja::lueAjat()
         L.aika = 0;
         L.paino = 0.0;
         const int32_t s = osut[size_t(L.alku)].aikatauluID;
-        bool paikallaan = s >= 1 && s <= P_ && alkuSallittu(L, s);
+        bool paikallaan = !L.yliPaivien && s >= 1 && s <= P_ && alkuSallittu(L, s);
         for (int32_t k = 1; k < L.pituus && paikallaan; ++k)
             paikallaan = osut[size_t(L.alku + k)].aikatauluID == s + k;
         if (paikallaan) {
@@ -26,7 +26,7 @@ bool Korjaaja::lueAjat()
         }
         if (paikallaan)
             sijoita(b, s);
-        else if (!alut(b).empty())
+        else if (!alut(b).empty() || (L.yliPaivien && s >= 1))
             ehja = false;
     }
     return ehja;

@@ -92,6 +92,11 @@ struct LaadinnanTila {
     // Kept across the steps of one run; the caller empties it when a run
     // starts and puts it back with palautaParas() when the run stops or ends.
     ParasLukkari paras;
+    // The placements the week cannot hold, by position (Korjaaja::ilmanAlkua):
+    // a timetable with a period for every other one counts as complete.
+    // Set by the draw; the caller empties it when the placements or the
+    // records they are drawn from change.
+    std::vector<int32_t> ilmanAlkua;
     // A run first draws whole generations that redraw only the weakest
     // lessons; once they stop finding better timetables it goes on with
     // improvement steps from its best one. Cleared when a run starts anew.
@@ -117,7 +122,9 @@ int32_t lammitysIlmanParasta(size_t osumia);
 // they would keep it going for many slow generations the steps do better.
 inline constexpr double lammityksenParannusVahintaan = 1.0;
 
-// Remembers `osut` as the run's best when every placement has a period and
+// Every placement has a period but those the week cannot hold.
+bool lukkariValmis(const std::vector<osuma>& osut, const LaadinnanTila& tila);
+// Remembers `osut` as the run's best when it is complete (lukkariValmis) and
 // the mean goodness beats the best so far (or none is kept yet).
 void muistaParas(const std::vector<osuma>& osut, LaadinnanTila& tila);
 // Puts the kept best back when `osut` is incomplete or has a lower mean; true
@@ -169,6 +176,9 @@ class Laadinta
     // and, when above 0, at most `sekunteja` seconds (a batch capped only by
     // steps gives the same timetable for the same seed).
     void asetaParannusEra(int64_t askelia, double sekunteja);
+    // Runs tarkista() after every improvement step, kept or taken back; the
+    // first difference ends the run as a fault (virhe(), virheessa).
+    void tarkistaAskeleet(bool paalla) { tarkistaAskeleet_ = paalla; }
     // Time, goodness and weekday text of every placement cleared.
     void nollaaKaikkiAikaIDt();
     // The final squeeze: gap and morning passes, rescore, list.
@@ -260,7 +270,16 @@ class Laadinta
     // --- improvement steps (parannus.cpp; the rescore in askelpisteytys.*) ---
     bool parannusLooppi();
     bool valmisteleParannus();
+    // One step: its blocks taken apart and drawn again, kept or taken back;
+    // with tarkistaAskeleet() on, the self-check after it.
     void parannusAskel(Arpoja& arpoja);
+    enum class AskeleenLoppu {
+        eiSiirtoa,  // nothing to take apart, or a chain swap that cannot be made
+        hylatty,    // taken back: the draw hit its bound, a class lost a day, or the mean fell
+        hyvaksytty, // kept
+    };
+    AskeleenLoppu askella(Arpoja& arpoja);
+    bool valitseAskeleelle(Arpoja& arpoja, bool ketju, int32_t& ketjunLohko);
     // Takes the draw of a step back out of the tables and the timetable.
     void peruArvonta();
     void ajaAskeleenHypyt();
@@ -287,6 +306,11 @@ class Laadinta
     // its kept tables agree with a count made afresh, and also when no
     // step rescore is set up.
     std::string tarkistaOsaPisteet() const;
+    // The self-check of every table the improvement steps keep: the step
+    // rescore's (tarkistaOsaPisteet()) and the empty-class-day rule's day
+    // counts, against a count made afresh; empty when they agree or no
+    // steps are set up, else the first difference.
+    std::string tarkista() const;
     // The step rescore set up by aloitaOsaPisteytys(), else null.
     AskelPisteytys* askelPisteytys();
 
@@ -303,6 +327,7 @@ class Laadinta
     int64_t eranAskeleet_ = 100;
     double askelKokoEnintaan_ = 1.0;
     double eranSekunnit_ = 0;
+    bool tarkistaAskeleet_ = false;
     size_t rivitOsuille_ = 0; // the number of placements rivit_ was made for
 
     std::vector<int32_t> ekatunnit_ = std::vector<int32_t>(size_t(viikonpaivia), 0);

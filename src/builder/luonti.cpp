@@ -96,6 +96,7 @@ void Laadinta::osumanluontiLooppi()
     app_.osut.clear();
     rivit_.reset();
     korjaaja_.reset();
+    tila_.ilmanAlkua.clear();
     tila_.tyoKaynnissa = true;
     tila_.listausvalmis = false;
     tilaksi(TilaSana::luon, " ...");

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 namespace
 {
@@ -16,95 +17,6 @@ namespace
 constexpr double askelKokoKatto = 100.0;
 // One step in this many is a chain swap of two lesson times.
 constexpr int32_t ketjuVali = 2;
-
-int32_t jaksonPaiva(const std::vector<JaksonTiedot>& jaksot, int32_t aika)
-{
-    return aika >= 1 && size_t(aika) <= jaksot.size() ? jaksot[size_t(aika - 1)].paivaNro : -1;
-}
-
-void laskeLuokkienPaivat(ParannusTila& t, const TiiviitRivit& rivit, const std::vector<osuma>& osut,
-                         const std::vector<JaksonTiedot>& jaksot)
-{
-    t.paivaLeveys = 1;
-    for (const JaksonTiedot& j : jaksot)
-        t.paivaLeveys = std::max(t.paivaLeveys, j.paivaNro + 1);
-    const size_t ryhmia = size_t(rivit.ryhma.maara());
-    t.paivanTunnit.assign(ryhmia * size_t(t.paivaLeveys), 0);
-    t.paivia.assign(ryhmia, 0);
-    t.paivaLeima.assign(ryhmia, 0);
-    t.paivaLeimaNyt = 0;
-    for (size_t i = 0; i < osut.size(); ++i) {
-        const int32_t d = jaksonPaiva(jaksot, osut[i].aikatauluID);
-        if (d >= 0)
-            for (int32_t g : rivit.ryhmaRivit[i])
-                if (g >= 0 && t.paivanTunnit[size_t(g * t.paivaLeveys + d)]++ == 0)
-                    ++t.paivia[size_t(g)];
-    }
-}
-
-// One lesson more (muutos 1) or less (-1) for class row g on day d.
-void muutaPaivaa(ParannusTila& t, int32_t g, int32_t d, int32_t muutos)
-{
-    const int32_t solu = g * t.paivaLeveys + d;
-    int32_t& n = t.paivanTunnit[size_t(solu)];
-    if (muutos > 0 ? n == 0 : n == 1)
-        t.paivia[size_t(g)] += muutos;
-    n += muutos;
-}
-
-// Enters the step's moves in the day counts; false when a class has fewer
-// days with a lesson after them.
-bool kirjaaPaivat(ParannusTila& t, const Korjaaja& kj, const TiiviitRivit& rivit,
-                  const std::vector<osuma>& osut, const std::vector<JaksonTiedot>& jaksot)
-{
-    t.paivaLoki.clear();
-    t.paiviaEnnen.clear();
-    if (++t.paivaLeimaNyt == 0) {
-        std::fill(t.paivaLeima.begin(), t.paivaLeima.end(), 0);
-        t.paivaLeimaNyt = 1;
-    }
-    for (const auto& [b, ennen] : kj.muutokset()) {
-        const Lohko& L = kj.lohko(b);
-        for (int32_t k = 0; k < L.pituus; ++k) {
-            const size_t i = size_t(L.alku + k);
-            const int32_t vanha = jaksonPaiva(jaksot, ennen >= 1 ? ennen + k : 0);
-            const int32_t uusi = jaksonPaiva(jaksot, osut[i].aikatauluID);
-            if (vanha == uusi)
-                continue;
-            for (int32_t g : rivit.ryhmaRivit[i]) {
-                if (g < 0)
-                    continue;
-                if (t.paivaLeima[size_t(g)] != t.paivaLeimaNyt) {
-                    t.paivaLeima[size_t(g)] = t.paivaLeimaNyt;
-                    t.paiviaEnnen.emplace_back(g, t.paivia[size_t(g)]);
-                }
-                if (vanha >= 0) {
-                    muutaPaivaa(t, g, vanha, -1);
-                    t.paivaLoki.emplace_back(g * t.paivaLeveys + vanha, -1);
-                }
-                if (uusi >= 0) {
-                    muutaPaivaa(t, g, uusi, 1);
-                    t.paivaLoki.emplace_back(g * t.paivaLeveys + uusi, 1);
-                }
-            }
-        }
-    }
-    for (const auto& [g, ennen] : t.paiviaEnnen)
-        if (t.paivia[size_t(g)] < ennen)
-            return false;
-    return true;
-}
-
-// Takes back what kirjaaPaivat() entered.
-void peruPaivat(ParannusTila& t)
-{
-    for (auto it = t.paivaLoki.rbegin(); it != t.paivaLoki.rend(); ++it)
-        t.paivanTunnit[size_t(it->first)] -= it->second;
-    for (const auto& [g, ennen] : t.paiviaEnnen)
-        t.paivia[size_t(g)] = ennen;
-    t.paivaLoki.clear();
-    t.paiviaEnnen.clear();
-}
 
 } // namespace
 
@@ -132,8 +44,10 @@ bool Laadinta::valmisteleParannus()
         return false;
     Ajanotto ajanotto(ajat_.valmistelu);
     const TiiviitRivit& rivit = tiiviitRivit();
-    if (!korjaaja_)
+    if (!korjaaja_) {
         korjaaja_ = teeKorjaaja(app_, rivit, jaksot_);
+        tila_.ilmanAlkua = korjaaja_->ilmanAlkua();
+    }
     if (!korjaaja_->lueAjat())
         return false;
     if (!aloitaOsaPisteytys())
@@ -145,7 +59,7 @@ bool Laadinta::valmisteleParannus()
     t.ryhmaId.assign(size_t(rivit.ryhma.maara()), 0);
     for (int32_t id : rivit.ryhmaIdt)
         t.ryhmaId[size_t(rivit.ryhma.loyda(id))] = id;
-    laskeLuokkienPaivat(t, rivit, osut, jaksot_);
+    t.paivat.laske(rivit, osut, jaksot_);
     return true;
 }
 
@@ -190,7 +104,7 @@ bool Laadinta::parannusLooppi()
     using kello = std::chrono::steady_clock;
     const auto alku = kello::now();
     bool vika = false;
-    for (int64_t s = 0; s < eranAskeleet_ && !vika; ++s) {
+    for (int64_t s = 0; s < eranAskeleet_ && !vika && !tila_.virheessa; ++s) {
         if (pysaytetty() || double(parannus_->summa) / n >= tila_.terveysraja)
             break;
         if (eranSekunnit_ > 0 &&
@@ -432,65 +346,85 @@ void Laadinta::peruArvonta()
     paivitaTaulut(true);
 }
 
-void Laadinta::parannusAskel(Arpoja& arpoja)
+// The blocks of one step: a weak block for a chain swap, else those
+// valitseIrrotettavat() takes apart; false when there are none.
+bool Laadinta::valitseAskeleelle(Arpoja& arpoja, bool ketju, int32_t& ketjunLohko)
+{
+    ParannusTila& t = *parannus_;
+    Ajanotto a(ajat_.valinta);
+    if (!ketju) {
+        valitseIrrotettavat(arpoja, t.irti);
+        return !t.irti.empty();
+    }
+    t.irti.clear();
+    if (t.rajaVanha)
+        paivitaHeikkoRaja(t, app_.osut);
+    if (++t.leimaNyt == 0) {
+        std::fill(t.leima.begin(), t.leima.end(), 0);
+        t.leimaNyt = 1;
+    }
+    Irrotus valinta{t, *korjaaja_, *rivit_, app_.osut, jaksot_, arpoja, t.irti};
+    ketjunLohko = valinta.arvoHeikko();
+    return ketjunLohko >= 0;
+}
+
+Laadinta::AskeleenLoppu Laadinta::askella(Arpoja& arpoja)
 {
     ParannusTila& t = *parannus_;
     Korjaaja& kj = *korjaaja_;
-    ++ajat_.askeleet;
     // Every other step swaps two lesson times of a weak block's classes.
     const bool ketju = arpoja.valilta(ketjuVali) == 1;
     int32_t ketjunLohko = -1;
-    {
-        Ajanotto a(ajat_.valinta);
-        if (ketju) {
-            t.irti.clear();
-            if (t.rajaVanha)
-                paivitaHeikkoRaja(t, app_.osut);
-            if (++t.leimaNyt == 0) {
-                std::fill(t.leima.begin(), t.leima.end(), 0);
-                t.leimaNyt = 1;
-            }
-            Irrotus valinta{t, kj, *rivit_, app_.osut, jaksot_, arpoja, t.irti};
-            ketjunLohko = valinta.arvoHeikko();
-        } else
-            valitseIrrotettavat(arpoja, t.irti);
-    }
-    if (ketju ? ketjunLohko < 0 : t.irti.empty())
-        return;
+    if (!valitseAskeleelle(arpoja, ketju, ketjunLohko))
+        return AskeleenLoppu::eiSiirtoa;
     // The tables lose the chosen blocks before the draw; the draw's moves
-    // are then entered from its list of touched blocks.
-    bool onnistui;
+    // are then entered from its list of touched blocks. A swap that cannot
+    // be made changes nothing and says nothing of the step's size.
+    bool arvottu;
     {
         Ajanotto a(ajat_.arvonta);
-        onnistui = ketju ? kj.vaihdaKetju(ketjunLohko, arpoja) : kj.korjaa(t.irti, arpoja);
+        arvottu = ketju ? kj.vaihdaKetju(ketjunLohko, arpoja) : kj.korjaa(t.irti, arpoja);
     }
-    if (ketju && !onnistui)
-        return;
-    if (!onnistui) {
-        tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
-        return;
-    }
+    if (!arvottu)
+        return ketju ? AskeleenLoppu::eiSiirtoa : AskeleenLoppu::hylatty;
     merkitseArvonnanSiirrot(t, kj, *rivit_, app_.osut);
     ajaAskeleenHypyt();
-
     keraaSiirretyt(t, kj);
+
     const int64_t ennen = t.summa;
-    if (!kirjaaPaivat(t, kj, *rivit_, app_.osut, jaksot_)) {
-        peruPaivat(t);
-        peruArvonta();
-        tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
-        return;
-    }
-    pisteytaSiirretyt(t.siirretyt);
-    if (t.summa >= ennen) {
+    // A step that empties a class's day is taken back unscored.
+    const bool paivatPysyvat = t.paivat.kirjaa(kj, *rivit_, app_.osut, jaksot_);
+    if (paivatPysyvat)
+        pisteytaSiirretyt(t.siirretyt);
+    if (paivatPysyvat && t.summa >= ennen) {
         kj.hyvaksy();
-        ++ajat_.hyvaksytyt;
-        tila_.askelKoko = std::min(tila_.askelKoko * 1.25, askelKokoEnintaan_);
+        t.paivat.hyvaksy();
         t.rajaVanha = t.rajaVanha || t.summa != ennen;
-        return;
+        return AskeleenLoppu::hyvaksytty;
     }
     peruArvonta();
-    peruPaivat(t);
-    peruPisteytys(t.siirretyt, ennen);
-    tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
+    t.paivat.peru();
+    if (paivatPysyvat)
+        peruPisteytys(t.siirretyt, ennen);
+    return AskeleenLoppu::hylatty;
+}
+
+void Laadinta::parannusAskel(Arpoja& arpoja)
+{
+    ++ajat_.askeleet;
+    const AskeleenLoppu loppu = askella(arpoja);
+    // A kept step lets the next take more blocks apart, a turned-down one
+    // fewer.
+    if (loppu == AskeleenLoppu::hyvaksytty) {
+        ++ajat_.hyvaksytyt;
+        tila_.askelKoko = std::min(tila_.askelKoko * 1.25, askelKokoEnintaan_);
+    } else if (loppu == AskeleenLoppu::hylatty) {
+        tila_.askelKoko = std::max(1.0, tila_.askelKoko * 0.95);
+    }
+    if (tarkistaAskeleet_) {
+        if (const std::string ero = tarkista(); !ero.empty()) {
+            virheeksi("self-check after step " + std::to_string(ajat_.askeleet) + ": " + ero);
+            tila_.virheessa = true;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "builder/askelpisteytys.h"
+#include "builder/paivaehto.h"
 #include "builder/sisainen.h"
 
 #include <cstdint>
@@ -24,14 +25,5 @@ struct ParannusTila {
     std::vector<int32_t> ryhmaId;      // per class row: a record's id, else 0
     std::vector<int32_t> ajat, arvot;  // periods and scores the last batch ended on
     SiirtoLoki loki;
-    // Per class row and day (ViikonJakso::paivaNro, paivaLeveys of them):
-    // its lessons there; per class row: its days with a lesson. A step that
-    // leaves a class fewer such days is turned down, so a higher limit never
-    // buys its points with a class's empty day.
-    std::vector<int32_t> paivanTunnit, paivia;
-    int32_t paivaLeveys = 1;
-    std::vector<std::pair<int32_t, int32_t>> paivaLoki;   // a step's changes: (cell, +1 or -1)
-    std::vector<std::pair<int32_t, int32_t>> paiviaEnnen; // (class row, its days before the step)
-    std::vector<int32_t> paivaLeima;                      // per class row: in paiviaEnnen
-    int32_t paivaLeimaNyt = 0;
+    LuokkienPaivat paivat; // the empty-class-day rule's counts
 };

@@ -26,22 +26,23 @@ bool AikaKuva::palauta(std::vector<osuma>& osut) const
     return true;
 }
 
-namespace
+bool lukkariValmis(const std::vector<osuma>& osut, const LaadinnanTila& tila)
 {
-
-bool kaikillaAika(const std::vector<osuma>& osut)
-{
-    for (const osuma& o : osut)
-        if (o.aikatauluID < 1)
+    size_t ilman = 0; // the next of tila.ilmanAlkua, which is in order
+    for (size_t i = 0; i < osut.size(); ++i) {
+        while (ilman < tila.ilmanAlkua.size() && size_t(tila.ilmanAlkua[ilman]) < i)
+            ++ilman;
+        const bool saaOllaIlman =
+            ilman < tila.ilmanAlkua.size() && size_t(tila.ilmanAlkua[ilman]) == i;
+        if (osut[i].aikatauluID < 1 && !saaOllaIlman)
             return false;
+    }
     return !osut.empty();
 }
 
-} // namespace
-
 void muistaParas(const std::vector<osuma>& osut, LaadinnanTila& tila)
 {
-    if (!kaikillaAika(osut))
+    if (!lukkariValmis(osut, tila))
         return;
     const double keskiarvo = laskeListaus(osut, tila.terveysraja).keskiarvo;
     if (tila.paras.on && !(keskiarvo > tila.paras.keskiarvo))
@@ -55,7 +56,7 @@ bool palautaParas(std::vector<osuma>& osut, LaadinnanTila& tila)
 {
     if (!tila.paras.on)
         return false;
-    if (kaikillaAika(osut) &&
+    if (lukkariValmis(osut, tila) &&
         laskeListaus(osut, tila.terveysraja).keskiarvo >= tila.paras.keskiarvo)
         return false;
     if (!tila.paras.kuva.palauta(osut))

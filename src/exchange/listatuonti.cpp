@@ -5,6 +5,7 @@
 #include "model/viitteet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -289,7 +290,16 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
                 return;
             }
             tayttaja.aloitaTietue(numero);
+            const size_t aineita = era.aineet.size();
             lisaaTietue(era, tayttaja, kentat, kartta, kohteet, oletusViikot);
+            if (era.aineet.size() > aineita) {
+                const double pituus = era.aineet.back().montaTuntiaKerralla();
+                if (pituus > 0 && pituus != std::trunc(pituus)) {
+                    if (era.eiTasanRivit.size() < Tuontiera::naytettavatViat)
+                        era.eiTasanRivit.push_back(numero);
+                    ++era.eiTasan;
+                }
+            }
             if (puuttuukoLuku(kentat, kartta, kohteet, laji)) {
                 if (era.lukujaPuuttuu.size() < Tuontiera::naytettavatViat)
                     era.lukujaPuuttuu.push_back(numero);

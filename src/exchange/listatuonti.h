@@ -38,6 +38,10 @@ struct Tuontiera {
     // their number in the text (from 1, blank lines counted).
     size_t lukujaPuuttui = 0;
     std::vector<size_t> lukujaPuuttuu;
+    // Courses whose periods their sessions do not divide, which the builder
+    // leaves out: all counted, the first kept by their number in the text.
+    size_t eiTasan = 0;
+    std::vector<size_t> eiTasanRivit;
     // Bit 1 << Kohde of each field a row of the mapping fills.
     uint32_t kohteet = 0;
 

@@ -79,6 +79,13 @@ std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuont
                 ? taytaTeksti(tk::tuonti_luvut_yksi(), {numerot})
                 : taytaTeksti(tk::tuonti_luvut(), {std::to_string(era.lukujaPuuttui), numerot}));
     }
+    if (era.eiTasan > 0) {
+        const std::string numerot = luettelo<size_t>(
+            era.eiTasanRivit, era.eiTasan, 10, [](const size_t& n) { return std::to_string(n); });
+        rivit.push_back(era.eiTasan == 1 ? taytaTeksti(tk::tuonti_ei_tasan_yksi(), {numerot})
+                                         : taytaTeksti(tk::tuonti_ei_tasan(),
+                                                       {std::to_string(era.eiTasan), numerot}));
+    }
     if (ilmanTunteja > 0)
         rivit.push_back(ilmanTunteja == 1 ? tk::tuonti_ilman_tunteja_yksi()
                                           : taytaTeksti(tk::tuonti_ilman_tunteja(),

@@ -16,8 +16,9 @@ std::string tekstivianSelitys(const Tekstitarkistus& tarkistus);
 std::string tuonninTulos(size_t maara, bool uudeksi, bool tyhjaKartta = false);
 // What the planner should look at after an import, one a line: the names
 // now twice in the list (the first few of them), the lines whose number
-// columns were empty or missing, and how many courses came without periods
-// or blocks as no column gave them; "" when there is nothing.
+// columns were empty or missing, the lines of courses whose periods their
+// sessions do not divide, and how many courses came without periods or
+// blocks as no column gave them; "" when there is nothing.
 std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era,
                            size_t ilmanTunteja = 0);
 // How many imported periods were left out as the week had their weekday and

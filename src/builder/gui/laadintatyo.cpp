@@ -72,12 +72,9 @@ TyonTulos ajaTyo(TyonPyynto& p)
             l.ilmoitaAlussa();
         switch (p.laji) {
         case TyonLaji::alusta:
-            if (p.kopio.osut.empty()) {
-                l.osumanluontiLooppi();
-            } else {
-                l.nollaaKaikkiAikaIDt();
-                l.ajatosumilleLooppi();
-            }
+            // Made afresh from the courses as they are now, never the
+            // lessons of an earlier build.
+            l.osumanluontiLooppi();
             break;
         case TyonLaji::sukupolvi:
             l.ajatosumilleLooppi();

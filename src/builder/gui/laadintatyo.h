@@ -18,7 +18,7 @@
 #include <vector>
 
 enum class TyonLaji {
-    alusta,        // create the placements (or clear every time), then a generation
+    alusta,        // create the placements from the courses, then a generation
     sukupolvi,     // a generation on the placements as they stand
     loppurutistus, // the final squeeze
 };

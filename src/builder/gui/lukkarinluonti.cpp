@@ -61,8 +61,12 @@ lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
             &lukkarinLuonti::pisteytaMuutoksenJalkeen);
     connect(&Projektidokumentti::instanssi(), &Projektidokumentti::muuttui, this,
             [this](const Muutos& m) {
-                if (m.lahettaja == this || m.laji == MuutosLaji::lukitus ||
-                    m.laji == MuutosLaji::asetukset)
+                if (m.lahettaja == this || m.laji == MuutosLaji::lukitus)
+                    return;
+                // Which lessons the week cannot hold follows the records
+                // and options: the next draw works it out again.
+                tila_.ilmanAlkua.clear();
+                if (m.laji == MuutosLaji::asetukset)
                     return;
                 // Placements replaced elsewhere (a new project, a record
                 // deleted, a list imported) end a run on the old ones, whose

@@ -126,6 +126,8 @@ class lukkarinLuonti : public tkIkkuna
     void sovitaSarakkeet();
 
     void aloitaAjo(bool uusi);
+    // New Timetable enabled again, with the focus it had when the run began.
+    void salliUusi();
     void jatkaAjoa();
     void aloitaTyo(TyonLaji laji);
     void tyoValmis(quint64 tyo, const std::shared_ptr<TyonTulos>& tulos);
@@ -152,7 +154,8 @@ class lukkarinLuonti : public tkIkkuna
     bool listaVanhentunut_ = false;   // osut changed since the list was last filled
     bool parasPalautettu_ = false;    // this run's kept best was put back
     std::set<std::string> naytetytVirheet_;
-    bool lukitsi_ = false; // this window set the editing lock
+    bool lukitsi_ = false;    // this window set the editing lock
+    bool uudenFokus_ = false; // New Timetable had the focus when its run began
 
     // The step in flight: its number (0: none), stop flag and progress.
     quint64 tyo_ = 0;

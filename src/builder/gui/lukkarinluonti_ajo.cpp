@@ -11,6 +11,7 @@
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QLabel>
@@ -18,8 +19,10 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
+#include <utility>
 
 namespace
 {
@@ -86,7 +89,7 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
             hylkaaTyo();
             if (palautaAjonParas())
                 menossa_->setText(teksti(tk_kielet::lukkarinLuonti_tiedote_paras()));
-            BevBut_[1]->setEnabled(true);
+            salliUusi();
             lukkarilooppikaynnissa_ = false;
             BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKaynnista()));
             asetaKaynnistysKuva(false);
@@ -121,9 +124,22 @@ void lukkarinLuonti::aloitaAjo(bool uusi)
     naytetytVirheet_.clear();
     BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKeskeyta()));
     asetaKaynnistysKuva(true);
+    // New Timetable is grey while the run goes on; a focus it had waits
+    // on Start / Stop, where Space stops the run, not on the limit's
+    // slider, where a key would move the limit, and comes back at the end.
+    uudenFokus_ = focusWidget() == BevBut_[1];
+    if (uudenFokus_)
+        BevBut_[0]->setFocus(Qt::OtherFocusReason);
     BevBut_[1]->setEnabled(false);
     ProgressBar1_->setRange(0, 0);
     ProgressBar1_->show();
+}
+
+void lukkarinLuonti::salliUusi()
+{
+    BevBut_[1]->setEnabled(true);
+    if (std::exchange(uudenFokus_, false) && focusWidget() == BevBut_[0])
+        BevBut_[1]->setFocus(Qt::OtherFocusReason);
 }
 
 void lukkarinLuonti::lukkarilooppi_Action()
@@ -263,13 +279,20 @@ void lukkarinLuonti::sulkemisjakso(bool valmiina)
     palautaAjonParas();
     ProgressBar1_->hide();
     lopeta_ = false;
-    BevBut_[1]->setEnabled(true);
+    salliUusi();
     sukupolvi_->setText(QString::number(laskurikierros_));
     laskurikierros_ = 0;
     lukkarilooppikaynnissa_ = false;
     tila_.virheessa = false;
     tila_.tyoKaynnissa = false;
-    if (!virheessa)
+    // Lessons without a time are never reported as done.
+    const auto ajatta = std::count_if(App().osut.begin(), App().osut.end(),
+                                      [](const osuma& o) { return o.aikatauluID < 1; });
+    if (!virheessa && ajatta > 0)
+        menossa_->setText(ajatta == 1 ? teksti(tk_kielet::lukkarinLuonti_ajatta_yksi())
+                                      : teksti(taytaTeksti(tk_kielet::lukkarinLuonti_ajatta(),
+                                                           {std::to_string(ajatta)})));
+    else if (!virheessa)
         menossa_->setText(parasPalautettu_ ? teksti(tk_kielet::lukkarinLuonti_tiedote_paras())
                                            : teksti(tk_kielet::yleinen_valmis_done()));
     BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption_b()));
@@ -287,7 +310,7 @@ void lukkarinLuonti::nollaa()
     // A run on placements that are gone ends here, and lifts its lock.
     if (lukkarilooppikaynnissa_ || lopeta_ || lukitsi_) {
         lopeta_ = false;
-        BevBut_[1]->setEnabled(true);
+        salliUusi();
         asetaKaynnistysKuva(false);
         asetaMuidenKayttoOikeudet(false);
     }

@@ -8,6 +8,7 @@
 #include "shell/virheraportit.h"
 
 #include "model/appdata.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QDialog>
@@ -61,6 +62,27 @@ QString ohitusSyyksi(AineenOhitus syy)
         return teksti(tk_kielet::laadinta_ohitus_viikko());
     }
     return {};
+}
+
+// The heading over `maara` courses left out for `syy`.
+QString poisjatettyjenOtsikko(AineenOhitus syy, qsizetype maara)
+{
+    std::string yksi, monta;
+    switch (syy) {
+    case AineenOhitus::eiRyhmaa:
+        yksi = tk_kielet::laadinta_pois_eiryhmaa_yksi();
+        monta = tk_kielet::laadinta_pois_eiryhmaa();
+        break;
+    case AineenOhitus::alleKerranViikossa:
+        yksi = tk_kielet::laadinta_pois_allekerran_yksi();
+        monta = tk_kielet::laadinta_pois_allekerran();
+        break;
+    default:
+        yksi = tk_kielet::laadinta_pois_eitasan_yksi();
+        monta = tk_kielet::laadinta_pois_eitasan();
+        break;
+    }
+    return teksti(maara == 1 ? yksi : taytaTeksti(monta, {std::to_string(maara)}));
 }
 
 QString esteeksi(ValmistumisEste syy)
@@ -173,8 +195,20 @@ void lukkarinLuonti::naytaEdistyminen()
 void lukkarinLuonti::naytaAlkuilmoitukset(const TyonTulos& tulos)
 {
     QStringList rivit;
+    // The courses left out, each reason under a heading that says what is
+    // wrong and what to do; those cut short name their reason on their line.
+    for (const AineenOhitus syy : {AineenOhitus::tuntimaaraEiTasan, AineenOhitus::eiRyhmaa,
+                                   AineenOhitus::alleKerranViikossa}) {
+        QStringList nimet;
+        for (const auto& [nimi, s] : tulos.ohitetut)
+            if (s == syy)
+                nimet << QStringLiteral("    ") + teksti(nimi);
+        if (!nimet.isEmpty())
+            rivit << poisjatettyjenOtsikko(syy, nimet.size()) << nimet;
+    }
     for (const auto& [nimi, syy] : tulos.ohitetut)
-        rivit << teksti(nimi) + QStringLiteral(": ") + ohitusSyyksi(syy);
+        if (syy == AineenOhitus::kerratKatkaistu || syy == AineenOhitus::viikkoaPidempi)
+            rivit << teksti(nimi) + QStringLiteral(": ") + ohitusSyyksi(syy);
     for (const auto& [nimi, syy] : tulos.esteet)
         rivit << teksti(nimi) + QStringLiteral(": ") + esteeksi(syy);
     for (const auto& [laji, luku] : tulos.varoitukset)

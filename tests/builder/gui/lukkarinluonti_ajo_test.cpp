@@ -209,8 +209,15 @@ TEST_F(BuilderWindow, TheNoteFitsItsTextAndTheScreen)
         ikkuna->BevBut_Action(0);
         ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 120000, false));
 
+        // A heading that says what is wrong and what to do, then the courses.
         QPlainTextEdit* teksti = ilmoitukset(ikkuna).front();
-        ASSERT_EQ(teksti->toPlainText().count(QLatin1Char('\n')) + 1, kursseja);
+        ASSERT_EQ(teksti->toPlainText().count(QLatin1Char('\n')), kursseja);
+        EXPECT_TRUE(teksti->toPlainText().startsWith(
+            kursseja == 1
+                ? QStringLiteral("1 course was left out: no class takes it. Give it a class")
+                : QStringLiteral("300 courses were left out: no class takes them. Give "
+                                 "each course a class")))
+            << teksti->toPlainText().left(200).toStdString();
         auto* laatikko = qobject_cast<QDialog*>(teksti->window());
         ASSERT_TRUE(laatikko && laatikko->isVisible());
         EXPECT_TRUE(alue.contains(laatikko->frameGeometry())) << laatikko->height();
