@@ -188,6 +188,7 @@ TEST_F(Printing, APrintThatDoesNotFitOnTheDiskSaysSoAndKeepsTheOlderFile)
         ASSERT_GT(tulosta(), 0);
         const qint64 koko = QFileInfo(pdf).size();
         ASSERT_GT(koko, 0);
+        RecordProperty(kaikki ? "pdf_bytes_print_all" : "pdf_bytes_print", int(koko));
         pdf = kansio + "/lukkarit.pdf";
         viestit.clear();
         int sivuja = -1;
@@ -237,9 +238,11 @@ TEST_F(Printing, WithoutProcThePrintNamesTheFileAndTheReason)
         pdf + QStringLiteral(": ") +
         QString::fromStdString(taytaTeksti(tk_kielet::tulostus_putki_puuttuu(),
                                            {"/proc/self/fd/N", "No such file or directory"}));
-    EXPECT_EQ(viestit.join('\n').replace(QRegularExpression("/proc/self/fd/[0-9]+"),
-                                         QStringLiteral("/proc/self/fd/N")),
-              odotettu);
+    EXPECT_EQ(
+        viestit.join('\n')
+            .replace(QRegularExpression("/proc/self/fd/[0-9]+"), QStringLiteral("/proc/self/fd/N"))
+            .toStdString(),
+        odotettu.toStdString());
     EXPECT_EQ(pdfTavut(), QByteArray("an older print"));
     EXPECT_EQ(kansionTiedostot(), QStringList{"lukkarit.pdf"});
 }
