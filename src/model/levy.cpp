@@ -268,6 +268,14 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
     return tiedosto.paikalleen(virhe);
 }
 
+bool tarkistaKorvattava(const std::string& polku, std::string& virhe)
+{
+    std::string kohde;
+    struct stat vanha;
+    bool vanhaOn = false;
+    return seuraaLinkit(polku, kohde, virhe) && tarkistaKohde(kohde, vanha, vanhaOn, virhe);
+}
+
 bool kirjoitaUusiTiedosto(const std::string& polku, const std::string& sisalto, std::string& virhe)
 {
     // Removed rather than truncated: the file system flushes a truncated file

@@ -46,6 +46,11 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
 bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, std::string& virhe,
                         const Levykutsut& kutsut);
 
+// Whether kirjoitaAtomisesti would accept polku as its target, asked without
+// opening anything there, so a pipe at the name can hold nobody up. For a
+// dialog that would open the file itself.
+bool tarkistaKorvattava(const std::string& polku, std::string& virhe);
+
 // A file written in pieces and then put in place whole, the one way a file is
 // replaced: avaa() makes a temporary file beside the target as
 // kirjoitaAtomisesti describes, kirjoita() adds bytes to it in large writes,

@@ -3,25 +3,21 @@
 #include "display/ruudukko.h"
 #include "model/appdata.h"
 #include "model/levy.h"
+#include "model/levyputki.h"
 #include "shell/dialogit.h"
 #include "shell/qteksti.h"
 #include "shell/sivuasetukset.h"
 #include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-
-#include <cerrno>
-#include <string_view>
-#include <system_error>
-#include <thread>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tulostus
 {
@@ -41,11 +37,9 @@ constexpr int alavara = 10;
 
 // A print to a PDF file never lets Qt open a path of its choosing: a target
 // the file layer refuses (a pipe, a device, a read-only file) ends the print
-// before a page, and otherwise Qt writes into a pipe of ours, from which a
-// thread of ours writes a temporary file beside the target through the file
-// layer, which checks each write, since Qt's PDF engine reports none. The
-// file takes the target's name only when the last page is done and every
-// write and its flush succeeded; otherwise it is removed.
+// before a page, and otherwise Qt writes into a pipe of the file layer, which
+// writes a temporary file beside the target, checks each write, since Qt's
+// PDF engine reports none, and puts the file in place after the last page.
 class PdfKohde
 {
   public:
@@ -55,105 +49,50 @@ class PdfKohde
             return;
         kohde_ = tulostin.outputFileName();
         std::string syy;
-        if (!tiedosto_.avaa(QFile::encodeName(kohde_).toStdString(), syy)) {
-            virhe_ = syy;
+        if (!putki_.avaa(QFile::encodeName(kohde_).toStdString(), syy)) {
+            virhe_ = viesti(syy);
             return;
         }
-        int putki[2];
-        if (::pipe2(putki, O_CLOEXEC) != 0) {
-            virhe_ = std::generic_category().message(errno);
-            return;
-        }
-        luettava_ = putki[0];
-        kirjoitettava_ = putki[1];
-        try {
-            siirtaja_ = std::thread([this] { siirra(); });
-        } catch (const std::system_error& e) {
-            ::close(luettava_);
-            suljeKirjoitettava();
-            virhe_ = e.code().message();
-            return;
-        }
-        tulostin.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(kirjoitettava_));
+        tulostin.setOutputFileName(QFile::decodeName(putki_.kirjoituspolku().c_str()));
     }
     ~PdfKohde()
     {
-        lopeta();
-        tulostin_.setOutputFileName(kohde_);
+        if (!kohde_.isEmpty())
+            tulostin_.setOutputFileName(kohde_);
     }
     PdfKohde(const PdfKohde&) = delete;
     PdfKohde& operator=(const PdfKohde&) = delete;
 
     // Why the target was refused; empty when the print may go on.
-    QString virhe() const { return virhe_.empty() ? QString() : viesti(virhe_); }
+    const QString& virhe() const { return virhe_; }
 
     // Once the painter has begun, Qt holds an end of the pipe of its own, and
     // the pipe ends when Qt closes it.
-    void alkoi() { suljeKirjoitettava(); }
+    void alkoi() { putki_.kirjoittajaAvasi(); }
 
-    // The finished file into place, with the owner, group and mode of the
-    // file it replaces. Call after the painter has ended.
+    // The finished file into place. Call after the painter has ended.
     bool paikalleen(QString& virhe)
     {
         if (kohde_.isEmpty())
             return true;
-        lopeta();
-        std::string syy = lukuvirhe_;
-        if (syy.empty() && tiedosto_.paikalleen(syy))
+        std::string syy;
+        if (putki_.paikalleen(syy))
             return true;
         virhe = viesti(syy);
         return false;
     }
 
-  private:
+    // A failure in words: for a PDF with the file's name first, as a failed
+    // save is told.
     QString viesti(const std::string& syy) const
     {
-        return kohde_ + QStringLiteral(": ") + teksti(syy);
+        return kohde_.isEmpty() ? teksti(syy) : kohde_ + QStringLiteral(": ") + teksti(syy);
     }
 
-    // On the thread: everything Qt writes goes into the file until the pipe
-    // ends. After a failed write the rest is read and dropped, so Qt never
-    // waits on a full pipe.
-    void siirra()
-    {
-        std::vector<char> puskuri(std::size_t(1) << 16);
-        for (;;) {
-            const ssize_t n = ::read(luettava_, puskuri.data(), puskuri.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                lukuvirhe_ = std::generic_category().message(errno);
-            if (n <= 0)
-                break;
-            tiedosto_.kirjoita(std::string_view(puskuri.data(), std::size_t(n)));
-        }
-    }
-
-    void suljeKirjoitettava()
-    {
-        if (kirjoitettava_ >= 0)
-            ::close(kirjoitettava_);
-        kirjoitettava_ = -1;
-    }
-
-    // The read end is closed only after the join: Qt has closed its end by
-    // then, so it never writes into a pipe nobody reads.
-    void lopeta()
-    {
-        suljeKirjoitettava();
-        if (siirtaja_.joinable())
-            siirtaja_.join();
-        if (luettava_ >= 0)
-            ::close(luettava_);
-        luettava_ = -1;
-    }
-
+  private:
     QPrinter& tulostin_;
-    QString kohde_;
-    std::string virhe_, lukuvirhe_;
-    ValmistuvaTiedosto tiedosto_;
-    int luettava_ = -1, kirjoitettava_ = -1;
-    std::thread siirtaja_;
+    QString kohde_, virhe_;
+    PutkiTiedostoon putki_;
 };
 
 // The pages of tulostaSivut; syy says why a print that was not stopped
@@ -172,7 +111,7 @@ int piirraSivut(QPrinter& tulostin, const NayttoFontit& fontit, const AppData& a
     const bool alkoi = g.begin(&tulostin);
     pdf.alkoi();
     if (!alkoi) {
-        syy = teksti(tk_kielet::tulostus_epaonnistui());
+        syy = pdf.viesti(tk_kielet::tulostus_epaonnistui());
         return 0;
     }
     const QRectF sivu = tulostin.pageLayout().paintRect(QPageLayout::Point);
@@ -188,7 +127,7 @@ int piirraSivut(QPrinter& tulostin, const NayttoFontit& fontit, const AppData& a
     for (const Tulostettava& t : lista) {
         if (sivuja > 0 && !tulostin.newPage()) {
             kesken = true;
-            syy = teksti(tk_kielet::tulostus_epaonnistui());
+            syy = pdf.viesti(tk_kielet::tulostus_epaonnistui());
             break;
         }
         g.save();
@@ -208,10 +147,39 @@ int piirraSivut(QPrinter& tulostin, const NayttoFontit& fontit, const AppData& a
     if (kesken)
         return 0;
     if (!loppui) {
-        syy = teksti(tk_kielet::tulostus_epaonnistui());
+        syy = pdf.viesti(tk_kielet::tulostus_epaonnistui());
         return 0;
     }
     return pdf.paikalleen(syy) ? sivuja : 0;
+}
+
+// Qt's print dialog opens the PDF file it was given, to see that it may be
+// written, before it closes; at a pipe that open would wait for good. So its
+// Print asks the file layer first, and only a file the file layer would
+// replace reaches Qt's own checks (and its question whether to overwrite).
+// A refused file is told and the dialog stays open for another choice.
+void kysyTiedostoaEnsin(QPrintDialog& dialogi)
+{
+    auto* painikkeet = dialogi.findChild<QDialogButtonBox*>();
+    auto* tiedosto = dialogi.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!painikkeet || !tiedosto) {
+        // A Qt that has moved these gets no file target at all.
+        dialogi.setOption(QAbstractPrintDialog::PrintToFile, false);
+        return;
+    }
+    QObject::disconnect(painikkeet, QMetaMethod::fromSignal(&QDialogButtonBox::accepted), &dialogi,
+                        QMetaMethod());
+    QObject::connect(painikkeet, &QDialogButtonBox::accepted, &dialogi, [&dialogi, tiedosto] {
+        const QString polku = tiedosto->text();
+        std::string syy;
+        if (tiedosto->isEnabled() && !polku.isEmpty() &&
+            !tarkistaKorvattava(QFile::encodeName(polku).toStdString(), syy)) {
+            dialogit::naytaViesti(polku + QStringLiteral(": ") + teksti(syy));
+            return;
+        }
+        if (!QMetaObject::invokeMethod(&dialogi, "_q_checkFields"))
+            dialogi.accept();
+    });
 }
 
 } // namespace
@@ -233,6 +201,7 @@ bool valmisteleTulostin(QPrinter& tulostin, QWidget* isanta)
     if (!asettelu && !kysySivuasetukset(tulostin, isanta))
         return false;
     QPrintDialog dialogi(&tulostin, isanta);
+    kysyTiedostoaEnsin(dialogi);
     return dialogi.exec() == QDialog::Accepted;
 }
 
