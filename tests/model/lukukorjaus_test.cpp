@@ -321,14 +321,22 @@ TEST(ReadingMends, ATimetablesWeekdayThatIsNotUtf8IsReplacedToldAndSavedWhole)
         AppData odotettu = vieras;
         for (size_t i : t.osumat)
             odotettu.osut[i].viikonpaiva = t.luettu;
-        EXPECT_EQ(app.osut, odotettu.osut);
+        const auto paivat = [](const AppData& a) {
+            std::vector<std::string> p;
+            for (const osuma& o : a.osut)
+                p.push_back(o.viikonpaiva.str());
+            return p;
+        };
+        EXPECT_EQ(paivat(app), paivat(odotettu));
+        EXPECT_TRUE(app.osut == odotettu.osut);
         const std::string viesti = tk_kielet::lukukorjaus_lukkari() + "\n" +
                                    taytaTeksti(tk_kielet::lukukorjaus_viikonpaivat(),
                                                {std::to_string(t.osumat.size()), t.luettu});
         EXPECT_EQ(y.viestit, std::vector<std::string>{lukemisviesti(polku, viesti)});
         EXPECT_TRUE(app.tietojamuutettuLJ); // to be saved, or asked about
         EXPECT_EQ(lueTavut(polku), teksti);
-        EXPECT_EQ(tarkistaTiedostot(projekti, polku).front(), polku + ": " + viesti);
+        EXPECT_EQ(tarkistaTiedostot(projekti, polku),
+                  std::vector<std::string>{polku + ": " + viesti});
 
         ASSERT_EQ(tallennaTiedosto(app, false, true, y), TallennusTulos::tallennettu);
         EXPECT_EQ(lueTavut(polku), keraaLukkarivietavat(odotettu));
@@ -356,7 +364,7 @@ TEST(ReadingMends, AProjectIdThatIsNotUtf8IsReplacedAndItsTimetableStillMatches)
     ASSERT_TRUE(avaaProjektiPolusta(app, projekti, y));
     EXPECT_EQ(app.projektiID, luettuId);
     ASSERT_TRUE(avaaLukkariPolusta(app, lukkari, y));
-    EXPECT_EQ(app.osut, koulu.osut);
+    EXPECT_TRUE(app.osut == koulu.osut);
     EXPECT_EQ(y.viestit,
               (std::vector<std::string>{
                   lukemisviesti(projekti, tk_kielet::lukukorjaus_projekti() + "\n" + idRivi),
