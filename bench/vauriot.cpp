@@ -186,9 +186,9 @@ std::vector<int32_t> muoto(const AppData& app)
 }
 
 // Reads a copy as File > Open Project File or File > Open Timetable does.
-// kerrottiin: the reader asked something or reported a mend of the project,
-// or the mend's counts are not those of the whole file (a timetable may name
-// records its project has lost).
+// kerrottiin: the reader asked something or reported a mend of the project
+// or of the timetable's texts, or the mend's counts are not those of the
+// whole file (a timetable may name records its project has lost).
 bool lueKopio(const std::string& teksti, bool projekti, AppData& app, bool& kerrottiin,
               ViiteKorjaus& korjaus)
 {
@@ -199,16 +199,20 @@ bool lueKopio(const std::string& teksti, bool projekti, AppData& app, bool& kerr
         kerrottiin = !k.tyhja();
         return true;
     }
-    const LukkariLuku luku = sijoitaLukkariTuodut(app, teksti, [&] {
-        kerrottiin = true;
-        return true;
-    });
+    LukkarinKorjaus tekstit;
+    const LukkariLuku luku = sijoitaLukkariTuodut(
+        app, teksti,
+        [&] {
+            kerrottiin = true;
+            return true;
+        },
+        &tekstit);
     if (luku == LukkariLuku::eiOsumaOsiota)
         return true; // nothing read and nothing said
     if (luku != LukkariLuku::korvattu)
         return false;
     const ViiteKorjaus k = korjaaViitteet(app);
-    kerrottiin = kerrottiin || !samaKorjaus(k, korjaus);
+    kerrottiin = kerrottiin || !tekstit.tyhja() || !samaKorjaus(k, korjaus);
     korjaus = k;
     return true;
 }

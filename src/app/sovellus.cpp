@@ -471,7 +471,9 @@ int ajaSovellus(int argc, char** argv, std::function<void(Sovellus&)> kunAuki)
     rekisteroiAlueidenIkkunat();
     Sovellus sovellus;
     Dokumenttikuuntelija kuuntelija;
-    kuuntelija.kuuntele(nimi);
+    // Something else at the socket's name leaves this start alone too.
+    if (QString syy; !nimi.isEmpty() && !kuuntelija.kuuntele(nimi, &syy))
+        kerroEttaEiKuunnella(nimi, syy);
     kytkeDokumentit(kuuntelija, sovellus);
     // Documents are handled once the Open event has run.
     QTimer::singleShot(0, &sovellus, [&sovellus, dokumentit, kunAuki] {

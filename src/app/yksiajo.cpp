@@ -186,7 +186,7 @@ Dokumenttikuuntelija::~Dokumenttikuuntelija()
     delete saie_;
 }
 
-bool Dokumenttikuuntelija::kuuntele(const QString& nimi)
+bool Dokumenttikuuntelija::kuuntele(const QString& nimi, QString* syy)
 {
     if (nimi.isEmpty())
         return false;
@@ -207,9 +207,10 @@ bool Dokumenttikuuntelija::kuuntele(const QString& nimi)
             Qt::BlockingQueuedConnection);
     }
     bool kuuntelee = false;
+    QString virhe;
     QMetaObject::invokeMethod(
         saikeessa_,
-        [this, &nimi, &kuuntelee] {
+        [this, &nimi, &kuuntelee, &virhe] {
             palvelin_->close();
             kuuntelee = palvelin_->listen(nimi);
             if (!kuuntelee) {
@@ -218,9 +219,26 @@ bool Dokumenttikuuntelija::kuuntele(const QString& nimi)
                 QLocalServer::removeServer(nimi);
                 kuuntelee = palvelin_->listen(nimi);
             }
+            if (!kuuntelee)
+                virhe = palvelin_->errorString();
         },
         Qt::BlockingQueuedConnection);
+    if (!kuuntelee && syy) {
+        // A folder or file there is never taken away: it is someone's.
+        struct stat tila;
+        const bool jokinMuu =
+            ::lstat(QFile::encodeName(nimi).constData(), &tila) == 0 && !S_ISSOCK(tila.st_mode);
+        *syy = jokinMuu ? QString::fromStdString(tk_kielet::yksiajo_nimi_varattu()) : virhe;
+    }
     return kuuntelee;
+}
+
+void kerroEttaEiKuunnella(const QString& nimi, const QString& syy)
+{
+    std::fprintf(stderr, "%s\n",
+                 taytaTeksti(tk_kielet::yksiajo_ei_kuunnella(),
+                             {QFile::encodeName(nimi).toStdString(), syy.toStdString()})
+                     .c_str());
 }
 
 // On the listening thread.

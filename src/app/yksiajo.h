@@ -34,6 +34,10 @@ QString ajonNimi(QString* eiOma = nullptr);
 // eiOma is not the user's alone.
 void kerroYksinAjosta(const QString& eiOma);
 
+// Says on standard error that this program runs on its own, since it could
+// not listen under nimi for the reason syy.
+void kerroEttaEiKuunnella(const QString& nimi, const QString& syy);
+
 // The message of a start: each absolute path percent-encoded on a line of
 // its own, then an empty line.
 QByteArray teeSiirtoviesti(const QStringList& polut);
@@ -63,8 +67,9 @@ class Dokumenttikuuntelija : public QObject
     explicit Dokumenttikuuntelija(QObject* parent = nullptr);
     ~Dokumenttikuuntelija() override;
     // Listens under `nimi`, replacing a socket left by a program that ended
-    // without closing it. False when it could not listen (or nimi is empty).
-    bool kuuntele(const QString& nimi);
+    // without closing it. False when it could not listen (or nimi is empty),
+    // and then syy, when given, says why.
+    bool kuuntele(const QString& nimi, QString* syy = nullptr);
 
   signals:
     // The documents of one message, together; none when a start had none.

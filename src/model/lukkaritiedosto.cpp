@@ -1,12 +1,14 @@
 #include "model/lukkaritiedosto.h"
 
-#include "model/base64.h"
 #include "model/kpsalaus.h"
 #include "model/luvut.h"
+#include "model/osiorivit.h"
 #include "model/osiot.h"
 #include "model/projektiid.h"
 #include "model/projektitiedosto.h"
 #include "model/tekstiapu.h"
+#include "model/utf8korjaus.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
@@ -170,56 +172,24 @@ std::vector<osuma> lueRivit(std::string_view runko)
 
 // The placements of a stored content when it is whole Base64 and every line
 // is a whole placement as the writer writes it. A placement whose number is
-// not its position means lines were lost, repeated or moved. The content is
-// decoded a piece at a time straight into the array, sized once: neither
-// the decoded text nor its lines stand in memory beside the placements.
+// not its position means lines were lost, repeated or moved. The array is
+// sized once.
 std::optional<std::vector<osuma>> puraOsumat(std::string_view sisalto, LukkariLuku& vika)
 {
     vika = LukkariLuku::vioittunut;
-    const Base64& koodi = KPSalaus::koodekki();
-    const std::optional<size_t> pituus = koodi.WholeLength(sisalto);
-    if (!pituus)
+    const OsionRivit rivit(sisalto, ViimeinenRivi::ilman);
+    if (!rivit.onBase64())
         return std::nullopt;
     std::vector<osuma> osut;
-    if (*pituus == 0)
-        return osut;
-    size_t rivit = 1, pisin = 0, pituusNyt = 0;
-    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala, size_t) {
-        for (size_t cr = pala.find('\r'); cr != std::string_view::npos; cr = pala.find('\r')) {
-            pisin = std::max(pisin, pituusNyt + cr);
-            pituusNyt = 0;
-            ++rivit;
-            pala.remove_prefix(cr + 1);
-        }
-        pituusNyt += pala.size();
-        return true;
-    });
-    osut.reserve(rivit);
-    bool ehja = true, jarjestyksessa = true;
-    auto lueRivi = [&](std::string_view rivi) {
-        ehja = onEhjaTietue(rivi, "iidiii|idtii");
-        if (!ehja)
-            return;
+    osut.reserve(rivit.maara());
+    bool jarjestyksessa = true;
+    const bool ehja = rivit.jokaRivi([&](std::string_view rivi) {
+        if (!onEhjaTietue(rivi, "iidiii|idtii"))
+            return false;
         osut.push_back(lueOsuma(rivi));
         jarjestyksessa = jarjestyksessa && osut.back().osumaID == int32_t(osut.size() - 1);
-    };
-    std::string kesken; // a line that runs on into the next piece
-    kesken.reserve(std::max(pisin, pituusNyt));
-    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala, size_t) {
-        for (size_t cr = pala.find('\r'); ehja && cr != std::string_view::npos;
-             cr = pala.find('\r')) {
-            std::string_view rivi = pala.substr(0, cr);
-            if (!kesken.empty())
-                rivi = (kesken += rivi);
-            lueRivi(rivi);
-            kesken.clear();
-            pala.remove_prefix(cr + 1);
-        }
-        kesken += pala;
-        return ehja;
+        return true;
     });
-    if (ehja)
-        lueRivi(kesken); // the last line, which no CR ends
     if (!ehja)
         return std::nullopt;
     if (!jarjestyksessa) {
@@ -256,11 +226,11 @@ std::vector<osuma> lueOsumat(const std::string& runko)
 }
 
 LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
-                                 const std::function<bool()>& avaaSilti)
+                                 const std::function<bool()>& avaaSilti, LukkarinKorjaus* korjaus)
 {
     if (const LukkariLuku tila = tutkiLukkari(teksti); tila != LukkariLuku::korvattu)
         return tila;
-    const std::optional<std::string> id = etsiOsio(teksti, projektiIDTagi, 2);
+    std::optional<std::string> id = etsiOsio(teksti, projektiIDTagi, 2);
     if (!id)
         return LukkariLuku::eiValidi;
     const std::optional<std::string_view> sisalto = osionSisalto(teksti, lukkariOsumaTagi);
@@ -268,12 +238,34 @@ LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
     LukkariLuku vika = LukkariLuku::vioittunut;
     if (sisalto && !(osut = puraOsumat(*sisalto, vika)))
         return vika;
+    LukkarinKorjaus k;
+    if (korjaaKentta(*id))
+        k.vierasID = *id;
     if (!onkoSamaProjektiID(app, *id, avaaSilti))
         return LukkariLuku::hylatty;
     if (!sisalto)
         return LukkariLuku::eiOsumaOsiota;
+    for (osuma& o : *osut) {
+        if (korjaaKentta(o.viikonpaiva) && k.viikonpaivat++ == 0)
+            k.viikonpaiva = o.viikonpaiva.str();
+    }
     app.osut.swap(*osut);
+    if (korjaus)
+        *korjaus = std::move(k);
     return LukkariLuku::korvattu;
+}
+
+std::string lukkarinKorjauksenViesti(const LukkarinKorjaus& k)
+{
+    if (k.tyhja())
+        return {};
+    std::string viesti = tk_kielet::lukukorjaus_lukkari();
+    if (k.viikonpaivat > 0)
+        viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_viikonpaivat(),
+                                     {std::to_string(k.viikonpaivat), k.viikonpaiva});
+    if (!k.vierasID.empty())
+        viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_id_ei_utf8(), {k.vierasID});
+    return viesti;
 }
 
 std::string lukkariLuvunSyy(LukkariLuku luku)

@@ -40,9 +40,28 @@ enum class LukkariLuku {
 // names the file; empty for the outcomes the caller words itself.
 std::string lukkariLuvunSyy(LukkariLuku luku);
 
+// What reading a timetable mended: text that was not UTF-8, read with
+// U+FFFD for each bad byte. The file itself is left as it is.
+struct LukkarinKorjaus {
+    size_t viikonpaivat = 0; // placements whose weekday text was not UTF-8
+    std::string viikonpaiva; // the first of those weekday texts, as it now reads
+    std::string vierasID;    // the project id as read, when it was not UTF-8
+
+    bool tyhja() const { return viikonpaivat == 0 && vierasID.empty(); }
+};
+
+// The reading message about a mend, in the user's language, for the message
+// that names the file; empty for an empty mend.
+std::string lukkarinKorjauksenViesti(const LukkarinKorjaus& k);
+
 // Reads a timetable text. A text cut short or damaged, or a project file,
-// is refused before anything is asked; placements are never renumbered; then the id is compared (onkoSamaProjektiID with
+// is refused before anything is asked; placements are never renumbered. Text
+// that is not UTF-8 (the weekdays and the project id) gets U+FFFD for its bad
+// bytes, as the project reader mends it, so that the ids of a project and its
+// timetable still match; then the id is compared (onkoSamaProjektiID with
 // avaaSilti as the question); osut is replaced only when the whole section
-// decoded. Touches nothing but osut.
+// decoded, and only then does korjaus get what was mended. Touches nothing
+// but osut.
 LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
-                                 const std::function<bool()>& avaaSilti);
+                                 const std::function<bool()>& avaaSilti,
+                                 LukkarinKorjaus* korjaus = nullptr);

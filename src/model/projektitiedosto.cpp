@@ -1,13 +1,14 @@
 #include "model/projektitiedosto.h"
 
-#include "model/base64.h"
 #include "model/kpsalaus.h"
 #include "model/lukkaritiedosto.h"
 #include "model/luvut.h"
 #include "model/muistinpalautus.h"
+#include "model/osiorivit.h"
 #include "model/osiot.h"
 #include "model/projektiid.h"
 #include "model/tekstiapu.h"
+#include "model/utf8korjaus.h"
 #include "model/viitteet.h"
 #include "texts/taytto.h"
 #include "texts/tk_kielet.h"
@@ -230,43 +231,28 @@ ProjektiLuku tutkiProjekti(const std::string& teksti)
 }
 
 // Reads the records of one stored section content into app straight from
-// its Base64, a piece at a time: no copy of the section or of its lines is
-// made, and the array is sized once. With palauta the memory of the Base64
-// already read is given back as it goes, so the text and its records never
-// stand whole side by side. False when the content is not whole Base64, a
-// line is not a whole record or the last one has no CR.
+// its Base64, a piece at a time, the array sized once. With palauta the
+// memory of the Base64 already read is given back as it goes, so the text
+// and its records never stand whole side by side. False when the content is
+// not whole Base64, a line is not a whole record or the last one has no CR.
 bool lueOsionTietueet(AppData& app, int32_t laji, std::string_view sisalto, bool palauta)
 {
-    const Base64& koodi = KPSalaus::koodekki();
-    if (!koodi.WholeLength(sisalto))
+    const OsionRivit rivit(sisalto, ViimeinenRivi::cr);
+    if (!rivit.onBase64())
         return false;
-    size_t rivit = 0;
-    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala, size_t) {
-        rivit += size_t(std::count(pala.begin(), pala.end(), '\r'));
-        return true;
-    });
-    varaaRiveille(app, laji, rivit);
+    varaaRiveille(app, laji, rivit.maara());
     const std::string_view sarakkeet = laji == lajiAine ? "titiiiiiti|it" : "titt;i";
-    std::string kesken; // a line that runs on into the next piece
-    bool ehja = true;
-    koodi.DecodeWholeInPieces(sisalto, [&](std::string_view pala, size_t luettu) {
-        for (size_t cr = pala.find('\r'); ehja && cr != std::string_view::npos;
-             cr = pala.find('\r')) {
-            std::string_view rivi = pala.substr(0, cr);
-            if (!kesken.empty())
-                rivi = (kesken += rivi);
-            ehja = onEhjaTietue(rivi, sarakkeet);
-            if (ehja)
-                lisaaRivi(app, laji, rivi);
-            kesken.clear();
-            pala.remove_prefix(cr + 1);
-        }
-        kesken += pala;
-        if (palauta)
-            palautaSivut(sisalto.data(), sisalto.data() + luettu);
-        return ehja;
-    });
-    return ehja && kesken.empty();
+    return rivit.jokaRivi(
+        [&](std::string_view rivi) {
+            if (!onEhjaTietue(rivi, sarakkeet))
+                return false;
+            lisaaRivi(app, laji, rivi);
+            return true;
+        },
+        [&](size_t luettu) {
+            if (palauta)
+                palautaSivut(sisalto.data(), sisalto.data() + luettu);
+        });
 }
 
 // An id above 0 that two records of one list share. Ids that rise through
@@ -335,72 +321,6 @@ void lisaaObjektiin(AppData& app, int32_t laji, const std::string& runko)
 
 namespace
 {
-
-// Length of the UTF-8 sequence at the start of t, 0 when none starts there:
-// overlong forms, surrogates and code points past U+10FFFF are no sequence.
-size_t utf8Pituus(std::string_view t)
-{
-    const auto tavu = [&](size_t i) { return static_cast<unsigned char>(t[i]); };
-    const unsigned char a = tavu(0);
-    if (a < 0x80)
-        return 1;
-    size_t n = 0;
-    unsigned char ala = 0x80, yla = 0xBF;
-    if (a >= 0xC2 && a <= 0xDF)
-        n = 2;
-    else if (a >= 0xE0 && a <= 0xEF)
-        n = 3, ala = a == 0xE0 ? 0xA0 : 0x80, yla = a == 0xED ? 0x9F : 0xBF;
-    else if (a >= 0xF0 && a <= 0xF4)
-        n = 4, ala = a == 0xF0 ? 0x90 : 0x80, yla = a == 0xF4 ? 0x8F : 0xBF;
-    if (n == 0 || t.size() < n || tavu(1) < ala || tavu(1) > yla)
-        return 0;
-    for (size_t i = 2; i < n; ++i)
-        if (tavu(i) < 0x80 || tavu(i) > 0xBF)
-            return 0;
-    return n;
-}
-
-// The text with U+FFFD in place of each byte that starts no UTF-8 sequence
-// put in uusi; false, and uusi untouched, when there was none.
-bool korvaaVieraatTavut(std::string_view teksti, std::string& uusi)
-{
-    size_t i = 0;
-    while (i < teksti.size() && static_cast<unsigned char>(teksti[i]) < 0x80)
-        ++i; // most texts are ASCII
-    bool korvattiin = false;
-    while (i < teksti.size()) {
-        const size_t n = utf8Pituus(teksti.substr(i));
-        if (n > 0 && !korvattiin) {
-            i += n;
-            continue;
-        }
-        if (!korvattiin) {
-            uusi.assign(teksti.substr(0, i));
-            korvattiin = true;
-        }
-        uusi += n > 0 ? teksti.substr(i, n) : std::string_view("\xEF\xBF\xBD");
-        i += n > 0 ? n : 1;
-    }
-    return korvattiin;
-}
-
-bool korjaaKentta(std::string& kentta)
-{
-    std::string uusi;
-    if (!korvaaVieraatTavut(kentta, uusi))
-        return false;
-    kentta.swap(uusi);
-    return true;
-}
-
-bool korjaaKentta(TiivisTeksti& kentta)
-{
-    std::string uusi;
-    if (!korvaaVieraatTavut(kentta.nakyma(), uusi))
-        return false;
-    kentta = uusi;
-    return true;
-}
 
 // Every text of the records read made UTF-8; each record that needed it is
 // noted, with its name as it now reads.
@@ -478,6 +398,10 @@ ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta,
     if (nimeaaPuuttuvia(uusi))
         k.viitteet = korjaaViitteet(uusi);
     korjaaTekstit(uusi, k.tekstit);
+    // The id is read as the timetable reader reads a timetable's, so that the
+    // two still match.
+    if (korjaaKentta(uusi.projektiID))
+        k.vierasID = uusi.projektiID;
     if (korjaus)
         *korjaus = std::move(k);
     app.nollaaAikaisemmat();
@@ -541,5 +465,7 @@ std::string projektinKorjauksenViesti(const ProjektinKorjaus& k)
     if (k.tekstit.size() > naytetaan)
         viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_ei_utf8_muita(),
                                      {std::to_string(k.tekstit.size() - naytetaan)});
+    if (!k.vierasID.empty())
+        viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_id_ei_utf8(), {k.vierasID});
     return viesti;
 }

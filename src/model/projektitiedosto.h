@@ -59,24 +59,28 @@ struct ProjektinKorjaus {
     // mended as korjaaViitteet mends them after a delete.
     ViiteKorjaus viitteet;
     std::vector<VieraTeksti> tekstit;
+    // The project id as read, when it was not UTF-8; else empty.
+    std::string vierasID;
 
-    bool tyhja() const { return viitteet.tyhja() && tekstit.empty(); }
+    bool tyhja() const { return viitteet.tyhja() && tekstit.empty() && vierasID.empty(); }
 };
 
 // The reading message about a mend, in the user's language, for the message
-// that names the file: what was mended, counted by kind, and the records whose
-// text was not UTF-8. Empty for an empty mend.
+// that names the file: what was mended, counted by kind, the records whose
+// text was not UTF-8 and the project id when it was not. Empty for an empty
+// mend.
 std::string projektinKorjauksenViesti(const ProjektinKorjaus& k);
 
 // Reads a project text into a fresh project and, only when that worked,
 // replaces the records, osut (emptied) and projektiID of app. File state and
 // settings are untouched. The records read are then made whole: references
 // to records the text lacks are mended as a delete would mend them, and text
-// that is not UTF-8 gets U+FFFD for its bad bytes; what was mended goes to
-// korjaus. The writer always ends the file with the id, so a
-// text with record sections that ends before the id section was cut short
-// and is refused as katkennut, as is one that ends inside any section. Line
-// ends and blanks between the Base64 characters of a section are read past.
+// that is not UTF-8, the project id's included, gets U+FFFD for its bad
+// bytes; what was mended goes to korjaus. The writer always ends the file
+// with the id, so a text with record sections that ends before the id
+// section was cut short and is refused as katkennut, as is one that ends
+// inside any section. Line ends and blanks between the Base64 characters of
+// a section are read past.
 ProjektiLuku sijoitaTuodut(AppData& app, const std::string& teksti,
                            ProjektinKorjaus* korjaus = nullptr);
 // The same for a text read for this alone: its memory is given back as its

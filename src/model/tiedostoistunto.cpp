@@ -112,11 +112,12 @@ bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparist
 {
     std::string teksti, virhe;
     bool korvattu = false;
+    LukkarinKorjaus tekstit;
     if (!ymp.lue(polku, teksti, virhe)) {
         ymp.naytaViesti(TiedostoViesti::lukuEpaonnistui, polku, virhe);
     } else {
-        const LukkariLuku tulos =
-            sijoitaLukkariTuodut(app, teksti, [&] { return ymp.kysyAvataankoSilti(); });
+        const LukkariLuku tulos = sijoitaLukkariTuodut(
+            app, teksti, [&] { return ymp.kysyAvataankoSilti(); }, &tekstit);
         if (tulos == LukkariLuku::eiValidi)
             ymp.naytaViesti(TiedostoViesti::eiValidiLukkari, polku, {});
         else if (const std::string syy = lukkariLuvunSyy(tulos); !syy.empty())
@@ -136,6 +137,11 @@ bool avaaLukkariPolusta(AppData& app, const std::string& polku, TiedostoYmparist
             app.tietojamuutettuLJ = true;
         if (korjaus)
             *korjaus = k;
+        if (!tekstit.tyhja()) {
+            app.tietojamuutettuLJ = true;
+            ymp.naytaViesti(TiedostoViesti::luettuKorjaten, polku,
+                            lukkarinKorjauksenViesti(tekstit));
+        }
     }
     return korvattu;
 }

@@ -84,14 +84,20 @@ bool tallennaProjektiTiedostoon(const std::string& polku, AppData& app, std::str
     return true;
 }
 
-bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& virhe)
+bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& virhe,
+                          std::string* ilmoitus)
 {
     std::string teksti;
     if (!lueNimeten(polku, teksti, virhe))
         return false;
-    const LukkariLuku luku = sijoitaLukkariTuodut(app, teksti, [] { return true; });
+    LukkarinKorjaus korjaus;
+    const LukkariLuku luku = sijoitaLukkariTuodut(
+        app, teksti, [] { return true; }, &korjaus);
     switch (luku) {
     case LukkariLuku::korvattu:
+        if (ilmoitus)
+            *ilmoitus =
+                korjaus.tyhja() ? std::string() : polku + ": " + lukkarinKorjauksenViesti(korjaus);
         return true;
     case LukkariLuku::eiOsumaOsiota:
         virhe = polku + ": the file holds no placements section";

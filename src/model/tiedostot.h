@@ -24,8 +24,11 @@ bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& 
 bool tallennaProjektiTiedostoon(const std::string& polku, AppData& app, std::string& virhe);
 
 // Replaces app.osut by the placements of a timetable file, whatever its
-// project id; the id question is the caller's (lukkaritiedosto.h).
-bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& virhe);
+// project id; the id question is the caller's (lukkaritiedosto.h). The
+// message about a file that had to be mended as it was read goes to
+// ilmoitus, naming the file; else ilmoitus is emptied.
+bool lataaLukkariTiedosto(const std::string& polku, AppData& app, std::string& virhe,
+                          std::string* ilmoitus = nullptr);
 
 // Writes the timetable atomically; fails when osut is empty. On success clears
 // tietojamuutettuLJ and remembers the file (tiedostolukkarinimi).

@@ -165,15 +165,16 @@ std::vector<std::string> tarkistaTiedostot(const std::string& projekti, const st
                                            size_t enintaan)
 {
     AppData app;
-    std::string virhe, korjattiin;
+    std::string virhe, korjattiin, lukkariKorjattiin;
     if (!lataaProjektiTiedosto(projekti, app, virhe, &korjattiin))
         return {virhe};
-    if (!lukkari.empty() && !lataaLukkariTiedosto(lukkari, app, virhe))
+    if (!lukkari.empty() && !lataaLukkariTiedosto(lukkari, app, virhe, &lukkariKorjattiin))
         return {virhe};
-    // The reader mends what a file names but lacks; a file that needed it is
-    // not whole.
+    // The reader mends what a file names but lacks, and text that is not
+    // UTF-8; a file that needed it is not whole.
     std::vector<std::string> virheet = eheysvirheet(app, enintaan);
-    if (!korjattiin.empty())
-        virheet.insert(virheet.begin(), korjattiin);
+    for (const std::string* k : {&lukkariKorjattiin, &korjattiin})
+        if (!k->empty())
+            virheet.insert(virheet.begin(), *k);
     return virheet;
 }

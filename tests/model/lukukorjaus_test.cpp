@@ -4,6 +4,7 @@
 // passes the whole-file check. A project whose id was emptied is refused.
 #include "tiedostoapu.h"
 
+#include "model/lukkaritiedosto.h"
 #include "model/projektitiedosto.h"
 #include "model/tiedostoistunto.h"
 #include "model/tiedostot.h"
@@ -268,6 +269,118 @@ TEST(ReadingMends, ValidTextStaysAndManyBadRecordsAreCounted)
     EXPECT_EQ(viesti.find("(id 20)"), std::string::npos);
     EXPECT_NE(viesti.find(taytaTeksti(tk_kielet::lukukorjaus_ei_utf8_muita(), {"2"})),
               std::string::npos);
+}
+
+// The small example school, its timetable read too.
+AppData esimerkkikoulu()
+{
+    const std::string esimerkit = TK_TEST_DATA_DIR "/../../examples/small-school";
+    AppData app;
+    std::string virhe;
+    EXPECT_TRUE(lataaProjektiTiedosto(esimerkit + ".ljpr", app, virhe)) << virhe;
+    EXPECT_TRUE(lataaLukkariTiedosto(esimerkit + ".ljlj", app, virhe)) << virhe;
+    return app;
+}
+
+std::string lukemisviesti(const std::string& polku, const std::string& viesti)
+{
+    return std::to_string(int(TiedostoViesti::luettuKorjaten)) + " " + polku + " | " + viesti;
+}
+
+// A lesson's weekday with a byte that is not UTF-8 is read with U+FFFD for
+// it and told, naming the file; the file stays until the timetable is saved,
+// and what is saved is whole.
+TEST(ReadingMends, ATimetablesWeekdayThatIsNotUtf8IsReplacedToldAndSavedWhole)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Tapaus {
+        const char* nimi;
+        std::vector<size_t> osumat; // the lessons given the weekday
+        std::string vieras, luettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"a flipped bit", {0}, "M\xEF", "M" + fffd},
+        {"a lone continuation byte in two lessons", {5, 200}, "Tu\x80", "Tu" + fffd},
+        {"a character cut short", {17}, "We \xE2\x82", "We " + fffd + fffd},
+    };
+    AppData koulu = esimerkkikoulu();
+    const Kansio kansio("tk_lukkariutf8_");
+    const std::string projekti = kansio.kirjoita("school.ljpr", keraaVietavat(koulu, 0));
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData vieras = koulu;
+        for (size_t i : t.osumat)
+            vieras.osut[i].viikonpaiva = t.vieras;
+        const std::string teksti = keraaLukkarivietavat(vieras);
+        const std::string polku = kansio.kirjoita("bytes.ljlj", teksti);
+
+        AppData app = koulu;
+        app.osut.clear();
+        Ymparisto y;
+        ASSERT_TRUE(avaaLukkariPolusta(app, polku, y));
+        AppData odotettu = vieras;
+        for (size_t i : t.osumat)
+            odotettu.osut[i].viikonpaiva = t.luettu;
+        const auto paivat = [](const AppData& a) {
+            std::vector<std::string> p;
+            for (const osuma& o : a.osut)
+                p.push_back(o.viikonpaiva.str());
+            return p;
+        };
+        EXPECT_EQ(paivat(app), paivat(odotettu));
+        EXPECT_TRUE(app.osut == odotettu.osut);
+        const std::string viesti = tk_kielet::lukukorjaus_lukkari() + "\n" +
+                                   taytaTeksti(tk_kielet::lukukorjaus_viikonpaivat(),
+                                               {std::to_string(t.osumat.size()), t.luettu});
+        EXPECT_EQ(y.viestit, std::vector<std::string>{lukemisviesti(polku, viesti)});
+        EXPECT_TRUE(app.tietojamuutettuLJ); // to be saved, or asked about
+        EXPECT_EQ(lueTavut(polku), teksti);
+        EXPECT_EQ(tarkistaTiedostot(projekti, polku),
+                  std::vector<std::string>{polku + ": " + viesti});
+
+        ASSERT_EQ(tallennaTiedosto(app, false, true, y), TallennusTulos::tallennettu);
+        EXPECT_EQ(lueTavut(polku), keraaLukkarivietavat(odotettu));
+        EXPECT_EQ(tarkistaTiedostot(projekti, polku), std::vector<std::string>{});
+    }
+}
+
+// A project id with a byte that is not UTF-8 is read mended and told, in the
+// project and in its timetable alike, so the two still belong together.
+TEST(ReadingMends, AProjectIdThatIsNotUtf8IsReplacedAndItsTimetableStillMatches)
+{
+    AppData koulu = esimerkkikoulu();
+    // A hex escape would run on into the digits after it.
+    koulu.projektiID = std::string("1700\xFF") + "0001";
+    const std::string luettuId = std::string("1700\xEF\xBF\xBD") + "0001";
+    const Kansio kansio("tk_idutf8_");
+    const std::string projektiTeksti = keraaVietavat(koulu, 0);
+    const std::string lukkariTeksti = keraaLukkarivietavat(koulu);
+    const std::string projekti = kansio.kirjoita("school.ljpr", projektiTeksti);
+    const std::string lukkari = kansio.kirjoita("school.ljlj", lukkariTeksti);
+    const std::string idRivi = taytaTeksti(tk_kielet::lukukorjaus_id_ei_utf8(), {luettuId});
+
+    AppData app;
+    Ymparisto y; // answers "Don't open" to a timetable of another project
+    ASSERT_TRUE(avaaProjektiPolusta(app, projekti, y));
+    EXPECT_EQ(app.projektiID, luettuId);
+    ASSERT_TRUE(avaaLukkariPolusta(app, lukkari, y));
+    EXPECT_TRUE(app.osut == koulu.osut);
+    EXPECT_EQ(y.viestit,
+              (std::vector<std::string>{
+                  lukemisviesti(projekti, tk_kielet::lukukorjaus_projekti() + "\n" + idRivi),
+                  lukemisviesti(lukkari, tk_kielet::lukukorjaus_lukkari() + "\n" + idRivi)}));
+    EXPECT_TRUE(app.tietojamuutettuPR);
+    EXPECT_TRUE(app.tietojamuutettuLJ);
+    EXPECT_EQ(lueTavut(projekti), projektiTeksti);
+    EXPECT_EQ(lueTavut(lukkari), lukkariTeksti);
+
+    ASSERT_EQ(tallennaTiedosto(app, false, false, y), TallennusTulos::tallennettu);
+    ASSERT_EQ(tallennaTiedosto(app, false, true, y), TallennusTulos::tallennettu);
+    EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
+    AppData tallennettu;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(projekti, tallennettu, virhe)) << virhe;
+    EXPECT_EQ(tallennettu.projektiID, luettuId);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -272,6 +273,30 @@ TEST(SingleInstance, AFolderSomeoneElseMadeFirstIsToldOnceAndTheProgramRunsAlone
     hyva.remove("XDG_RUNTIME_DIR");
     odotaAvaavanItse(hyva, "a folder of its own", &virheet);
     EXPECT_FALSE(virheet.contains("runs on its own")) << virheet.toStdString();
+}
+
+// A folder where the socket goes is never taken away: the program runs on
+// its own and says so once, naming it and why.
+TEST(SingleInstance, AFolderAtTheSocketsNameIsToldOnceAndTheProgramRunsAlone)
+{
+    QTemporaryDir juuri;
+    ASSERT_TRUE(juuri.isValid());
+    for (const char* k : {"/config", "/tmp", "/runtime"})
+        ASSERT_TRUE(QDir().mkpath(juuri.path() + k));
+    const QString runtime = juuri.path() + "/runtime";
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const QString pistoke = runtime + "/tuntikaari-_97";
+    ASSERT_TRUE(QDir().mkpath(pistoke + "/inside"));
+    QProcessEnvironment ymparisto = ohjelmanYmparisto(juuri.path());
+    ymparisto.insert("XDG_RUNTIME_DIR", runtime);
+
+    QString virheet;
+    odotaAvaavanItse(ymparisto, "a folder at the socket's name", &virheet);
+    const QString viesti = QStringLiteral("Tuntikaari runs on its own: it cannot listen at %1 (a "
+                                          "folder or file that is not its socket stands there)")
+                               .arg(pistoke);
+    EXPECT_EQ(virheet.count(viesti), 1) << virheet.toStdString();
+    EXPECT_TRUE(QFileInfo(pistoke + "/inside").isDir());
 }
 
 TEST(SingleInstance, ReadsOnlyWholeMessagesOfAbsolutePaths)
