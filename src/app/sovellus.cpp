@@ -413,14 +413,16 @@ bool Sovellus::kasitteleKomento(const QString& k)
 void Sovellus::paivitaKomennot(KomentoTila& tila)
 {
     const AppData& app = App();
-    for (const char* k : {komento::FileSaveAs, komento::FileOpen, komento::FileExportAs,
-                          komento::FileUusiProje, komento::FileQuit, komento::FilePageSetUp,
-                          komento::Appleabout, komento::HelpHelpTuntikaari, komento::HelpTutorial,
-                          komento::HelpReadMe, komento::HelpLicenseAgreement})
+    // Save Project on a project that has no file yet asks for one, as Save
+    // Project As does.
+    for (const char* k :
+         {komento::FileSave, komento::FileSaveAs, komento::FileOpen, komento::FileExportAs,
+          komento::FileUusiProje, komento::FileQuit, komento::FilePageSetUp, komento::Appleabout,
+          komento::HelpHelpTuntikaari, komento::HelpTutorial, komento::HelpReadMe,
+          komento::HelpLicenseAgreement})
         tila.salli(QLatin1String(k));
     for (const char* k : tehdasKohdat)
         tila.salli(QLatin1String(k), onIkkunatehdas(QLatin1String(k)));
-    tila.salli(QLatin1String(komento::FileSave), !app.tiedostonimi.empty());
     tila.salli(QLatin1String(komento::FileExport), !app.osut.empty() && !app.projektiID.empty());
     tila.salli(QLatin1String(komento::ExtraLukuj),
                !app.osut.empty() && onIkkunatehdas(QLatin1String(komento::ExtraLukuj)));

@@ -648,18 +648,23 @@ std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era)
     const std::vector<resurssi>* lista = app.resurssitLajille(era.laji);
     if (!lista || era.laji == lajiTuntiaika)
         return nimet;
-    std::unordered_map<std::string_view, size_t> maarat;
+    // The list as it stands after the import: the old records unless the
+    // batch replaces them, then the batch's.
+    std::vector<const resurssi*> jalkeen;
     if (!era.uudeksi) {
         for (const resurssi& r : *lista)
-            ++maarat[r.nimi];
+            jalkeen.push_back(&r);
     }
     for (const resurssi& r : era.resurssit)
-        ++maarat[r.nimi];
-    for (const resurssi& r : era.resurssit) {
-        auto m = maarat.find(r.nimi);
-        if (r.nimi.empty() || m->second < 2)
+        jalkeen.push_back(&r);
+    std::unordered_map<std::string_view, size_t> maarat;
+    for (const resurssi* r : jalkeen)
+        ++maarat[r->nimi];
+    for (const resurssi* r : jalkeen) {
+        auto m = maarat.find(r->nimi);
+        if (r->nimi.empty() || m->second < 2)
             continue;
-        nimet.push_back(r.nimi);
+        nimet.push_back(r->nimi);
         m->second = 0; // each name once
     }
     return nimet;

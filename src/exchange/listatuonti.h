@@ -133,11 +133,10 @@ ViiteKorjaus korvauksenKorjaus(const AppData& app, int32_t laji);
 // whose names the batch lacks count.
 ViiteKorjaus korvauksenKorjaus(const AppData& app, const Tuontiera& era);
 
-// The names of the batch that its kind's list would hold more than once
-// after it is put in place, each once, in the order of the text: a name
-// twice in the text, or (adding) one the list has already. Teachers,
-// classes and classrooms, whose lists show only the name; empty names are
-// left out.
+// The names that its kind's list would hold more than once after the batch
+// is put in place, each once, in the list's order: repeats of the text, of
+// the list kept (adding) and between the two. Teachers, classes and
+// classrooms, whose lists show only the name; empty names are left out.
 std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era);
 
 // The courses of the batch that come as new records (in New, those whose

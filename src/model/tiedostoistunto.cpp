@@ -53,6 +53,18 @@ std::string kansioOf(const std::string& polku)
     return fs::path(polku).parent_path().string();
 }
 
+// The name the save dialog offers: the file's own, or for a timetable not
+// saved yet its project's name, as the two belong together.
+std::string tallennusEhdotus(const AppData& app, bool lukkari)
+{
+    const std::string& muistettu = lukkari ? app.tiedostolukkarinimi : app.tiedostonimi;
+    if (!muistettu.empty())
+        return tiedostonNimi(muistettu);
+    if (lukkari && !app.tiedostonimi.empty())
+        return fs::path(tiedostonNimi(app.tiedostonimi)).replace_extension("ljlj").string();
+    return {};
+}
+
 std::string avausKansio(const AppData& app, TiedostoYmparisto& ymp)
 {
     return app.projektiKansio.empty() ? ymp.dokumenttikansio() : app.projektiKansio;
@@ -163,8 +175,7 @@ TallennusTulos tallennaTiedosto(AppData& app, bool saveAs, bool lukkari, Tiedost
     std::optional<std::string> polku;
     if (saveAs || muistettu.empty() || !ymp.kansioOlemassa(kansioOf(muistettu))) {
         polku =
-            ymp.valitseTallennettava(laji, ymp.dokumenttikansio(),
-                                     muistettu.empty() ? std::string() : tiedostonNimi(muistettu));
+            ymp.valitseTallennettava(laji, ymp.dokumenttikansio(), tallennusEhdotus(app, lukkari));
         // Every project written through the dialog gets an id of its own.
         if (polku && !lukkari)
             app.projektiID.clear();

@@ -3,6 +3,7 @@
 #include "model/appdata.h"
 #include "shell/projektidokumentti.h"
 
+#include <QMessageLogContext>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -14,6 +15,30 @@ std::function<std::optional<QPageLayout>(const QPageLayout&)>& koukku()
     static std::function<std::optional<QPageLayout>(const QPageLayout&)> k;
     return k;
 }
+
+// Qt's page setup warns on stderr whenever the printer is not a native one,
+// which is every printer of a machine without a print system: ours writes
+// PDF and the dialog serves it well, so that one warning is dropped while
+// the dialog is open. Every other message goes on as before.
+QtMessageHandler edellinenKasittelija = nullptr;
+
+void ohitaEiNatiivi(QtMsgType tyyppi, const QMessageLogContext& yhteys, const QString& viesti)
+{
+    if (tyyppi == QtWarningMsg &&
+        viesti.startsWith(QLatin1String("QPageSetupDialog: Cannot be used on non-native")))
+        return;
+    if (edellinenKasittelija)
+        edellinenKasittelija(tyyppi, yhteys, viesti);
+}
+
+class EiNatiiviVaroitusta
+{
+  public:
+    EiNatiiviVaroitusta() { edellinenKasittelija = qInstallMessageHandler(ohitaEiNatiivi); }
+    ~EiNatiiviVaroitusta() { qInstallMessageHandler(edellinenKasittelija); }
+    EiNatiiviVaroitusta(const EiNatiiviVaroitusta&) = delete;
+    EiNatiiviVaroitusta& operator=(const EiNatiiviVaroitusta&) = delete;
+};
 
 std::optional<double> luku(const QString& s)
 {
@@ -83,6 +108,7 @@ bool kysySivuasetukset(QPrinter& tulostin, QWidget* isanta)
         if (uusi)
             tulostin.setPageLayout(*uusi);
     } else {
+        const EiNatiiviVaroitusta hiljaa;
         QPageSetupDialog dialogi(&tulostin, isanta);
         if (dialogi.exec() == QDialog::Accepted)
             uusi = tulostin.pageLayout();

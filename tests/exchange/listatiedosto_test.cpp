@@ -160,26 +160,26 @@ TEST(ImportMessages, TheResultSaysHowManyRecordsWereAddedOrReplaced)
     EXPECT_EQ(taytaTeksti("^1 and ^0, ^2^", {"a", "b"}), "b and a, ^2^");
 }
 
-TEST(ImportMessages, NotesNameTheFirstNamesTwiceAndLinesWithoutNumbers)
+TEST(ImportMessages, NotesNameTheFirstNamesMoreThanOnceAndLinesWithoutNumbers)
 {
     Tuontiera era;
     EXPECT_EQ(tuonninHuomiot({}, era), "");
     era.lukujaPuuttui = 2;
     era.lukujaPuuttuu = {1, 3};
     EXPECT_EQ(tuonninHuomiot({"Dan", "Ann"}, era),
-              "2 names are now twice in the list: Dan, Ann.\n"
+              "2 names are now more than once in the list: Dan, Ann.\n"
               "2 lines had a number column empty or missing, so their fields took their start "
               "values (0; weeks 1): lines 1, 3.");
     era.lukujaPuuttui = 14;
     era.lukujaPuuttuu = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     EXPECT_EQ(tuonninHuomiot({"a", "b", "c", "d", "e", "f", "g"}, era),
-              "7 names are now twice in the list: a, b, c, d, e and 2 more.\n"
+              "7 names are now more than once in the list: a, b, c, d, e and 2 more.\n"
               "14 lines had a number column empty or missing, so their fields took their start "
               "values (0; weeks 1): lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 4 more.");
     era.lukujaPuuttui = 1;
     era.lukujaPuuttuu = {7};
     EXPECT_EQ(tuonninHuomiot({"Dan"}, era),
-              "1 name is now twice in the list: Dan.\n1 line had a number column empty or "
+              "1 name is now more than once in the list: Dan.\n1 line had a number column empty or "
               "missing, so its field took its start value (0; weeks 1): line 7.");
     EXPECT_EQ(tuonninHuomiot({}, Tuontiera(), 1),
               "1 new course has 0 periods or 0 sessions, as no column gives them.");

@@ -518,15 +518,21 @@ TEST(ImportBatch, LinesWithANumberColumnEmptyOrMissingAreCountedByTheirNumbers)
               std::vector<size_t>{1});
 }
 
-TEST(ImportBatch, NamesNowTwiceAreTheBatchsOwnRepeatsAndThoseTheListHasWhenAdding)
+TEST(ImportBatch, NamesMoreThanOnceAreCountedOverTheWholeListAfterTheImport)
 {
-    const AppData app = listaKoulu(); // teachers Ann, Bo, Öz
+    AppData app = listaKoulu(); // teachers Ann, Bo, Öz
     const auto nimet = [&](int32_t laji, const char* teksti, bool uudeksi) {
         return kahdestiNimet(app, teeTuontiera(laji, listanTietueet(teksti), kartta({0}), uudeksi));
     };
     using Nimet = std::vector<std::string>;
-    EXPECT_EQ(nimet(lajiOpettaja, "Dan\rAnn\rDan\rEve\rDan", false), (Nimet{"Dan", "Ann"}));
+    // In the list's order, each name once however often it stands there.
+    EXPECT_EQ(nimet(lajiOpettaja, "Dan\rAnn\rDan\rEve\rDan\rAnn", false), (Nimet{"Ann", "Dan"}));
     EXPECT_EQ(nimet(lajiOpettaja, "Dan\rAnn\rDan", true), Nimet{"Dan"}); // the old list goes
+    // A repeat the list held before the file counts as well.
+    app.opet.push_back(teeResurssi(lajiOpettaja, 7, "Bo"));
+    EXPECT_EQ(nimet(lajiOpettaja, "Eve\rAnn", false), (Nimet{"Ann", "Bo"}));
+    EXPECT_EQ(nimet(lajiOpettaja, "Eve\rAnn", true), Nimet{});
+    app = listaKoulu();
     EXPECT_EQ(nimet(lajiRyhma, "7A\r7C", false), Nimet{"7A"});
     EXPECT_EQ(nimet(lajiAine, "Maths\rMaths", false), Nimet{}); // courses share names by class
     EXPECT_EQ(kahdestiNimet(app, teeTuontiera(lajiOpettaja, listanTietueet("\tx\r\tx"),

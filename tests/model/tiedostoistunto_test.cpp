@@ -222,7 +222,7 @@ TEST(FileSession, Saves)
         "project save dialog in /docs suggesting 'plan.v2.ljpr'",
         "message 3 /w/copy.ljpr",
         "project save dialog in /docs suggesting 'x.ljpr'",
-        "timetable save dialog in /docs suggesting ''",
+        "timetable save dialog in /docs suggesting 'x.ljlj'", // the project's name
     };
     EXPECT_EQ(y.tapahtumat, dialogit);
 }

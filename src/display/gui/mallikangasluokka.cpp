@@ -11,7 +11,8 @@ mallikangasluokka::mallikangasluokka(QWidget* parent) : QWidget(parent)
 {
     // The canvas under the box keeps every mouse event of the drag.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::StrongFocus);
+    // Parked outside the window between drags, it is no stop of the Tab key.
+    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     QPalette paletti = palette();
     paletti.setColor(QPalette::Window, Qt::white);

@@ -51,6 +51,10 @@ void aikageneraattori::CreateControls()
     GBox_[0]->setTitle(kaannetty(tk_kielet::aikageneraattori_GBox_0_Caption));
     CBajoitus_[0] = aseta(pohja, new aika::CBajoitus(0, GBox_[0]), 45, 41, 247, 20);
     CBajoitus_[0]->setText(kaannetty(tk_kielet::aikageneraattori_CBajoitus_0_Caption));
+    // Made before the days, Start and End: the Tab key goes in reading order.
+    CBajoitus_[2] = aseta(pohja, new aika::CBajoitus(2, GBox_[0]), 45, 73, 247, 20);
+    CBajoitus_[2]->setText(kaannetty(tk_kielet::aikageneraattori_kayta_24_jarjestelmaa));
+    CBajoitus_[2]->setChecked(true);
     GBox_[1] = aseta(pohja, new aika::GBox(1, GBox_[0]), 36, 106, 109, 198);
     GBox_[1]->setTitle(kaannetty(tk_kielet::aikageneraattori_GBox_1_Caption));
     // The day boxes reach to the frame's edge: "Wednesday" and "Keskiviikko"
@@ -63,9 +67,6 @@ void aikageneraattori::CreateControls()
     PaivanAlku_[0] = aseta(pohja, new aika::PaivanAlku(0, GBox_[2]), 172, 128, 45, 20);
     radiob_[0] = aseta(pohja, new aika::radiob(0, GBox_[2]), 231, 128, 47, 20);
     radiob_[1] = aseta(pohja, new aika::radiob(1, GBox_[2]), 231, 152, 47, 20);
-    CBajoitus_[2] = aseta(pohja, new aika::CBajoitus(2, GBox_[0]), 45, 73, 247, 20);
-    CBajoitus_[2]->setText(kaannetty(tk_kielet::aikageneraattori_kayta_24_jarjestelmaa));
-    CBajoitus_[2]->setChecked(true);
     GBox_[4] = aseta(pohja, new aika::GBox(4, GBox_[0]), 163, 211, 129, 80);
     GBox_[4]->setTitle(kaannetty(tk_kielet::aikageneraattori_GBox_2_Caption2));
     PaivanLoppu_[0] = aseta(pohja, new aika::PaivanLoppu(0, GBox_[4]), 172, 235, 45, 20);

@@ -76,9 +76,12 @@ void syottoIkkuna::lisaaAikaRivit()
         aikaTaulukko_->setItem(r, 0, solu(teksti(g.ajat[size_t(r)]), false));
         for (int c = 1; c <= viikonpaivia; ++c) {
             QTableWidgetItem* s = solu(QString(), true);
-            // A weekday without a period at this start has nothing to mark.
-            if (g.jakso(r, c) <= 0)
+            // A weekday without a period at this start has nothing to mark,
+            // and is greyed so that it does not look like a free period.
+            if (g.jakso(r, c) <= 0) {
                 s->setFlags(Qt::NoItemFlags);
+                s->setBackground(QColor(200, 200, 200));
+            }
             aikaTaulukko_->setItem(r, c, s);
         }
     }

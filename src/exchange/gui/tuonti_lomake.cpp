@@ -121,11 +121,16 @@ void tuonti::CreateControls()
     suunta_[1] = piilonappi(pohja, "=>", 158, 497, 50, 20, 13);
     BevBut_[3] = kuvanappi(pohja, 17, 4, taaksenuolipainikekuva());
     BevBut_[4] = kuvanappi(pohja, 53, 4, eteennuolipainikekuva());
-    helppi_ = luo<QLabel>(pohja, 17, 45, 326, 18, 10); // wide enough for an import's result
+    // Across the window and two lines high, between the buttons and the
+    // bottom of a window of no rows: a result with the periods left out, or
+    // a longer language, wraps instead of being cut at the edge.
+    helppi_ = luo<QLabel>(pohja, 17, 40, 540 - 17 - 12, 35, 10);
     QFont lihava = helppi_->font();
     lihava.setBold(true);
     helppi_->setFont(lihava);
     helppi_->setTextFormat(Qt::PlainText);
+    helppi_->setWordWrap(true);
+    helppi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     helppi_->setText(QStringLiteral(" "));
 
     PagePanel1_->setCurrentIndex(0);

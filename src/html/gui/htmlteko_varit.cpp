@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QSlider>
 
+#include <array>
+
 namespace
 {
 
@@ -36,6 +38,16 @@ bool sisalla(const QRect& r, const QPoint& p)
            p.y() < r.top() + r.height();
 }
 
+// What the project keeps for colour row i.
+std::string tallennettuVari(int i)
+{
+    const AppData& app = App();
+    const std::array<const std::string*, 5> varit{
+        &app.htmltaustavari, &app.htmltekstivari, &app.htmltaustaviikonpaiva,
+        &app.htmltaustaaikaotsikot, &app.htmltaustaopptunnit};
+    return i >= 0 && i < 5 ? *varit[size_t(i)] : std::string();
+}
+
 } // namespace
 
 void htmlteko::asetaVetoKoukku(std::function<void(const QString& teksti)> koukku)
@@ -51,9 +63,11 @@ void htmlteko::asetaSwatch(varikangasluokka* kangas, const QColor& vari)
 
 void htmlteko::varikentta_TextChange(int i)
 {
-    // An empty cell colour is no colour: the swatch shows nothing, also when
-    // it is repainted later.
-    const std::string t = varikentta_.at(size_t(i))->text().toStdString();
+    // The swatch shows the colour in force: a colour being typed, or one the
+    // field refuses, leaves the stored one there. An empty cell colour is no
+    // colour: the swatch shows nothing, also when it is repainted later.
+    const htmlvarikentta* kentta = varikentta_.at(size_t(i));
+    const std::string t = kentta->kelpaa() ? kentta->text().toStdString() : tallennettuVari(i);
     asetaSwatch(varikangas_.at(size_t(i)),
                 t.empty() ? QColor(Qt::transparent) : qvari(variTekstista(t)));
 }

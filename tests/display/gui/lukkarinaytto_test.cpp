@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -335,4 +336,25 @@ TEST_F(DisplayWindow, FontGroupsInEachLanguage)
         }
     }
     tekstihaku::kaytaYmparistonKielta();
+}
+
+// Every stop of the Tab key is a control the planner sees, so the focus
+// never goes where nothing shows it (the lesson box parked off the window).
+TEST_F(DisplayWindow, TheTabKeyStopsOnlyAtControlsInSight)
+{
+    lukkarinaytto& n = avaa();
+    n.show();
+    nayta(1, 0);
+    QApplication::setActiveWindow(&n);
+    n.PopupHaku0()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), n.PopupHaku0());
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr) << i;
+        const QRect paikka(w->mapTo(&n, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(w->isVisible() && n.rect().intersects(paikka))
+            << i << ": " << w->metaObject()->className() << " at " << paikka.x() << ","
+            << paikka.y();
+    }
 }

@@ -10,6 +10,9 @@
 #include "shell/ruudulle.h"
 #include "texts/tk_kielet.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace
 {
 
@@ -82,6 +85,23 @@ TEST_F(TimeGeneratorWindow, OpensWithItsFormTickedForTheWeekdaysOnTheTwentyFourH
     }
     EXPECT_EQ(kaydyt, (QList<QWidget*>{w->kestoAika(1), w->kestoAika(2), w->kestoAika(3),
                                        w->kestoAika(4), w->kestoAika(5), w->Painike(0)}));
+}
+
+TEST_F(TimeGeneratorWindow, TabGoesThroughTheDayFrameInReadingOrder)
+{
+    aikageneraattori* w = avaaGeneraattori();
+    fokus(w->CBajoitus(0));
+    QTest::keyClick(w->CBajoitus(0), Qt::Key_Space); // Weekdays unticked: the days open
+    ASSERT_FALSE(w->CBajoitus(0)->isChecked());
+    QList<QWidget*> kaydyt, odotetut{w->CBajoitus(2)};
+    for (int d = 0; d < 7; ++d)
+        odotetut << w->CBoxPaiva(d);
+    odotetut << w->PaivanAlku(0) << w->PaivanLoppu(0) << w->kestoAika(0);
+    for (int i = 0; i < odotetut.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        kaydyt << QApplication::focusWidget();
+    }
+    EXPECT_EQ(kaydyt, odotetut);
 }
 
 TEST_F(TimeGeneratorWindow, TheOptionBoxesLockTheDaysAndShowTheAmPmButtons)

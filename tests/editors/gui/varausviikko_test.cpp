@@ -5,6 +5,8 @@
 #include "syottokiinnike.h"
 #include "tests/support/tallennustarkistus.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 using ResourceEditorWeek = SyottoTesti;
@@ -40,4 +42,35 @@ TEST_F(ResourceEditorWeek, AMarkLandsOnThePeriodAtItsWeekdayAndStart)
     QTemporaryDir kansio;
     EXPECT_EQ(tallennaJaTarkistaKoulu(app, kansio.path().toStdString()),
               std::vector<std::string>{});
+}
+
+// The cells of no period, the whole of the missing Wednesday among them,
+// are painted grey; a cell of a period keeps the grid's white.
+TEST_F(ResourceEditorWeek, AWeekdayWithoutPeriodsIsGrey)
+{
+    AppData& app = muokattavaApp();
+    app.g_paivalista_taysi = testiviikko::paivatSuomeksi;
+    app.tuntiajat.clear();
+    testiviikko::lisaaNimilla(
+        app, {"Ma 8:00—8:45", "Ma 9:00—9:45", "Ti 9:00—9:45", "To 8:00—8:45", "To 9:00—9:45"});
+    app.osut.clear();
+    app.opet[1].varatutAjat.clear(); // no mark drawn over a cell
+    syottoIkkuna* w = avaa();
+    w->show();
+    valitse(w, lajiOpettaja, 1);
+    QTableWidget* t = w->aikaTaulukko();
+    ASSERT_EQ(t->rowCount(), 2);
+    const QImage kuva = t->viewport()->grab().toImage();
+    const auto vari = [&](int rivi, int sarake) {
+        return kuva.pixelColor(t->visualItemRect(t->item(rivi, sarake)).center());
+    };
+    const QColor valkoinen = vari(0, 1); // Monday 8:00
+    for (const auto& [rivi, sarake] : {std::pair{0, 3}, {1, 3}, {0, 2}}) {
+        const QColor c = vari(rivi, sarake);
+        EXPECT_TRUE(c.red() == c.green() && c.green() == c.blue() &&
+                    c.lightness() < valkoinen.lightness() - 30)
+            << rivi << "," << sarake << ": " << c.name().toStdString();
+    }
+    for (const auto& [rivi, sarake] : {std::pair{1, 1}, {1, 2}, {0, 4}})
+        EXPECT_EQ(vari(rivi, sarake), valkoinen) << rivi << "," << sarake;
 }

@@ -9,6 +9,7 @@
 #include "shell/ikkunatehtaat.h"
 #include "tests/support/tallennustarkistus.h"
 #include "tests/support/tuntienajat.h"
+#include "texts/tekstihaku.h"
 
 #include <QTest>
 
@@ -123,4 +124,44 @@ TEST_F(PeriodImportWindow, TheWeeksOwnPeriodsAddedAddNoneAndSayHowManyWereLeftOu
     EXPECT_EQ(app.tuntiajat, vanha.tuntiajat);
     EXPECT_EQ(app.osut, vanha.osut);
     EXPECT_FALSE(app.tietojamuutettuPR);
+}
+
+namespace
+{
+
+// The status line shows its whole text inside the window: no line longer
+// than the label, no more lines than it has room for.
+bool naytetaanKokonaan(const QLabel* l)
+{
+    const int liput = l->wordWrap() ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
+    const QRect tarve =
+        l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000), liput, l->text());
+    const QRect paikka(l->mapTo(l->window(), QPoint(0, 0)), l->size());
+    return tarve.width() <= l->width() && tarve.height() <= l->height() &&
+           l->window()->rect().contains(paikka);
+}
+
+struct Suomeksi {
+    Suomeksi() { tekstihaku::kaytaKielta("fi_FI.UTF-8"); }
+    ~Suomeksi() { tekstihaku::kaytaYmparistonKielta(); }
+};
+
+} // namespace
+
+TEST_F(PeriodImportWindow, TheLongerFinnishStatusLinesShowWhole)
+{
+    const Suomeksi kieli;
+    tuonti* w = tuoViikko("", false);
+    EXPECT_EQ(w->helppi()->text(), "45 tuntiaikaa jätettiin pois, koska viikossa on jo niiden "
+                                   "viikonpäivä ja alkuaika.");
+    EXPECT_TRUE(naytetaanKokonaan(w->helppi()));
+
+    // UTF-8 opened with the box unticked.
+    napsauta(w->UTF8(0));
+    ASSERT_FALSE(w->UTF8(0)->isChecked());
+    kirjoitaTiedosto(polku("opet.txt"), "Åke\tÅke Berg\r");
+    avattava = polku("opet.txt");
+    napsauta(w->BevBut(0));
+    EXPECT_EQ(w->helppi()->text(), "Luettiin UTF-8:na: tiedosto on kelvollista UTF-8-tekstiä.");
+    EXPECT_TRUE(naytetaanKokonaan(w->helppi()));
 }

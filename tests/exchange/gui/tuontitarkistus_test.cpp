@@ -261,7 +261,7 @@ TEST_F(ImportCheck, ATextOfTooManyRecordsIsNotImported)
 // Two records the Resources list shows alike, and courses left at 0 periods
 // by a short line, are told after the import with the names and line
 // numbers; what was imported is saved whole.
-TEST_F(ImportCheck, NamesNowTwiceAndLinesWithoutTheirNumbersAreToldAfterTheImport)
+TEST_F(ImportCheck, NamesMoreThanOnceAndLinesWithoutTheirNumbersAreToldAfterTheImport)
 {
     const AppData alku = tallennettuna(); // teachers Ann 3, Bo 9, Öz 5; classes 1, 2
     tuonti* w = avaa();
@@ -272,7 +272,18 @@ TEST_F(ImportCheck, NamesNowTwiceAndLinesWithoutTheirNumbersAreToldAfterTheImpor
     QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
     EXPECT_EQ(w->helppi()->text(), "Done! Records added: 4");
     ASSERT_EQ(viestit.size(), 1);
-    EXPECT_EQ(viestit[0], "Done! Records added: 4\n\n2 names are now twice in the list: Ann, Cy.");
+    EXPECT_EQ(viestit[0],
+              "Done! Records added: 4\n\n2 names are now more than once in the list: Ann, Cy.");
+    // A third Cy, and the Ann of the file before, are counted with the
+    // file's own repeat: the message counts the list.
+    kirjoitaTiedosto(polku("opet2.txt"), "Cy\tCy Dahl\rEve\tEve Eke\rEve\tEve Ek\r");
+    avattava = polku("opet2.txt");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    valitseKohteet(w, lajiOpettaja, {0, 1});
+    QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
+    ASSERT_EQ(viestit.size(), 2);
+    EXPECT_EQ(viestit[1], "Done! Records added: 3\n\n3 names are now more than once in the list: "
+                          "Ann, Cy, Eve.");
 
     // The second line holds only name, class and teacher; the fourth an
     // empty periods column.
@@ -284,8 +295,8 @@ TEST_F(ImportCheck, NamesNowTwiceAndLinesWithoutTheirNumbersAreToldAfterTheImpor
     QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
     valitseKohteet(w, lajiAine, {0, 4, 3, 5, 7}); // name, classes, teacher, periods, blocks
     QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
-    ASSERT_EQ(viestit.size(), 2);
-    EXPECT_EQ(viestit[1], "Done! Records added: 3\n\n2 lines had a number column empty or "
+    ASSERT_EQ(viestit.size(), 3);
+    EXPECT_EQ(viestit[2], "Done! Records added: 3\n\n2 lines had a number column empty or "
                           "missing, so their fields took their start values (0; weeks 1): "
                           "lines 2, 4.");
 
@@ -295,6 +306,9 @@ TEST_F(ImportCheck, NamesNowTwiceAndLinesWithoutTheirNumbersAreToldAfterTheImpor
     opet.push_back(teeResurssi(lajiOpettaja, 11, "Cy").apunimella("Cy Cole"));
     opet.push_back(teeResurssi(lajiOpettaja, 12, "Cy").apunimella("Cy Cruz"));
     opet.push_back(teeResurssi(lajiOpettaja, 13, "Di").apunimella("Di Dunn"));
+    opet.push_back(teeResurssi(lajiOpettaja, 14, "Cy").apunimella("Cy Dahl"));
+    opet.push_back(teeResurssi(lajiOpettaja, 15, "Eve").apunimella("Eve Eke"));
+    opet.push_back(teeResurssi(lajiOpettaja, 16, "Eve").apunimella("Eve Ek"));
     EXPECT_EQ(luettu.opet, opet);
     const auto kurssi = [](int32_t id, const char* nimi, std::vector<int32_t> ryhmat, int32_t ope,
                            int32_t tunnit, int32_t kerrat) {

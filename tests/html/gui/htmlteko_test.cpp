@@ -10,7 +10,9 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -175,6 +177,41 @@ TEST_F(HtmlSettingsWindow, AColourIsTakenAsTypedOrRefusedWithAVisibleSign)
     EXPECT_EQ(muokattavaApp().htmltaustaopptunnit, "");
     w->varikangas_DropObject(4, false, "");
     EXPECT_EQ(ruutu(w, 4), QColor(51, 102, 153));
+}
+
+// What the swatch shows on screen: the middle of its painted face.
+QColor nakyvaVari(const htmlteko* w, int i)
+{
+    varikangasluokka* kangas = w->varikangas(i);
+    return kangas->grab().toImage().pixelColor(kangas->rect().center());
+}
+
+TEST_F(HtmlSettingsWindow, ASwatchShowsTheStoredColourWhileItsFieldHoldsARefusedOne)
+{
+    htmlteko* w = avaa();
+    w->show();
+    const QColor tyhja = nakyvaVari(w, 4); // an empty cell colour: no colour painted
+    struct Tapaus {
+        int rivi;
+        const char* napit;
+        const char* tallennettu;
+        QColor naytetty;
+    };
+    // 99CCFE is no web colour; FFC is too short.
+    for (const Tapaus& t :
+         {Tapaus{0, "99CCFE", "FFFFFF", QColor(255, 255, 255)}, Tapaus{3, "FFC", "", tyhja}}) {
+        SCOPED_TRACE(t.napit);
+        htmlvarikentta* k = w->varikentta(t.rivi);
+        fokus(k);
+        QTest::keyClick(k, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(k, QString::fromLatin1(t.napit));
+        EXPECT_EQ(nakyvaVari(w, t.rivi), t.naytetty); // while typed
+        QTest::keyClick(k, Qt::Key_Tab);
+        EXPECT_TRUE(k->merkitty());
+        EXPECT_EQ(w->varikentta(t.rivi)->text(), t.napit);
+        EXPECT_EQ(t.rivi == 0 ? App().htmltaustavari : App().htmltaustaaikaotsikot, t.tallennettu);
+        EXPECT_EQ(nakyvaVari(w, t.rivi), t.naytetty); // once left
+    }
 }
 
 TEST_F(HtmlSettingsWindow, SmallFieldsTakeOnlyTheirDigits)

@@ -74,3 +74,30 @@ TEST(PageSetupTest, PageSetupShowsPaperOrientationAndMarginsAndStoresWhatIsConfi
     EXPECT_TRUE(App().preferenssejaOnMuutettu);
     muokattavaApp() = AppData{};
 }
+
+namespace
+{
+QStringList qtViestit;
+void keraa(QtMsgType, const QMessageLogContext&, const QString& viesti)
+{
+    qtViestit << viesti;
+}
+} // namespace
+
+// Without a print system Qt's printer writes PDF, and Qt's page setup warns
+// that such a printer is not native at every opening: not a word of it on
+// stderr, while the program's other messages still come through.
+TEST(PageSetupTest, PageSetupSaysNothingOnStderr)
+{
+    muokattavaApp() = AppData{};
+    qtViestit.clear();
+    const QtMessageHandler edellinen = qInstallMessageHandler(keraa);
+    sivuasetuksetAuki([](QDialog& d) {
+        qWarning("a message of our own");
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    qInstallMessageHandler(edellinen);
+    EXPECT_TRUE(qtViestit.contains("a message of our own"));
+    EXPECT_EQ(qtViestit.filter("QPageSetupDialog"), QStringList{});
+    muokattavaApp() = AppData{};
+}

@@ -232,7 +232,7 @@ TEST_F(ApplicationTest, MenuEnablingFollowsTheProjectState)
     const std::vector<Tapaus> tapaukset = {
         {"empty",
          [](AppData&) {},
-         {{"FileSave", false},
+         {{"FileSave", true},
           {"FileExport", false},
           {"FileImport", false},
           {"FileOpen", true},
