@@ -18,6 +18,7 @@
 #include "shell/komennot.h"
 #include "shell/komentonimet.h"
 #include "shell/tallevaroitus.h"
+#include "tests/support/oudotviikot.h"
 #include "tests/support/sovelluskiinnike.h"
 #include "tools/gui/optitools.h"
 
@@ -28,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -160,4 +162,89 @@ TEST_F(ToolsUse, BookRoomsAndCompressADayOnTheExampleSchool)
     // Quit asks whether to save the changed timetable; cancelling keeps the program.
     EXPECT_TRUE(ohjelma.sovellus->_FileQuit_Action());
     EXPECT_GE(ohjelma.tallennuskysymykset.size(), 1);
+}
+
+// A week without Wednesday: the day list offers the four weekdays the week
+// has, and Book Rooms and Compress act on the weekday chosen, Thursday here,
+// chosen from the keyboard.
+TEST_F(ToolsUse, TheDayCommandsActOnTheChosenWeekday)
+{
+    ohjelma.sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
+    ohjelma.sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));
+    AppData& app = muokattavaApp();
+    ASSERT_EQ(app.osut.size(), 272u);
+    // The example's Finnish day words, the weekday names in English.
+    app.g_paivalista_taysi = oudotviikot::suomeksi;
+    const std::vector<oudotviikot::Aika> ajat =
+        oudotviikot::muotoile(app, {oudotviikot::Siirto::ilmanKeskiviikkoa});
+    app.g_paivalista_taysi = oudotviikot::englanniksi;
+    app.tutkiTilaVaraukset = app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = true;
+
+    painikeikkuna* paletti = painikeikkuna::avoin();
+    ASSERT_TRUE(paletti);
+    paletti->BBpainike(5)->click();
+    ASSERT_EQ(lukkarinaytto::avoimet().size(), 1);
+    lukkarinaytto* naytto = lukkarinaytto::avoimet().front();
+    naytto->PopupHaku0()->setCurrentIndex(1); // classes
+    naytto->PopupHaku1()->setCurrentIndex(0);
+    naytto->Canvas1()->grab();
+    const int32_t luokka = app.ryh[0].idnro;
+    paletti->BBpainike(7)->click();
+    ASSERT_EQ(optitools::avoimet().size(), 1);
+    optitools* tyokalut = optitools::avoimet().front();
+
+    QComboBox* paivat = tyokalut->Poppi(1);
+    QStringList nimet;
+    for (int i = 0; i < paivat->count(); ++i)
+        nimet << paivat->itemText(i);
+    // The example's third to fifth days move a day later.
+    EXPECT_EQ(nimet.join(','), QStringLiteral("Monday,Tuesday,Thursday,Friday,Saturday"))
+        << nimet.join(',').toStdString();
+    // Typed as a planner picks a day from the keyboard.
+    tyokalut->show();
+    paivat->setFocus();
+    QTest::keyClicks(paivat, QStringLiteral("Th"));
+    ASSERT_EQ(paivat->currentText(), QStringLiteral("Thursday"));
+
+    // Rooms, conflicts ignored: the class's Thursday lessons, and no other
+    // day's.
+    tyokalut->Poppi(4)->setCurrentIndex(0);
+    QTest::mouseClick(tyokalut->CBtiloitus(2), Qt::LeftButton);
+    ASSERT_TRUE(tyokalut->CBtiloitus(2)->isChecked());
+    std::vector<int32_t> ennen = kentta(app.osut, &osuma::paikanID);
+    int torstaina = 0;
+    for (const osuma& o : app.osut)
+        torstaina += o.aikatauluID > 0 && ajat[size_t(o.aikatauluID)].paiva == 4 &&
+                     std::find(o.ryhmanID.begin(), o.ryhmanID.end(), luokka) != o.ryhmanID.end();
+    ASSERT_GT(torstaina, 0);
+    QTest::mouseClick(tyokalut->PushButton1(), Qt::LeftButton);
+    int varattuja = 0;
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        const osuma& o = app.osut[i];
+        if (o.paikanID == ennen[i])
+            continue;
+        ++varattuja;
+        EXPECT_EQ(ajat[size_t(o.aikatauluID)].paiva, 4) << "lesson " << i;
+    }
+    EXPECT_EQ(varattuja, torstaina);
+
+    // Compress: only Thursday's lessons move, each one period up.
+    const std::vector<int32_t> ennenAjat = kentta(app.osut, &osuma::aikatauluID);
+    QTest::mouseClick(tyokalut->PBsiirraAamuun(), Qt::LeftButton);
+    for (size_t i = 0; i < app.osut.size(); ++i)
+        if (app.osut[i].aikatauluID != ennenAjat[i]) {
+            EXPECT_EQ(ajat[size_t(ennenAjat[i])].paiva, 4) << "lesson " << i;
+            EXPECT_EQ(app.osut[i].aikatauluID, ennenAjat[i] - 1);
+        }
+
+    // The last day of the list is Friday, and choosing it throws nothing.
+    QTest::qWait(1100); // past the combo box's type-ahead
+    QTest::keyClicks(paivat, QStringLiteral("F"));
+    ASSERT_EQ(paivat->currentText(), QStringLiteral("Friday"));
+    ennen = kentta(app.osut, &osuma::paikanID);
+    QTest::mouseClick(tyokalut->PushButton1(), Qt::LeftButton);
+    for (size_t i = 0; i < app.osut.size(); ++i)
+        if (app.osut[i].paikanID != ennen[i])
+            EXPECT_EQ(ajat[size_t(app.osut[i].aikatauluID)].paiva, 5) << "lesson " << i;
+    EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('\n').toStdString();
 }
