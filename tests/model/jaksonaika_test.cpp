@@ -124,7 +124,7 @@ TEST(PeriodTime, TheGeneratorsDayWordsReadBackAsItsWeekdays)
               (std::vector<std::string>{"Seg", "Te", "Qua", "Qui", "Sex", "Sá", "Do"}));
     EXPECT_EQ(paivienLyhenteet(pilko(testiviikko::paivatEnglanniksi, ',')),
               (std::vector<std::string>{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}));
-    for (const std::string oma :
+    for (const std::string& oma :
          {std::string(ranska), std::string(italia), std::string(portugali), std::string(saksa),
           std::string(testiviikko::paivatEnglanniksi), std::string(testiviikko::paivatSuomeksi)}) {
         for (const bool keskiviikko : {true, false}) {
@@ -145,8 +145,9 @@ TEST(PeriodTime, TheGeneratorsDayWordsReadBackAsItsWeekdays)
             EXPECT_EQ(paivat(viikko, oma), odotetut) << oma;
             // The planner's list in another language than the words: the
             // language the words are in is known and reads them.
-            if (oma == testiviikko::paivatSuomeksi)
+            if (oma == testiviikko::paivatSuomeksi) {
                 EXPECT_EQ(paivat(viikko, testiviikko::paivatEnglanniksi), odotetut);
+            }
         }
     }
 }

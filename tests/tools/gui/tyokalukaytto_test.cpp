@@ -243,8 +243,10 @@ TEST_F(ToolsUse, TheDayCommandsActOnTheChosenWeekday)
     ASSERT_EQ(paivat->currentText(), QStringLiteral("Friday"));
     ennen = kentta(app.osut, &osuma::paikanID);
     QTest::mouseClick(tyokalut->PushButton1(), Qt::LeftButton);
-    for (size_t i = 0; i < app.osut.size(); ++i)
-        if (app.osut[i].paikanID != ennen[i])
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        if (app.osut[i].paikanID != ennen[i]) {
             EXPECT_EQ(ajat[size_t(app.osut[i].aikatauluID)].paiva, 5) << "lesson " << i;
+        }
+    }
     EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('\n').toStdString();
 }
