@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace
 {
@@ -28,18 +29,22 @@ JaksojenKartta teeAikajarjestys(const AppData& app)
 {
     const Viikko viikko = teeViikko(app);
     const std::vector<ViikonJakso>& jaksot = viikko.jaksot;
-    const bool jarjestyksessa =
-        std::is_sorted(jaksot.begin(), jaksot.end(), [](const ViikonJakso& a, const ViikonJakso& b) {
-            return a.aikaNro < b.aikaNro;
-        });
-    if (jarjestyksessa)
+    // The periods no lesson may take (a weekday and start listed again, a
+    // day past the seventh) go last, so they break no day's run of ids.
+    const auto ennen = [](const ViikonJakso& a, const ViikonJakso& b) {
+        return std::pair(!a.kaytettava, a.aikaNro) < std::pair(!b.kaytettava, b.aikaNro);
+    };
+    const auto ajassaEnnen = [](const ViikonJakso& a, const ViikonJakso& b) {
+        return a.aikaNro < b.aikaNro;
+    };
+    if (std::is_sorted(jaksot.begin(), jaksot.end(), ajassaEnnen) ||
+        std::is_sorted(jaksot.begin(), jaksot.end(), ennen))
         return {};
 
     std::vector<size_t> lahteet(jaksot.size());
     std::iota(lahteet.begin(), lahteet.end(), size_t(0));
-    std::stable_sort(lahteet.begin(), lahteet.end(), [&](size_t a, size_t b) {
-        return jaksot[a].aikaNro < jaksot[b].aikaNro;
-    });
+    std::stable_sort(lahteet.begin(), lahteet.end(),
+                     [&](size_t a, size_t b) { return ennen(jaksot[a], jaksot[b]); });
     // A period without a start of its own takes the time of the one listed
     // before it on its day: in the new order it must still read the same.
     std::vector<resurssi> uusiLista;

@@ -21,10 +21,11 @@ struct JaksojenKartta {
     bool kaytossa() const { return !uudet.empty(); }
 };
 
-// The map that puts the periods of `app` in time order, stably: of two
-// periods of one weekday and start the one listed first stays first, the
-// one usable. Empty when the list already runs in time order, or when a
-// period would be read at another weekday or start in the new order.
+// The map that puts the periods of `app` in time order, stably, the ones
+// no lesson may take after all others: of two periods of one weekday and
+// start the one listed first stays the one usable. Empty when the list
+// already runs in either order, or when a period would be read at another
+// weekday or start in the new order.
 JaksojenKartta teeAikajarjestys(const AppData& app);
 
 // The periods of `app` put in the map's order, ids renumbered by place, and

@@ -6,6 +6,7 @@
 #include "editors/kurssimuokkaus.h"
 #include "model/jaksonaika.h"
 #include "model/tiedostot.h"
+#include "model/viikonjarjestys.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ int32_t neljanPaivanKoulu(AppData& app, const std::string& nimi, int32_t kertoja
     a.loppu = "16:35";
     a.tunti = "45";
     a.tauko = "10";
-    EXPECT_TRUE(korvaaTuntiajat(app, luoAjat(a, app.g_paivalista_taysi)));
+    EXPECT_TRUE(vaihdaViikko(app, luoAjat(a, app.g_paivalista_taysi)).muuttui);
     kaikkiValinnat(app);
     for (opetusaine& k : app.aineet)
         if (k.montaTuntiaKerralla() == 1.0 && !k.ryhmanID.empty()) {
