@@ -1,5 +1,7 @@
 #include "builder/ajonohjaus.h"
 
+#include "builder/aikajarjestys.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -92,10 +94,8 @@ struct Ajo {
     }
 };
 
-} // namespace
-
-AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::atomic<bool>* lopeta,
-                      LaadinnanTarkkailija* tarkkailija)
+AjonTulos ajaJarjestetylla(AppData& app, const AjonAsetukset& asetukset,
+                           const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija)
 {
     const auto alku = kello::now();
     AjonTulos tulos;
@@ -133,5 +133,23 @@ AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::a
         tulos.ajatta += o.aikatauluID < 1;
     tulos.sekunnit = ajo.sekunnit();
     tulos.vaiheet = l.vaiheAjat();
+    return tulos;
+}
+
+} // namespace
+
+AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::atomic<bool>* lopeta,
+                      LaadinnanTarkkailija* tarkkailija)
+{
+    const JaksojenKartta kartta = teeAikajarjestys(app);
+    if (!kartta.kaytossa())
+        return ajaJarjestetylla(app, asetukset, lopeta, tarkkailija);
+    // A week listed out of order is built in time order, its placements
+    // then put back on the project's ids.
+    AppData jarjestetty = app;
+    jarjestaJaksot(jarjestetty, kartta);
+    AjonTulos tulos = ajaJarjestetylla(jarjestetty, asetukset, lopeta, tarkkailija);
+    app.osut = std::move(jarjestetty.osut);
+    kuvaaOsut(app.osut, kartta.vanhat);
     return tulos;
 }

@@ -2,18 +2,23 @@
 // given twice. The builder still places every lesson, and never two lessons
 // of one teacher, class or classroom at one weekday and start.
 #include "apu.h"
+#include "bench/jaksovaihdot.h"
 #include "builder/ajonohjaus.h"
+#include "model/jaksonaika.h"
 #include "model/tuntiaikavaihto.h"
 #include "model/viikko.h"
 #include "support/koulugeneraattori.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -68,6 +73,17 @@ int samanAjanVaraukset(const AppData& app)
     return kahdesti;
 }
 
+// The generated school with `vaihtoja` pairs of periods swapped in its list,
+// as the bench's school command shuffles it.
+AppData sekoitettu(const AppData& tavallinen, uint64_t vaihtoja, uint64_t siemen)
+{
+    AppData app = tavallinen;
+    std::vector<resurssi> jaksot = app.tuntiajat;
+    vaihdaJaksopareja(jaksot, vaihtoja, siemen);
+    vaihdaTuntiajat(app, std::move(jaksot), tunnetutPaivalistat(app));
+    return app;
+}
+
 int sijoitetut(const AppData& app)
 {
     int n = 0;
@@ -94,6 +110,12 @@ TEST(MixedWeek, EveryLessonIsPlacedOnceAtEachTime)
         {"a swap within a day", [](AppData& a) { vaihda(a, 3, 4); }},
         {"Monday twice", [](AppData& a) { lisaaKopiot(a, 1, 9); }},
         {"the whole week twice", [](AppData& a) { lisaaKopiot(a, 1, 45); }},
+        {"swaps, then the whole week twice",
+         [](AppData& a) {
+             vaihda(a, 9, 10);
+             vaihda(a, 3, 40);
+             lisaaKopiot(a, 1, 45);
+         }},
     };
     AppData tavallinen;
     teeKoulu(tavallinen, KoulunKoko::pieni, 2);
@@ -112,13 +134,14 @@ TEST(MixedWeek, EveryLessonIsPlacedOnceAtEachTime)
         EXPECT_EQ(tulos.ajatta, 0);
         EXPECT_EQ(sijoitetut(app), kaikki);
         EXPECT_EQ(samanAjanVaraukset(app), 0);
-        // Every block on periods that follow one another in time on one day.
+        // Every block on periods that follow one another in time on one day,
+        // whatever their ids.
         const Viikko v = teeViikko(app);
         for (const osuma& o : app.osut) {
             if (o.yhteistunnitSeuraava <= 0 || o.aikatauluID < 1)
                 continue;
             const osuma& s = app.osut[size_t(o.yhteistunnitSeuraava)];
-            ASSERT_EQ(s.aikatauluID, o.aikatauluID + 1);
+            ASSERT_GE(s.aikatauluID, 1);
             const ViikonJakso& a = v.jaksot[size_t(o.aikatauluID - 1)];
             const ViikonJakso& b = v.jaksot[size_t(s.aikatauluID - 1)];
             EXPECT_EQ(b.aikaNro, a.aikaNro + 1) << o.aikatauluID;
@@ -179,4 +202,50 @@ TEST(MixedWeek, AShuffledWeekReachesTheLimitOfItsOrderedWeek)
     EXPECT_GE(tulos.summat.keskiarvo, raja);
     EXPECT_EQ(tulos.ajatta, 0);
     EXPECT_EQ(samanAjanVaraukset(app), 0);
+}
+
+TEST(MixedWeek, AShuffledWeekGetsTheTimetableOfItsOrderedWeek)
+{
+    const struct Tapaus {
+        KoulunKoko koko;
+        uint64_t siemen, vaihtoja;
+    } tapaukset[] = {
+        {KoulunKoko::pieni, 1, 10}, {KoulunKoko::pieni, 1, 20}, {KoulunKoko::pieni, 1, 30},
+        {KoulunKoko::pieni, 2, 10}, {KoulunKoko::pieni, 2, 20}, {KoulunKoko::pieni, 2, 30},
+        {KoulunKoko::pieni, 3, 10}, {KoulunKoko::pieni, 3, 20}, {KoulunKoko::pieni, 3, 30},
+        {KoulunKoko::keski, 1, 10}, {KoulunKoko::keski, 1, 20}, {KoulunKoko::keski, 1, 30},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << "size " << int(t.koko) << " seed " << t.siemen << ", "
+                                        << t.vaihtoja << " swaps");
+        AppData jarjestyksessa;
+        teeKoulu(jarjestyksessa, t.koko, t.siemen);
+        AppData app = sekoitettu(jarjestyksessa, t.vaihtoja, t.siemen);
+        const std::vector<JaksonAika> ajat = jaksojenAjat(app);
+        ASSERT_FALSE(std::is_sorted(ajat.begin(), ajat.end()));
+
+        const AjonTulos perus = rakennaRajaan(jarjestyksessa, t.siemen, 30.0, 40);
+        const AjonTulos tulos = rakennaRajaan(app, t.siemen, 30.0, 40);
+        EXPECT_EQ(tulos.ajatta, 0);
+        EXPECT_EQ(sijoitetut(app), int(app.osut.size()));
+        EXPECT_EQ(samanAjanVaraukset(app), 0);
+        EXPECT_EQ(tulos.summat.keskiarvo, perus.summat.keskiarvo);
+
+        // Each lesson at the weekday and start it has in the ordered week,
+        // with the same score.
+        const std::vector<JaksonAika> perusAjat = jaksojenAjat(jarjestyksessa);
+        ASSERT_EQ(app.osut.size(), jarjestyksessa.osut.size());
+        int eri = 0;
+        for (size_t i = 0; i < app.osut.size(); ++i) {
+            const osuma& o = app.osut[i];
+            const osuma& p = jarjestyksessa.osut[i];
+            if (o.aikatauluID < 1 || p.aikatauluID < 1) {
+                eri += o.aikatauluID != p.aikatauluID;
+                continue;
+            }
+            eri += ajat[size_t(o.aikatauluID - 1)] != perusAjat[size_t(p.aikatauluID - 1)] ||
+                   o.terveys != p.terveys;
+        }
+        EXPECT_EQ(eri, 0);
+    }
 }

@@ -1,5 +1,7 @@
 #include "builder/gui/laadintatyo.h"
 
+#include "builder/aikajarjestys.h"
+
 #include <QMetaObject>
 #include <QThreadPool>
 
@@ -63,6 +65,13 @@ TyonTulos ajaTyo(TyonPyynto& p)
     tulos.laji = p.laji;
     TyonEdistyminen varalla;
     Valittaja valittaja(p.edistyminen ? *p.edistyminen : varalla, tulos);
+    // A week listed out of order is built in time order; the placements and
+    // the kept best timetable go back to the project's ids below.
+    const JaksojenKartta kartta = teeAikajarjestys(p.kopio);
+    if (kartta.kaytossa()) {
+        jarjestaJaksot(p.kopio, kartta);
+        kuvaaParas(p.tila, kartta.uudet);
+    }
     try {
         Laadinta l(p.kopio, p.tila, p.lopeta.get(), &valittaja);
         // Improvement steps run in slices short enough that the window
@@ -92,6 +101,10 @@ TyonTulos ajaTyo(TyonPyynto& p)
         tulos.poikkeus = "error";
     }
     tulos.tila = p.tila;
+    if (kartta.kaytossa()) {
+        kuvaaOsut(tulos.osut, kartta.vanhat);
+        kuvaaParas(tulos.tila, kartta.vanhat);
+    }
     return tulos;
 }
 

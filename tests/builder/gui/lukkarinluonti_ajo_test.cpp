@@ -4,7 +4,10 @@
 #include "lukkarinluonti_kiinnike.h"
 #include "model/appdata_omistaja.h"
 
+#include "bench/jaksovaihdot.h"
+#include "model/jaksonaika.h"
 #include "model/tiedostot.h"
+#include "model/tuntiaikavaihto.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,7 +20,9 @@
 #include <QToolButton>
 
 #include <climits>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -238,6 +243,40 @@ TEST_F(BuilderWindow, TheNoteFitsItsTextAndTheScreen)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(ilmoitukset(ikkuna).isEmpty());
     }
+}
+
+// A week listed out of order is built as the week it reads: every lesson
+// placed, and no teacher, class or classroom twice at one weekday and start.
+TEST_F(BuilderWindow, AShuffledWeekIsBuiltWhole)
+{
+    sulje();
+    muokattavaApp() = AppData();
+    teeKoulu(muokattavaApp(), KoulunKoko::pieni, 11);
+    std::vector<resurssi> jaksot = muokattavaApp().tuntiajat;
+    vaihdaJaksopareja(jaksot, 20, 11);
+    vaihdaTuntiajat(muokattavaApp(), std::move(jaksot), tunnetutPaivalistat(muokattavaApp()));
+    ikkuna = new lukkarinLuonti;
+    ikkuna->show();
+
+    QTest::mouseClick(ikkuna->BevBut(1), Qt::LeftButton);
+    ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
+    EXPECT_TRUE(paattynyt()) << tila().toStdString();
+    tarkistaEhea();
+    tarkistaAjoitettu();
+    tarkistaNakyma();
+    const std::vector<JaksonAika> ajat = jaksojenAjat(muokattavaApp());
+    std::set<std::tuple<int, int32_t, JaksonAika>> varatut;
+    int kahdesti = 0;
+    for (const osuma& o : muokattavaApp().osut) {
+        if (o.aikatauluID < 1)
+            continue;
+        const JaksonAika& a = ajat[size_t(o.aikatauluID - 1)];
+        kahdesti += o.opettajanID > 0 && !varatut.insert({0, o.opettajanID, a}).second;
+        kahdesti += o.paikanID > 0 && !varatut.insert({3, o.paikanID, a}).second;
+        for (int32_t g : o.ryhmanID)
+            kahdesti += g > 0 && !varatut.insert({1, g, a}).second;
+    }
+    EXPECT_EQ(kahdesti, 0);
 }
 
 } // namespace

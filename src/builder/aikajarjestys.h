@@ -1,0 +1,39 @@
+// A build on a week listed out of order. The builder's passes read period
+// ids as places in time order, so such a build runs on a copy of the week
+// put in time order, and its placements go back to the project's ids when
+// the result is applied. A week already in order is left as it is.
+#pragma once
+
+#include "model/appdata.h"
+
+#include <cstdint>
+#include <vector>
+
+struct LaadinnanTila;
+
+struct JaksojenKartta {
+    // Per project period id - 1: its id in the ordered week. Empty when the
+    // week needs no reordering.
+    std::vector<int32_t> uudet;
+    // Per ordered id - 1: the project's id.
+    std::vector<int32_t> vanhat;
+
+    bool kaytossa() const { return !uudet.empty(); }
+};
+
+// The map that puts the periods of `app` in time order, stably, the ones
+// no lesson may take after all others: of two periods of one weekday and
+// start the one listed first stays the one usable. Empty when the list
+// already runs in either order, or when a period would be read at another
+// weekday or start in the new order.
+JaksojenKartta teeAikajarjestys(const AppData& app);
+
+// The periods of `app` put in the map's order, ids renumbered by place, and
+// the placements' periods and every resource's unavailable periods moved
+// along.
+void jarjestaJaksot(AppData& app, const JaksojenKartta& kartta);
+
+// The period ids of placements, or of the kept best timetable, through one
+// side of the map (uudet or vanhat); an id outside the week stays as it is.
+void kuvaaOsut(std::vector<osuma>& osut, const std::vector<int32_t>& kartta);
+void kuvaaParas(LaadinnanTila& tila, const std::vector<int32_t>& kartta);
