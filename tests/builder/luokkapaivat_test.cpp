@@ -31,6 +31,31 @@ TEST(EmptyClassDays, OnlyDaysTheBlocksCouldReachCount)
     EXPECT_EQ(vapaatLuokkapaivat(app), (std::vector<int32_t>{1, -1, 4}));
 }
 
+// A day a class is unavailable at every period is no day it could use, while
+// the builder keeps to classes' unavailable times: five single lessons from
+// Monday to Thursday leave no empty day of four, but one of five for a class
+// that could have had Friday.
+TEST(EmptyClassDays, ADayTheClassCannotUseIsNotEmpty)
+{
+    struct Tapaus {
+        bool perjantaiVarattu, varauksetHuomioon;
+        int32_t tyhjia;
+    };
+    for (const Tapaus& t : {Tapaus{true, true, 0}, Tapaus{false, true, 1}, Tapaus{true, false, 1},
+                            Tapaus{false, false, 1}}) {
+        SCOPED_TRACE(testing::Message() << t.perjantaiVarattu << t.varauksetHuomioon);
+        AppData app = viikko(5, 6);
+        app.tutkiRyhmaVaraukset = t.varauksetHuomioon;
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
+        if (t.perjantaiVarattu)
+            for (int32_t aika = 25; aika <= 30; ++aika)
+                app.ryh[0].varatutAjat.push_back(aika);
+        for (int aika : {1, 7, 13, 19, 20})
+            osumaAt(app, aika, 1, {1});
+        EXPECT_EQ(vapaatLuokkapaivat(app), (std::vector<int32_t>{t.tyhjia}));
+    }
+}
+
 // Classes of 5-10 lessons a week in blocks of 2-3 beside an ordinary tight
 // school: built to 10 and to 30 with the same seed, no class has more empty
 // days at 30.
