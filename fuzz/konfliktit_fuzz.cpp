@@ -25,18 +25,16 @@ constexpr size_t rajaton = std::numeric_limits<size_t>::max();
 
 // One weekday and start is one time: each period id stands for the id of the
 // first period with its weekday and start (the first period of an id giving
-// its time), an id without both for itself.
+// its time).
 std::map<int32_t, int32_t> ajanIdt(const AppData& app)
 {
     const std::vector<JaksonAika> ajat = jaksojenAjat(app);
-    std::map<std::pair<int32_t, std::string>, int32_t> ensimmaiset;
+    std::map<AikaAvain, int32_t> ensimmaiset;
     std::map<int32_t, int32_t> idt;
     for (size_t k = 0; k < app.tuntiajat.size(); ++k) {
         const int32_t id = app.tuntiajat[k].idnro;
         const JaksonAika& a = ajat[k];
-        int32_t aika = id;
-        if (a.paiva > 0 && !a.alku.empty())
-            aika = ensimmaiset.try_emplace({a.paiva, a.alku}, id).first->second;
+        const int32_t aika = ensimmaiset.try_emplace(aikaAvain(a), id).first->second;
         if (id > 0 && aika > 0)
             idt.try_emplace(id, aika);
     }
