@@ -238,6 +238,25 @@ bool puuttuukoLuku(const std::vector<std::string_view>& kentat, const Kartta& ka
     return false;
 }
 
+// What the planner is told of record `numero`: a course just added whose
+// periods its sessions do not divide, a number column left empty.
+void kirjaaViat(Tuontiera& era, size_t numero, bool uusiAine, bool lukuPuuttuu)
+{
+    if (uusiAine) {
+        const double pituus = era.aineet.back().montaTuntiaKerralla();
+        if (pituus > 0 && pituus != std::trunc(pituus)) {
+            if (era.eiTasanRivit.size() < Tuontiera::naytettavatViat)
+                era.eiTasanRivit.push_back(numero);
+            ++era.eiTasan;
+        }
+    }
+    if (lukuPuuttuu) {
+        if (era.lukujaPuuttuu.size() < Tuontiera::naytettavatViat)
+            era.lukujaPuuttuu.push_back(numero);
+        ++era.lukujaPuuttui;
+    }
+}
+
 // kayLapi(f) calls f(record) for every record of the text in order.
 template <class KayLapi>
 Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uudeksi,
@@ -292,19 +311,8 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
             tayttaja.aloitaTietue(numero);
             const size_t aineita = era.aineet.size();
             lisaaTietue(era, tayttaja, kentat, kartta, kohteet, oletusViikot);
-            if (era.aineet.size() > aineita) {
-                const double pituus = era.aineet.back().montaTuntiaKerralla();
-                if (pituus > 0 && pituus != std::trunc(pituus)) {
-                    if (era.eiTasanRivit.size() < Tuontiera::naytettavatViat)
-                        era.eiTasanRivit.push_back(numero);
-                    ++era.eiTasan;
-                }
-            }
-            if (puuttuukoLuku(kentat, kartta, kohteet, laji)) {
-                if (era.lukujaPuuttuu.size() < Tuontiera::naytettavatViat)
-                    era.lukujaPuuttuu.push_back(numero);
-                ++era.lukujaPuuttui;
-            }
+            kirjaaViat(era, numero, era.aineet.size() > aineita,
+                       puuttuukoLuku(kentat, kartta, kohteet, laji));
         },
         true);
     return era;
