@@ -2,13 +2,21 @@
 // pressed, and the window says when lessons are left without a time.
 #include "lukkarinluonti_kiinnike.h"
 
+#include "editors/gui/ainesyotto.h"
+#include "editors/gui/ainesyottojasenet.h"
+#include "model/tiedostot.h"
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
+#include "tests/support/tallennustarkistus.h"
+
+#include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <QTest>
 #include <QToolButton>
 
 #include <cmath>
+#include <map>
 
 namespace
 {
@@ -34,7 +42,105 @@ size_t ajattomat(const AppData& app)
     return n;
 }
 
+// A real click on a widget, given the focus a real click gives.
+void napsauta(QWidget* kohde, QPoint p)
+{
+    QApplication::setActiveWindow(kohde->window());
+    kohde->parentWidget()->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(kohde, Qt::LeftButton, Qt::NoModifier, p);
+    QApplication::processEvents();
+}
+
+// A click on the course named nimi in the course editor's list.
+void valitseKurssi(ainesyotto* w, const std::string& nimi)
+{
+    QTreeWidget* l = w->kirjatut(0);
+    const QList<QTreeWidgetItem*> rivit =
+        l->findItems(QString::fromStdString(nimi), Qt::MatchExactly, 0);
+    ASSERT_EQ(rivit.size(), 1) << nimi;
+    napsauta(l->viewport(), l->visualItemRect(rivit.front()).center());
+}
+
+// The lessons of each course in the timetable.
+std::map<int32_t, size_t> tunnitAineittain(const AppData& app)
+{
+    std::map<int32_t, size_t> n;
+    for (const osuma& o : app.osut)
+        ++n[o.aineenID];
+    return n;
+}
+
 } // namespace
+
+// A course left out for periods that its sessions do not divide, mended in
+// Edit Courses by typing its periods: New Timetable places it, and the saved
+// timetable holds what every course asks, read back whole.
+TEST_F(BuilderWindow, ACourseMendedInEditCoursesIsPlacedByTheNextNewTimetable)
+{
+    dialogit::asetaKysymysKoukku([](const QString&) { return true; });
+    opetusaine rikottu;
+    for (opetusaine& a : muokattavaApp().aineet)
+        if (a.montaTuntiaKerralla() == 1.0 && a.kerratKokoJaksoaKohti >= 2) {
+            rikottu = a;
+            a.kokoTuntimaara = 2 * a.kerratKokoJaksoaKohti + 1; // 2.5 periods a lesson
+            break;
+        }
+    ASSERT_GT(rikottu.idnro, 0);
+    sulje();
+    ikkuna = new lukkarinLuonti;
+    ikkuna->show();
+    QTest::mouseClick(ikkuna->BevBut(1), Qt::LeftButton); // New Timetable
+    ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
+    EXPECT_EQ(App().osut.size(), odotetutOsumat(App()));
+    EXPECT_EQ(tunnitAineittain(App()).count(rikottu.idnro), 0u);
+
+    // Edit Courses: the course chosen, its periods typed, another course
+    // clicked to leave the field.
+    auto* kurssit = new ainesyotto;
+    kurssit->show();
+    QApplication::processEvents();
+    valitseKurssi(kurssit, rikottu.nimi);
+    QWidget* jaksot = kurssit->askentta(6);
+    napsauta(jaksot, jaksot->rect().center());
+    QTest::keyClick(jaksot, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(jaksot, Qt::Key_Delete);
+    QTest::keyClicks(jaksot, QString::number(rikottu.kokoTuntimaara));
+    const opetusaine& toinen =
+        App().aineet.front().idnro == rikottu.idnro ? App().aineet.back() : App().aineet.front();
+    valitseKurssi(kurssit, toinen.nimi);
+    const opetusaine* korjattu = nullptr;
+    for (const opetusaine& a : App().aineet)
+        if (a.idnro == rikottu.idnro)
+            korjattu = &a;
+    ASSERT_TRUE(korjattu);
+    EXPECT_EQ(korjattu->kokoTuntimaara, rikottu.kokoTuntimaara);
+
+    QTest::mouseClick(ikkuna->BevBut(1), Qt::LeftButton);
+    ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
+    EXPECT_EQ(App().osut.size(), odotetutOsumat(App()));
+    EXPECT_EQ(ajattomat(App()), 0u);
+    EXPECT_EQ(tunnitAineittain(App())[rikottu.idnro],
+              size_t(std::trunc(korjattu->montaKertaaViikossa())) *
+                  size_t(korjattu->montaTuntiaKerralla()));
+    EXPECT_EQ(ikkuna->menossa()->text(), QStringLiteral("Done!"));
+    {
+        OhjelmanSulku sulku;
+        kurssit->close();
+    }
+
+    // Saved and read back whole: the placements are what the courses ask.
+    QTemporaryDir kansio;
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
+    AppData luettu;
+    std::string virhe;
+    const std::string polku = kansio.path().toStdString() + "/koulu";
+    ASSERT_TRUE(lataaProjektiTiedosto(polku + ".ljpr", luettu, virhe)) << virhe;
+    ASSERT_TRUE(lataaLukkariTiedosto(polku + ".ljlj", luettu, virhe)) << virhe;
+    EXPECT_EQ(luettu.osut.size(), odotetutOsumat(luettu));
+    EXPECT_EQ(tunnitAineittain(luettu), tunnitAineittain(App()));
+    dialogit::asetaKysymysKoukku(nullptr);
+}
 
 // Courses left out for periods that do not divide, then mended one by one as
 // the course editor does: each New Timetable places what the courses ask now.
