@@ -216,7 +216,12 @@ bool kirjoitaSiirrot(const AppData& app, const fs::path& kansio)
             continue;
         for (const int32_t paiva : {0, eka}) {
             AppData kopio = app;
-            const TilaVaraus v{l.laji, l.id, app.tilat.front().idnro, false, true, paiva};
+            TilaVaraus v;
+            v.laji = l.laji;
+            v.id = l.id;
+            v.tilaID = app.tilat.front().idnro;
+            v.ohitaKonfliktit = true;
+            v.paiva = paiva;
             s << "tiloita " << l.nimi << " " << paiva << " " << asetaTilatieto(kopio, v) << "\n"
               << muutokset(app, kopio);
         }

@@ -239,11 +239,6 @@ std::string paivaEtuliite(const std::string& nimi)
     return nimi.substr(0, i);
 }
 
-int32_t alunMinuutit(const JaksonAika& aika)
-{
-    return aika.kello() ? aika.alku : -1;
-}
-
 std::vector<std::string> tunnetutPaivalistat(const AppData& app)
 {
     std::vector<std::string> listat{app.g_paivalista_taysi, tk_kielet::Viikonpaivalista()};

@@ -56,9 +56,6 @@ inline AikaAvain aikaAvain(const JaksonAika& a)
     return a;
 }
 
-// Minutes after midnight of a start read from the name; -1 for any other.
-int32_t alunMinuutit(const JaksonAika& aika);
-
 // The weekday lists a week's day words are looked up in, first list first:
 // the planner's own, the running language's, then every language's the
 // program has (so a week named in one language is known in another).

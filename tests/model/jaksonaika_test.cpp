@@ -183,8 +183,8 @@ TEST(PeriodTime, AStartThatCannotBeReadStandsAfterThePeriodBeforeIt)
     const std::vector<JaksonAika> odotetut{{1, klo(8, 0), 0}, {1, klo(8, 0), 1}, {1, klo(9, 0), 0},
                                            {2, -1, 1},        {2, klo(8, 0), 0}, {1, klo(9, 0), 1}};
     EXPECT_EQ(ajat, odotetut);
-    EXPECT_EQ(alunMinuutit(ajat[0]), klo(8, 0));
-    EXPECT_EQ(alunMinuutit(ajat[1]), -1);
+    EXPECT_TRUE(ajat[0].kello());
+    EXPECT_FALSE(ajat[1].kello());
     EXPECT_LT(aikaAvain(ajat[0]), aikaAvain(ajat[1]));
     EXPECT_LT(aikaAvain(ajat[1]), aikaAvain(ajat[2]));
     EXPECT_EQ(aikaTeksti("Mo 1:05 pm—1:50 pm"), "1:05 pm—1:50 pm");

@@ -56,7 +56,14 @@ std::vector<int32_t> tilat(const AppData& app)
 TilaVaraus varaus(int32_t laji, int32_t id, int32_t tila, bool vapaat = false, bool ohita = false,
                   int32_t paiva = 0)
 {
-    return {laji, id, tila, vapaat, ohita, paiva};
+    TilaVaraus v;
+    v.laji = laji;
+    v.id = id;
+    v.tilaID = tila;
+    v.vainVapaat = vapaat;
+    v.ohitaKonfliktit = ohita;
+    v.paiva = paiva;
+    return v;
 }
 
 } // namespace
