@@ -193,10 +193,11 @@ int32_t AskelPisteytys::koostaPisteet(int32_t i) const
     t += p.aineTermi[size_t(i)];
     for (int32_t e = eka; e < loppu; ++e)
         lisaa(t, p.luokkaTermit[2 * size_t(e) + 1]);
-    if (p.tormaysPassi && !o.ryhmanID.empty()) {
-        // Every other entry of each of its classes at the same period.
+    if (p.tormaysPassi && !o.ryhmanID.empty() && o.aikatauluID >= 1) {
+        // Every other entry of each of its classes at the same period; a
+        // lesson without one clashes with nothing, as in the full rescore.
         const auto& omat = rivit.ryhmaRivit[size_t(i)];
-        const bool taulussa = o.aikatauluID >= 0 && o.aikatauluID < p.leveys;
+        const bool taulussa = o.aikatauluID < p.leveys;
         int64_t parit = -int64_t(p.omatParit[size_t(i)]);
         for (int32_t g : omat) {
             if (g < 0)

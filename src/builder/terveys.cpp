@@ -189,7 +189,9 @@ void Laadinta::annaTerveysLuvut()
 
 // Two lessons of one class at one time cost each paallekkaisyysSakko for every
 // pair of equal class entries. Placements are grouped by period, which gives the
-// same sums as comparing every pair.
+// same sums as comparing every pair. A lesson without a period clashes with
+// nothing: two blocks that no day can hold would otherwise cost the mean so
+// much that a run never reaches its limit.
 void Laadinta::rankaisePaallekaisyyksista()
 {
     auto& osut = app_.osut;
@@ -200,7 +202,7 @@ void Laadinta::rankaisePaallekaisyyksista()
     const TiiviitRivit& rivit = tiiviitRivit();
     std::vector<int32_t> jarjestys;
     for (size_t i = 0; i < osut.size(); ++i)
-        if (!osut[i].ryhmanID.empty())
+        if (!osut[i].ryhmanID.empty() && osut[i].aikatauluID >= 1)
             jarjestys.push_back(int32_t(i));
     std::stable_sort(jarjestys.begin(), jarjestys.end(), [&](int32_t a, int32_t b) {
         return osut[size_t(a)].aikatauluID < osut[size_t(b)].aikatauluID;

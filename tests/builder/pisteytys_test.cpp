@@ -131,7 +131,7 @@ TEST(Scoring, OverlapPenalty)
     const TormaysTapaus tapaukset[] = {
         {"sama luokka samaan aikaan", {{7}, {7}}, {12, 12}, {-2000, -2000}},
         {"eri ajat", {{7}, {7}}, {12, 13}, {0, 0}},
-        {"molemmat ajatta", {{7}, {7}}, {0, 0}, {-2000, -2000}},
+        {"molemmat ajatta", {{7}, {7}}, {0, 0}, {0, 0}},
         {"toinen ajatta", {{7}, {7}}, {12, 0}, {0, 0}},
         {"kaksi yhteista luokkaa", {{7, 8}, {8, 7}}, {12, 12}, {-4000, -4000}},
         {"luokka kahdesti", {{7, 7}, {7}}, {12, 12}, {-4000, -4000}},

@@ -59,21 +59,30 @@ TEST(UnfinishableCourse, OnlyTheBlockPastTheLastDayIsLeftWithoutATime)
     struct Tapaus {
         const char* koulu;
         int32_t kertoja, ajatta;
+        double raja = 10;
     };
     const Tapaus tapaukset[] = {{"small-school", 5, 1},
                                 {"medium-school", 5, 1},
+                                // Blocks past the last day: none may keep the
+                                // rest from the limit, nor the steps beyond it
+                                // from scoring them as a full rescore does.
+                                {"small-school", 6, 2},
+                                {"medium-school", 7, 3},
+                                {"small-school", 6, 2, 30},
                                 // Four on four days: nothing to leave out.
                                 {"small-school", 4, 0}};
     for (const Tapaus& t : tapaukset) {
         for (uint64_t siemen : {1u, 2u, 3u}) {
             SCOPED_TRACE(std::string(t.koulu) + " blocks " + std::to_string(t.kertoja) + " seed " +
-                         std::to_string(siemen));
+                         std::to_string(siemen) + " limit " + std::to_string(int(t.raja)));
             AppData app;
             const int32_t aine = neljanPaivanKoulu(app, t.koulu, t.kertoja);
             ASSERT_GT(aine, 0);
             AjonAsetukset a;
             a.siemen = siemen;
             a.sukupolviaEnintaan = 200;
+            a.terveysraja = t.raja;
+            a.tarkistaAskeleet = true;
             Nimeaja nimeaja;
             const AjonTulos tulos = ajaLaadinta(app, a, nullptr, &nimeaja);
 
