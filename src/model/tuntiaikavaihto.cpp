@@ -92,13 +92,33 @@ std::vector<std::vector<size_t>> lohkot(const std::vector<osuma>& osut)
     return lohkot;
 }
 
-// Do the periods follow each other on one day? Ids are positions in ajat.
-bool perakkain(const std::vector<int32_t>& idt, const std::vector<JaksonAika>& ajat)
+// A week's periods by position with each one's place in time order (ties
+// in list order), so a list typed out of order still has its days' runs.
+struct Ajat {
+    explicit Ajat(const std::vector<JaksonAika>& a) : ajat(a), sija(a.size())
+    {
+        std::vector<int32_t> jarjestys(a.size());
+        for (size_t k = 0; k < a.size(); ++k)
+            jarjestys[k] = int32_t(k);
+        std::stable_sort(jarjestys.begin(), jarjestys.end(), [&](int32_t x, int32_t y) {
+            return aikaAvain(a[size_t(x)]) < aikaAvain(a[size_t(y)]);
+        });
+        for (size_t k = 0; k < jarjestys.size(); ++k)
+            sija[size_t(jarjestys[k])] = int32_t(k);
+    }
+    const std::vector<JaksonAika>& ajat;
+    std::vector<int32_t> sija;
+};
+
+// Do the periods follow each other in time on one day? Ids are positions in
+// the week.
+bool perakkain(const std::vector<int32_t>& idt, const Ajat& viikko)
 {
     for (size_t k = 1; k < idt.size(); ++k) {
         const int32_t a = idt[k - 1], b = idt[k];
-        if (a < 1 || b != a + 1 || size_t(b) > ajat.size() ||
-            ajat[size_t(a - 1)].paiva != ajat[size_t(b - 1)].paiva)
+        if (a < 1 || b < 1 || size_t(a) > viikko.ajat.size() || size_t(b) > viikko.ajat.size() ||
+            viikko.sija[size_t(b - 1)] != viikko.sija[size_t(a - 1)] + 1 ||
+            viikko.ajat[size_t(a - 1)].paiva != viikko.ajat[size_t(b - 1)].paiva)
             return false;
     }
     return true;
@@ -119,11 +139,11 @@ std::vector<int32_t> paikoiksi(const std::vector<int32_t>& idt,
 struct Vanha {
     const Parit& parit;
     const std::unordered_map<int32_t, int32_t>& paikat;
-    const std::vector<JaksonAika>& ajat;
+    const Ajat& ajat;
 };
 
 void siirraLohko(std::vector<osuma>& osut, const std::vector<size_t>& lohko, const Vanha& vanha,
-                 const std::vector<JaksonAika>& uudetAjat, TuntiaikaVaihto& v)
+                 const Ajat& uudetAjat, TuntiaikaVaihto& v)
 {
     std::vector<int32_t> ennen, jalkeen;
     bool puuttuu = false;
@@ -171,9 +191,10 @@ TuntiaikaVaihto vaihdaTuntiajat(AppData& app, std::vector<resurssi> jaksot,
 
     TuntiaikaVaihto v;
     siirraVaratut(app, parit, v);
-    const Vanha vanha{parit, paikat, vanhatAjat};
+    const Ajat vanhaViikko(vanhatAjat), uusiViikko(uudetAjat);
+    const Vanha vanha{parit, paikat, vanhaViikko};
     for (const std::vector<size_t>& lohko : lohkot(app.osut))
-        siirraLohko(app.osut, lohko, vanha, uudetAjat, v);
+        siirraLohko(app.osut, lohko, vanha, uusiViikko, v);
     v.korjaus.osumat = v.korjaus.ajattomat + v.hajonneet;
     app.tuntiajat = std::move(jaksot);
     return v;

@@ -1,6 +1,5 @@
 // A new week of periods in place of the project's: the periods are numbered
-// by their position in the week (the builder and every output read a
-// period's id as its position), and every lesson and unavailable time
+// by their position in the list, and every lesson and unavailable time
 // follows its period by weekday and start time. Only those whose weekday and
 // start time the new week lacks lose their time (a lesson block as a whole)
 // or are dropped.
@@ -37,7 +36,7 @@ struct TuntiaikaVaihto {
 // order). An id that names no old period keeps its meaning by position: it
 // stays when the new week is that long. The blocks with a placement on a
 // period that has no such pair, or
-// whose periods followed each other on one day and no longer do, are left
+// whose periods followed each other in time on one day and no longer do, are left
 // without a time; unavailable times without a pair are dropped.
 TuntiaikaVaihto vaihdaTuntiajat(AppData& app, std::vector<resurssi> jaksot,
                                 const std::vector<std::string>& paivalistat);

@@ -99,6 +99,26 @@ TEST(NewWeek, LessonsFollowTheirPeriodAndABlockGoesWholeOrStaysTogether)
         << tuntiaikavaihdonRivit(v);
 }
 
+// A block follows its periods into a week listed out of order and back:
+// its periods still follow each other in time, whatever their ids.
+TEST(NewWeek, ABlockStaysWholeInAWeekListedOutOfOrder)
+{
+    AppData app;
+    app.tuntiajat = jaksot({"Mo 8:00", "Mo 9:00", "Tu 8:00"});
+    app.osut = {tunti(3), tunti(1, 2), tunti(2, 0, 1)};
+    TuntiaikaVaihto v = vaihdaTuntiajat(app, jaksot({"Mo 9:00", "Tu 8:00", "Mo 8:00"}), listat);
+    EXPECT_EQ(tuntienajat::jaksoIdt(app), (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_EQ(v.hajonneet, 0);
+
+    v = vaihdaTuntiajat(app, jaksot({"Mo 8:00", "Mo 9:00", "Tu 8:00"}), listat);
+    EXPECT_EQ(tuntienajat::jaksoIdt(app), (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_EQ(v.hajonneet, 0);
+    // Out of order and no longer side by side: Monday 8:30 comes between.
+    v = vaihdaTuntiajat(app, jaksot({"Mo 9:00", "Mo 8:30", "Mo 8:00"}), listat);
+    EXPECT_EQ(tuntienajat::jaksoIdt(app), (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(v.hajonneet, 2);
+}
+
 TEST(NewWeek, EqualPeriodsPairOffInOrderAndIdsOfNoPeriodKeepTheirPlace)
 {
     // Periods without full names, numbered from 7 by an older import: the
