@@ -7,6 +7,8 @@
 #include "model/appdata.h"
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 struct LaadinnanTila;
@@ -37,3 +39,27 @@ void jarjestaJaksot(AppData& app, const JaksojenKartta& kartta);
 // side of the map (uudet or vanhat); an id outside the week stays as it is.
 void kuvaaOsut(std::vector<osuma>& osut, const std::vector<int32_t>& kartta);
 void kuvaaParas(LaadinnanTila& tila, const std::vector<int32_t>& kartta);
+
+// Runs f on `app`, or, when its week is listed out of order, on a copy put
+// in time order whose placements then come back on the project's ids. For
+// work that changes the placements only.
+template <class F> auto ajaAikajarjestyksessa(AppData& app, F&& f)
+{
+    const JaksojenKartta kartta = teeAikajarjestys(app);
+    if (!kartta.kaytossa())
+        return f(app);
+    AppData jarjestetty = app;
+    jarjestaJaksot(jarjestetty, kartta);
+    auto palauta = [&] {
+        app.osut = std::move(jarjestetty.osut);
+        kuvaaOsut(app.osut, kartta.vanhat);
+    };
+    if constexpr (std::is_void_v<decltype(f(jarjestetty))>) {
+        f(jarjestetty);
+        palauta();
+    } else {
+        auto tulos = f(jarjestetty);
+        palauta();
+        return tulos;
+    }
+}

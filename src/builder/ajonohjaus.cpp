@@ -141,15 +141,7 @@ AjonTulos ajaJarjestetylla(AppData& app, const AjonAsetukset& asetukset,
 AjonTulos ajaLaadinta(AppData& app, const AjonAsetukset& asetukset, const std::atomic<bool>* lopeta,
                       LaadinnanTarkkailija* tarkkailija)
 {
-    const JaksojenKartta kartta = teeAikajarjestys(app);
-    if (!kartta.kaytossa())
-        return ajaJarjestetylla(app, asetukset, lopeta, tarkkailija);
-    // A week listed out of order is built in time order, its placements
-    // then put back on the project's ids.
-    AppData jarjestetty = app;
-    jarjestaJaksot(jarjestetty, kartta);
-    AjonTulos tulos = ajaJarjestetylla(jarjestetty, asetukset, lopeta, tarkkailija);
-    app.osut = std::move(jarjestetty.osut);
-    kuvaaOsut(app.osut, kartta.vanhat);
-    return tulos;
+    return ajaAikajarjestyksessa(app, [&](AppData& jarjestetty) {
+        return ajaJarjestetylla(jarjestetty, asetukset, lopeta, tarkkailija);
+    });
 }

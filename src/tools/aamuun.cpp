@@ -1,5 +1,6 @@
 #include "tools/aamuun.h"
 
+#include "builder/aikajarjestys.h"
 #include "model/appdata.h"
 #include "model/siirto.h"
 #include "model/viikko.h"
@@ -53,9 +54,8 @@ unsigned esteet(const AppData& app, const Jaksoittain& jaksoittain, int32_t eka,
     return 0;
 }
 
-} // namespace
-
-AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t viikonpaiva)
+// The sweep on a week whose ids run in time order.
+AamuunTulos siirraJarjestetyllaAamuun(AppData& app, int32_t laji, int32_t id, int32_t viikonpaiva)
 {
     AamuunTulos tulos;
     auto& osut = app.osut;
@@ -114,4 +114,15 @@ AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t viikonp
         }
     }
     return tulos;
+}
+
+} // namespace
+
+AamuunTulos siirraAamuun(AppData& app, int32_t laji, int32_t id, int32_t viikonpaiva)
+{
+    // A block's periods in a row and the period above a cell are read from
+    // the ids, so a week listed out of order is swept in time order.
+    return ajaAikajarjestyksessa(app, [&](AppData& jarjestetty) {
+        return siirraJarjestetyllaAamuun(jarjestetty, laji, id, viikonpaiva);
+    });
 }

@@ -1,16 +1,21 @@
 #include "tools/laadintapassit.h"
 
+#include "builder/aikajarjestys.h"
 #include "builder/laadinta.h"
 
 namespace
 {
 
+// The passes read period ids as places in time order, so a week listed out
+// of order is worked on in time order.
 template <class F> void ajaJaPisteyta(AppData& app, F&& passi)
 {
-    LaadinnanTila tila;
-    Laadinta laadinta(app, tila);
-    passi(laadinta);
-    laadinta.annaTerveysLuvut();
+    ajaAikajarjestyksessa(app, [&](AppData& jarjestetty) {
+        LaadinnanTila tila;
+        Laadinta laadinta(jarjestetty, tila);
+        passi(laadinta);
+        laadinta.annaTerveysLuvut();
+    });
 }
 
 } // namespace
