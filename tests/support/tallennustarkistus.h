@@ -6,6 +6,8 @@
 #include "model/tiedostot.h"
 #include "support/eheystarkistus.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -26,4 +28,15 @@ inline std::vector<std::string> tallennaJaTarkistaKoulu(AppData& app, const std:
             return {"timetable not saved: " + virhe};
     }
     return tarkistaTiedostot(projekti, lukkari);
+}
+
+// The pair tallennaJaTarkistaKoulu wrote into kansio, read back into luettu.
+inline ::testing::AssertionResult lueKouluTakaisin(const std::string& kansio, AppData& luettu)
+{
+    std::string virhe;
+    if (!lataaProjektiTiedosto(kansio + "/koulu.ljpr", luettu, virhe))
+        return ::testing::AssertionFailure() << "project: " << virhe;
+    if (!lataaLukkariTiedosto(kansio + "/koulu.ljlj", luettu, virhe))
+        return ::testing::AssertionFailure() << "timetable: " << virhe;
+    return ::testing::AssertionSuccess();
 }

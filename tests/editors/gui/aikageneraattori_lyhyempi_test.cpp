@@ -86,10 +86,7 @@ TEST_F(ShorterWeek, WednesdayLeftOutKeepsEveryOtherLessonOnItsDayAndTime)
     EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
               std::vector<std::string>{});
     AppData luettu;
-    std::string virhe;
-    const std::string polku = kansio.path().toStdString() + "/koulu";
-    ASSERT_TRUE(lataaProjektiTiedosto(polku + ".ljpr", luettu, virhe)) << virhe;
-    ASSERT_TRUE(lataaLukkariTiedosto(polku + ".ljlj", luettu, virhe)) << virhe;
+    ASSERT_TRUE(lueKouluTakaisin(kansio.path().toStdString(), luettu));
     EXPECT_EQ(tuntienajat::osujenAjat(luettu), tuntienajat::odotetut(vanha, app.tuntiajat));
 }
 

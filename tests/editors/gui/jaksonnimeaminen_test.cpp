@@ -129,9 +129,7 @@ class PeriodRename : public SyottoTesti
         const std::string polku = kansio.path().toStdString();
         EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), polku), std::vector<std::string>{});
         AppData luettu;
-        std::string virhe;
-        EXPECT_TRUE(lataaProjektiTiedosto(polku + "/koulu.ljpr", luettu, virhe)) << virhe;
-        EXPECT_TRUE(lataaLukkariTiedosto(polku + "/koulu.ljlj", luettu, virhe)) << virhe;
+        EXPECT_TRUE(lueKouluTakaisin(polku, luettu));
         return luettu;
     }
 
