@@ -2,7 +2,9 @@
 // shared by the commands that make such weeks.
 #pragma once
 
+#include "model/appdata.h"
 #include "model/records.h"
+#include "model/tuntiaikavaihto.h"
 
 #include <cstdint>
 #include <random>
@@ -19,4 +21,13 @@ inline void vaihdaJaksopareja(std::vector<resurssi>& jaksot, uint64_t pareja, ui
         const size_t a = size_t(arpa() % jaksot.size()), b = size_t(arpa() % jaksot.size());
         std::swap(jaksot[a], jaksot[b]);
     }
+}
+
+// The project's own week with `pareja` pairs of periods swapped, its
+// lessons and unavailable times following their periods.
+inline TuntiaikaVaihto sekoitaViikko(AppData& app, uint64_t pareja, uint64_t siemen)
+{
+    std::vector<resurssi> jaksot = app.tuntiajat;
+    vaihdaJaksopareja(jaksot, pareja, siemen);
+    return vaihdaTuntiajat(app, std::move(jaksot), tunnetutPaivalistat(app));
 }

@@ -45,9 +45,7 @@ static BenchKomento rekisteroi(
             std::fprintf(stderr, "shuffle: %s\n", virhe.c_str());
             return 1;
         }
-        std::vector<resurssi> jaksot = app.tuntiajat;
-        vaihdaJaksopareja(jaksot, pareja, siemen);
-        const TuntiaikaVaihto v = vaihdaTuntiajat(app, std::move(jaksot), tunnetutPaivalistat(app));
+        const TuntiaikaVaihto v = sekoitaViikko(app, pareja, siemen);
         if (!tallennaProjektiTiedostoon(a[2], app, virhe) ||
             !tallennaLukkariTiedostoon(a[3], app, virhe)) {
             std::fprintf(stderr, "shuffle: %s\n", virhe.c_str());

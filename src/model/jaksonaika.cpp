@@ -294,6 +294,17 @@ std::vector<JaksonAika> jaksojenAjat(const AppData& app)
     return jaksojenAjat(app.tuntiajat, tunnetutPaivalistat(app));
 }
 
+std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat)
+{
+    std::vector<int32_t> jarjestys(ajat.size());
+    for (size_t k = 0; k < ajat.size(); ++k)
+        jarjestys[k] = int32_t(k);
+    std::stable_sort(jarjestys.begin(), jarjestys.end(), [&](int32_t x, int32_t y) {
+        return aikaAvain(ajat[size_t(x)]) < aikaAvain(ajat[size_t(y)]);
+    });
+    return jarjestys;
+}
+
 std::string aikaTeksti(const std::string& apunimi)
 {
     std::string t = apunimi.substr(std::min(osat(apunimi).aika, apunimi.size()));

@@ -87,6 +87,10 @@ std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
 // The same with the lists tunnetutPaivalistat gives.
 std::vector<JaksonAika> jaksojenAjat(const AppData& app);
 
+// The positions of the periods in time order: by weekday, then start, the
+// list order kept between equals.
+std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat);
+
 // The time text of a period as a row of the week is labelled: the text
 // after its day word ("8:00-8:45" of "Mo 8:00-8:45"; "1:05 pm-1:50 pm" of
 // "Mo 1:05 pm-1:50 pm"), the whole name when it has no day word.

@@ -97,12 +97,7 @@ std::vector<std::vector<size_t>> lohkot(const std::vector<osuma>& osut)
 struct Ajat {
     explicit Ajat(const std::vector<JaksonAika>& a) : ajat(a), sija(a.size())
     {
-        std::vector<int32_t> jarjestys(a.size());
-        for (size_t k = 0; k < a.size(); ++k)
-            jarjestys[k] = int32_t(k);
-        std::stable_sort(jarjestys.begin(), jarjestys.end(), [&](int32_t x, int32_t y) {
-            return aikaAvain(a[size_t(x)]) < aikaAvain(a[size_t(y)]);
-        });
+        const std::vector<int32_t> jarjestys = aikajarjestys(a);
         for (size_t k = 0; k < jarjestys.size(); ++k)
             sija[size_t(jarjestys[k])] = int32_t(k);
     }

@@ -35,9 +35,9 @@ struct TuntiaikaVaihto {
 // of a weekday and start the n-th new one, so equal periods pair off in
 // order). An id that names no old period keeps its meaning by position: it
 // stays when the new week is that long. The blocks with a placement on a
-// period that has no such pair, or
-// whose periods followed each other in time on one day and no longer do, are left
-// without a time; unavailable times without a pair are dropped.
+// period that has no such pair, or whose periods followed each other in time
+// on one day and no longer do, are left without a time; unavailable times
+// without a pair are dropped.
 TuntiaikaVaihto vaihdaTuntiajat(AppData& app, std::vector<resurssi> jaksot,
                                 const std::vector<std::string>& paivalistat);
 

@@ -18,19 +18,6 @@ std::string viimeisetKaksi(const std::string& s)
     return s.size() <= 2 ? s : s.substr(s.size() - 2);
 }
 
-// The positions of the periods in time order: by weekday, then start, the
-// list order kept between equals.
-std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat)
-{
-    std::vector<int32_t> jarjestys(ajat.size());
-    for (size_t k = 0; k < ajat.size(); ++k)
-        jarjestys[k] = int32_t(k);
-    std::stable_sort(jarjestys.begin(), jarjestys.end(), [&](int32_t x, int32_t y) {
-        return aikaAvain(ajat[size_t(x)]) < aikaAvain(ajat[size_t(y)]);
-    });
-    return jarjestys;
-}
-
 void taytaJaksot(Viikko& v, const AppData& app)
 {
     const auto& tuntiajat = app.tuntiajat;

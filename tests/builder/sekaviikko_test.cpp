@@ -5,7 +5,6 @@
 #include "bench/jaksovaihdot.h"
 #include "builder/ajonohjaus.h"
 #include "model/jaksonaika.h"
-#include "model/tuntiaikavaihto.h"
 #include "model/viikko.h"
 #include "support/koulugeneraattori.h"
 
@@ -78,9 +77,7 @@ int samanAjanVaraukset(const AppData& app)
 AppData sekoitettu(const AppData& tavallinen, uint64_t vaihtoja, uint64_t siemen)
 {
     AppData app = tavallinen;
-    std::vector<resurssi> jaksot = app.tuntiajat;
-    vaihdaJaksopareja(jaksot, vaihtoja, siemen);
-    vaihdaTuntiajat(app, std::move(jaksot), tunnetutPaivalistat(app));
+    sekoitaViikko(app, vaihtoja, siemen);
     return app;
 }
 

@@ -3,7 +3,6 @@
 #include "bench/jaksovaihdot.h"
 #include "builder/ajonohjaus.h"
 #include "model/jaksonaika.h"
-#include "model/tuntiaikavaihto.h"
 #include "support/koulugeneraattori.h"
 #include "tools/aamuun.h"
 #include "tools/laadintapassit.h"
@@ -75,9 +74,7 @@ TEST(ToolsOnAShuffledWeek, EachToolMovesTheLessonsAsOnTheOrderedWeek)
                 }
         }
         AppData sekoitettu = jarjestyksessa;
-        std::vector<resurssi> jaksot = sekoitettu.tuntiajat;
-        vaihdaJaksopareja(jaksot, 20, siemen);
-        vaihdaTuntiajat(sekoitettu, std::move(jaksot), tunnetutPaivalistat(sekoitettu));
+        sekoitaViikko(sekoitettu, 20, siemen);
         const std::vector<JaksonAika> ajat = jaksojenAjat(sekoitettu);
         ASSERT_FALSE(std::is_sorted(ajat.begin(), ajat.end()));
         ASSERT_EQ(ajatJaPisteet(sekoitettu), ajatJaPisteet(jarjestyksessa));

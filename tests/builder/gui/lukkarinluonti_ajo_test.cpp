@@ -7,7 +7,6 @@
 #include "bench/jaksovaihdot.h"
 #include "model/jaksonaika.h"
 #include "model/tiedostot.h"
-#include "model/tuntiaikavaihto.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -252,9 +251,7 @@ TEST_F(BuilderWindow, AShuffledWeekIsBuiltWhole)
     sulje();
     muokattavaApp() = AppData();
     teeKoulu(muokattavaApp(), KoulunKoko::pieni, 11);
-    std::vector<resurssi> jaksot = muokattavaApp().tuntiajat;
-    vaihdaJaksopareja(jaksot, 20, 11);
-    vaihdaTuntiajat(muokattavaApp(), std::move(jaksot), tunnetutPaivalistat(muokattavaApp()));
+    sekoitaViikko(muokattavaApp(), 20, 11);
     ikkuna = new lukkarinLuonti;
     ikkuna->show();
 
