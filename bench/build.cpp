@@ -1,18 +1,24 @@
 // tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] [--max-generations G]
-// [--max-seconds S] [--out FILE.ljlj] [--empty-days-against L0] [--check-steps]:
+// [--max-seconds S] [--out FILE.ljlj] [--empty-days-against L0] [--check-steps]
+// [--one-day-teacher]:
 // builds a timetable with every option on, as a new installation has them,
-// and prints the courses that cannot be finished, where the time went and
+// and prints the courses that cannot be finished, those with lessons left
+// without a time and what holds them, where the time went and
 // the classes' empty days; with L0 it first builds at that limit and counts
 // the classes that end with more empty days. --check-steps runs the
 // builder's self-check after every improvement step and exits 1 at the
-// first difference, which it names.
+// first difference, which it names. --one-day-teacher first makes the
+// teacher with the most lessons unavailable on all days but the first and
+// prints how many lessons no timetable can then place (cannot_fit).
 #include "komennot.h"
 
 #include "builder/ajonohjaus.h"
+#include "builder/jaaneet.h"
 #include "builder/luokkapaivat.h"
 #include "conflicts/konfliktipaivitys.h"
 #include "model/appdata.h"
 #include "model/tiedostot.h"
+#include "support/yhdenpaivanopettaja.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +69,7 @@ int kaytto()
 {
     std::fprintf(stderr, "usage: tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] "
                          "[--max-generations G] [--max-seconds S] [--out FILE.ljlj] "
-                         "[--empty-days-against L0] [--check-steps]\n");
+                         "[--empty-days-against L0] [--check-steps] [--one-day-teacher]\n");
     return 1;
 }
 
@@ -72,13 +78,17 @@ int kaytto()
 static BenchKomento rekisteroi(
     "build",
     "PROJECT.ljpr [--seed N] [--limit L] [--max-generations G] [--max-seconds S] [--out FILE.ljlj] "
-    "[--empty-days-against L0] [--check-steps]",
+    "[--empty-days-against L0] [--check-steps] [--one-day-teacher]",
     [](std::vector<std::string> a) {
         AjonAsetukset asetukset;
-        // The one option without a value, wherever it stands after the file.
+        bool yksiPaiva = false;
+        // The options without a value, wherever they stand after the file.
         for (auto it = a.begin() + (a.empty() ? 0 : 1); it != a.end();)
             if (*it == "--check-steps") {
                 asetukset.tarkistaAskeleet = true;
+                it = a.erase(it);
+            } else if (*it == "--one-day-teacher") {
+                yksiPaiva = true;
                 it = a.erase(it);
             } else {
                 it += it + 1 == a.end() ? 1 : 2;
@@ -123,6 +133,8 @@ static BenchKomento rekisteroi(
         app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = app.painota_aamua = true;
         app.tutkiOpeVaraukset = app.tutkiRyhmaVaraukset = app.tutkiTilaVaraukset = true;
         app.vainPerakkaisTunnit = true;
+        if (yksiPaiva)
+            std::printf("cannot_fit=%d\n", rajaaOpettajaYhteenPaivaan(app));
 
         Viestit viestit;
         std::vector<int32_t> vertailu;
@@ -171,6 +183,9 @@ static BenchKomento rekisteroi(
             std::printf(" against_limit_%g=%lld classes_with_more=%lld", vertailuraja, ennen,
                         enemman);
         std::printf("\n");
+        // The courses with lessons left without a time, and what holds them.
+        for (const std::string& rivi : jaaneetRiveina(app, jaaneetAineet(app)))
+            std::printf("left: %s\n", rivi.c_str());
         // Every timetable the builder ends on must keep the hard rules.
         const KonfliktiTulos k = laskeKonfliktit(app, {true, true, true, true});
         std::printf("conflicts=%zu\n", k.rivit.size());

@@ -84,16 +84,20 @@ void Laadinta::ajatosumilleLooppi()
         tila_.lammitysOhi = false;
         tila_.ilmanUuttaParasta = 0;
         tila_.lammityksenVertailu = tila_.paras.keskiarvo;
+        tila_.lammityksenJaaneet = tila_.paras.jaaneita;
     }
     const bool oliParas = tila_.paras.on;
     sukupolvi();
     if (tila_.virheessa || pysaytetty())
         return;
     const bool uusiParas =
-        tila_.paras.on && (!oliParas || tila_.paras.keskiarvo >= tila_.lammityksenVertailu +
-                                                                     lammityksenParannusVahintaan);
-    if (uusiParas)
+        tila_.paras.on &&
+        (!oliParas || tila_.paras.jaaneita < tila_.lammityksenJaaneet ||
+         tila_.paras.keskiarvo >= tila_.lammityksenVertailu + lammityksenParannusVahintaan);
+    if (uusiParas) {
         tila_.lammityksenVertailu = tila_.paras.keskiarvo;
+        tila_.lammityksenJaaneet = tila_.paras.jaaneita;
+    }
     tila_.ilmanUuttaParasta = uusiParas ? 0 : tila_.ilmanUuttaParasta + 1;
     if (tila_.ilmanUuttaParasta >= lammitysIlmanParasta(app_.osut.size())) {
         tila_.lammitysOhi = true;
@@ -143,7 +147,13 @@ Arvonta Laadinta::arvoSukupolvenAjat(Arpoja& arpoja, const AikaKuva& alussa)
             }
             tilaksi(TilaSana::ajoitan, " .....");
             Ajanotto a(ajat_.draws);
-            tulos = arvoAjatKorjaten(*korjaaja_, arpoja, lopeta_, tarkkailija_);
+            const int32_t alussaJaaneita = jaaneitaAikoina(alussa.aika, tila_);
+            tulos = arvoAjatKorjaten(*korjaaja_, arpoja, lopeta_, tarkkailija_, alussaJaaneita > 0);
+            // A draw that could not place every block goes on from the most
+            // it placed, unless that is less than the generation began with.
+            if (tulos == Arvonta::osittain)
+                tulos = jaaneita(osut, tila_) <= alussaJaaneita ? Arvonta::onnistui
+                                                                : Arvonta::epaonnistui;
         }
     } catch (const std::out_of_range& e) {
         alussa.palauta(osut);

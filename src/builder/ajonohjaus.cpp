@@ -16,7 +16,7 @@ TikinToimi paataTikki(const TikinTiedot& t)
         return t.osujaOn ? TikinToimi::uusiSukupolvi : TikinToimi::aloitaAlusta;
     if (!s.listattu)
         return TikinToimi::aloitaAlusta;
-    if (t.osujaOn && s.hyvyyslukema < s.terveysraja)
+    if (t.osujaOn && (s.hyvyyslukema < s.terveysraja || !jaaneetLoppuun(s)))
         return TikinToimi::uusiSukupolvi;
     if (!s.loppurutistuskesken && !s.loppurutistustehty)
         return TikinToimi::loppurutistus;
@@ -58,7 +58,7 @@ struct Ajo {
             l.ajatosumilleLooppi();
         if (tila.lukkarinLuontiEpaOnnistui)
             ++tulos.epaonnistui;
-        if (tulos.ensimmainenValmis < 0 && tila.paras.on)
+        if (tulos.ensimmainenValmis < 0 && tila.paras.on && tila.paras.jaaneita == 0)
             tulos.ensimmainenValmis = sekunnit();
     }
 

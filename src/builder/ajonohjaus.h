@@ -26,8 +26,10 @@ enum class TikinToimi {
 
 // The tick's decision. Nothing listed yet starts over; a failed generation
 // (whose periods were put back) is followed by a further generation on the
-// same placements; a listed mean beneath the limit runs a generation; a mean
-// at or above it squeezes once and finishes on the next tick. A fault ends
+// same placements; a listed mean beneath the limit runs a generation, as does
+// one at the limit while lessons the week could hold are without a time and
+// the last listings still placed more (jaaneetLoppuun); a mean at or above it
+// squeezes once and finishes on the next tick. A fault ends
 // the run like a stop.
 TikinToimi paataTikki(const TikinTiedot& t);
 

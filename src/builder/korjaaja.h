@@ -2,6 +2,7 @@
 // draw and the improvement steps; not for callers outside the builder.
 #pragma once
 
+#include "builder/jaaneet.h"
 #include "builder/sisainen.h"
 
 #include <deque>
@@ -36,25 +37,43 @@ class Korjaaja
         teeLohkot();
     }
 
-    Arvonta aja(Arpoja& arpoja, const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija);
+    // With `koko`, the work is bounded as for a draw of every placement: a
+    // timetable with lessons left gets the whole draw's effort to place them.
+    Arvonta aja(Arpoja& arpoja, const std::atomic<bool>* lopeta, LaadinnanTarkkailija* tarkkailija,
+                bool koko = false);
     // The placements of the blocks that have no start at all (they fit no
     // day, touch a reserved time wherever they go, or are past the days of
     // their course): a draw leaves them without a time, by position.
     std::vector<int32_t> ilmanAlkua();
 
+    // Why every block without a time has none, after lueAjat()
+    // (jaaneet.cpp), course by course.
+    std::vector<JaanytAine> jaaneet(const TiiviitRivit& rivit);
+    std::vector<JaamisenSyy> jaamisenSyyt(int32_t b, const TiiviitRivit& rivit);
+    void lisaaHaltijat(int32_t b, const TiiviitRivit& rivit, std::vector<JaamisenSyy>& syyt);
+
     // --- improvement steps on the timetable as it stands (korjausaskel.cpp) ---
-    // Takes every block's start from the placements. False when a block that
-    // could be placed is not, or not whole, or clashes: the steps need a
-    // timetable the draw itself could have left.
+    // Takes every block's start from the placements. False when a block is
+    // placed only in part, or clashes, or breaks a rule: the steps need a
+    // timetable the draw itself could have left. A block without a time
+    // stays so.
     bool lueAjat();
     int32_t lohkoja() const { return int32_t(lohkot_.size()); }
     const Lohko& lohko(int32_t b) const { return lohkot_[size_t(b)]; }
     int32_t osumanLohko(int32_t i) const { return osumanLohko_[size_t(i)]; }
     // Placed, and with a start of its own to move to.
     bool siirrettava(int32_t b) { return lohkot_[size_t(b)].aika >= 1 && !alut(b).empty(); }
+    // Without a time, and with a start the week has for it.
+    bool sijoitettava(int32_t b)
+    {
+        const Lohko& L = lohkot_[size_t(b)];
+        return L.aika < 1 && !L.yliPaivien && !alut(b).empty();
+    }
+    std::vector<int32_t> jaaneetLohkot();
     // Takes the blocks apart and puts them back with the repair draw; the
-    // blocks it moves are written to the placements. False when the draw hit
-    // its bound: the tables and placements are then as before the call.
+    // blocks it moves are written to the placements. A block without a time
+    // in `irti` is placed the same way. False when the draw hit its bound:
+    // the tables and placements are then as before the call.
     bool korjaa(const std::vector<int32_t>& irti, Arpoja& arpoja);
     // Swaps two lesson times of the classes of block b (ketjuvaihto.cpp):
     // b goes to a start drawn from its own, the blocks of its classes there
@@ -94,6 +113,16 @@ class Korjaaja
     void valitseEhdokkaat(int32_t b);
     void askel(int32_t b);
     void merkitseMuutos(int32_t b);
+    // The whole draw's way back to its best state: (block, its start before)
+    // of every move since the fewest lessons were left.
+    void kirjaaParaalle(int32_t b)
+    {
+        if (parasLokiPaalla_)
+            parasLoki_.emplace_back(b, lohkot_[size_t(b)].aika);
+    }
+    void palaaParaaseen();
+    Arvonta arvoJonosta(int64_t raja, int64_t osumia, const std::atomic<bool>* lopeta,
+                        LaadinnanTarkkailija* tarkkailija);
 
     AppData& app_;
     const std::vector<JaksonTiedot>& jaksot_;
@@ -122,6 +151,9 @@ class Korjaaja
     std::vector<std::pair<int32_t, int32_t>> muutokset_;
     std::vector<uint8_t> muuttunut_; // per block: in muutokset_
     bool seuraa_ = false;            // a step runs: ejected blocks are logged
+    bool parasLokiPaalla_ = false;
+    int64_t jonoonLisatty_ = 0; // lessons syrjayta() queued
+    std::vector<std::pair<int32_t, int32_t>> parasLoki_;
 
     bool korjaaJonosta(int64_t osumia);
     bool keraaKetju(int32_t b, int32_t s1, int32_t s2);

@@ -206,6 +206,7 @@ double Korjaaja::keraaTormaavat(int32_t b, int32_t s, double katto)
 
 void Korjaaja::sijoita(int32_t b, int32_t s)
 {
+    kirjaaParaalle(b);
     Lohko& L = lohkot_[size_t(b)];
     for (int32_t k = 0; k < L.pituus; ++k) {
         const size_t i = size_t(L.alku + k);
@@ -223,6 +224,7 @@ void Korjaaja::poista(int32_t b)
     const int32_t s = L.aika;
     if (s < 1)
         return;
+    kirjaaParaalle(b);
     for (int32_t k = 0; k < L.pituus; ++k) {
         const size_t i = size_t(L.alku + k);
         for (int32_t r = rivitAlku_[i]; r < rivitAlku_[i + 1]; ++r) {
@@ -324,7 +326,7 @@ int64_t Korjaaja::sijoitaPidettavat(std::vector<int32_t>& arvottavat)
 }
 
 Arvonta Korjaaja::aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
-                      LaadinnanTarkkailija* tarkkailija)
+                      LaadinnanTarkkailija* tarkkailija, bool koko)
 {
     arpoja_ = &arpoja;
     aamuEnsin_ = true;
@@ -349,29 +351,75 @@ Arvonta Korjaaja::aja(Arpoja& arpoja, const std::atomic<bool>* lopeta,
     });
     jono_.assign(arvottavat.begin(), arvottavat.end());
 
-    const int64_t raja = 100 * arvottaviaOsumia + 1000;
+    const int64_t raja =
+        100 * (koko ? std::max<int64_t>(arvottaviaOsumia, int64_t(app_.osut.size()))
+                    : arvottaviaOsumia) +
+        1000;
+    const Arvonta tulos = arvoJonosta(raja, arvottaviaOsumia, lopeta, tarkkailija);
+    if (tulos == Arvonta::pysaytetty)
+        return tulos;
+    for (const Lohko& L : lohkot_)
+        for (int32_t k = 0; k < L.pituus; ++k)
+            app_.osut[size_t(L.alku + k)].aikatauluID = L.aika >= 1 ? L.aika + k : 0;
+    return tulos;
+}
+
+// The whole draw's queue worked through, `osumia` lessons in it at first,
+// to the bound of `raja` steps.
+Arvonta Korjaaja::arvoJonosta(int64_t raja, int64_t osumia, const std::atomic<bool>* lopeta,
+                              LaadinnanTarkkailija* tarkkailija)
+{
     const int64_t kaikki = int64_t(jono_.size());
+    // The lessons in the queue, and the fewest there have been: where the
+    // bound is hit, the draw ends on the state that left the fewest.
+    int64_t jonossa = osumia, vahiten = osumia;
+    parasLoki_.clear();
+    parasLokiPaalla_ = true;
+    Arvonta tulos = Arvonta::onnistui;
     while (!jono_.empty()) {
         if ((askel_ & 255) == 0) {
-            if (lopeta && lopeta->load(std::memory_order_relaxed))
+            if (lopeta && lopeta->load(std::memory_order_relaxed)) {
+                parasLokiPaalla_ = false;
                 return Arvonta::pysaytetty;
+            }
             if (tarkkailija && (askel_ & 4095) == 0)
                 tarkkailija->edistyminen(
                     int32_t(300 * std::max<int64_t>(0, kaikki - int64_t(jono_.size())) /
                             std::max<int64_t>(1, kaikki)),
                     300);
         }
-        if (askel_ >= raja)
-            return Arvonta::epaonnistui;
+        if (askel_ >= raja) {
+            palaaParaaseen();
+            tulos = Arvonta::osittain;
+            break;
+        }
         const int32_t b = jono_.front();
         jono_.pop_front();
+        jonoonLisatty_ = 0;
         askel(b);
+        jonossa += jonoonLisatty_ - lohkot_[size_t(b)].pituus;
+        if (jonossa < vahiten) {
+            vahiten = jonossa;
+            parasLoki_.clear();
+        }
     }
+    parasLokiPaalla_ = false;
+    parasLoki_.clear();
+    return tulos;
+}
 
-    for (const Lohko& L : lohkot_)
-        for (int32_t k = 0; k < L.pituus; ++k)
-            app_.osut[size_t(L.alku + k)].aikatauluID = L.aika >= 1 ? L.aika + k : 0;
-    return Arvonta::onnistui;
+// Takes back every move since the best state, the last first.
+void Korjaaja::palaaParaaseen()
+{
+    parasLokiPaalla_ = false;
+    for (size_t k = parasLoki_.size(); k-- > 0;) {
+        const auto [b, ennen] = parasLoki_[k];
+        poista(b);
+        if (ennen >= 1)
+            sijoita(b, ennen);
+    }
+    parasLoki_.clear();
+    jono_.clear();
 }
 
 std::shared_ptr<Korjaaja> teeKorjaaja(AppData& app, const TiiviitRivit& rivit,
@@ -381,7 +429,7 @@ std::shared_ptr<Korjaaja> teeKorjaaja(AppData& app, const TiiviitRivit& rivit,
 }
 
 Arvonta arvoAjatKorjaten(Korjaaja& korjaaja, Arpoja& arpoja, const std::atomic<bool>* lopeta,
-                         LaadinnanTarkkailija* tarkkailija)
+                         LaadinnanTarkkailija* tarkkailija, bool koko)
 {
-    return korjaaja.aja(arpoja, lopeta, tarkkailija);
+    return korjaaja.aja(arpoja, lopeta, tarkkailija, koko);
 }

@@ -24,9 +24,14 @@ bool Korjaaja::lueAjat()
             keraaTormaavat(b, s);
             paikallaan = tormaavat_.empty();
         }
+        // A block the draw could not place stays without a time; one only
+        // partly placed, or placed against a rule, is no state the draw leaves.
+        bool ilman = true;
+        for (int32_t k = 0; k < L.pituus && ilman; ++k)
+            ilman = osut[size_t(L.alku + k)].aikatauluID < 1;
         if (paikallaan)
             sijoita(b, s);
-        else if (!alut(b).empty() || (L.yliPaivien && s >= 1))
+        else if (!ilman)
             ehja = false;
     }
     return ehja;
@@ -55,6 +60,7 @@ void Korjaaja::syrjayta(int32_t b, int32_t s, bool kirjaa)
         poista(c);
         C.paino += 0.1;
         jono_.push_back(c);
+        jonoonLisatty_ += C.pituus;
     }
     sijoita(b, s);
 }
@@ -72,7 +78,7 @@ bool Korjaaja::korjaa(const std::vector<int32_t>& irti, Arpoja& arpoja)
     aloitaArvonta(arpoja);
     int64_t osumia = 0;
     for (int32_t b : irti) {
-        if (!siirrettava(b) || muuttunut_[size_t(b)])
+        if ((!siirrettava(b) && !sijoitettava(b)) || muuttunut_[size_t(b)])
             continue;
         merkitseMuutos(b);
         poista(b);
@@ -108,6 +114,15 @@ bool Korjaaja::korjaaJonosta(int64_t osumia)
             app_.osut[size_t(L.alku + k)].aikatauluID = L.aika + k;
     }
     return true;
+}
+
+std::vector<int32_t> Korjaaja::jaaneetLohkot()
+{
+    std::vector<int32_t> jaaneet;
+    for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b)
+        if (sijoitettava(b))
+            jaaneet.push_back(b);
+    return jaaneet;
 }
 
 void Korjaaja::seuraaSiirtoja(const std::vector<int32_t>& lohkot)

@@ -46,6 +46,7 @@
 struct TiiviitRivit;
 struct AamuTaulut;
 struct Aikajana;
+struct JaanytAine;
 struct Varaukset;
 struct ParannusTila;
 class Korjaaja;
@@ -56,8 +57,6 @@ enum class Arvonta;
 // Moves of the gap and morning passes: (placement, period before).
 using SiirtoLoki = std::vector<std::pair<int32_t, int32_t>>;
 
-// The best complete timetable a run has seen: every placement with a period,
-// the highest mean goodness.
 // The periods, scores and weekday texts of every placement, to be put back.
 struct AikaKuva {
     std::vector<int32_t> aika, terveys;
@@ -67,8 +66,11 @@ struct AikaKuva {
     bool palauta(std::vector<osuma>& osut) const;
 };
 
+// The best timetable a run has seen: the fewest lessons left without a time
+// that the week could hold, and of those the highest mean goodness.
 struct ParasLukkari {
     bool on = false;
+    int32_t jaaneita = 0; // jaaneita() of it
     double keskiarvo = 0.0;
     AikaKuva kuva;
 };
@@ -103,8 +105,33 @@ struct LaadinnanTila {
     bool lammitysOhi = false;
     int32_t ilmanUuttaParasta = 0;    // generations in a row without a new best
     double lammityksenVertailu = 0.0; // best mean when the warm-up last counted a new best
+    int32_t lammityksenJaaneet = 0;   // and the lessons it left without a time
     double askelKoko = 0.0;           // blocks an improvement step takes apart; 0: not yet set
+    // Lessons without a time that the week could hold, at the last listing;
+    // the fewest a listing of this run has had; and the listings since.
+    // A run whose mean is at its limit goes on while they get fewer.
+    int32_t jaaneita = 0;
+    int32_t vahitenJaaneita = std::numeric_limits<int32_t>::max();
+    int32_t listauksiaIlmanVahempia = 0;
 };
+
+// Listings in a row without fewer lessons left after which a run at its
+// limit ends with the lessons it could not place.
+inline constexpr int32_t jaaneitaYritetaan = 20;
+// A run starts counting its lessons left afresh.
+inline void aloitaJaaneidenLaskenta(LaadinnanTila& tila)
+{
+    tila.jaaneita = 0;
+    tila.vahitenJaaneita = std::numeric_limits<int32_t>::max();
+    tila.listauksiaIlmanVahempia = 0;
+    tila.lammityksenJaaneet = 0;
+}
+// The run may end at its limit: every lesson the week could hold has a
+// time, or the run has stopped placing more.
+inline bool jaaneetLoppuun(const LaadinnanTila& tila)
+{
+    return tila.jaaneita == 0 || tila.listauksiaIlmanVahempia >= jaaneitaYritetaan;
+}
 
 // Warm-up generations redraw the lessons at or below the limit, but never
 // above this: a higher limit redrawing most of the school each generation
@@ -122,13 +149,19 @@ int32_t lammitysIlmanParasta(size_t osumia);
 // they would keep it going for many slow generations the steps do better.
 inline constexpr double lammityksenParannusVahintaan = 1.0;
 
+// The placements without a period other than those the week cannot hold.
+int32_t jaaneita(const std::vector<osuma>& osut, const LaadinnanTila& tila);
+// The same of placements at the periods `ajat`.
+int32_t jaaneitaAikoina(const std::vector<int32_t>& ajat, const LaadinnanTila& tila);
 // Every placement has a period but those the week cannot hold.
 bool lukkariValmis(const std::vector<osuma>& osut, const LaadinnanTila& tila);
-// Remembers `osut` as the run's best when it is complete (lukkariValmis) and
-// the mean goodness beats the best so far (or none is kept yet).
+// Remembers `osut` as the run's best when it leaves fewer lessons without a
+// time than the best so far, or as few with a higher mean (or none is kept
+// yet).
 void muistaParas(const std::vector<osuma>& osut, LaadinnanTila& tila);
-// Puts the kept best back when `osut` is incomplete or has a lower mean; true
-// when it did, so the caller can say the shown timetable is the kept one.
+// Puts the kept best back when `osut` leaves more lessons without a time, or
+// as many with a lower mean; true when it did, so the caller can say the
+// shown timetable is the kept one.
 bool palautaParas(std::vector<osuma>& osut, LaadinnanTila& tila);
 
 // Time spent in each phase, summed over the calls of one Laadinta.
@@ -149,8 +182,8 @@ struct VaiheAjat {
 using JaksonTiedot = ViikonJakso;
 
 struct ListausSummat {
-    double summa = 0;
-    double keskiarvo = 0;
+    double summa = 0;      // of the placements with a period
+    double keskiarvo = 0;  // over the placements with a period, 0 when none has one
     int32_t alleRajan = 0; // strictly beneath the limit
 };
 
@@ -209,6 +242,10 @@ class Laadinta
     const std::string& tiheaPaivalista() const { return tiheaPaivalista_; }
 
     const VaiheAjat& vaiheAjat() const { return ajat_; }
+
+    // The courses with lessons left without a time that the week could
+    // hold, and what holds them (jaaneet.h).
+    std::vector<JaanytAine> jaaneet();
 
     // Largest number of gap passes in one series.
     static constexpr int32_t hyppykierroksiaEnintaan = 50;

@@ -178,13 +178,19 @@ void Laadinta::nollaaEpaTerveet(int32_t raja)
 ListausSummat laskeListaus(const std::vector<osuma>& osut, double raja)
 {
     ListausSummat s;
+    size_t ajallisia = 0;
     for (const osuma& o : osut) {
-        s.summa += double(o.terveys);
+        // A lesson without a time has no score to count; the mean is that
+        // of the timetable there is.
+        if (o.aikatauluID >= 1) {
+            s.summa += double(o.terveys);
+            ++ajallisia;
+        }
         if (double(o.terveys) < raja)
             ++s.alleRajan;
     }
-    if (!osut.empty())
-        s.keskiarvo = s.summa / double(osut.size());
+    if (ajallisia > 0)
+        s.keskiarvo = s.summa / double(ajallisia);
     return s;
 }
 
@@ -216,6 +222,13 @@ ListausSummat Laadinta::listaa()
     if (!app_.osut.empty())
         tila_.hyvyyslukema = s.keskiarvo;
     tila_.listattu = true;
+    tila_.jaaneita = jaaneita(app_.osut, tila_);
+    if (tila_.jaaneita < tila_.vahitenJaaneita) {
+        tila_.vahitenJaaneita = tila_.jaaneita;
+        tila_.listauksiaIlmanVahempia = 0;
+    } else {
+        ++tila_.listauksiaIlmanVahempia;
+    }
     muistaParas(app_.osut, tila_);
     tila_.listausvalmis = true;
     tila_.tyoKaynnissa = false;

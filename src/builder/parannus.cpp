@@ -17,6 +17,17 @@ namespace
 constexpr double askelKokoKatto = 100.0;
 // One step in this many is a chain swap of two lesson times.
 constexpr int32_t ketjuVali = 2;
+// While lessons are without a time, one step in this many tries to place one.
+constexpr int64_t sijoitusVali = 10;
+
+// The lessons with a time, at least 1.
+double ajallisia(const std::vector<osuma>& osut)
+{
+    return double(
+        std::max<size_t>(1, size_t(std::count_if(osut.begin(), osut.end(), [](const osuma& o) {
+                             return o.aikatauluID >= 1;
+                         }))));
+}
 
 } // namespace
 
@@ -60,6 +71,7 @@ bool Laadinta::valmisteleParannus()
     for (int32_t id : rivit.ryhmaIdt)
         t.ryhmaId[size_t(rivit.ryhma.loyda(id))] = id;
     t.paivat.laske(rivit, osut, jaksot_);
+    t.jaaneet = korjaaja_->jaaneetLohkot();
     return true;
 }
 
@@ -93,6 +105,8 @@ bool Laadinta::parannusLooppi()
     tilaksi(TilaSana::optimoin, " ..");
     Arpoja arpoja(sukupolvenSiemen(tila_.siemen, tila_.arvonnat++));
     const double n = double(app_.osut.size());
+    // The limit is reached by the mean over the lessons with a time.
+    double mitattavia = ajallisia(app_.osut);
     // A step takes apart a 40th of the placements at first, but never more
     // than the first step nor than askelKokoKatto blocks. Unbounded, k grows
     // on every kept step until each one redraws the whole weak quarter at a
@@ -105,16 +119,20 @@ bool Laadinta::parannusLooppi()
     const auto alku = kello::now();
     bool vika = false;
     for (int64_t s = 0; s < eranAskeleet_ && !vika && !tila_.virheessa; ++s) {
-        if (pysaytetty() || double(parannus_->summa) / n >= tila_.terveysraja)
+        if (pysaytetty() || (double(parannus_->summa) / mitattavia >= tila_.terveysraja &&
+                             (parannus_->jaaneet.empty() || jaaneetLoppuun(tila_))))
             break;
         if (eranSekunnit_ > 0 &&
             std::chrono::duration<double>(kello::now() - alku).count() >= eranSekunnit_)
             break;
         vika = true;
+        const size_t jaaneetEnnen = parannus_->jaaneet.size();
         suojaa("par", [&] {
             parannusAskel(arpoja);
             vika = false;
         });
+        if (parannus_->jaaneet.size() != jaaneetEnnen)
+            mitattavia = ajallisia(app_.osut);
     }
     ParannusTila& t = *parannus_;
     t.ajat.resize(app_.osut.size());
@@ -270,7 +288,7 @@ void merkitseArvonnanSiirrot(ParannusTila& t, const Korjaaja& kj, const TiiviitR
         const Lohko& L = kj.lohko(b);
         for (int32_t k = 0; k < L.pituus; ++k) {
             const size_t i = size_t(L.alku + k);
-            t.taulut.v.merkitseOsuma(rivit, i, ennen + k, -1);
+            t.taulut.v.merkitseOsuma(rivit, i, ennen >= 1 ? ennen + k : 0, -1);
             t.taulut.v.merkitseOsuma(rivit, i, osut[i].aikatauluID, 1);
         }
     }
@@ -372,11 +390,18 @@ Laadinta::AskeleenLoppu Laadinta::askella(Arpoja& arpoja)
 {
     ParannusTila& t = *parannus_;
     Korjaaja& kj = *korjaaja_;
+    // Now and then a step tries to place a block without a time; a timetable
+    // with none takes no random number for it.
+    const bool sijoitus = !t.jaaneet.empty() && --t.askeliaSijoitukseen <= 0;
     // Every other step swaps two lesson times of a weak block's classes.
-    const bool ketju = arpoja.valilta(ketjuVali) == 1;
+    const bool ketju = !sijoitus && arpoja.valilta(ketjuVali) == 1;
     int32_t ketjunLohko = -1;
-    if (!valitseAskeleelle(arpoja, ketju, ketjunLohko))
+    if (sijoitus) {
+        t.askeliaSijoitukseen = sijoitusVali;
+        t.irti.assign(1, t.jaaneet[size_t(arpoja.valilta(int32_t(t.jaaneet.size())) - 1)]);
+    } else if (!valitseAskeleelle(arpoja, ketju, ketjunLohko)) {
         return AskeleenLoppu::eiSiirtoa;
+    }
     // The tables lose the chosen blocks before the draw; the draw's moves
     // are then entered from its list of touched blocks. A swap that cannot
     // be made changes nothing and says nothing of the step's size.
@@ -396,10 +421,14 @@ Laadinta::AskeleenLoppu Laadinta::askella(Arpoja& arpoja)
     const bool paivatPysyvat = t.paivat.kirjaa(kj, *rivit_, app_.osut, jaksot_);
     if (paivatPysyvat)
         pisteytaSiirretyt(t.siirretyt);
-    if (paivatPysyvat && t.summa >= ennen) {
+    // A block placed is kept whatever its score: fewer lessons without a
+    // time come first.
+    if (paivatPysyvat && (t.summa >= ennen || sijoitus)) {
         kj.hyvaksy();
         t.paivat.hyvaksy();
         t.rajaVanha = t.rajaVanha || t.summa != ennen;
+        if (sijoitus)
+            t.jaaneet = kj.jaaneetLohkot();
         return AskeleenLoppu::hyvaksytty;
     }
     peruArvonta();

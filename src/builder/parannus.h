@@ -26,4 +26,8 @@ struct ParannusTila {
     std::vector<int32_t> ajat, arvot;  // periods and scores the last batch ended on
     SiirtoLoki loki;
     LuokkienPaivat paivat; // the empty-class-day rule's counts
+    // The blocks without a time that the week could hold; a step now and
+    // then tries to place one of them.
+    std::vector<int32_t> jaaneet;
+    int64_t askeliaSijoitukseen = 0; // steps until the next try
 };

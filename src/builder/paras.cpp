@@ -26,28 +26,55 @@ bool AikaKuva::palauta(std::vector<osuma>& osut) const
     return true;
 }
 
-bool lukkariValmis(const std::vector<osuma>& osut, const LaadinnanTila& tila)
+namespace
 {
+
+// The periods at(i) of n placements without a period, less those the week
+// cannot hold.
+template <class Aika> int32_t laskeJaaneet(size_t n, Aika at, const LaadinnanTila& tila)
+{
+    int32_t jaaneet = 0;
     size_t ilman = 0; // the next of tila.ilmanAlkua, which is in order
-    for (size_t i = 0; i < osut.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         while (ilman < tila.ilmanAlkua.size() && size_t(tila.ilmanAlkua[ilman]) < i)
             ++ilman;
         const bool saaOllaIlman =
             ilman < tila.ilmanAlkua.size() && size_t(tila.ilmanAlkua[ilman]) == i;
-        if (osut[i].aikatauluID < 1 && !saaOllaIlman)
-            return false;
+        jaaneet += at(i) < 1 && !saaOllaIlman;
     }
-    return !osut.empty();
+    return jaaneet;
+}
+
+} // namespace
+
+int32_t jaaneita(const std::vector<osuma>& osut, const LaadinnanTila& tila)
+{
+    return laskeJaaneet(
+        osut.size(), [&](size_t i) { return osut[i].aikatauluID; }, tila);
+}
+
+int32_t jaaneitaAikoina(const std::vector<int32_t>& ajat, const LaadinnanTila& tila)
+{
+    return laskeJaaneet(
+        ajat.size(), [&](size_t i) { return ajat[i]; }, tila);
+}
+
+bool lukkariValmis(const std::vector<osuma>& osut, const LaadinnanTila& tila)
+{
+    return !osut.empty() && jaaneita(osut, tila) == 0;
 }
 
 void muistaParas(const std::vector<osuma>& osut, LaadinnanTila& tila)
 {
-    if (!lukkariValmis(osut, tila))
+    if (osut.empty())
         return;
+    const int32_t jaaneet = jaaneita(osut, tila);
     const double keskiarvo = laskeListaus(osut, tila.terveysraja).keskiarvo;
-    if (tila.paras.on && !(keskiarvo > tila.paras.keskiarvo))
+    if (tila.paras.on && (jaaneet > tila.paras.jaaneita ||
+                          (jaaneet == tila.paras.jaaneita && !(keskiarvo > tila.paras.keskiarvo))))
         return;
     tila.paras.on = true;
+    tila.paras.jaaneita = jaaneet;
     tila.paras.keskiarvo = keskiarvo;
     tila.paras.kuva.ota(osut);
 }
@@ -56,8 +83,10 @@ bool palautaParas(std::vector<osuma>& osut, LaadinnanTila& tila)
 {
     if (!tila.paras.on)
         return false;
-    if (lukkariValmis(osut, tila) &&
-        laskeListaus(osut, tila.terveysraja).keskiarvo >= tila.paras.keskiarvo)
+    const int32_t jaaneet = jaaneita(osut, tila);
+    if (jaaneet < tila.paras.jaaneita ||
+        (jaaneet == tila.paras.jaaneita &&
+         laskeListaus(osut, tila.terveysraja).keskiarvo >= tila.paras.keskiarvo))
         return false;
     if (!tila.paras.kuva.palauta(osut))
         return false;

@@ -39,6 +39,14 @@ class IdRivit
         return id > 0 && it != rivit_.end() ? it->second : -1;
     }
     int32_t maara() const { return int32_t(rivit_.size()); }
+    // The id of each row.
+    std::vector<int32_t> idt() const
+    {
+        std::vector<int32_t> t(rivit_.size(), 0);
+        for (const auto& [id, rivi] : rivit_)
+            t[size_t(rivi)] = id;
+        return t;
+    }
 
   private:
     std::unordered_map<int32_t, int32_t> rivit_;
@@ -155,7 +163,9 @@ AineenPalikat aineenPalikat(const opetusaine& a, int32_t viikonJaksot);
 int32_t viikonJaksot(const std::vector<JaksonTiedot>& jaksot);
 
 class Arpoja;
-enum class Arvonta { onnistui, epaonnistui, pysaytetty };
+// osittain: the draw hit its bound and wrote the state that left the fewest
+// lessons without a time; those lessons have none.
+enum class Arvonta { onnistui, epaonnistui, pysaytetty, osittain };
 
 // The time draw of one generation. Every lesson block with a placement
 // without a period is drawn, as are kept blocks that break a rule (a clash,
@@ -163,15 +173,15 @@ enum class Arvonta { onnistui, epaonnistui, pysaytetty };
 // day); the others keep their periods unless the repair moves them. A block
 // that finds no free start takes the start whose clashing blocks cost least
 // and those go back to the queue. A block with no possible start at all is
-// left without a period. Only on success are the periods written to `osut`;
-// the work is bounded, and the draw fails when the bound is hit.
+// left without a period. The work is bounded: when the bound is hit, the
+// state that left the fewest lessons without a time is written (osittain).
 // The draw's working data is made once for the placements of `app` and used
 // by every generation on them.
 class Korjaaja;
 std::shared_ptr<Korjaaja> teeKorjaaja(AppData& app, const TiiviitRivit& rivit,
                                       const std::vector<JaksonTiedot>& jaksot);
 Arvonta arvoAjatKorjaten(Korjaaja& korjaaja, Arpoja& arpoja, const std::atomic<bool>* lopeta,
-                         LaadinnanTarkkailija* tarkkailija);
+                         LaadinnanTarkkailija* tarkkailija, bool koko = false);
 
 // Seconds since `alku`, added to a phase's sum when the scope ends.
 class Ajanotto

@@ -4,6 +4,7 @@
 #include "builder/ajonohjaus.h"
 #include "builder/laadinta.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -135,10 +136,10 @@ TEST(Repair, KeptOnesBreakingARuleAreDrawnAgain)
     EXPECT_EQ(ajat, (std::set<int>{1, 2, 3}));
 }
 
-TEST(Repair, AFailureRestoresTimesAndScoresAsTheyWere)
+TEST(Repair, ADrawThatHitsItsBoundKeepsTheMostItPlaced)
 {
     // Three lessons of one class, two periods: the bound is hit, and the
-    // start comes back with its own scores (no rescoring).
+    // generation goes on from the state with one lesson left, not from none.
     AppData app = viikko(1, 2, "");
     app.ryh = {teeResurssi(lajiRyhma, 1)};
     app.aineet.resize(1);
@@ -146,14 +147,18 @@ TEST(Repair, AFailureRestoresTimesAndScoresAsTheyWere)
     osumaAt(app, 0, 2, {1});
     osumaAt(app, 0, 3, {1});
     app.osut[0].terveys = 50;
-    app.osut[1].terveys = -7;
     LaadinnanTila tila;
     Laadinta(app, tila).ajatosumilleLooppi();
-    EXPECT_TRUE(tila.lukkarinLuontiEpaOnnistui);
+    EXPECT_FALSE(tila.lukkarinLuontiEpaOnnistui);
     EXPECT_FALSE(tila.tyoKaynnissa);
-    EXPECT_EQ(app.osut[0].aikatauluID, 1);
-    EXPECT_EQ(app.osut[0].terveys, 50);
-    EXPECT_EQ(app.osut[1].aikatauluID, 0);
+    EXPECT_TRUE(tila.listattu);
+    EXPECT_EQ(app.osut[0].aikatauluID, 1); // above the limit: kept
+    std::vector<int32_t> ajat;
+    for (const osuma& o : app.osut)
+        ajat.push_back(o.aikatauluID);
+    std::sort(ajat.begin(), ajat.end());
+    EXPECT_EQ(ajat, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(tila.jaaneita, 1);
 }
 
 TEST(Repair, ClassZeroDoesNotPreventFinishing)
@@ -185,10 +190,16 @@ TEST(BestTimetable, RemembersAndRestores)
         return v;
     };
     LaadinnanTila tila;
-    muistaParas(osut({{1, 10}, {0, 30}}), tila); // incomplete: not kept
-    EXPECT_FALSE(tila.paras.on);
-    muistaParas(osut({{1, 10}, {2, 20}}), tila);
+    // Incomplete: kept while there is nothing better, and a complete one
+    // beats it whatever its mean.
+    muistaParas(osut({{1, 10}, {0, 30}}), tila);
     ASSERT_TRUE(tila.paras.on);
+    EXPECT_EQ(tila.paras.jaaneita, 1);
+    EXPECT_DOUBLE_EQ(tila.paras.keskiarvo, 10.0);
+    muistaParas(osut({{0, 5}, {0, 90}}), tila); // more left: not kept
+    EXPECT_EQ(tila.paras.jaaneita, 1);
+    muistaParas(osut({{1, 10}, {2, 20}}), tila);
+    EXPECT_EQ(tila.paras.jaaneita, 0);
     EXPECT_DOUBLE_EQ(tila.paras.keskiarvo, 15.0);
     muistaParas(osut({{2, 10}, {1, 12}}), tila); // worse: the kept one stays
     EXPECT_DOUBLE_EQ(tila.paras.keskiarvo, 15.0);

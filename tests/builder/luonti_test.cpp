@@ -188,7 +188,7 @@ TEST(Listing, SumAverageAndBelowTheLimit)
 {
     AppData app = viikko(1, 1);
     for (int i = 0; i < 100; ++i)
-        osumaAt(app, 0, 1, {3, 5});
+        osumaAt(app, 1, 1, {3, 5});
     app.osut[0].terveys = -1234;
     app.osut[1].terveys = 9;
     app.osut[2].terveys = 10;
@@ -196,6 +196,17 @@ TEST(Listing, SumAverageAndBelowTheLimit)
     EXPECT_EQ(s.summa, -1234 + 19);
     EXPECT_DOUBLE_EQ(s.keskiarvo, (-1234 + 19) / 100.0);
     EXPECT_EQ(s.alleRajan, 99); // 97 at 0, -1234 and 9; not 10
+    // Lessons without a time count beneath the limit but not in the mean:
+    // it is that of the timetable there is.
+    app.osut[3].aikatauluID = app.osut[4].aikatauluID = 0;
+    app.osut[3].terveys = 500;
+    s = laskeListaus(app.osut, 10.0);
+    EXPECT_EQ(s.summa, -1234 + 19);
+    EXPECT_DOUBLE_EQ(s.keskiarvo, (-1234 + 19) / 98.0);
+    EXPECT_EQ(s.alleRajan, 98);
+    for (osuma& o : app.osut)
+        o.aikatauluID = 0;
+    EXPECT_DOUBLE_EQ(laskeListaus(app.osut, 10.0).keskiarvo, 0.0);
     auto rivi = listausRivi(app.osut[0]);
     EXPECT_EQ(rivi[2], "3|5");
     EXPECT_EQ(rivi[6], "1");

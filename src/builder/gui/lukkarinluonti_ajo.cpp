@@ -117,6 +117,7 @@ void lukkarinLuonti::aloitaAjo(bool uusi)
     // timetable it has when that is complete.
     tila_.lammitysOhi = !uusi;
     tila_.ilmanUuttaParasta = 0;
+    aloitaJaaneidenLaskenta(tila_);
     tila_.askelKoko = 0.0;
     parasPalautettu_ = false;
     lukkarilooppikaynnissa_ = true;
