@@ -1,10 +1,12 @@
 #include "builder/gui/laadintatyo.h"
 
 #include "builder/aikajarjestys.h"
+#include "builder/jaaneet.h"
 
 #include <QMetaObject>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -79,6 +81,7 @@ TyonTulos ajaTyo(TyonPyynto& p)
         l.asetaParannusEra(std::numeric_limits<int64_t>::max(), 0.25);
         if (p.ilmoitaAlussa)
             l.ilmoitaAlussa();
+        tulos.ilmoitettu = p.ilmoitaAlussa;
         switch (p.laji) {
         case TyonLaji::alusta:
             // Made afresh from the courses as they are now, never the
@@ -92,6 +95,10 @@ TyonTulos ajaTyo(TyonPyynto& p)
             l.loppurutistusLooppi();
             break;
         }
+        // Named by course and resource, so the ordered week may stand.
+        const auto ajaton = [](const osuma& o) { return o.aikatauluID < 1; };
+        if (std::any_of(p.kopio.osut.begin(), p.kopio.osut.end(), ajaton))
+            tulos.jaaneet = jaaneetRiveina(p.kopio, jaaneetAineet(p.kopio));
         tulos.osut = std::move(p.kopio.osut);
     } catch (const std::exception& e) {
         tulos.poikkeus = e.what();
@@ -105,6 +112,24 @@ TyonTulos ajaTyo(TyonPyynto& p)
         kuvaaOsut(tulos.osut, kartta.vanhat);
         kuvaaParas(tulos.tila, kartta.vanhat);
     }
+    return tulos;
+}
+
+TyonTulos alkuilmoitukset(const AppData& app)
+{
+    TyonTulos tulos;
+    TyonEdistyminen varalla;
+    Valittaja valittaja(varalla, tulos);
+    // The notes read the records and the week, never the placements.
+    AppData kopio = app;
+    kopio.osut.clear();
+    const JaksojenKartta kartta = teeAikajarjestys(kopio);
+    if (kartta.kaytossa())
+        jarjestaJaksot(kopio, kartta);
+    LaadinnanTila tila;
+    Laadinta l(kopio, tila, nullptr, &valittaja);
+    l.ilmoitaAlussa();
+    tulos.ilmoitettu = true;
     return tulos;
 }
 

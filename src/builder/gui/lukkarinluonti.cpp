@@ -15,6 +15,7 @@
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
 #include "shell/ruudulle.h"
+#include "shell/virheraportit.h"
 #include "texts/tk_kielet.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTableView>
@@ -38,6 +40,9 @@ namespace
 constexpr int leveys = 707;
 constexpr int matalaKorkeus = 110;
 constexpr int korkeaKorkeus = 428;
+// The notes under the row of sums; the window grows by them while they show.
+constexpr int huomioYla = 414, huomioKorkeus = 120;
+constexpr int huomioLisa = huomioYla + huomioKorkeus + 10 - korkeaKorkeus;
 constexpr int ikkunaRivi = 3; // the builder's row of App().ikkunoidenpaikat
 
 // The slider's value for a limit; a typed limit far out of range cannot overflow.
@@ -66,25 +71,31 @@ lukkarinLuonti::lukkarinLuonti(QWidget* parent) : tkIkkuna(parent)
                 // Which lessons the week cannot hold follows the records
                 // and options: the next draw works it out again.
                 tila_.ilmanAlkua.clear();
-                if (m.laji == MuutosLaji::asetukset)
-                    return;
-                // Placements replaced elsewhere (a new project, a record
-                // deleted, a list imported) end a run on the old ones, whose
-                // step in flight would bring them back, and a kept best no
-                // longer fits them; what is left is scored and listed anew.
-                const bool ajossa = lukkarilooppikaynnissa_ || lopeta_ || tyoKaynnissa();
-                if (m.korvattu && (App().osut.empty() || ajossa)) {
-                    nollaa();
-                    otaPisteytysJonosta();
-                    if (!App().osut.empty())
-                        aktivointilistaus();
-                } else if ((m.laji == MuutosLaji::osut || m.korvattu) && !tyoKaynnissa()) {
-                    if (m.korvattu)
-                        tila_.paras = {};
-                    aktivointilistaus();
-                }
+                if (m.laji != MuutosLaji::asetukset)
+                    paivitaMuutoksenJalkeen(m);
+                // What the window tells of the last run is counted afresh.
+                suojaa("huomiot", [&] { huomiotMuutoksenJalkeen(m); });
             });
     Event_Open();
+}
+
+void lukkarinLuonti::paivitaMuutoksenJalkeen(const Muutos& m)
+{
+    // Placements replaced elsewhere (a new project, a record
+    // deleted, a list imported) end a run on the old ones, whose
+    // step in flight would bring them back, and a kept best no
+    // longer fits them; what is left is scored and listed anew.
+    const bool ajossa = lukkarilooppikaynnissa_ || lopeta_ || tyoKaynnissa();
+    if (m.korvattu && (App().osut.empty() || ajossa)) {
+        nollaa();
+        otaPisteytysJonosta();
+        if (!App().osut.empty())
+            aktivointilistaus();
+    } else if ((m.laji == MuutosLaji::osut || m.korvattu) && !tyoKaynnissa()) {
+        if (m.korvattu)
+            tila_.paras = {};
+        aktivointilistaus();
+    }
 }
 
 lukkarinLuonti::~lukkarinLuonti()
@@ -171,9 +182,7 @@ void lukkarinLuonti::CreateControls()
     naytto_[9] = kentta(68, 389, 90, 18, true);
 
     menossa_ = new QLabel(pohja);
-    // Wide enough for the longest status, "Showing the best timetable of
-    // this run" and its Finnish, beside the progress bar.
-    paikka(menossa_, 350, 81, 268, 20);
+    naytaEdistymispalkki(false);
     hyvyysluku_[0] = kentta(303, 409, 70, 18, false);
     hyvyysluku_[1] = kentta(636, 46, 55, 22, true);
     // The names and sums only show; nothing typed there would go anywhere.
@@ -236,6 +245,13 @@ void lukkarinLuonti::CreateControls()
     aika_ = new QLabel(pohja);
     paikka(aika_, 454, 2, 154, 16);
     aika_->hide();
+    huomiot_ = new QPlainTextEdit(pohja);
+    huomiot_->setObjectName(QStringLiteral("laadintaHuomiot"));
+    paikka(huomiot_, 20, huomioYla, 670, huomioKorkeus);
+    huomiot_->setReadOnly(true);
+    huomiot_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    huomiot_->setTabChangesFocus(true);
+    huomiot_->hide();
     kangaspainike_ = new QWidget(pohja);
     paikka(kangaspainike_, 0, 0, 10, 10);
     kangaspainike_->installEventFilter(this);
@@ -254,10 +270,10 @@ void lukkarinLuonti::CreateControls()
         b->installEventFilter(this);
     }
     lomake::sarkainJarjestys(
-        {BevBut_[0], BevBut_[1], Slider1_, EditField1_, kokokolmio_, ListBox1_});
+        {BevBut_[0], BevBut_[1], Slider1_, EditField1_, kokokolmio_, ListBox1_, huomiot_});
     for (QWidget* w : {static_cast<QWidget*>(BevBut_[0]), static_cast<QWidget*>(BevBut_[1]),
                        static_cast<QWidget*>(Slider1_), static_cast<QWidget*>(kokokolmio_),
-                       static_cast<QWidget*>(ListBox1_)})
+                       static_cast<QWidget*>(ListBox1_), static_cast<QWidget*>(huomiot_)})
         naytaFokus(w);
 
     lukkarilooppi_->start();
@@ -268,31 +284,46 @@ void lukkarinLuonti::asetaKaynnistysKuva(bool pysayta)
     BevBut_[0]->setIcon(kuvake(pysayta ? pysaytapainikekuva() : kaynnistapainikekuva()));
 }
 
-void lukkarinLuonti::asetaKorkeus(int korkeus)
+void lukkarinLuonti::asetaKorkeus(bool auki)
 {
+    const int korkeus =
+        !auki ? matalaKorkeus : korkeaKorkeus + (huomiot_->isHidden() ? 0 : huomioLisa);
     centralWidget()->setFixedSize(leveys, korkeus);
     // The menu bar stands inside the window where the platform puts it there.
     QWidget* valikkorivi = menuWidget();
     const int valikko =
         valikkorivi && !valikkorivi->isHidden() ? valikkorivi->sizeHint().height() : 0;
     setFixedSize(leveys, korkeus + valikko);
-    const bool auki = korkeus == korkeaKorkeus;
     kokokolmio_->setChecked(auki);
     kokokolmio_->setArrowType(auki ? Qt::DownArrow : Qt::RightArrow);
-    // Folded, the list stands below the window's edge: Tab must not go there.
-    if (!auki && ListBox1_->hasFocus())
+    // Folded, the list and the notes stand below the window's edge: Tab
+    // must not go there.
+    if (!auki && (ListBox1_->hasFocus() || huomiot_->hasFocus()))
         kokokolmio_->setFocus(Qt::OtherFocusReason);
     ListBox1_->setFocusPolicy(auki ? Qt::StrongFocus : Qt::ClickFocus);
+    huomiot_->setFocusPolicy(auki ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void lukkarinLuonti::kokokolmio_Action()
 {
-    asetaKorkeus(kokokolmio_->isChecked() ? korkeaKorkeus : matalaKorkeus);
+    asetaKorkeus(kokokolmio_->isChecked());
+}
+
+void lukkarinLuonti::naytaEdistymispalkki(bool nakyva)
+{
+    ProgressBar1_->setVisible(nakyva);
+    // Beside the bar the status line is wide enough for the longest status
+    // of a run, "Showing the best timetable of this run" and its Finnish;
+    // without it, the counts of what a run left take the whole row.
+    if (nakyva)
+        lomake::paikka(menossa_, 350, 81, 268, 20);
+    else
+        lomake::paikka(menossa_, 42, 81, 576, 20);
 }
 
 void lukkarinLuonti::Event_Open()
 {
-    asetaKorkeus(matalaKorkeus);
+    asetaKorkeus(false);
     BevBut_[0]->setFocus(Qt::OtherFocusReason);
     move(avausPaikka(App().ikkunoidenpaikat[ikkunaRivi], size()));
     setWindowTitle(teksti(tk_kielet::lukkarinLuonti_Title()));

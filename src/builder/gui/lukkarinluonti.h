@@ -5,7 +5,8 @@
 // answering whatever the size of the school. A 500 ms timer refreshes what is
 // shown and closes a stopped run. While a build runs the editing lock
 // (App().laadintaOnMenossa) is set. A run ends on the best complete
-// timetable it has seen.
+// timetable it has seen. What a build leaves out or without a time is named
+// in the notes under the list and counted in the status line.
 #pragma once
 
 #include "builder/gui/osumalistamalli.h"
@@ -19,10 +20,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QProgressBar;
 class QSlider;
 class QTableView;
@@ -35,6 +39,17 @@ struct Muutos;
 struct TyonEdistyminen;
 struct TyonTulos;
 enum class TyonLaji;
+
+// What the notes under the list hold: what the build's first step told of
+// the courses and the week, and the courses with lessons the latest step left
+// without a time.
+struct LaadinnanHuomiot {
+    std::vector<std::pair<std::string, AineenOhitus>> ohitetut;
+    std::vector<std::pair<std::string, ValmistumisEste>> esteet;
+    std::vector<std::pair<LaadintaVaroitus, int32_t>> varoitukset;
+    bool sisainenVirhe = false;
+    std::vector<std::string> jaaneet;
+};
 
 class lukkarinLuonti : public tkIkkuna
 {
@@ -65,6 +80,8 @@ class lukkarinLuonti : public tkIkkuna
     QLabel* StaticText2() const { return StaticText2_; }
     QToolButton* BevBut(int i) const { return BevBut_.at(size_t(i)); }
     QLabel* aika() const { return aika_; }
+    // Read-only; shown, under the list, only when it has something to say.
+    QPlainTextEdit* huomiot() const { return huomiot_; }
 
     // --- run control -----------------------------------------------------------
     // 0: Start / Stop, 1: New Timetable.
@@ -115,11 +132,28 @@ class lukkarinLuonti : public tkIkkuna
     // (lukkarinluonti_pisteytys.cpp) Rescoring what changed elsewhere.
     void pisteytaMuutoksenJalkeen(const Muutos& m);
     void otaPisteytysJonosta();
+    // The list, the run and the kept best after a change made elsewhere.
+    void paivitaMuutoksenJalkeen(const Muutos& m);
+
+    // (lukkarinluonti_huomiot.cpp) The notes and the count of what is missing.
+    void otaHuomiot(const TyonTulos& tulos);
+    // The notes as the state holds them; a run may unfold the window to them
+    // once, when saaAvata.
+    void naytaHuomiot(bool saaAvata);
+    void huomiotMuutoksenJalkeen(const Muutos& m);
+    // The status line's count of the periods of courses with no lesson and of
+    // the lessons without a time; empty when nothing is missing.
+    QString jaamisTeksti() const;
+    // At a run's end: "Done!" only when nothing is missing.
+    void naytaLopputila();
 
     void CreateControls();
     void Event_Open();
     void kokokolmio_Action();
-    void asetaKorkeus(int korkeus);
+    void asetaKorkeus(bool auki);
+    // The progress bar, and the status line as wide as the row allows
+    // without it.
+    void naytaEdistymispalkki(bool nakyva);
     void ListBox1_Change();
     void ListBox1_ContextMenu(const QPoint& kohta);
     void jarjestaSarake(int sarake);
@@ -136,7 +170,6 @@ class lukkarinLuonti : public tkIkkuna
     void sulkemisjakso(bool valmiina);
     void paivitaNakyma();
     void naytaEdistyminen();
-    void naytaAlkuilmoitukset(const TyonTulos& tulos);
     void naytaRivit(std::vector<ListaRivi> rivit);
     void naytaSummat();
     int32_t valittuTunnus() const;
@@ -156,6 +189,10 @@ class lukkarinLuonti : public tkIkkuna
     std::set<std::string> naytetytVirheet_;
     bool lukitsi_ = false;    // this window set the editing lock
     bool uudenFokus_ = false; // New Timetable had the focus when its run began
+    LaadinnanHuomiot huomiotTila_;
+    bool huomiotAvattu_ = false;      // this run has shown its notes
+    bool lopputilaNakyvissa_ = false; // the status line tells how the last run ended
+    bool jaaneitaNakyvissa_ = false;  // ... with a count of what is missing
 
     // The step in flight: its number (0: none), stop flag and progress.
     quint64 tyo_ = 0;
@@ -181,6 +218,7 @@ class lukkarinLuonti : public tkIkkuna
     std::array<QToolButton*, 2> BevBut_{};
     QLabel* helppi_ = nullptr;
     QLabel* aika_ = nullptr;
+    QPlainTextEdit* huomiot_ = nullptr;
     QWidget* kangaspainike_ = nullptr;
     int jarjestysSarake_ = -1;
     Qt::SortOrder jarjestys_ = Qt::AscendingOrder;

@@ -11,7 +11,6 @@
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/virheraportit.h"
-#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QLabel>
@@ -94,7 +93,7 @@ void lukkarinLuonti::BevBut_Action(int indeksi)
             BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKaynnista()));
             asetaKaynnistysKuva(false);
             listaa();
-            ProgressBar1_->hide();
+            naytaEdistymispalkki(false);
         } else if (indeksi == 1 && !tyoKaynnissa()) {
             aloitaAjo(true);
             aloitaTyo(TyonLaji::alusta);
@@ -123,6 +122,8 @@ void lukkarinLuonti::aloitaAjo(bool uusi)
     lukkarilooppikaynnissa_ = true;
     ilmoitaSeuraavassa_ = true;
     naytetytVirheet_.clear();
+    huomiotAvattu_ = false;
+    lopputilaNakyvissa_ = jaaneitaNakyvissa_ = false;
     BevBut_[0]->setToolTip(teksti(tk_kielet::painiketekstiKeskeyta()));
     asetaKaynnistysKuva(true);
     // New Timetable is grey while the run goes on; a focus it had waits
@@ -133,7 +134,7 @@ void lukkarinLuonti::aloitaAjo(bool uusi)
         BevBut_[0]->setFocus(Qt::OtherFocusReason);
     BevBut_[1]->setEnabled(false);
     ProgressBar1_->setRange(0, 0);
-    ProgressBar1_->show();
+    naytaEdistymispalkki(true);
 }
 
 void lukkarinLuonti::salliUusi()
@@ -245,7 +246,7 @@ void lukkarinLuonti::tyoValmis(quint64 tyo, const std::shared_ptr<TyonTulos>& tu
             }
             if (tulos->laji == TyonLaji::loppurutistus)
                 naytaKulunutAika();
-            naytaAlkuilmoitukset(*tulos);
+            otaHuomiot(*tulos);
         }
         jatkaAjoa();
     });
@@ -278,7 +279,7 @@ void lukkarinLuonti::sulkemisjakso(bool valmiina)
     const bool virheessa = tila_.virheessa;
     hylkaaTyo();
     palautaAjonParas();
-    ProgressBar1_->hide();
+    naytaEdistymispalkki(false);
     lopeta_ = false;
     salliUusi();
     sukupolvi_->setText(QString::number(laskurikierros_));
@@ -286,16 +287,9 @@ void lukkarinLuonti::sulkemisjakso(bool valmiina)
     lukkarilooppikaynnissa_ = false;
     tila_.virheessa = false;
     tila_.tyoKaynnissa = false;
-    // Lessons without a time are never reported as done.
-    const auto ajatta = std::count_if(App().osut.begin(), App().osut.end(),
-                                      [](const osuma& o) { return o.aikatauluID < 1; });
-    if (!virheessa && ajatta > 0)
-        menossa_->setText(ajatta == 1 ? teksti(tk_kielet::lukkarinLuonti_ajatta_yksi())
-                                      : teksti(taytaTeksti(tk_kielet::lukkarinLuonti_ajatta(),
-                                                           {std::to_string(ajatta)})));
-    else if (!virheessa)
-        menossa_->setText(parasPalautettu_ ? teksti(tk_kielet::lukkarinLuonti_tiedote_paras())
-                                           : teksti(tk_kielet::yleinen_valmis_done()));
+    // Courses left out and lessons without a time are never reported as done.
+    if (!virheessa)
+        naytaLopputila();
     BevBut_[0]->setToolTip(teksti(tk_kielet::lukkarinLuonti_ButtonKaynnista_Caption_b()));
     asetaKaynnistysKuva(false);
     asetaMuidenKayttoOikeudet(false);
@@ -330,10 +324,13 @@ void lukkarinLuonti::nollaa()
     // new one does before its first build.
     laskurikierros_ = 0;
     menossa_->clear();
+    lopputilaNakyvissa_ = jaaneitaNakyvissa_ = false;
+    huomiotTila_ = {};
+    naytaHuomiot(false);
     sukupolvi_->clear();
     aika_->clear();
     ProgressBar1_->reset();
-    ProgressBar1_->hide();
+    naytaEdistymispalkki(false);
     for (QLineEdit* n : naytto_)
         n->clear();
     hyvyysluku_[0]->clear();

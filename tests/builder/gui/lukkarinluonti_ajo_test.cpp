@@ -9,9 +9,7 @@
 #include "model/tiedostot.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -26,14 +24,11 @@
 namespace
 {
 
-// The texts of the builder's open notes.
-QList<QPlainTextEdit*> ilmoitukset(const QWidget* ikkuna)
+// The builder's notes under its list, while they show.
+QPlainTextEdit* huomiot(const QWidget* ikkuna)
 {
-    QList<QPlainTextEdit*> tekstit;
-    for (const QDialog* d : ikkuna->findChildren<QDialog*>(QStringLiteral("laadintaIlmoitus")))
-        if (auto* t = d->findChild<QPlainTextEdit*>())
-            tekstit << t;
-    return tekstit;
+    auto* t = ikkuna->findChild<QPlainTextEdit*>(QStringLiteral("laadintaHuomiot"));
+    return t && t->isVisible() ? t : nullptr;
 }
 
 // The medium school takes tens of generations to reach the limit; paced by
@@ -174,10 +169,8 @@ TEST_F(BuilderWindow, ObstaclesToFinishingAreShown)
 
         ikkuna->BevBut_Action(1);
         auto ilmoitettu = [&] {
-            for (const QPlainTextEdit* m : ilmoitukset(ikkuna))
-                if (m->toPlainText().split(QLatin1Char('\n')).contains(odotettu))
-                    return true;
-            return false;
+            const QPlainTextEdit* m = huomiot(ikkuna);
+            return m && m->toPlainText().split(QLatin1Char('\n')).contains(odotettu);
         };
         // The notes come with the first step; a second one has it behind it.
         ASSERT_TRUE(odota([&] { return ilmoitettu() || ikkuna->laskurikierros() >= 2; }));
@@ -188,9 +181,10 @@ TEST_F(BuilderWindow, ObstaclesToFinishingAreShown)
     }
 }
 
-// A note of one line is as small as its text; one of hundreds of courses
-// left out stays on the screen, scrolls, and its OK button can be pressed.
-TEST_F(BuilderWindow, TheNoteFitsItsTextAndTheScreen)
+// Notes of one line show whole, without scrolling; those of hundreds of
+// courses left out scroll. Either way they stand inside the window, which
+// stays within the screen, and no box comes up.
+TEST_F(BuilderWindow, TheNotesFitTheirTextAndTheScreen)
 {
     const QRect alue = ikkuna->screen()->availableGeometry();
     for (const int kursseja : {1, 300}) {
@@ -208,13 +202,14 @@ TEST_F(BuilderWindow, TheNoteFitsItsTextAndTheScreen)
         ikkuna = new lukkarinLuonti;
         ikkuna->show();
         kirjoitaRaja(QStringLiteral("400"));
-        ikkuna->BevBut_Action(1);
-        ASSERT_TRUE(odota([&] { return !ilmoitukset(ikkuna).isEmpty(); }));
-        ikkuna->BevBut_Action(0);
+        QTest::mouseClick(ikkuna->BevBut(1), Qt::LeftButton);
+        ASSERT_TRUE(odota([&] { return huomiot(ikkuna) != nullptr; }));
+        QTest::mouseClick(ikkuna->BevBut(0), Qt::LeftButton);
         ASSERT_TRUE(odota([&] { return !ikkuna->lopeta(); }, 120000, false));
 
         // A heading that says what is wrong and what to do, then the courses.
-        QPlainTextEdit* teksti = ilmoitukset(ikkuna).front();
+        QPlainTextEdit* teksti = huomiot(ikkuna);
+        ASSERT_TRUE(teksti);
         ASSERT_EQ(teksti->toPlainText().count(QLatin1Char('\n')), kursseja);
         EXPECT_TRUE(teksti->toPlainText().startsWith(
             kursseja == 1
@@ -222,25 +217,17 @@ TEST_F(BuilderWindow, TheNoteFitsItsTextAndTheScreen)
                 : QStringLiteral("300 courses were left out: no class takes them. Give "
                                  "each course a class")))
             << teksti->toPlainText().left(200).toStdString();
-        auto* laatikko = qobject_cast<QDialog*>(teksti->window());
-        ASSERT_TRUE(laatikko && laatikko->isVisible());
-        EXPECT_TRUE(alue.contains(laatikko->frameGeometry())) << laatikko->height();
-        QPushButton* ok = laatikko->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        ASSERT_TRUE(ok && ok->isVisible());
-        EXPECT_TRUE(alue.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        EXPECT_TRUE(ikkuna->centralWidget()->rect().contains(teksti->geometry()));
+        EXPECT_LE(ikkuna->frameGeometry().height(), alue.height());
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && qobject_cast<const QDialog*>(w))
+                << w->objectName().toStdString();
         QScrollBar* vieritys = teksti->verticalScrollBar();
-        if (kursseja == 1) {
-            // The whole line shows without scrolling, in a box of a few lines.
+        EXPECT_EQ(teksti->horizontalScrollBar()->maximum(), 0);
+        if (kursseja == 1)
             EXPECT_EQ(vieritys->maximum(), 0);
-            EXPECT_EQ(teksti->horizontalScrollBar()->maximum(), 0);
-            EXPECT_LT(laatikko->height(), 200);
-        } else {
+        else
             EXPECT_GT(vieritys->maximum(), 0);
-        }
-        QTest::mouseClick(ok, Qt::LeftButton);
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(ilmoitukset(ikkuna).isEmpty());
     }
 }
 

@@ -273,15 +273,18 @@ TEST_F(BuilderWindow, CoursesMendedByACourseListImportedAsNewArePlacedByTheNextN
 }
 
 // Courses left out for periods that do not divide, then mended one by one as
-// the course editor does: each New Timetable places what the courses ask now.
+// the course editor does: each New Timetable places what the courses ask now,
+// and says "Done!" only once none is left out.
 TEST_F(BuilderWindow, NewTimetableFollowsTheCoursesAsTheyAreNow)
 {
     dialogit::asetaKysymysKoukku([](const QString&) { return true; });
     std::vector<opetusaine> rikotut;
+    std::vector<int32_t> poisJaksoja; // the periods a week still left out
     for (opetusaine& a : muokattavaApp().aineet)
         if (a.montaTuntiaKerralla() == 1.0 && a.kerratKokoJaksoaKohti >= 2 && rikotut.size() < 3) {
             rikotut.push_back(a);
             a.kokoTuntimaara = 2 * a.kerratKokoJaksoaKohti + 1; // 2.5 periods a lesson
+            poisJaksoja.push_back(a.kokoTuntimaara / a.kurssinViikkomaara);
         }
     ASSERT_EQ(rikotut.size(), 3u);
     sulje();
@@ -298,7 +301,13 @@ TEST_F(BuilderWindow, NewTimetableFollowsTheCoursesAsTheyAreNow)
         ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }));
         EXPECT_EQ(App().osut.size(), odotetutOsumat(App()));
         EXPECT_EQ(ajattomat(App()), 0u);
-        EXPECT_EQ(ikkuna->menossa()->text(), QStringLiteral("Done!"));
+        int32_t jaksoja = 0;
+        for (size_t i = korjattu; i < rikotut.size(); ++i)
+            jaksoja += poisJaksoja[i];
+        EXPECT_EQ(ikkuna->menossa()->text().toStdString(),
+                  jaksoja == 0 ? std::string("Done!")
+                               : std::to_string(jaksoja) +
+                                     " periods of left-out courses are left without a time");
     }
     dialogit::asetaKysymysKoukku(nullptr);
 }
