@@ -61,16 +61,23 @@ VarausRuudukko laskeVarausRuudukko(const AppData& app)
     const int32_t R = viikko.riveja();
     const int32_t sarakkeita = std::min(viikko.sarakkeita(), viikonpaivia);
     g.ruudut.assign(size_t(sarakkeita) * size_t(R), 0);
+    // A weekday's name cut to the shortest start no other name begins with.
+    std::vector<std::string> nimet;
+    for (const Viikonpaiva& p : viikko.paivat)
+        nimet.push_back(p.nimi);
+    const std::vector<std::string> lyhenteet = paivienLyhenteet(nimet);
     for (int32_t c = 0; c < sarakkeita; ++c) {
-        // The day word of the day's first period; the weekday's own for a
-        // day without periods.
-        std::string sana = paivaEtuliite(viikko.paivanNimi(viikko.ekaPaiva + c));
+        // The day word of the day's earliest period that has one; the
+        // weekday's own name, cut, for a day without one.
+        const int32_t paiva = viikko.ekaPaiva + c;
+        std::string sana =
+            paiva >= 1 && paiva <= viikonpaivia ? lyhenteet[size_t(paiva - 1)] : std::string();
         for (int32_t r = R - 1; r >= 0; --r) {
             const int32_t id = viikko.jaksoPaikassa({c, r});
             if (id > viikko.jaksoja)
                 continue;
             g.ruudut[size_t(c) * size_t(R) + size_t(r)] = id;
-            const std::string oma = paivaEtuliite(app.tuntiajat[size_t(id - 1)].apunimi);
+            const std::string oma = paivaSana(app.tuntiajat[size_t(id - 1)].apunimi);
             if (!oma.empty())
                 sana = oma;
         }

@@ -145,10 +145,11 @@ struct Kello {
     char puoli = 0;        // 'a' or 'p' when marked am or pm
 };
 
-// Is position i of s the end of a start: the text's end, a blank or a dash?
+// Is position i of s the end of a start: the text's end, a blank, a dash or
+// a tilde ("08:00~08:45")?
 bool alunLoppu(const std::string& s, size_t i)
 {
-    if (i >= s.size() || s[i] == ' ' || s[i] == '-')
+    if (i >= s.size() || s[i] == ' ' || s[i] == '-' || s[i] == '~')
         return true;
     // U+2010 to U+2015 (hyphens, en and em dash) and U+2212 (minus).
     const auto u = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -157,7 +158,8 @@ bool alunLoppu(const std::string& s, size_t i)
             (u(i) == 0xE2 && u(i + 1) == 0x88 && u(i + 2) == 0x92));
 }
 
-// "8:00-8:45", "08.00—08.45", "8h00", "8h", "1:05 pm—1:50 pm".
+// "8:00-8:45", "08.00—08.45", "8h00", "8h", "8:00h", "1:05 pm—1:50 pm",
+// "8 am".
 Kello luekello(const std::string& s, size_t i)
 {
     Kello k;
@@ -167,14 +169,22 @@ Kello luekello(const std::string& s, size_t i)
     if (i == alku || i >= s.size())
         return k;
     k.etunolla = i - alku == 2 && s[alku] == '0';
-    const char erotin = pieni(s[i++]);
-    if (erotin == ':' || erotin == '.' || (erotin == 'h' && i + 1 < s.size() && numero(s[i]))) {
+    const char erotin = pieni(s[i]);
+    // An hour alone is a start only with its am or pm: "8 am", "8pm".
+    bool vainTunti = false;
+    if (erotin == ':' || erotin == '.' || (erotin == 'h' && i + 2 < s.size() && numero(s[i + 1]))) {
+        ++i;
         if (i + 1 >= s.size() || !numero(s[i]) || !numero(s[i + 1]))
             return k;
         k.minuutit = (s[i] - '0') * 10 + (s[i + 1] - '0');
         i += 2;
-    } else if (erotin != 'h') {
-        return k;
+        // "8:00h": the hour's mark after the minutes.
+        if (i < s.size() && pieni(s[i]) == 'h' && erotin != 'h' && alunLoppu(s, i + 1))
+            ++i;
+    } else if (erotin == 'h') {
+        ++i;
+    } else {
+        vainTunti = true;
     }
     if (k.minuutit > 59)
         return k;
@@ -191,7 +201,7 @@ Kello luekello(const std::string& s, size_t i)
             i = m + 1 < s.size() && s[m + 1] == '.' ? m + 2 : m + 1;
         }
     }
-    k.luettu = alunLoppu(s, i);
+    k.luettu = alunLoppu(s, i) && (!vainTunti || k.puoli != 0);
     return k;
 }
 
@@ -209,6 +219,61 @@ int32_t kahdentoistaMinuutit(const Kello& k)
     if (k.tunnit >= 12 || k.tunnit == 0)
         return kirjoitettu;
     return k.tunnit <= 6 ? kirjoitettu + 720 : kirjoitettu;
+}
+
+// One day of a 12-hour week read as it runs in the list, from its first
+// start read at `eka`: each unmarked start the nearest time, a.m. or p.m.,
+// not before the start listed before it. False where a start falls before
+// 6 am or past 10 pm, or before the one listed before it, or where reading
+// it so takes it more than six hours past that one: a day runs on into its
+// evening, while a morning period listed after a later one is a list out of
+// order.
+bool luePaivaJarjestyksessa(const std::vector<Kello>& kellot, const std::vector<size_t>& omat,
+                            int32_t eka, std::vector<int32_t>& alut)
+{
+    int32_t edellinen = -1;
+    for (size_t k : omat) {
+        const Kello& kello = kellot[k];
+        const int32_t kiintea = kahdentoistaMinuutit(kello);
+        int32_t t = edellinen < 0 ? eka : kiintea;
+        if (kello.puoli == 0 && edellinen >= 0) {
+            const int32_t aamu = (kello.tunnit % 12) * 60 + kello.minuutit;
+            t = aamu >= edellinen ? aamu : aamu + 720;
+        }
+        if (t < edellinen || t < 6 * 60 || t > 22 * 60 ||
+            (edellinen >= 0 && t != kiintea && t - edellinen > 6 * 60))
+            return false;
+        alut[k] = edellinen = t;
+    }
+    return true;
+}
+
+// The starts of a 12-hour week, by position (-1 where none was read). A day
+// is read as it runs in the list (above), its first start by the fixed rule
+// of kahdentoistaMinuutit or, unmarked, else the other half of the day, so
+// a day of evening periods runs on past noon as written and one from 6 am
+// starts in the morning. A day neither keeps between 6 am and 10 pm (a
+// morning listed after its afternoon would run into the night) is read by
+// the fixed rule throughout.
+std::vector<int32_t> kahdentoistaAlut(const std::vector<Kello>& kellot,
+                                      const std::vector<int32_t>& paivaNrot)
+{
+    std::vector<int32_t> alut(kellot.size(), -1);
+    std::map<int32_t, std::vector<size_t>> paivittain;
+    for (size_t k = 0; k < kellot.size(); ++k)
+        if (kellot[k].luettu)
+            paivittain[paivaNrot[k]].push_back(k);
+    for (const auto& [paiva, omat] : paivittain) {
+        const Kello& eka = kellot[omat.front()];
+        const int32_t kiintea = kahdentoistaMinuutit(eka);
+        const int32_t toinen = kiintea >= 720 ? kiintea - 720 : kiintea + 720;
+        if (luePaivaJarjestyksessa(kellot, omat, kiintea, alut) ||
+            (eka.puoli == 0 && luePaivaJarjestyksessa(kellot, omat, toinen, alut)))
+            continue;
+        for (size_t k : omat)
+            alut[k] = kahdentoistaMinuutit(kellot[k]);
+    }
+    return alut;
 }
 
 } // namespace
@@ -239,11 +304,39 @@ std::string paivaEtuliite(const std::string& nimi)
     return nimi.substr(0, i);
 }
 
+namespace
+{
+
+// The weekday names of the languages schools commonly write their weeks in,
+// Monday first, so a week is read by its own words whatever the computer's
+// language or the planner's list. A list whose words begin with a letter
+// outside ASCII stands twice, capitalized and not, since only ASCII letters
+// compare without case.
+const char* const kieltenPaivat[] = {
+    "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday",
+    "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai",
+    "Måndag,Tisdag,Onsdag,Torsdag,Fredag,Lördag,Söndag",
+    "Mandag,Tirsdag,Onsdag,Torsdag,Fredag,Lørdag,Søndag",
+    "Esmaspäev,Teisipäev,Kolmapäev,Neljapäev,Reede,Laupäev,Pühapäev",
+    "Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag",
+    "Maandag,Dinsdag,Woensdag,Donderdag,Vrijdag,Zaterdag,Zondag",
+    "Lundi,Mardi,Mercredi,Jeudi,Vendredi,Samedi,Dimanche",
+    "Lunes,Martes,Miércoles,Jueves,Viernes,Sábado,Domingo",
+    "Lunedì,Martedì,Mercoledì,Giovedì,Venerdì,Sabato,Domenica",
+    "Segunda,Terça,Quarta,Quinta,Sexta,Sábado,Domingo",
+    "Poniedziałek,Wtorek,Środa,Czwartek,Piątek,Sobota,Niedziela",
+    "poniedziałek,wtorek,środa,czwartek,piątek,sobota,niedziela",
+};
+
+} // namespace
+
 std::vector<std::string> tunnetutPaivalistat(const AppData& app)
 {
     std::vector<std::string> listat{app.g_paivalista_taysi, tk_kielet::Viikonpaivalista()};
     for (std::string& lista : tekstihaku::kaikkiPaivalistat())
         listat.push_back(std::move(lista));
+    for (const char* lista : kieltenPaivat)
+        listat.emplace_back(lista);
     return listat;
 }
 
@@ -269,6 +362,8 @@ std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
     // without a leading zero may be one.
     const bool puolipaivat = merkitty || !vuorokausi;
     const std::vector<int32_t> paivaNrot = paivat(sanat, paivalistat);
+    const std::vector<int32_t> kahdentoista =
+        puolipaivat ? kahdentoistaAlut(kellot, paivaNrot) : std::vector<int32_t>();
 
     std::vector<JaksonAika> ajat(jaksot.size());
     std::unordered_map<int32_t, int32_t> viimeisin; // start of the period listed last, by weekday
@@ -283,7 +378,7 @@ std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
             a.arvattu = ++arvattuja[{a.paiva, a.alku}];
             continue;
         }
-        a.alku = puolipaivat ? kahdentoistaMinuutit(kello) : kello.tunnit * 60 + kello.minuutit;
+        a.alku = puolipaivat ? kahdentoista[k] : kello.tunnit * 60 + kello.minuutit;
         viimeisin[a.paiva] = a.alku;
     }
     return ajat;
@@ -303,6 +398,11 @@ std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat)
         return aikaAvain(ajat[size_t(x)]) < aikaAvain(ajat[size_t(y)]);
     });
     return jarjestys;
+}
+
+std::string paivaSana(const std::string& apunimi)
+{
+    return osat(apunimi).sana;
 }
 
 std::string aikaTeksti(const std::string& apunimi)

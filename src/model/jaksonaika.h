@@ -57,8 +57,9 @@ inline AikaAvain aikaAvain(const JaksonAika& a)
 }
 
 // The weekday lists a week's day words are looked up in, first list first:
-// the planner's own, the running language's, then every language's the
-// program has (so a week named in one language is known in another).
+// the planner's own, the running language's, every language's the program
+// has tables for, then those of the languages schools commonly write in
+// (so a week named in one language is known on any computer).
 std::vector<std::string> tunnetutPaivalistat(const AppData& app);
 
 // The weekday and start of each period, by position.
@@ -79,8 +80,11 @@ std::vector<std::string> tunnetutPaivalistat(const AppData& app);
 // A start is written "8:00", "08:00", "8.00", "8h00" or "8h", with or
 // without am or pm, before any dash. A week written on the 12-hour clock
 // has no hour past 12 and no hour with a leading zero; in it a time marked
-// am or pm is read so, and an unmarked one is afternoon from 1 to 6
-// o'clock, morning from 7 to 11 and noon at 12, wherever it is listed.
+// am or pm is read so, and an unmarked one as its day runs in the list: the
+// nearest time, a.m. or p.m., not before the start listed before it on its
+// day, the first of a day afternoon from 1 to 6 o'clock, morning from 7 to
+// 11 and noon at 12. A day that this would take before 6 am or past 10 pm
+// is read by that fixed rule throughout.
 std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
                                      const std::vector<std::string>& paivalistat);
 
@@ -90,6 +94,10 @@ std::vector<JaksonAika> jaksojenAjat(const AppData& app);
 // The positions of the periods in time order: by weekday, then start, the
 // list order kept between equals.
 std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat);
+
+// The day word of a full name: the text before its first blank; empty when
+// the name begins with a digit ("15:50-16:35") or has no blank.
+std::string paivaSana(const std::string& apunimi);
 
 // The time text of a period as a row of the week is labelled: the text
 // after its day word ("8:00-8:45" of "Mo 8:00-8:45"; "1:05 pm-1:50 pm" of

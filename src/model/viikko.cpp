@@ -56,9 +56,11 @@ void taytaJaksot(Viikko& v, const AppData& app)
         ViikonJakso& j = v.jaksot[size_t(k)];
         j.aikaNro = j.ajanJakso == k ? paikka++ : v.jaksot[size_t(j.ajanJakso)].aikaNro;
         if (v.runit.empty() || v.runit.back().paiva != j.paiva)
-            v.runit.push_back(
-                {paivaEtuliite(tuntiajat[size_t(k)].apunimi), j.paiva, j.aikaNro, j.aikaNro});
-        v.runit.back().loppu = j.aikaNro + 1;
+            v.runit.push_back({{}, j.paiva, j.aikaNro, j.aikaNro});
+        Paivaruni& runi = v.runit.back();
+        runi.loppu = j.aikaNro + 1;
+        if (runi.etuliite.empty())
+            runi.etuliite = paivaSana(tuntiajat[size_t(k)].apunimi);
     }
     v.paivaAvaimia = paivaNrot.empty() ? 1 : paivaNrot.rbegin()->first + 1;
 }

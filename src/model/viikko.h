@@ -42,7 +42,7 @@ struct Viikonpaiva {
 // places are those of ViikonJakso::aikaNro; in a week listed in order with
 // each time once, they are positions in tuntiajat.
 struct Paivaruni {
-    std::string etuliite; // the first two characters of its first period's full name
+    std::string etuliite; // the day word of its periods, the earliest's that has one
     int32_t paiva = 0;    // the weekday
     int32_t alku = 0;     // place of its first period
     int32_t loppu = 0;    // place past its last period

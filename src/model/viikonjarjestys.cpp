@@ -5,6 +5,7 @@
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <set>
 #include <utility>
@@ -19,16 +20,47 @@ std::string kappaleet(int32_t n, const std::string& yksi, const std::string& mon
 
 } // namespace
 
+namespace
+{
+
+// A period without a day word stands on the day of the period listed
+// before it, which the sort may change: it takes its day's word first, so
+// it keeps its weekday wherever it goes. Returns how many took one.
+int32_t annaPaivasanat(std::vector<resurssi>& jaksot, const std::vector<JaksonAika>& ajat)
+{
+    std::map<int32_t, std::string> sanat; // by weekday: the first day word listed
+    for (size_t i = 0; i < jaksot.size(); ++i)
+        if (std::string s = paivaSana(jaksot[i].apunimi); !s.empty())
+            sanat.try_emplace(ajat[i].paiva, std::move(s));
+    int32_t annettuja = 0;
+    for (size_t i = 0; i < jaksot.size(); ++i) {
+        resurssi& j = jaksot[i];
+        const auto sana = sanat.find(ajat[i].paiva);
+        if (j.apunimi.empty() || !paivaSana(j.apunimi).empty() || sana == sanat.end())
+            continue;
+        j.apunimi = sana->second + " " + j.apunimi;
+        ++annettuja;
+    }
+    return annettuja;
+}
+
+} // namespace
+
 JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
                                  const std::vector<std::string>& paivalistat)
 {
-    const std::vector<JaksonAika> ajat = jaksojenAjat(jaksot, paivalistat);
+    const std::vector<JaksonAika> luetut = jaksojenAjat(jaksot, paivalistat);
+    const int32_t paivasanat = annaPaivasanat(jaksot, luetut);
+    // Read again only when a name changed: the same weekdays and starts.
+    const std::vector<JaksonAika> ajat =
+        paivasanat > 0 ? jaksojenAjat(jaksot, paivalistat) : luetut;
     std::vector<size_t> jarjestys(jaksot.size());
     std::iota(jarjestys.begin(), jarjestys.end(), size_t(0));
     std::stable_sort(jarjestys.begin(), jarjestys.end(),
                      [&](size_t a, size_t b) { return aikaAvain(ajat[a]) < aikaAvain(ajat[b]); });
 
     JarjestettyViikko tulos;
+    tulos.paivasanat = paivasanat;
     tulos.jaksot.reserve(jaksot.size());
     // The first of a weekday and start in the given order stays, wherever
     // the sort put it: the project's own period before an imported one.
@@ -53,6 +85,7 @@ ViikonVaihto vaihdaViikko(AppData& app, std::vector<resurssi> ehdokkaat)
     JarjestettyViikko viikko = jarjestaViikko(std::move(ehdokkaat), paivalistat);
     ViikonVaihto v;
     v.pois = viikko.pois;
+    v.paivasanat = viikko.paivasanat;
     v.lahteet = std::move(viikko.lahteet);
     if (viikko.jaksot.empty())
         return v;

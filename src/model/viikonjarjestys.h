@@ -17,13 +17,18 @@ struct JarjestettyViikko {
     std::vector<resurssi> jaksot;
     // Periods left out as their weekday and start came earlier in the list.
     int32_t pois = 0;
+    // Periods named without a day word that were given their day's word,
+    // so the sort moves none of them to another day.
+    int32_t paivasanat = 0;
     // The position in the given list of each period kept, in the new order.
     std::vector<size_t> lahteet;
 };
 
 // The periods sorted stably by weekday, then by start, as jaksojenAjat
 // reads them, the first of each weekday and start kept and the later ones
-// left out. A period whose start cannot be read stays after the period
+// left out. A period named without a day word is first given the word of
+// its day (the first period of its weekday that has one), so it keeps the
+// weekday it was read on. A period whose start cannot be read stays after the period
 // listed before it on its day and is never left out: nothing tells its
 // time, so nothing makes it the same as another.
 JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
@@ -34,6 +39,7 @@ struct ViikonVaihto {
     // As in JarjestettyViikko: so a window finds the period it added or
     // renamed at its new place (id = place + 1).
     int32_t pois = 0;
+    int32_t paivasanat = 0;
     std::vector<size_t> lahteet;
     bool muuttui = false; // the week was put in place
 

@@ -45,7 +45,18 @@ TEST(BookingGrid, DaysAndRowsComeFromThePeriods)
         // Only ASCII letters fold: "Lö" and "LÖ" are two days, as in the week.
         {"non-ASCII case splits a day", {"Lö 8", "LÖ 9", "Lö 10"}, {"Lö", "LÖ", "Lö"}, 1},
         {"an unnamed period first", {"", "Mo 8", "Tu 8"}, {"Mo", "Tu"}, 2},
-        {"day fields longer than the prefix", {"Mon 8", "Mon 9", "Tue 8"}, {"Mo", "Tu"}, 2},
+        // A day is headed by its day word, however long: Segunda and Sexta
+        // share their first two letters.
+        {"day words longer than two letters", {"Mon 8", "Mon 9", "Tue 8"}, {"Mon", "Tue"}, 2},
+        {"Portuguese day words",
+         viikko({"Seg", "Ter", "Qua", "Qui", "Sex"}, 1),
+         {"Seg", "Ter", "Qua", "Qui", "Sex"},
+         1},
+        // A period named by its time alone heads no day.
+        {"a day's earliest period without a day word",
+         {"Mo 8:00", "Mo 9:00", "Tu 8:00", "7:05-7:50", "Tu 9:00"},
+         {"Mo", "Tu"},
+         3},
         {"no periods", {}, {}, 0},
         {"days past the seventh",
          viikko({"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8"}, 2),

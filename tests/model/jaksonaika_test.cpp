@@ -169,6 +169,10 @@ TEST(PeriodTime, StartsWrittenAnyCommonWay)
          {"Mo 8:00\u22128:45", "Mo 9:00\u20129:45", "Mo 13:00"},
          {klo(8, 0), klo(9, 0), klo(13, 0)}},
         {"no day word", {"Mo 8:00", "15:50—16:35"}, {klo(8, 0), klo(15, 50)}},
+        {"an hour and its mark, a mark of hours, a tilde",
+         {"Mo 8 am-8:45 am", "Mo 1pm-1:45pm", "Tu 08:00h-08:45h", "Tu 13:05h", "We 08:00~08:45",
+          "We 9:00~9:45"},
+         {klo(8, 0), klo(13, 0), klo(8, 0), klo(13, 5), klo(8, 0), klo(9, 0)}},
     };
     for (const auto& t : tapaukset)
         EXPECT_EQ(alut(t.apunimet), t.alut) << t.nimi;
@@ -212,12 +216,41 @@ TEST(PeriodTime, TheTwelveHourClockReadsTheAfternoonAfterTheMorning)
         {"the afternoon listed before the morning",
          {"Mo 1:05—1:50", "Mo 3:55—4:40", "Mo 8:00—8:45", "Mo 12:00—12:45", "Mo 11:00", "Tu 6:00"},
          {klo(13, 5), klo(15, 55), klo(8, 0), klo(12, 0), klo(11, 0), klo(18, 0)}},
+        {"an evening after the afternoon, unmarked",
+         {"Mo 8:00—8:45", "Mo 3:30—4:15", "Mo 7:05—7:50", "Mo 7:55—8:40", "Tu 8:00—8:45"},
+         {klo(8, 0), klo(15, 30), klo(19, 5), klo(19, 55), klo(8, 0)}},
+        {"a day from 6 am",
+         {"Mo 6:00—6:45", "Mo 6:50—7:35", "Mo 12:00—12:45", "Mo 1:00—1:45"},
+         {klo(6, 0), klo(6, 50), klo(12, 0), klo(13, 0)}},
         {"a 24-hour week is read as written",
          {"Mo 08:00—08:45", "Mo 13:05—13:50", "Mo 09:00", "Tu 8:00", "Tu 1:00"},
          {klo(8, 0), klo(13, 5), klo(9, 0), klo(8, 0), klo(1, 0)}},
     };
     for (const auto& t : tapaukset)
         EXPECT_EQ(alut(t.apunimet), t.alut) << t.nimi;
+}
+
+// The generator's 12-hour week of a day from 8 am to 8 pm, written unmarked
+// as all its names are, reads at the starts of the same week on the 24-hour
+// clock.
+TEST(PeriodTime, TheGeneratorsTwelveHourEveningReadsAsItsStarts)
+{
+    AikaAsetukset a;
+    a.paivat = {true, true, true, true, true, false, false};
+    a.tunti = "45";
+    a.tauko = "0";
+    a.alku = "08:00";
+    a.loppu = "20:00";
+    const std::vector<resurssi> vuorokausi = luoAjat(a, testiviikko::paivatEnglanniksi);
+    a.kaksitoista = true;
+    a.alku = "8:00";
+    a.loppu = "8:00";
+    const std::vector<resurssi> puolipaivat = luoAjat(a, testiviikko::paivatEnglanniksi);
+    ASSERT_EQ(puolipaivat.size(), vuorokausi.size());
+    ASSERT_GT(puolipaivat.size(), 70u);
+    const std::vector<JaksonAika> odotetut = jaksojenAjat(vuorokausi, listat);
+    EXPECT_GE(odotetut.back().alku, klo(19, 0));
+    EXPECT_EQ(jaksojenAjat(puolipaivat, listat), odotetut);
 }
 
 // The generator's week without Wednesday, made on one clock and then on the

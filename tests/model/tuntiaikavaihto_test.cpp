@@ -149,9 +149,14 @@ TEST(NewWeek, TheWeekdayListsAreTheLanguagesThenTheUsers)
     app.g_paivalista_taysi = "Lun,Mar,Mer,Jeu,Ven,Sam,Dim";
     const std::vector<std::string> l = tunnetutPaivalistat(app);
     tekstihaku::kaytaYmparistonKielta();
+    // The planner's, the running language's, the tables', then the common
+    // languages', English and Finnish first.
+    ASSERT_GE(l.size(), 6u);
     EXPECT_EQ(
-        l, (std::vector<std::string>{"Lun,Mar,Mer,Jeu,Ven,Sam,Dim", testiviikko::paivatEnglanniksi,
-                                     testiviikko::paivatEnglanniksi, testiviikko::paivatSuomeksi}));
+        std::vector<std::string>(l.begin(), l.begin() + 6),
+        (std::vector<std::string>{"Lun,Mar,Mer,Jeu,Ven,Sam,Dim", testiviikko::paivatEnglanniksi,
+                                  testiviikko::paivatEnglanniksi, testiviikko::paivatSuomeksi,
+                                  testiviikko::paivatEnglanniksi, testiviikko::paivatSuomeksi}));
     // A Finnish week without Wednesday in an English program keeps its days,
     // though "Ma" begins "Mar" of the planner's own list.
     EXPECT_EQ(jaksojenAjat(jaksot({"Ma 8:00", "Ti 8:00", "To 8:00", "Pe 8:00"}), l),

@@ -66,10 +66,16 @@ TEST(WeekOrder, SortsByWeekdayAndStartAndLeavesOutWhatCameBefore)
          {"Th 08:00", "Mo 08:00", "Fr 08:00", "Tu 08:00"},
          {"Mo 08:00", "Tu 08:00", "Th 08:00", "Fr 08:00"},
          0},
-        {"no day word: on the day listed before it, the first on the first day's",
+        // Read on the day listed before it (the first on the first day
+        // word's), it takes that day's word, so the sort keeps its day.
+        {"no day word: given its day's word",
          {"first", "Tu 08:00", "first", "Mo 08:00", "8:00"},
-         {"Mo 08:00", "first", "Tu 08:00", "first"},
+         {"Mo 08:00", "Tu first", "Tu 08:00", "Tu first"},
          1},
+        {"a morning club without a day word, earliest in its day",
+         {"Th 08:00-08:45", "Fr 08:00-08:45", "07:05-07:50", "Sa 08:00-08:45"},
+         {"Th 08:00-08:45", "Fr 07:05-07:50", "Fr 08:00-08:45", "Sa 08:00-08:45"},
+         0},
         {"the 12-hour clock: a day's earlier start after a later one is after noon",
          {"Mo 11:00—11:45", "Mo 12:15—1:00", "Mo 1:15—2:00", "Tu 8:00—8:45", "Mo 2:15—3:00"},
          {"Mo 11:00—11:45", "Mo 12:15—1:00", "Mo 1:15—2:00", "Mo 2:15—3:00", "Tu 8:00—8:45"},
@@ -83,6 +89,8 @@ TEST(WeekOrder, SortsByWeekdayAndStartAndLeavesOutWhatCameBefore)
         const JarjestettyViikko v = jarjestaViikko(jaksot(t.sisaan), listat);
         EXPECT_EQ(apunimet(v.jaksot), t.ulos) << t.nimi;
         EXPECT_EQ(v.pois, t.pois) << t.nimi;
+        // Sorted again, the week stays as it is.
+        EXPECT_EQ(apunimet(jarjestaViikko(v.jaksot, listat).jaksot), t.ulos) << t.nimi;
     }
 }
 

@@ -26,11 +26,12 @@ enum class Siirto {
     eriAlut,           // the second day starts 65 minutes later
     epajarjestys,      // two periods of different days trade names
     iltapaivaEnsin,    // the first day's afternoon periods listed before its morning
+    ilta,              // every day's last period starts at 19:05, an evening club
 };
 
-// How starts are written: "08:00", "8:00", "8.00", "8h00", or on the
-// 12-hour clock "8:00" and "1:05".
-enum class Kello { kaksiNumeroa, yksiNumero, piste, hoo, kaksitoista };
+// How starts are written: "08:00", "8:00", "8.00", "8h00", "08:00h", on the
+// 12-hour clock "8:00" and "1:05", or marked "8am", "1:05pm".
+enum class Kello { kaksiNumeroa, yksiNumero, piste, hoo, jalkiHoo, kaksitoista, merkitty };
 
 struct Muoto {
     Siirto siirto = Siirto::tavallinen;
@@ -109,6 +110,67 @@ inline std::vector<std::pair<Muoto, std::string>> teeMuodot()
         {{S::tavallinen, Kello::kaksiNumeroa, "-", nullptr, {}, true},
          "a period without a day word"},
         {{S::iltapaivaEnsin, Kello::kaksitoista}, "the 12-hour clock, afternoon listed first"},
+        {{S::ilta, Kello::kaksitoista}, "the 12-hour clock, an unmarked evening period"},
+        {{S::ilta, Kello::merkitty}, "8am and 1:05pm, an evening period"},
+        {{S::tavallinen, Kello::jalkiHoo, "~"}, "08:00h and a tilde"},
+        // Day words of another language than the planner's list, as on a
+        // computer whose Preferences name none of them.
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          nullptr,
+          {"Lu", "Ma", "Me", "Je", "Ve", "Sa", "Di"}},
+         "French day words, the list Finnish"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          nullptr,
+          {"Lu", "Ma", "Mi", "Ju", "Vi", "Sá", "Do"}},
+         "Spanish day words, the list Finnish"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          nullptr,
+          {"Lun", "Mar", "Mer", "Gio", "Ven", "Sab", "Dom"}},
+         "Italian day words, the list Finnish"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          nullptr,
+          {"Seg", "Ter", "Qua", "Qui", "Sex", "Sáb", "Dom"}},
+         "Portuguese day words, the list Finnish"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          nullptr,
+          {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"}},
+         "German day words, the list Finnish"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          nullptr,
+          {"Må", "Ti", "On", "To", "Fr", "Lö", "Sö"}},
+         "Swedish day words, the list Finnish"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          nullptr,
+          {"Ma", "Ti", "On", "To", "Fr", "Lø", "Sø"}},
+         "Norwegian day words, the list Finnish"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          nullptr,
+          {"ma", "di", "wo", "do", "vr", "za", "zo"}},
+         "Dutch day words, the list Finnish"},
+        {{S::tavallinen, Kello::kaksiNumeroa, "-", nullptr, {"E", "T", "K", "N", "R", "L", "P"}},
+         "Estonian day words, the list Finnish"},
+        {{S::tavallinen,
+          Kello::kaksiNumeroa,
+          "-",
+          nullptr,
+          {"Pon", "Wto", "Śro", "Czw", "Pią", "Sob", "Nie"}},
+         "Polish day words, the list Finnish"},
     };
     for (const auto& [muoto, nimi] : tavat) {
         m.emplace_back(muoto, nimi);
@@ -146,8 +208,17 @@ inline std::string kello(int32_t m, Kello tapa)
     case Kello::hoo:
         std::snprintf(p, sizeof p, "%dh%02d", h, min);
         break;
+    case Kello::jalkiHoo:
+        std::snprintf(p, sizeof p, "%02d:%02dh", h, min);
+        break;
     case Kello::kaksitoista:
         std::snprintf(p, sizeof p, "%d:%02d", (h + 11) % 12 + 1, min);
+        break;
+    case Kello::merkitty:
+        if (min == 0)
+            std::snprintf(p, sizeof p, "%d%s", (h + 11) % 12 + 1, h < 12 ? "am" : "pm");
+        else
+            std::snprintf(p, sizeof p, "%d:%02d%s", (h + 11) % 12 + 1, min, h < 12 ? "am" : "pm");
         break;
     }
     return p;
@@ -208,6 +279,11 @@ inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
         std::swap(pituudet[1], pituudet[toinen - 1]);
         break;
     }
+    case Siirto::ilta:
+        for (size_t k = 1; k < ajat.size(); ++k)
+            if (k + 1 == ajat.size() || ajat[k + 1].paiva != ajat[k].paiva)
+                ajat[k].alku = 19 * 60 + 5;
+        break;
     case Siirto::iltapaivaEnsin: {
         // The first day's periods from noon on come first, then the morning's.
         size_t paivan = 1;
