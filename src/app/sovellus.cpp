@@ -148,6 +148,14 @@ void Sovellus::asetaPreffienTallennus(std::function<bool(QString&)> tallenna)
     tallennaPreffit_ = std::move(tallenna);
 }
 
+QStringList komentorivinDokumentit(const QStringList& argumentit)
+{
+    QStringList polut;
+    for (const QString& a : argumentit)
+        polut << (a.isEmpty() ? a : QFileInfo(a).absoluteFilePath());
+    return polut;
+}
+
 void Sovellus::asetaAvauksenKoukku(std::function<void(const QString&)> koukku)
 {
     avauksenKoukku_ = std::move(koukku);
@@ -176,6 +184,9 @@ void Sovellus::avaaDokumentit(const QStringList& polut)
         return;
     }
     jono_ += polut;
+    ++eria_;
+    for (qsizetype i = 0; i < polut.size(); ++i)
+        jononErat_ << eria_;
     avaaOdottavat();
 }
 
@@ -217,10 +228,16 @@ void Sovellus::avaaOdottavat()
     ymp_.aloitaKerays(&viestit);
     while (!jono_.isEmpty() && !App().laadintaOnMenossa) {
         const QString polku = jono_.takeFirst();
+        const quint64 era = jononErat_.takeFirst();
         viestit.clear();
-        suojaa("mmn", [&] { avaaDokumentti(polku); });
+        bool peruttu = false;
+        suojaa("mmn", [&] { peruttu = !avaaDokumentti(polku); });
         for (const QString& viesti : viestit)
             viat.append({polku, viesti});
+        while (peruttu && !jononErat_.isEmpty() && jononErat_.first() == era) {
+            jono_.removeFirst();
+            jononErat_.removeFirst();
+        }
     }
     ymp_.lopetaKerays();
     kerroAvaamattomat(viat);
@@ -253,7 +270,7 @@ void Sovellus::kerroAvaamattomat(const QList<std::pair<QString, QString>>& viat)
     dialogit::naytaViesti(viesti);
 }
 
-void Sovellus::avaaDokumentti(const QString& polku)
+bool Sovellus::avaaDokumentti(const QString& polku)
 {
     if (avauksenKoukku_)
         avauksenKoukku_(polku);
@@ -261,7 +278,7 @@ void Sovellus::avaaDokumentti(const QString& polku)
     if (paate == QLatin1String("txt") || paate == QLatin1String("text") ||
         paate == QLatin1String("htm") || paate == QLatin1String("html")) {
         avaaTekstiDokumentti(polku);
-        return;
+        return true;
     }
     bool projekti = paate == QLatin1String("ljpr");
     if (!projekti && paate != QLatin1String("ljlj")) {
@@ -274,14 +291,14 @@ void Sovellus::avaaDokumentti(const QString& polku)
                                  ? polku + QLatin1Char(' ') +
                                        teksti(tk_kielet::dialogiteksti_tuntematon_dokumentti())
                                  : polku + QStringLiteral(": ") + syy);
-            return;
+            return true;
         }
         projekti = laji == DokumentinLaji::projekti;
     }
     // A timetable replaces the timetable alone, so the project's changes are
     // not asked about: they stay, and so does their flag.
     if (Projektidokumentti::instanssi().kysyTallennus(!projekti, ymp_))
-        return;
+        return false;
     auto& dokumentti = Projektidokumentti::instanssi();
     if (projekti) {
         // A refused file leaves the project, and so the windows on it, as they were.
@@ -290,6 +307,7 @@ void Sovellus::avaaDokumentti(const QString& polku)
     } else {
         dokumentti.avaaLukkariPolusta(polku.toStdString(), ymp_);
     }
+    return true;
 }
 
 void naytaJokinIkkuna()
@@ -460,7 +478,7 @@ int ajaSovellus(int argc, char** argv, std::function<void(Sovellus&)> kunAuki)
     asennaQtKaannokset();
     // The last window closed by hand runs File > Quit instead.
     QApplication::setQuitOnLastWindowClosed(false);
-    QStringList dokumentit = QApplication::arguments().mid(1);
+    const QStringList dokumentit = komentorivinDokumentit(QApplication::arguments().mid(1));
     // A program already running takes the documents; this one ends. Without
     // a folder of the user's own no start can reach this one, which is said
     // once, as the hand-over is.

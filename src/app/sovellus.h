@@ -15,6 +15,10 @@ enum class DokumentinLaji { projekti, lukkari, tuntematon };
 // that cannot be read is tuntematon, and syy, when given, says why in the
 // file layer's words.
 DokumentinLaji tunnistaDokumentti(const QString& polku, QString* syy = nullptr);
+// The documents a start names on its command line, each made absolute from
+// the folder the start ran in: a bare or relative name is saved back where
+// it is, and a program already running, in another folder, finds it.
+QStringList komentorivinDokumentit(const QStringList& argumentit);
 
 class Sovellus : public QObject, public KomentoKohde
 {
@@ -36,7 +40,9 @@ class Sovellus : public QObject, public KomentoKohde
     // of the one-program socket). They wait while a dialog, a menu or another
     // open is running, since an open may close the window that dialog stands
     // on, and while a build runs; then they open in turn. Failures are told
-    // in one window, and a window is always shown afterwards.
+    // in one window, and a window is always shown afterwards. Cancel at a
+    // save question drops the rest of its hand-over: a project and its
+    // timetable go together or not at all.
     void avaaDokumentit(const QStringList& polut);
     // The event loop level at which documents may open: the program's main
     // loop. Deeper levels are dialogs and menus.
@@ -70,7 +76,8 @@ class Sovellus : public QObject, public KomentoKohde
     bool dokumentinOnOdotettava() const;
     void ajastaDokumentit();
     void avaaOdottavat();
-    void avaaDokumentti(const QString& polku);
+    // False when the planner cancelled its save question.
+    bool avaaDokumentti(const QString& polku);
     void kerroAvaamattomat(const QList<std::pair<QString, QString>>& viat);
     void avaaProjekti();
     void uusiProjekti();
@@ -80,6 +87,8 @@ class Sovellus : public QObject, public KomentoKohde
     std::function<void(const QString&)> avauksenKoukku_;
     bool lopetettu_ = false;
     QStringList jono_;
+    QList<quint64> jononErat_; // which hand-over each of jono_ came in
+    quint64 eria_ = 0;
     bool avataan_ = false;
     bool ajastettu_ = false;
     int perustaso_ = 0;

@@ -311,6 +311,8 @@ Tuontiera rakenna(int32_t laji, KayLapi kayLapi, const Kartta& kartta, bool uude
             tayttaja.aloitaTietue(numero);
             const size_t aineita = era.aineet.size();
             lisaaTietue(era, tayttaja, kentat, kartta, kohteet, oletusViikot);
+            if (era.aineet.size() > aineita)
+                era.aineRivit.push_back(numero);
             kirjaaViat(era, numero, era.aineet.size() > aineita,
                        puuttuukoLuku(kentat, kartta, kohteet, laji));
         },
@@ -676,6 +678,37 @@ std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era)
         m->second = 0; // each name once
     }
     return nimet;
+}
+
+std::vector<std::vector<size_t>> kahdestiKurssit(const Tuontiera& era)
+{
+    std::vector<std::vector<size_t>> rivit;
+    if (era.laji != lajiAine)
+        return rivit;
+    // The fields that make one course build the same lessons; classes as a set.
+    const auto avain = [](const opetusaine& a) {
+        std::vector<int32_t> ryhmat = a.ryhmanID;
+        std::sort(ryhmat.begin(), ryhmat.end());
+        std::string k = a.nimi;
+        k += '\0';
+        for (const int32_t v : ryhmat)
+            k += std::to_string(v) + ',';
+        for (const int32_t v : {a.opettajanID, a.kokoTuntimaara, a.kerratKokoJaksoaKohti})
+            k += '\0' + std::to_string(v);
+        return k;
+    };
+    std::unordered_map<std::string, size_t> ryhmaAvaimella; // key -> its place in kaikki
+    std::vector<std::vector<size_t>> kaikki;
+    for (size_t i = 0; i < era.aineet.size(); ++i) {
+        auto [it, uusi] = ryhmaAvaimella.try_emplace(avain(era.aineet[i]), kaikki.size());
+        if (uusi)
+            kaikki.emplace_back();
+        kaikki[it->second].push_back(i < era.aineRivit.size() ? era.aineRivit[i] : i + 1);
+    }
+    for (std::vector<size_t>& r : kaikki)
+        if (r.size() > 1)
+            rivit.push_back(std::move(r));
+    return rivit;
 }
 
 size_t kurssejaIlmanTunteja(const AppData& app, const Tuontiera& era)

@@ -30,9 +30,10 @@ struct Tuontiera {
     bool uudeksi = false; // the kind's list is emptied first
     std::vector<resurssi> resurssit;
     std::vector<opetusaine> aineet;
-    size_t tyhjia = 0;          // empty records skipped
-    size_t vikoja = 0;          // values not taken, all counted
-    std::vector<Arvovika> viat; // the first of them, at most naytettavatViat
+    std::vector<size_t> aineRivit; // each course's number in the text, from 1
+    size_t tyhjia = 0;             // empty records skipped
+    size_t vikoja = 0;             // values not taken, all counted
+    std::vector<Arvovika> viat;    // the first of them, at most naytettavatViat
     // Records a number column of the mapping was empty in or missing from:
     // their field took its start value. All counted, the first kept by
     // their number in the text (from 1, blank lines counted).
@@ -138,6 +139,11 @@ ViiteKorjaus korvauksenKorjaus(const AppData& app, const Tuontiera& era);
 // the list kept (adding) and between the two. Teachers, classes and
 // classrooms, whose lists show only the name; empty names are left out.
 std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era);
+
+// The courses of the batch equal in name, classes, teacher, periods and
+// lesson blocks, which would be built twice over: for each such course the
+// numbers of its lines in the text, in the text's order.
+std::vector<std::vector<size_t>> kahdestiKurssit(const Tuontiera& era);
 
 // The courses of the batch that come as new records (in New, those whose
 // names the old list lacks) while no column of the mapping gives their

@@ -56,6 +56,15 @@ std::string luettelo(const std::vector<T>& kaikki, size_t maara, size_t enintaan
     return t;
 }
 
+// "lines 3 and 244", "lines 3, 5 and 244".
+std::string rivienLuettelo(const std::vector<size_t>& numerot)
+{
+    std::string alku;
+    for (size_t i = 0; i + 1 < numerot.size(); ++i)
+        alku += (i > 0 ? ", " : "") + std::to_string(numerot[i]);
+    return taytaTeksti(tk::tuonti_rivit_ja(), {alku, std::to_string(numerot.back())});
+}
+
 } // namespace
 
 std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era,
@@ -69,6 +78,14 @@ std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuont
             kahdesti.size() == 1
                 ? taytaTeksti(tk::tuonti_kahdesti_yksi(), {nimet})
                 : taytaTeksti(tk::tuonti_kahdesti(), {std::to_string(kahdesti.size()), nimet}));
+    }
+    if (const auto kurssit = kahdestiKurssit(era); !kurssit.empty()) {
+        const std::string ryhmat =
+            luettelo<std::vector<size_t>>(kurssit, kurssit.size(), 5, &rivienLuettelo);
+        rivit.push_back(kurssit.size() == 1
+                            ? taytaTeksti(tk::tuonti_kurssit_kahdesti_yksi(), {ryhmat})
+                            : taytaTeksti(tk::tuonti_kurssit_kahdesti(),
+                                          {std::to_string(kurssit.size()), ryhmat}));
     }
     if (era.lukujaPuuttui > 0) {
         const std::string numerot =

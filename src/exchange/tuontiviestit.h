@@ -15,7 +15,8 @@ std::string tekstivianSelitys(const Tekstitarkistus& tarkistus);
 // it was the mapping that chose no field.
 std::string tuonninTulos(size_t maara, bool uudeksi, bool tyhjaKartta = false);
 // What the planner should look at after an import, one a line: the names
-// now twice in the list (the first few of them), the lines whose number
+// now twice in the list (the first few of them), the lines of courses the
+// batch holds more than once, the lines whose number
 // columns were empty or missing, the lines of courses whose periods their
 // sessions do not divide, and how many courses came without periods or
 // blocks as no column gave them; "" when there is nothing.

@@ -47,13 +47,16 @@ bool seuraaLinkit(const std::string& polku, std::string& kohde, std::string& vir
 }
 
 // access() says yes to everything for root, so a file whose owner may not
-// write it counts as read-only for the owner and for root alike.
-bool saaKorvata(const std::string& polku, const struct stat& tila)
+// write it counts as read-only for the owner and for root alike. Returns 0
+// when the file may be replaced, else the reason's errno: access() tells a
+// read-only file system (EROFS) from a refused permission.
+int korvausEsto(const std::string& polku, const struct stat& tila)
 {
     if (::access(polku.c_str(), W_OK) != 0)
-        return false;
+        return errno;
     const uid_t kayttaja = ::geteuid();
-    return (kayttaja != tila.st_uid && kayttaja != 0) || (tila.st_mode & S_IWUSR) != 0;
+    const bool saa = (kayttaja != tila.st_uid && kayttaja != 0) || (tila.st_mode & S_IWUSR) != 0;
+    return saa ? 0 : EACCES;
 }
 
 // Opens a fresh temporary file beside kohde, readable by its owner alone, and
@@ -147,8 +150,8 @@ bool tarkistaKohde(const std::string& kohde, struct stat& vanha, bool& vanhaOn, 
         virhe = syy(EISDIR);
     else if (vanhaOn && !S_ISREG(vanha.st_mode))
         virhe = tk_kielet::dialogiteksti_ei_tavallinen_tiedosto();
-    else if (vanhaOn && !saaKorvata(kohde, vanha))
-        virhe = syy(EACCES);
+    else if (const int esto = vanhaOn ? korvausEsto(kohde, vanha) : 0; esto != 0)
+        virhe = syy(esto);
     else
         return true;
     return false;
@@ -273,7 +276,16 @@ bool tarkistaKorvattava(const std::string& polku, std::string& virhe)
     std::string kohde;
     struct stat vanha;
     bool vanhaOn = false;
-    return seuraaLinkit(polku, kohde, virhe) && tarkistaKohde(kohde, vanha, vanhaOn, virhe);
+    if (!seuraaLinkit(polku, kohde, virhe) || !tarkistaKohde(kohde, vanha, vanhaOn, virhe))
+        return false;
+    // A new file needs a folder it may be made in; asked here, the refusal
+    // comes in the system's words, not a dialog's own.
+    const fs::path kansio = fs::path(kohde).parent_path();
+    if (!vanhaOn && ::access(kansio.empty() ? "." : kansio.c_str(), W_OK | X_OK) != 0) {
+        virhe = syy(errno);
+        return false;
+    }
+    return true;
 }
 
 bool kirjoitaUusiTiedosto(const std::string& polku, const std::string& sisalto, std::string& virhe)

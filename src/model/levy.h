@@ -48,7 +48,8 @@ bool kirjoitaAtomisesti(const std::string& polku, const std::string& sisalto, st
 
 // Whether kirjoitaAtomisesti would accept polku as its target, asked without
 // opening anything there, so a pipe at the name can hold nobody up. For a
-// dialog that would open the file itself.
+// dialog that would open the file itself. A file not there yet needs a
+// folder it may be made in.
 bool tarkistaKorvattava(const std::string& polku, std::string& virhe);
 
 // A file written in pieces and then put in place whole, the one way a file is

@@ -120,7 +120,10 @@ void luovutaMuokkaukset(const QWidget* paitsi)
 bool MuokkaustenVahti::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     const QEvent::Type t = tapahtuma->type();
-    if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && kohde->isWidgetType())
+    // A press inside a modal question answers that question only: the edits
+    // half made in the windows under it wait for the planner to come back.
+    if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && kohde->isWidgetType() &&
+        !static_cast<QWidget*>(kohde)->window()->isModal())
         luovutaMuokkaukset(static_cast<QWidget*>(kohde)->window());
     return QObject::eventFilter(kohde, tapahtuma);
 }

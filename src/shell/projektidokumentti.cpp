@@ -14,6 +14,8 @@
 #include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
+#include <utility>
+
 Projektidokumentti& Projektidokumentti::instanssi()
 {
     static Projektidokumentti dokumentti;
@@ -30,6 +32,7 @@ void Projektidokumentti::ilmoita(MuutosLaji laji, const QObject* lahettaja, int3
     m.korvattu = korvattu;
     m.heti = heti;
     m.lahettaja = lahettaja;
+    m.perumaton = std::exchange(perumaton_, false);
     if (ilmoitetaan_) {
         jono_.push_back(m);
         return;
@@ -50,6 +53,13 @@ void Projektidokumentti::ilmoita(MuutosLaji laji, const QObject* lahettaja, int3
         jono_.pop_front();
         emit muuttui(seuraava);
     }
+}
+
+void Projektidokumentti::ilmoitaPerumaton(MuutosLaji laji, const QObject* lahettaja, bool korvattu,
+                                          int32_t tietuelaji)
+{
+    perumaton_ = true;
+    ilmoita(laji, lahettaja, -1, korvattu, true, tietuelaji);
 }
 
 void Projektidokumentti::korvaaOsut(std::vector<osuma> osut, const QObject* lahettaja, bool heti)

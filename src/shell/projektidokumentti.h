@@ -53,6 +53,10 @@ struct Muutos {
     // Views that take time to refresh (the conflict list) do it now; when
     // false they may wait for their own timer.
     bool heti = true;
+    // The change has no undo (a booking, a compression, a builder pass, an
+    // import): the undo records kept from before it end here, as taking one
+    // back would give a timetable the planner never had.
+    bool perumaton = false;
     const QObject* lahettaja = nullptr;
 };
 
@@ -284,6 +288,9 @@ class Projektidokumentti : public QObject
     void lukkariLuettu(const struct ViiteKorjaus& k);
     void ilmoita(MuutosLaji laji, const QObject* lahettaja, int32_t tietue = -1,
                  bool korvattu = false, bool heti = true, int32_t tietuelaji = tietuelajiOsuma);
+    // ilmoita for a change that has no undo (Muutos::perumaton).
+    void ilmoitaPerumaton(MuutosLaji laji, const QObject* lahettaja, bool korvattu = false,
+                          int32_t tietuelaji = tietuelajiOsuma);
     void projektiVaihtui();
     // The week's one door: asks, applies, announces. False when cancelled
     // or nothing was made.
@@ -300,5 +307,6 @@ class Projektidokumentti : public QObject
     void passiAjettu(const QObject* lahettaja);
 
     bool ilmoitetaan_ = false;
+    bool perumaton_ = false; // the next announcement's Muutos::perumaton
     std::deque<Muutos> jono_;
 };

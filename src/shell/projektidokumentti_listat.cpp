@@ -23,6 +23,6 @@ bool Projektidokumentti::tuoListasta(Tuontiera era, const QObject* lahettaja)
     // Courses that lost a reference to the old list changed too.
     if (s.korjaus.aineet > 0 && laji != MuutosLaji::aineet)
         ilmoita(MuutosLaji::aineet, lahettaja, -1, false, true, lajiAine);
-    ilmoita(laji, lahettaja, -1, osutMuuttui, true, tuotu);
+    ilmoitaPerumaton(laji, lahettaja, osutMuuttui, tuotu);
     return true;
 }

@@ -38,7 +38,7 @@ int32_t Projektidokumentti::varaaTilat(const std::vector<std::pair<int32_t, int3
     }
     if (varattu > 0) {
         merkitseMuutetuksi();
-        ilmoita(MuutosLaji::osut, lahettaja);
+        ilmoitaPerumaton(MuutosLaji::osut, lahettaja);
     }
     return varattu;
 }
@@ -50,7 +50,7 @@ int32_t Projektidokumentti::tiivistaAamuun(int32_t laji, int32_t id, int32_t pai
     esteet = tulos.esteet;
     if (tulos.siirretyt > 0) {
         merkitseMuutetuksi();
-        ilmoita(MuutosLaji::osut, lahettaja);
+        ilmoitaPerumaton(MuutosLaji::osut, lahettaja);
     }
     return tulos.siirretyt;
 }
@@ -60,7 +60,7 @@ int32_t Projektidokumentti::tiivistaAamuun(int32_t laji, int32_t id, int32_t pai
 void Projektidokumentti::passiAjettu(const QObject* lahettaja)
 {
     muokattavaApp().tietojamuutettuLJ = true;
-    ilmoita(MuutosLaji::osut, lahettaja);
+    ilmoitaPerumaton(MuutosLaji::osut, lahettaja);
 }
 
 void Projektidokumentti::poistaHyppytunnit(const QObject* lahettaja)

@@ -66,6 +66,8 @@ void lukkarinaytto::projektiMuuttui(const Muutos& m)
     }
     if (m.korvattu || m.laji == MuutosLaji::projekti)
         unohdaOsumat();
+    else if (m.perumaton)
+        valintaMuuttui(); // empties the undo records
     if (m.korvattu || m.laji == MuutosLaji::projekti || m.laji == MuutosLaji::osut)
         piilotaSyy();
     if (m.laji == MuutosLaji::projekti || m.laji == MuutosLaji::resurssit ||

@@ -92,8 +92,8 @@ void aikageneraattori::projektiMuuttui(const Muutos& m)
 {
     if (m.laji == MuutosLaji::lukitus)
         paivitaKayttoRajoitus();
-    else if (m.laji == MuutosLaji::asetukset)
-        nimeaPaivat(); // the options may have renamed the days
+    else if (m.laji == MuutosLaji::asetukset || m.laji == MuutosLaji::projekti)
+        nimeaPaivat(); // the options or another project may have renamed the days
 }
 
 void aikageneraattori::CBajoitus_Action(QObject* lahettaja)

@@ -67,7 +67,6 @@ class aikageneraattori : public editoriIkkuna
 
     bool kasitteleKomento(const QString& kohdeNimi) override;
     void paivitaKomennot(KomentoTila& tila) override;
-    bool suljetaanProjektinVaihtuessa() const override { return true; }
     void ikkunaSuljetaan() override;
 
   protected:

@@ -310,3 +310,53 @@ TEST_F(ImportUse, NewOfTheSameNamesKeepsTheIdsAndMendsOnlyTheNamesLeftOut)
     EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
               std::vector<std::string>{});
 }
+
+// A course line pasted twice would be built twice: the import names both
+// lines, whether it adds the list or replaces it.
+TEST_F(ImportUse, ACourseLineGivenTwiceIsNamedByItsLines)
+{
+    dialogit::asetaKysymysKoukku([](const QString&) { return true; });
+    tuonti* vienti = avaaKomennolla("ToolsVienti");
+    vienti->UTF8(1)->setChecked(true);
+    valitse(vienti->resurssivalinta(1), lajiAine);
+    for (int i = 0; i < kenttarivit; ++i)
+        if (vienti->vientikruksi(i)->isVisible())
+            vienti->vientikruksi(i)->click();
+    tallennettava = polku("aineet.txt");
+    vienti->BevBut(2)->click();
+    ASSERT_EQ(vienti->helppi()->text(), "Done!");
+    // Line 3 pasted again at the end, as a spreadsheet row copied twice.
+    std::string teksti = lueTiedosto(tallennettava);
+    const char erotin = teksti.find('\r') != std::string::npos ? '\r' : '\n';
+    std::vector<std::string> rivit;
+    for (size_t alku = 0; alku < teksti.size();) {
+        const size_t loppu = std::min(teksti.find(erotin, alku), teksti.size());
+        rivit.push_back(teksti.substr(alku, loppu - alku));
+        alku = loppu + 1;
+    }
+    ASSERT_GT(rivit.size(), 3u);
+    rivit.push_back(rivit[2]);
+    teksti.clear();
+    for (const std::string& r : rivit)
+        teksti += r + erotin;
+    kirjoitaTiedosto(polku("kahdesti.txt"), teksti);
+    const QString n = QString::number(rivit.size());
+
+    for (const bool uudeksi : {true, false}) {
+        viestit.clear();
+        tuonti* w = avaaKomennolla("ToolsTuonti");
+        w->UTF8(0)->setChecked(true);
+        w->uudeksi()->setChecked(uudeksi);
+        avattava = polku("kahdesti.txt");
+        w->BevBut(0)->click();
+        valitse(w->resurssivalinta(0), lajiAine);
+        for (int i = 0; i < 9; ++i)
+            valitse(w->valintapop(i), i);
+        w->BevBut(1)->click();
+        ASSERT_EQ(viestit.size(), 1) << uudeksi;
+        EXPECT_TRUE(viestit[0].endsWith("\n\n1 course is in the list more than once: lines 3 and " +
+                                        n + "."))
+            << viestit[0].toStdString();
+        w->close();
+    }
+}

@@ -340,3 +340,51 @@ TEST_F(HandedDocuments, AHandOverAlwaysLeavesAWindowShown)
 }
 
 } // namespace
+
+// A project and its timetable handed over together, the project's save
+// question answered Cancel with a click: neither opens, and the timetable is
+// not offered to the project on screen either.
+TEST_F(HandedDocuments, CancelAtTheSaveQuestionDropsTheWholeHandOver)
+{
+    const QString esimerkit = QStringLiteral(TK_TEST_DATA_DIR "/../../examples/");
+    const QString oma = polku("koulu.ljpr");
+    ASSERT_TRUE(QFile::copy(esimerkit + "small-school.ljpr", oma));
+    ohjelma.sovellus->Event_OpenDocument(oma);
+    ASSERT_FALSE(App().aineet.empty());
+    ASSERT_GT(Projektidokumentti::instanssi().lisaaResurssi(
+                  lajiOpettaja, teeResurssi(0, 0, "Uusi Opettaja").apunimella("UO"), nullptr),
+              0);
+    const AppData ennen = App();
+    QStringList kysymykset;
+    dialogit::asetaKysymysKoukku([&](const QString& t) {
+        kysymykset << t;
+        return true;
+    });
+    tallevaroitus::asetaVastausKoukku(nullptr);
+    QStringList nahdyt;
+    QTimer vastaaja;
+    vastaaja.setInterval(10);
+    QObject::connect(&vastaaja, &QTimer::timeout, [&] {
+        if (auto* kysymys = qobject_cast<tallevaroitus*>(QApplication::activeModalWidget())) {
+            nahdyt << kysymys->kysymys();
+            QTest::mouseClick(kysymys->painike(1), Qt::LeftButton); // Cancel
+        }
+    });
+    vastaaja.start();
+    anna({esimerkit + "medium-school.ljpr", esimerkit + "medium-school.ljlj"});
+    EXPECT_TRUE(odota([&] {
+        return saapuneita == 1 && !QApplication::activeModalWidget() &&
+               ohjelma.sovellus->odottavatDokumentit().isEmpty() && !nahdyt.isEmpty();
+    }));
+    vastaaja.stop();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(nahdyt.size(), 1) << nahdyt.join('|').toStdString();
+    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join('|').toStdString();
+    EXPECT_EQ(App().nauttonimi, ennen.nauttonimi);
+    EXPECT_EQ(App().aineet, ennen.aineet);
+    EXPECT_EQ(App().opet, ennen.opet);
+    EXPECT_EQ(App().osut, ennen.osut);
+    EXPECT_TRUE(App().tietojamuutettuPR);
+    EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('|').toStdString();
+}

@@ -2,6 +2,7 @@
 // every dialog answered by a hook.
 #include "app/painikeikkuna.h"
 #include "app/sovellus.h"
+#include "editors/gui/aikageneraattori.h"
 #include "model/appdata.h"
 #include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
@@ -20,8 +21,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -339,6 +342,30 @@ TEST_F(ApplicationTest, ProjectDocumentClosesTheWorkWindowsAndKeepsOthers)
     ASSERT_FALSE(muu.isNull());
     EXPECT_TRUE(muu->isVisible());
     EXPECT_TRUE(painikeikkuna::avoin()->isVisible());
+}
+
+// The time generator works on whichever project is open: a new or opened
+// project leaves it open with what was typed in it.
+TEST_F(ApplicationTest, NewAndOpenProjectKeepTheTimeGeneratorAndItsValues)
+{
+    ohjelma.vastaus = TallennusVastaus::alaTallenna;
+    ohjelma.sovellus->Event_Open();
+    ASSERT_TRUE(suoritaKomento("ToolsAikaGene"));
+    ASSERT_EQ(aikageneraattori::avoimet().size(), 1);
+    QPointer<aikageneraattori> w = aikageneraattori::avoimet().front();
+    QLineEdit* alku = w->PaivanAlku(0);
+    QApplication::setActiveWindow(w);
+    alku->setFocus();
+    alku->selectAll();
+    QTest::keyClicks(alku, "0915");
+    const QString kirjoitettu = alku->text();
+    EXPECT_TRUE(suoritaKomento("FileUusiProje"));
+    ohjelma.sovellus->Event_OpenDocument(TK_TEST_DATA_DIR "/example.ljpr");
+    ASSERT_FALSE(muokattavaApp().aineet.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(alku->text(), kirjoitettu);
 }
 
 TEST_F(ApplicationTest, NewProjectEmptiesEverythingUnlessCancelled)

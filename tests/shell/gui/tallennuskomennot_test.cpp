@@ -2,14 +2,19 @@
 // the keys and the mouse as a planner does, with the file dialog opened for
 // real or answered by its hook.
 #include "app/painikeikkuna.h"
+#include "app/sovellus.h"
 #include "model/appdata.h"
 #include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
 #include "shell/dialogit.h"
+#include "shell/projektidokumentti.h"
 #include "tests/support/sovelluskiinnike.h"
+#include "tests/support/tietueet.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,4 +135,39 @@ TEST_F(SaveCommands, SaveTimetableAsOffersTheProjectsName)
     });
     EXPECT_EQ(ehdotus, "kbschool.ljlj");
     EXPECT_TRUE(App().tiedostolukkarinimi.empty()); // cancelled: nothing saved
+}
+
+// A project named bare on the command line, in its own folder, is saved back
+// to its file by Ctrl+S, with no dialog, even once the folder the program
+// runs in is another.
+TEST_F(SaveCommands, AProjectStartedByItsBareNameIsSavedInPlace)
+{
+    const QString polku = ohjelma.polku("koulu.ljpr");
+    ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/../../examples/small-school.ljpr", polku));
+    const QString alku = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ohjelma.kansio.path()));
+    ohjelma.sovellus->avaaDokumentit(komentorivinDokumentit({QStringLiteral("koulu.ljpr")}));
+    ASSERT_TRUE(QDir::setCurrent(alku));
+    ASSERT_FALSE(App().aineet.empty()) << ohjelma.viestit.join('|').toStdString();
+    const int32_t id = Projektidokumentti::instanssi().lisaaResurssi(
+        lajiOpettaja, teeResurssi(0, 0, "Uusi Opettaja").apunimella("UO"), nullptr);
+    ASSERT_GT(id, 0);
+    const AppData ennen = App();
+    int kysytty = 0;
+    dialogit::asetaTiedostoKoukku([&](bool, const QString&) {
+        ++kysytty;
+        return QString();
+    });
+    paletti = painikeikkuna::avoin();
+    QApplication::setActiveWindow(paletti);
+    QTest::keyClick(paletti, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(kysytty, 0);
+    EXPECT_FALSE(App().tietojamuutettuPR);
+    EXPECT_EQ(App().tiedostonimi, polku.toStdString());
+
+    AppData luettu;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(polku.toStdString(), luettu, virhe)) << virhe;
+    EXPECT_EQ(luettu.opet, ennen.opet);
+    EXPECT_EQ(luettu.aineet, ennen.aineet);
 }

@@ -12,6 +12,7 @@
 #include "model/appdata.h"
 #include "model/appdata_omistaja.h"
 #include "model/globaalit.h"
+#include "model/siirto.h"
 #include "model/viikko.h"
 #include "shell/dialogit.h"
 #include "shell/ikkunajarjestys.h"
@@ -20,6 +21,7 @@
 #include "shell/tallevaroitus.h"
 #include "tests/support/oudotviikot.h"
 #include "tests/support/sovelluskiinnike.h"
+#include "tests/support/tallennustarkistus.h"
 #include "tools/gui/optitools.h"
 
 #include <QAbstractItemModel>
@@ -27,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,4 +252,82 @@ TEST_F(ToolsUse, TheDayCommandsActOnTheChosenWeekday)
         }
     }
     EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('\n').toStdString();
+}
+
+// A lesson dragged, then rooms booked, which has no undo: Ctrl+Z then takes
+// back nothing, as the drag lies under the booking, and Undo greys. The pair
+// saved holds the timetable the planner saw, lesson by lesson.
+TEST_F(ToolsUse, UndoDoesNotReachPastABooking)
+{
+    ohjelma.sovellus->Event_OpenDocument(esimerkki("small-school.ljpr"));
+    ohjelma.sovellus->Event_OpenDocument(esimerkki("small-school.ljlj"));
+    AppData& app = muokattavaApp();
+    ASSERT_FALSE(app.osut.empty());
+    painikeikkuna* paletti = painikeikkuna::avoin();
+    paletti->BBpainike(5)->click();
+    ASSERT_EQ(lukkarinaytto::avoimet().size(), 1);
+    lukkarinaytto* naytto = lukkarinaytto::avoimet().front();
+    naytto->PopupHaku0()->setCurrentIndex(1); // classes
+    naytto->PopupHaku1()->setCurrentIndex(0);
+    lukkarikangas* kangas = naytto->Canvas1();
+    kangas->grab();
+
+    // A lesson of the class shown and a period it may move to.
+    const int32_t luokka = app.ryh[0].idnro;
+    int32_t indeksi = -1, kohde = 0;
+    for (size_t i = 0; i < app.osut.size() && kohde == 0; ++i) {
+        const osuma& o = app.osut[i];
+        if (o.aikatauluID <= 0 ||
+            std::find(o.ryhmanID.begin(), o.ryhmanID.end(), luokka) == o.ryhmanID.end())
+            continue;
+        for (int32_t t = 1; t <= int32_t(app.tuntiajat.size()) && kohde == 0; ++t)
+            if (t != o.aikatauluID && siirronEsteet(app, int32_t(i), t) == 0)
+                indeksi = int32_t(i), kohde = t;
+    }
+    ASSERT_GT(kohde, 0);
+    const auto solu = [&](int32_t k) {
+        const int S = static_cast<int>(kangas->gridiy.size()) - 1;
+        const int d = (k - 1) / S, r = (k - 1) % S;
+        return QPoint(kangas->gridix[size_t(d)] + 50, kangas->gridiy[size_t(r)] + 10);
+    };
+    const auto hiiri = [&](QEvent::Type tyyppi, QPoint p) {
+        QMouseEvent e(tyyppi, QPointF(p), kangas->mapToGlobal(QPointF(p)),
+                      tyyppi == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      tyyppi == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(kangas, &e);
+    };
+    const QPoint mista = solu(app.osut[size_t(indeksi)].aikatauluID), minne = solu(kohde);
+    hiiri(QEvent::MouseButtonPress, mista);
+    hiiri(QEvent::MouseMove, minne);
+    hiiri(QEvent::MouseButtonRelease, minne);
+    ASSERT_EQ(app.osut[size_t(indeksi)].aikatauluID, kohde);
+    ASSERT_TRUE(laskeKomentotila(naytto).onSallittu(QLatin1String(komento::EditUndo)));
+
+    paletti->BBpainike(7)->click();
+    ASSERT_EQ(optitools::avoimet().size(), 1);
+    optitools* tyokalut = optitools::avoimet().front();
+    tyokalut->Poppi(4)->setCurrentIndex(0);
+    tyokalut->Poppi(1)->setCurrentIndex(0);
+    const std::vector<int32_t> tilatEnnen = kentta(app.osut, &osuma::paikanID);
+    tyokalut->PushButton1()->click();
+    ASSERT_NE(kentta(app.osut, &osuma::paikanID), tilatEnnen);
+    const std::vector<osuma> varattu = app.osut;
+
+    naytto->activateWindow();
+    QApplication::setActiveWindow(naytto);
+    EXPECT_FALSE(laskeKomentotila(naytto).onSallittu(QLatin1String(komento::EditUndo)));
+    QTest::keyClick(kangas, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(app.osut, varattu);
+
+    const std::vector<std::string> viat =
+        tallennaJaTarkistaKoulu(app, ohjelma.kansio.path().toStdString());
+    EXPECT_TRUE(viat.empty()) << viat.front();
+    AppData luettu;
+    ASSERT_TRUE(lueKouluTakaisin(ohjelma.kansio.path().toStdString(), luettu));
+    ASSERT_EQ(luettu.osut.size(), varattu.size());
+    for (size_t i = 0; i < varattu.size(); ++i) {
+        EXPECT_EQ(luettu.osut[i].aikatauluID, varattu[i].aikatauluID) << i;
+        EXPECT_EQ(luettu.osut[i].paikanID, varattu[i].paikanID) << i;
+    }
 }
