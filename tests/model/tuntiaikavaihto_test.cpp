@@ -2,6 +2,7 @@
 // unavailable times following their periods by weekday and start.
 #include "model/tuntiaikavaihto.h"
 
+#include "tests/support/testikieli.h"
 #include "tests/support/testiviikko.h"
 #include "tests/support/tietueet.h"
 #include "tests/support/tuntienajat.h"
@@ -148,7 +149,7 @@ TEST(NewWeek, TheWeekdayListsAreTheLanguagesThenTheUsers)
     AppData app;
     app.g_paivalista_taysi = "Lun,Mar,Mer,Jeu,Ven,Sam,Dim";
     const std::vector<std::string> l = tunnetutPaivalistat(app);
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
     EXPECT_EQ(
         l, (std::vector<std::string>{"Lun,Mar,Mer,Jeu,Ven,Sam,Dim", testiviikko::paivatEnglanniksi,
                                      testiviikko::paivatEnglanniksi, testiviikko::paivatSuomeksi}));
