@@ -70,13 +70,7 @@ void Laadinta::valmistelePaivat()
         valmisteleSekaisinPaivat(viikko);
     }
 
-    // The packed weekday list: two characters of each of at most seven names.
-    tiheaPaivalista_.clear();
     paivaNimia_ = viikko.paivaNimia;
-    if (paivaNimia_ > 1) {
-        for (int32_t k = 1; k <= std::min(paivaNimia_, viikonpaivia); ++k)
-            tiheaPaivalista_ += viikko.paivat[size_t(k - 1)].etuliite;
-    }
 
     // What the passes read of every period, and the day of each day key as
     // the week numbers its days: the day-shape terms then hold whatever

@@ -212,8 +212,6 @@ class Laadinta
     // Runs tarkista() after every improvement step, kept or taken back; the
     // first difference ends the run as a fault (virhe(), virheessa).
     void tarkistaAskeleet(bool paalla) { tarkistaAskeleet_ = paalla; }
-    // Time, goodness and weekday text of every placement cleared.
-    void nollaaKaikkiAikaIDt();
     // The final squeeze: gap and morning passes, rescore, list.
     void loppurutistusLooppi();
     // Sums of the placements; sets hyvyyslukema and the listing flags.
@@ -239,7 +237,6 @@ class Laadinta
     // --- day lists -------------------------------------------------------------
     const std::vector<int32_t>& ekatunnit() const { return ekatunnit_; }
     const std::vector<int32_t>& paivat() const { return paivat_; }
-    const std::string& tiheaPaivalista() const { return tiheaPaivalista_; }
 
     const VaiheAjat& vaiheAjat() const { return ajat_; }
 
@@ -372,9 +369,8 @@ class Laadinta
     // never reaches into the next day, also past the seventh.
     std::vector<int32_t> paivanLoput_;
     std::vector<int32_t> paivat_; // the weekday of each day
-    std::string tiheaPaivalista_;
-    int32_t paivaRuneja_ = 0; // day runs in the periods, before the cut at seven
-    int32_t paivaNimia_ = 0;  // weekday names, before the cut at seven
+    int32_t paivaRuneja_ = 0;     // day runs in the periods, before the cut at seven
+    int32_t paivaNimia_ = 0;      // weekday names, before the cut at seven
 
     std::vector<JaksonTiedot> jaksot_; // one per period, by position
     int32_t paivaAvaimia_ = 1;         // distinct day prefixes of the period names; 0 is ""

@@ -134,15 +134,6 @@ void Laadinta::osumanluontiLooppi()
     ajatosumilleLooppi();
 }
 
-void Laadinta::nollaaKaikkiAikaIDt()
-{
-    for (osuma& o : app_.osut) {
-        o.aikatauluID = 0;
-        o.terveys = 0;
-        o.viikonpaiva.clear();
-    }
-}
-
 void Laadinta::nollaaKaikkiTerveysTiedot()
 {
     for (osuma& o : app_.osut)

@@ -1,7 +1,12 @@
-// Improvement steps: from the accepted timetable, take a few weak lesson
-// blocks apart (or one class's whole day), put them back with the repair
-// draw, run the gap and morning passes on the classes they touch, rescore
-// what changed, and keep the result only when the mean did not fall.
+// Improvement steps from the accepted timetable. Every other step, drawn at
+// random, is a chain swap: a weak block moves to another of its starts and
+// the blocks of its classes there trade places with it. The other steps take
+// a few weak blocks (or one class's whole day) apart and put them back with
+// the repair draw; while blocks are without a time, now and then a step tries
+// to place one of them instead. The gap and morning passes then run on the
+// classes the draw touched. A step that leaves a class fewer days with a
+// lesson is taken back unscored; any other is rescored where it changed and
+// kept when the goodness sum did not fall, or when it placed a block.
 #include "builder/parannus.h"
 #include "builder/arpoja.h"
 #include "builder/korjaaja.h"

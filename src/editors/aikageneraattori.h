@@ -25,9 +25,11 @@ struct AikaAsetukset {
     std::string tunti, tauko, lounas, lounaanAlku, kahvi, kahvinAlku;
 };
 
-// The day prefixes, Monday first: the first two characters of each name of
-// the comma-separated list. A list of one name gives none, a day beyond the
-// list the empty prefix.
+// The day prefixes, Monday first: of each of the first seven names of the
+// comma-separated list, its shortest start of two characters or more that
+// begins no other name (paivienLyhenteet), so the periods named with them
+// read back day by day. A list of one name gives none, a day beyond the list
+// the empty prefix.
 std::array<std::string, viikonpaivia> paivienEtuliitteet(const std::string& viikonpaivalista);
 
 // More than one a minute over seven days of 25 hours, which no tidied time

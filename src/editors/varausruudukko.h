@@ -1,9 +1,10 @@
 // The unavailable-times grid of the resource editor: one column per day of
-// the week (at most seven), one row per period of the first day. Its day
-// cells are numbered column by column from 1, so that the cell in row r and
-// day column c (from 1) has the number (c - 1) * rows + r + 1, which is the
-// id of the period standing there while every day has as many periods as the
-// first. A resource's varatutAjat holds these numbers.
+// the week (at most seven) and the timetable's rows. A day cell shows the
+// period at its weekday and start, where the timetable's grid puts it, and
+// a resource's varatutAjat holds the ids of the periods of its marked cells;
+// an id that no cell shows stays in the list as it was. The free functions
+// below serve a grid without the project's week, numbered column by column
+// from 1: row r and day column c (from 1) is cell (c - 1) * rows + r + 1.
 #pragma once
 
 #include "model/records.h"

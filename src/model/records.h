@@ -76,7 +76,7 @@ struct osuma {
     // classes, so a timetable of a million placements reads into well under
     // eight times its file.
     TiivisLista ryhmanID;              // its course's classes
-    TiivisTeksti viikonpaiva;          // weekday word of its period, for the builder's passes
+    TiivisTeksti viikonpaiva;          // weekday text as its file had it; cleared with its time
     TiivisTeksti aputieto;             // spare text, never set
     double kertaaViikossa = 0;         // lesson blocks a week of its course
     double tuntiaKerrallaan = 0;       // periods of its lesson block

@@ -144,7 +144,6 @@ TEST(DayLists, WeekdaysAndFirstPeriods)
     Laadinta l(app, tila);
     EXPECT_EQ(l.ekatunnit(), (std::vector<int32_t>{1, 9, 17, 25, 33, 0, 0}));
     EXPECT_EQ(l.paivat(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(l.tiheaPaivalista(), "MaTiKeToPeLaSu");
 
     // Monday, Tuesday, Monday's first period again: a time given twice is
     // no day of its own.
@@ -165,10 +164,6 @@ TEST(DayLists, WeekdaysAndFirstPeriods)
     Laadinta l3(kaanteinen, tila);
     EXPECT_EQ(l3.ekatunnit(), (std::vector<int32_t>{3, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(l3.paivat(), (std::vector<int32_t>{1, 2}));
-
-    AppData yksiNimi = viikko(1, 3);
-    yksiNimi.g_paivalista_taysi = "Maanantai";
-    EXPECT_EQ(Laadinta(yksiNimi, tila).tiheaPaivalista(), "");
 }
 
 TEST(DayLists, MoreThanSevenDaysAreCutWithAWarning)
@@ -179,7 +174,6 @@ TEST(DayLists, MoreThanSevenDaysAreCutWithAWarning)
     LaadinnanTila tila;
     Laadinta l(app, tila, nullptr, &k);
     EXPECT_EQ(l.paivat().size(), 7u);
-    EXPECT_EQ(l.tiheaPaivalista().size(), 14u);
     l.ilmoitaAlussa();
     EXPECT_EQ(k.varoitukset, (std::vector<LaadintaVaroitus>{LaadintaVaroitus::liikaaPaivia}));
 }

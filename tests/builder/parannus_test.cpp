@@ -113,7 +113,7 @@ TEST(Improvement, StepRescoringEqualsAFullRescore)
             }
             const int64_t summa = l.pisteytaSiirretyt(siirretyt);
             const std::vector<int32_t> odotettu = taysiPisteytys(app);
-            ASSERT_EQ(l.tarkistaOsaPisteet(), "") << "step " << askel;
+            ASSERT_EQ(l.tarkista(), "") << "step " << askel;
             ASSERT_TRUE(samatPisteet(app, odotettu)) << "step " << askel;
             nollia += int(std::count(odotettu.begin(), odotettu.end(), 0));
             ASSERT_EQ(summa, summaa(odotettu));
@@ -156,7 +156,7 @@ TEST(Improvement, AnUndoneStepLeavesTheScoresOfAFullRescore)
             summa = uusi;
         }
         const std::vector<int32_t> odotettu = taysiPisteytys(app);
-        ASSERT_EQ(l.tarkistaOsaPisteet(), "") << "step " << askel;
+        ASSERT_EQ(l.tarkista(), "") << "step " << askel;
         ASSERT_TRUE(samatPisteet(app, odotettu)) << "step " << askel;
         ASSERT_EQ(summa, summaa(odotettu));
     }
@@ -239,7 +239,7 @@ TEST(Improvement, MovesThatEmptyOrFillADayRescoreAsAFullRescore)
             }
             const std::vector<int32_t> ennen = pisteet(app);
             const int64_t uusi = l.pisteytaSiirretyt(siirretyt);
-            ASSERT_EQ(l.tarkistaOsaPisteet(), "") << "step " << askel;
+            ASSERT_EQ(l.tarkista(), "") << "step " << askel;
             ASSERT_TRUE(samatPisteet(app, taysiPisteytys(app))) << "step " << askel;
             if (arpa.valilta(3) == 1) {
                 peruAskel(l, app, siirretyt, ajat, summa);
@@ -337,9 +337,68 @@ TEST(Improvement, TheAcceptedMeanNeverFalls)
         ASSERT_EQ(kaksoisvaraukset(app), 0);
         ASSERT_EQ(palautaTuntiKonfliktit(app), "");
         ASSERT_TRUE(samatPisteet(app, taysiPisteytys(app)));
+        ASSERT_EQ(l.tarkista(), "") << "batch " << era;
     }
     EXPECT_GT(l.vaiheAjat().hyvaksytyt, 0);
     EXPECT_GT(edellinen, lammitetty);
+}
+
+// The self-check covers the empty-class-day rule's counts as well: a lesson
+// moved to another day with only the rescore told leaves them behind, and
+// the check names its class; a move within its day leaves them right.
+TEST(Improvement, TheSelfCheckFindsClassDayCountsLeftBehind)
+{
+    AppData app;
+    teeKoulu(app, KoulunKoko::pieni, 4);
+    LaadinnanTila tila;
+    tila.siemen = 4;
+    tila.terveysraja = 1000; // never reached
+    Laadinta l(app, tila);
+    l.asetaParannusEra(5, 0);
+    l.osumanluontiLooppi();
+    for (int g = 0; g < 500 && !tila.lammitysOhi; ++g)
+        l.ajatosumilleLooppi();
+    ASSERT_TRUE(tila.lammitysOhi);
+    l.ajatosumilleLooppi(); // a batch of steps, which counts the days
+    ASSERT_FALSE(tila.virheessa);
+    ASSERT_EQ(l.tarkista(), "");
+
+    const std::vector<int32_t> ekat = l.ekatunnit();
+    auto paiva = [&](int32_t t) {
+        int32_t d = -1;
+        for (size_t k = 0; k < ekat.size(); ++k)
+            if (ekat[k] >= 1 && ekat[k] <= t)
+                d = int32_t(k);
+        return d;
+    };
+    const auto valittu = std::find_if(app.osut.begin(), app.osut.end(), [](const osuma& o) {
+        return o.aikatauluID >= 1 && o.ryhmanID.size() == 1;
+    });
+    ASSERT_NE(valittu, app.osut.end());
+    const int32_t i = valittu->osumaID;
+    const int32_t aika = valittu->aikatauluID;
+    const int32_t P = int32_t(app.tuntiajat.size());
+    int32_t samaPaiva = 0, toinenPaiva = 0;
+    for (int32_t t = 1; t <= P; ++t) {
+        if (t != aika && paiva(t) == paiva(aika) && samaPaiva == 0)
+            samaPaiva = t;
+        if (paiva(t) != paiva(aika) && toinenPaiva == 0)
+            toinenPaiva = t;
+    }
+    ASSERT_GT(samaPaiva, 0);
+    ASSERT_GT(toinenPaiva, 0);
+
+    app.osut[size_t(i)].aikatauluID = samaPaiva;
+    l.pisteytaSiirretyt({i});
+    EXPECT_EQ(l.tarkista(), "");
+
+    app.osut[size_t(i)].aikatauluID = toinenPaiva;
+    l.pisteytaSiirretyt({i});
+    EXPECT_EQ(l.tarkistaOsaPisteet(), "");
+    const std::string viesti = l.tarkista();
+    EXPECT_NE(viesti.find("class " + std::to_string(valittu->ryhmanID[0]) + ", lessons on day"),
+              std::string::npos)
+        << viesti;
 }
 
 // A warm-up generation redraws the lessons at or below 10 however high the

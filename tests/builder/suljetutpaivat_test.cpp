@@ -105,7 +105,7 @@ TEST(ClosedDay, TheStepRescoreAgreesWithAFullRescore)
         const int32_t ennen = app.osut[size_t(i)].aikatauluID;
         app.osut[size_t(i)].aikatauluID = arpa.valilta(32);
         const int64_t uusi = l.pisteytaSiirretyt({i});
-        ASSERT_EQ(l.tarkistaOsaPisteet(), "") << "step " << askel;
+        ASSERT_EQ(l.tarkista(), "") << "step " << askel;
         AppData kopio = app;
         ASSERT_TRUE(samatPisteet(app, taysiPisteytys(kopio))) << "step " << askel;
         if (arpa.valilta(3) == 1) {

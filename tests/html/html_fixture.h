@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "tests/support/testikieli.h"
 #include "tests/support/testiviikko.h"
 #include "tests/support/tietueet.h"
 #include "texts/tekstihaku.h"
@@ -91,7 +92,7 @@ class HtmlTesti : public ::testing::Test
     void TearDown() override
     {
         std::filesystem::remove_all(kansio);
-        tekstihaku::kaytaYmparistonKielta();
+        testikieli::englanniksi();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "html/lukkaritaulukko.h"
 #include "html/vanhasivusto.h"
 #include "model/levy.h"
+#include "tests/support/testikieli.h"
 #include "tests/support/tietueet.h"
 #include "texts/tekstihaku.h"
 
@@ -86,7 +87,7 @@ class OlderSite : public ::testing::Test
     void TearDown() override
     {
         fs::remove_all(kansio);
-        tekstihaku::kaytaYmparistonKielta();
+        testikieli::englanniksi();
     }
     fs::path kansio;
 };

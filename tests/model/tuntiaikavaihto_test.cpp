@@ -2,6 +2,7 @@
 // unavailable times following their periods by weekday and start.
 #include "model/tuntiaikavaihto.h"
 
+#include "tests/support/testikieli.h"
 #include "tests/support/testiviikko.h"
 #include "tests/support/tietueet.h"
 #include "tests/support/tuntienajat.h"
@@ -148,7 +149,7 @@ TEST(NewWeek, TheWeekdayListsAreTheLanguagesThenTheUsers)
     AppData app;
     app.g_paivalista_taysi = "Lun,Mar,Mer,Jeu,Ven,Sam,Dim";
     const std::vector<std::string> l = tunnetutPaivalistat(app);
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
     // The planner's, the running language's, the tables', then the common
     // languages', English and Finnish first.
     ASSERT_GE(l.size(), 6u);

@@ -3,6 +3,7 @@
 #include "model/viikonjarjestys.h"
 
 #include "model/appdata.h"
+#include "tests/support/testikieli.h"
 #include "tests/support/testiviikko.h"
 #include "tests/support/tietueet.h"
 #include "tests/support/tuntienajat.h"
@@ -149,5 +150,5 @@ TEST(WeekOrder, TheQuestionCountsWhatIsLostInOneOrMany)
         EXPECT_EQ(viikonVaihdonKysymys(v), t.kysymys);
         EXPECT_EQ(v.menettaa(), !t.kysymys.empty());
     }
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
 }

@@ -1,3 +1,4 @@
+#include "tests/support/testikieli.h"
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
@@ -32,7 +33,7 @@ class TextLookup : public testing::Test
     }
     void TearDown() override
     {
-        tekstihaku::kaytaYmparistonKielta();
+        testikieli::englanniksi();
         fs::remove_all(kansio);
     }
     void kirjoita(const std::string& nimi, const std::string& sisalto)

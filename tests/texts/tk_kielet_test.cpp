@@ -1,4 +1,5 @@
 // The texts that callers join, split or compare, in English and in Finnish.
+#include "tests/support/testikieli.h"
 #include "texts/kaannostaulu.h"
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
@@ -33,7 +34,7 @@ class KaannetytTekstit : public testing::TestWithParam<const char*>
 {
   protected:
     void SetUp() override { tekstihaku::kaytaKielta(GetParam()); }
-    void TearDown() override { tekstihaku::kaytaYmparistonKielta(); }
+    void TearDown() override { testikieli::englanniksi(); }
 };
 
 bool alkaaYhdellaValilla(const std::string& s)
@@ -97,7 +98,7 @@ TEST(ProgramTexts, BuiltInEnglishWithoutTable)
               "Room is occupied. Teacher is occupied. Class is occupied. ");
     EXPECT_EQ(tk_kielet::LocalResurssiKansio(), "en.lproj");
     EXPECT_EQ(tk_kielet::dialogiteksti_ei_validi_projekti(), "Not a valid project file!");
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
 }
 
 TEST(ProgramTexts, FinnishTextsWhereTheyCarryBehaviour)
@@ -109,7 +110,7 @@ TEST(ProgramTexts, FinnishTextsWhereTheyCarryBehaviour)
     EXPECT_EQ(tk_kielet::Viikonpaivalista(),
               "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai");
     EXPECT_EQ(tk_kielet::LocalResurssiKansio(), "fi.lproj");
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
 }
 
 TEST(ProgramTexts, FinnishTableCoversExactlyTheKnownKeys)

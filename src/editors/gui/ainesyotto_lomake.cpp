@@ -78,6 +78,13 @@ void ainesyotto::CreateControls()
         e->setVisible(!piilorivi(i));
         if (i == 6 || i == 7 || i == 8)
             lomake::vainNumerot(e);
+        if (i == 9) {
+            // Chosen from its picker only: on the window's ground, so it does
+            // not look like a field to type in.
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Window));
+            e->setPalette(p);
+        }
         askentta_[size_t(i)] = e;
     }
     askentta_[7]->setText(QStringLiteral("1"));

@@ -30,6 +30,7 @@
 #include "shell/tallevaroitus.h"
 #include "shell/tkikkuna.h"
 #include "tests/support/sovelluskiinnike.h"
+#include "tests/support/testikieli.h"
 #include "texts/taytto.h"
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
@@ -535,7 +536,7 @@ class KuvatekstitTest : public ::testing::Test
     void TearDown() override
     {
         ohjelma.lopeta();
-        tekstihaku::kaytaYmparistonKielta();
+        testikieli::englanniksi();
     }
     // The program started afresh in the language in force; every question
     // is answered No and every save question Don't Save.

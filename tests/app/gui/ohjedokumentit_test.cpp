@@ -3,6 +3,7 @@
 // from an installed tree.
 #include "app/ohjeet.h"
 #include "shell/dialogit.h"
+#include "tests/support/testikieli.h"
 #include "texts/tekstihaku.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ TEST(HelpDocumentsTest, EveryHelpItemOpensItsBuiltDocument)
             EXPECT_TRUE(sisalto.contains("/Subtype /Image"));
         }
     }
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
     EXPECT_NE(lue(QDir(kansio).filePath("Manual.pdf")),
               lue(QDir(kansio).filePath("fi.lproj/Manual_fi.pdf")));
     EXPECT_TRUE(
@@ -118,7 +119,7 @@ TEST(HelpDocumentsTest, ADocumentTheSystemCannotOpenIsNamedWithItsFolder)
                                          QString::fromUtf8(o.kansiossa) +
                                          QDir::toNativeSeparators(tiedosto.absolutePath())});
     }
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
 }
 
 TEST(HelpDocumentsTest, TheOpenerProgramsOutcomeDecidesWhetherTheUserIsTold)
@@ -176,7 +177,7 @@ TEST(HelpDocumentsTest, TheOpenerProgramsOutcomeDecidesWhetherTheUserIsTold)
     }
     asetaAvausOhjelma(oletus);
     asetaOhjelmanHaku(nullptr);
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
 }
 
 TEST(HelpDocumentsTest, NoProgramForPdfIsToldAtOnceAndARunningOpenerShowsABusyCursor)
@@ -233,7 +234,7 @@ TEST(HelpDocumentsTest, NoProgramForPdfIsToldAtOnceAndARunningOpenerShowsABusyCu
     dialogit::poistaKoukut();
     asetaOhjelmanHaku(nullptr);
     asetaAvausOhjelma(oletus);
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
 }
 
 // The desktop is asked in the background: a slow xdg-mime on the path keeps
@@ -302,7 +303,7 @@ TEST(HelpDocumentsTest, TheDesktopIsAskedInTheBackgroundUnderABusyCursor)
     dialogit::poistaKoukut();
     asetaAvausOhjelma(oletus);
     qputenv("PATH", polku);
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
 }
 
 // Where poppler's pdftohtml finds the words and the pictures of each page,
@@ -415,6 +416,6 @@ TEST(HelpDocumentsTest, InstallPutsTheDocumentsWhereTheHelpMenuLooks)
         ASSERT_EQ(a.polut.size(), 1);
         EXPECT_EQ(QDir::cleanPath(a.polut[0]), QDir(kansio).filePath(t.polku));
     }
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
     asetaResurssikansio({});
 }

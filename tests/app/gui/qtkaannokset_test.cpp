@@ -1,5 +1,6 @@
 // Qt's own words (standard buttons here) follow the program's language.
 #include "app/qtkaannokset.h"
+#include "tests/support/testikieli.h"
 #include "texts/tekstihaku.h"
 
 #include <QDialogButtonBox>
@@ -38,6 +39,6 @@ TEST(QtTranslationsTest, StandardButtonsSpeakTheProgramsLanguage)
         EXPECT_EQ(painikkeet.button(QDialogButtonBox::Close)->text().remove('&'),
                   QString::fromUtf8(t.sulje));
     }
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
     asennaQtKaannokset();
 }

@@ -5,6 +5,7 @@
 #include "model/appdata_omistaja.h"
 #include "nayttoapu.h"
 #include "shell/projektidokumentti.h"
+#include "tests/support/testikieli.h"
 #include "tests/support/tietueet.h"
 #include "texts/tekstihaku.h"
 
@@ -335,7 +336,7 @@ TEST_F(DisplayWindow, FontGroupsInEachLanguage)
             EXPECT_TRUE(n.fonttimaarittely(i)->rect().contains(koko));
         }
     }
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
 }
 
 // Every stop of the Tab key is a control the planner sees, so the focus

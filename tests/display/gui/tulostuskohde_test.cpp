@@ -1,4 +1,5 @@
 #include "display/gui/lukkarinaytto.h"
+#include "tests/support/testikieli.h"
 #include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 #include "tulostusapu.h"
@@ -55,8 +56,9 @@ TEST_F(Printing, ATargetTheFileLayerRefusesEndsThePrintAtOnceWithItsReason)
              ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                           QFileDevice::ReadOther));
          },
-         "Permission denied"},
-        {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, "Is a directory"},
+         testikieli::jarjestelmanSyy(EACCES)},
+        {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); },
+         testikieli::jarjestelmanSyy(EISDIR)},
     };
     int n = 0;
     for (const Tapaus& t : tapaukset) {
@@ -234,10 +236,10 @@ TEST_F(Printing, WithoutProcThePrintNamesTheFileAndTheReason)
     const int sivuja = kangas.tulostalukkari(muokattavaApp(), lajiOpettaja, 1);
     ::umount2("/proc", MNT_DETACH);
     EXPECT_EQ(sivuja, 0);
-    const QString odotettu =
-        pdf + QStringLiteral(": ") +
-        QString::fromStdString(taytaTeksti(tk_kielet::tulostus_putki_puuttuu(),
-                                           {"/proc/self/fd/N", "No such file or directory"}));
+    const QString odotettu = pdf + QStringLiteral(": ") +
+                             QString::fromStdString(taytaTeksti(
+                                 tk_kielet::tulostus_putki_puuttuu(),
+                                 {"/proc/self/fd/N", testikieli::jarjestelmanSyy(ENOENT)}));
     EXPECT_EQ(
         viestit.join('\n')
             .replace(QRegularExpression("/proc/self/fd/[0-9]+"), QStringLiteral("/proc/self/fd/N"))

@@ -6,6 +6,7 @@
 
 #include "editors/gui/aikageneraattori.h"
 #include "model/appdata_omistaja.h"
+#include "tests/support/testikieli.h"
 #include "texts/tekstihaku.h"
 
 #include <QPushButton>
@@ -28,7 +29,7 @@ class AikaTesti : public SyottoTesti
                 w->close();
         }
         SyottoTesti::TearDown();
-        tekstihaku::kaytaYmparistonKielta();
+        testikieli::englanniksi();
     }
 
     static aikageneraattori* avaaGeneraattori() { return avaaUusi<aikageneraattori>(); }

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace
 {
@@ -96,6 +97,30 @@ TEST_F(CourseEditorWindow, OpensEmptyWithTheCoursesListedAndThePickersFilled)
     rekisteroiAineIkkuna();
     EXPECT_TRUE(avaaIkkunatehtaalla(komento::ExtraAineSyotto));
     EXPECT_EQ(ainesyotto::avoimet().size(), 3);
+}
+
+// Times of teaching comes from its picker alone: keys typed into it change
+// neither the field nor the course, and it stands on the window's ground
+// where a field that takes typing is white.
+TEST_F(CourseEditorWindow, TimesOfTeachingTakesNoTypingAndLooksSo)
+{
+    ainesyotto* w = avaaKurssit();
+    w->show();
+    valitseKurssi(w, 0);
+    ASSERT_EQ(w->askentta(9)->text(), "3");
+    kirjoita(w->askentta(9), "2", false);
+    QTest::keyClick(w->askentta(9), Qt::Key_Tab);
+    valitseKurssi(w, 1);
+    valitseKurssi(w, 0);
+    EXPECT_EQ(w->askentta(9)->text(), "3");
+    EXPECT_EQ(muokattavaApp().aineet[0].kerratKokoJaksoaKohti, 3);
+
+    // The ground a little inside the right end of the frame, past any text.
+    auto pohja = [](QWidget* e) {
+        return e->grab().toImage().pixelColor(e->width() - 4, e->height() / 2);
+    };
+    EXPECT_EQ(pohja(w->askentta(9)), w->palette().color(QPalette::Window));
+    EXPECT_NE(pohja(w->askentta(9)), pohja(w->askentta(6)));
 }
 
 TEST_F(CourseEditorWindow, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt)

@@ -6,6 +6,7 @@
 
 #include "editors/gui/ainesyotto.h"
 #include "model/appdata_omistaja.h"
+#include "tests/support/testikieli.h"
 #include "tests/support/valikot.h"
 #include "texts/tekstihaku.h"
 
@@ -28,7 +29,7 @@ class AineTesti : public SyottoTesti
                 w->close();
         }
         SyottoTesti::TearDown();
-        tekstihaku::kaytaYmparistonKielta();
+        testikieli::englanniksi();
     }
 
     static ainesyotto* avaaKurssit() { return avaaUusi<ainesyotto>(); }

@@ -8,6 +8,7 @@
 #include "model/tiedostot.h"
 #include "shell/ikkunatehtaat.h"
 #include "tests/support/tallennustarkistus.h"
+#include "tests/support/testikieli.h"
 #include "tests/support/tuntienajat.h"
 #include "texts/tekstihaku.h"
 
@@ -143,7 +144,7 @@ bool naytetaanKokonaan(const QLabel* l)
 
 struct Suomeksi {
     Suomeksi() { tekstihaku::kaytaKielta("fi_FI.UTF-8"); }
-    ~Suomeksi() { tekstihaku::kaytaYmparistonKielta(); }
+    ~Suomeksi() { testikieli::englanniksi(); }
 };
 
 } // namespace

@@ -231,7 +231,7 @@ TEST_F(ImportCheck, ALargeFileShowsItsProgressWhileItIsReadAndImported)
         for (const QString& t : maalaukset.tekstit)
             if (t.startsWith(vaihe) && t.endsWith(" %"))
                 prosentit.push_back(t.mid(int(strlen(vaihe))).chopped(2).toInt());
-        EXPECT_GE(prosentit.size(), 3u) << vaihe;
+        ASSERT_GE(prosentit.size(), 3u) << vaihe;
         EXPECT_TRUE(std::is_sorted(prosentit.begin(), prosentit.end())) << vaihe;
         EXPECT_LE(prosentit.back(), 100) << vaihe;
     }

@@ -6,6 +6,7 @@
 #include "settings/preferenssit.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/projektidokumentti.h"
+#include "tests/support/testikieli.h"
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
@@ -381,5 +382,5 @@ TEST_F(OptionsWindow, EveryCaptionFitsAndNoControlsOverlapInEachLanguage)
         }
         sulje(o);
     }
-    tekstihaku::kaytaYmparistonKielta();
+    testikieli::englanniksi();
 }

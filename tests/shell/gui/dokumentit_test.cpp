@@ -14,6 +14,7 @@
 #include "shell/tkikkuna.h"
 #include "support/eheystarkistus.h"
 #include "tests/support/sovelluskiinnike.h"
+#include "tests/support/testikieli.h"
 #include "tests/support/tietueet.h"
 
 #include <QApplication>
@@ -293,7 +294,9 @@ TEST_F(HandedDocuments, FailuresOfOneHandOverAreToldInOneWindow)
     ohjelma.viestit.clear();
     anna({QStringLiteral("/nowhere/picture.png")});
     ASSERT_TRUE(odota([&] { return !ohjelma.viestit.isEmpty(); }));
-    EXPECT_EQ(ohjelma.viestit, QStringList{"/nowhere/picture.png: No such file or directory"});
+    EXPECT_EQ(ohjelma.viestit,
+              QStringList{"/nowhere/picture.png: " +
+                          QString::fromStdString(testikieli::jarjestelmanSyy(ENOENT))});
 }
 
 // Whatever arrives, a window is shown afterwards: a minimised one does not

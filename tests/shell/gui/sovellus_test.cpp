@@ -15,6 +15,7 @@
 #include "shell/tallevaroitus.h"
 #include "tests/support/putki.h"
 #include "tests/support/sovelluskiinnike.h"
+#include "tests/support/testikieli.h"
 #include "texts/tk_kielet.h"
 
 #include <QApplication>
@@ -298,7 +299,9 @@ TEST_F(ApplicationTest, DesktopDocumentsAreRoutedByExtension)
     EXPECT_TRUE(muokattavaApp().tietojamuutettuPR);
     // A file of another type is read for its first line; one that is not
     // there is told so.
-    EXPECT_EQ(ohjelma.viestit, QStringList{"/nowhere/picture.png: No such file or directory"});
+    EXPECT_EQ(ohjelma.viestit,
+              QStringList{"/nowhere/picture.png: " +
+                          QString::fromStdString(testikieli::jarjestelmanSyy(ENOENT))});
     ohjelma.viestit.clear();
 
     ohjelma.vastaus = TallennusVastaus::peruuta;
@@ -478,12 +481,13 @@ TEST_F(ApplicationTest, AFileWithoutExtensionThatCannotBeReadIsToldWhy)
     std::vector<Tapaus> tapaukset = {
         {putki, eiTavallinen},
         {laite, eiTavallinen},
-        {kansio.filePath("puuttuu"), "No such file or directory"},
-        {kansio.path(), "Is a directory"},
+        {kansio.filePath("puuttuu"), QString::fromStdString(testikieli::jarjestelmanSyy(ENOENT))},
+        {kansio.path(), QString::fromStdString(testikieli::jarjestelmanSyy(EISDIR))},
     };
     // Root reads whatever the mode says.
     if (::geteuid() != 0)
-        tapaukset.push_back({lukukielto, "Permission denied"});
+        tapaukset.push_back(
+            {lukukielto, QString::fromStdString(testikieli::jarjestelmanSyy(EACCES))});
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.polku.toStdString());
         ohjelma.viestit.clear();

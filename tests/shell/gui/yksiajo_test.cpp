@@ -56,10 +56,12 @@ int lopetusKoodi(int pistoke)
     return n > 0 ? 4 : (n == 0 || errno == ECONNRESET) ? 0 : 6;
 }
 
-// Environment of the program under test: its own folders, offscreen.
+// Environment of the program under test: its own folders, offscreen, and
+// English, the language of the messages the tests read.
 QProcessEnvironment ohjelmanYmparisto(const QString& juuri)
 {
     QProcessEnvironment y = QProcessEnvironment::systemEnvironment();
+    y.insert("LC_ALL", "C.UTF-8");
     y.insert("QT_QPA_PLATFORM", "offscreen");
     y.insert("XDG_CONFIG_HOME", juuri + "/config");
     y.insert("TMPDIR", juuri + "/tmp");
