@@ -8,6 +8,7 @@
 #include "support/yhdenpaivanopettaja.h"
 #include "tests/builder/apu.h"
 #include "tests/support/tallennustarkistus.h"
+#include "tests/support/testikieli.h"
 
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
@@ -69,7 +70,7 @@ class BuilderNotes : public BuilderWindow
     {
         BuilderWindow::TearDown();
         dialogit::poistaKoukut();
-        tekstihaku::kaytaYmparistonKielta();
+        testikieli::englanniksi();
     }
     // The window made anew on the project as the test has changed it.
     void avaa()
