@@ -5,8 +5,10 @@
 #include "exchange/kenttakartta.h"
 #include "exchange/listateksti.h"
 #include "exchange/listatuonti.h"
+#include "model/jaksonaika.h"
 #include "vaatimus.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -35,6 +37,26 @@ Tuonti tuoJaVie(const std::vector<std::string>& tietueet, int32_t laji, bool utf
 
 // A field the record leaves out keeps the new record's value: empty, 0, and
 // one week for a course.
+// An imported period is the record it came from, or that record with the
+// word of its day put before a full name that had none (`apu`: the full
+// name's column), so sorting the week keeps it on its day.
+bool samaJakso(const std::vector<std::string>& tuotu, const std::vector<std::string>& odotettu,
+               size_t apu)
+{
+    if (tuotu == odotettu)
+        return true;
+    if (apu >= tuotu.size() || tuotu.size() != odotettu.size() || odotettu[apu].empty() ||
+        !paivaSana(odotettu[apu]).empty())
+        return false;
+    const std::string sana = paivaSana(tuotu[apu]);
+    if (sana.empty() || tuotu[apu] != sana + " " + odotettu[apu])
+        return false;
+    for (size_t j = 0; j < tuotu.size(); ++j)
+        if (j != apu && tuotu[j] != odotettu[j])
+            return false;
+    return true;
+}
+
 std::string oletusArvo(Kohde kohde)
 {
     switch (kohde) {
@@ -142,9 +164,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Periods come in weekday and start order, each weekday and start
         // once: every one imported is one of the records, none used twice.
         TK_VAADI(tuotuja <= tuotavat.size());
-        std::multiset<std::vector<std::string>> jaljella(odotetut.begin(), odotetut.end());
+        size_t apu = kentat.size();
+        for (size_t j = 0; j < kentat.size(); ++j)
+            if (kentat[j].kohde == Kohde::apunimi)
+                apu = j;
+        std::vector<std::vector<std::string>> jaljella = odotetut;
         for (size_t i = 0; i < tuotuja; ++i) {
-            const auto loytyi = jaljella.find(arvot(ensin.app, i));
+            const std::vector<std::string> tuotu = arvot(ensin.app, i);
+            auto loytyi = std::find(jaljella.begin(), jaljella.end(), tuotu);
+            if (loytyi == jaljella.end())
+                loytyi = std::find_if(jaljella.begin(), jaljella.end(),
+                                      [&](const auto& o) { return samaJakso(tuotu, o, apu); });
             TK_VAADI(loytyi != jaljella.end());
             jaljella.erase(loytyi);
         }
