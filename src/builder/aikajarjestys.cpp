@@ -5,7 +5,6 @@
 #include "model/viikko.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace
@@ -28,40 +27,39 @@ void kuvaaVaratut(std::vector<resurssi>& lista, const std::vector<int32_t>& kart
 JaksojenKartta teeAikajarjestys(const AppData& app)
 {
     const Viikko viikko = teeViikko(app);
+    // A week listed in time order, a time given twice right after its
+    // first, is built as it is: the builder reads the repeats where they
+    // stand. So is one the order below leaves in place.
     const std::vector<ViikonJakso>& jaksot = viikko.jaksot;
-    // The periods no lesson may take (a weekday and start listed again, a
-    // day past the seventh) go last, so they break no day's run of ids.
-    const auto ennen = [](const ViikonJakso& a, const ViikonJakso& b) {
-        return std::pair(!a.kaytettava, a.aikaNro) < std::pair(!b.kaytettava, b.aikaNro);
-    };
     const auto ajassaEnnen = [](const ViikonJakso& a, const ViikonJakso& b) {
         return a.aikaNro < b.aikaNro;
     };
-    if (std::is_sorted(jaksot.begin(), jaksot.end(), ajassaEnnen) ||
-        std::is_sorted(jaksot.begin(), jaksot.end(), ennen))
+    if (std::is_sorted(jaksot.begin(), jaksot.end(), ajassaEnnen))
+        return {};
+    const std::vector<int32_t> lahteet = viikko.aikajarjestys();
+    bool paikallaan = true;
+    for (size_t j = 0; j < lahteet.size() && paikallaan; ++j)
+        paikallaan = lahteet[j] == int32_t(j);
+    if (paikallaan)
         return {};
 
-    std::vector<size_t> lahteet(jaksot.size());
-    std::iota(lahteet.begin(), lahteet.end(), size_t(0));
-    std::stable_sort(lahteet.begin(), lahteet.end(),
-                     [&](size_t a, size_t b) { return ennen(jaksot[a], jaksot[b]); });
     // A period without a start of its own takes the time of the one listed
     // before it on its day: in the new order it must still read the same.
     std::vector<resurssi> uusiLista;
     uusiLista.reserve(lahteet.size());
-    for (size_t k : lahteet)
-        uusiLista.push_back(app.tuntiajat[k]);
+    for (int32_t k : lahteet)
+        uusiLista.push_back(app.tuntiajat[size_t(k)]);
     const std::vector<JaksonAika> uudetAjat = jaksojenAjat(uusiLista, tunnetutPaivalistat(app));
     for (size_t j = 0; j < lahteet.size(); ++j)
-        if (aikaAvain(uudetAjat[j]) != aikaAvain(viikko.ajat[lahteet[j]]))
+        if (aikaAvain(uudetAjat[j]) != aikaAvain(viikko.ajat[size_t(lahteet[j])]))
             return {};
 
     JaksojenKartta kartta;
     kartta.uudet.resize(lahteet.size());
     kartta.vanhat.resize(lahteet.size());
     for (size_t j = 0; j < lahteet.size(); ++j) {
-        kartta.uudet[lahteet[j]] = int32_t(j) + 1;
-        kartta.vanhat[j] = int32_t(lahteet[j]) + 1;
+        kartta.uudet[size_t(lahteet[j])] = int32_t(j) + 1;
+        kartta.vanhat[j] = lahteet[j] + 1;
     }
     return kartta;
 }

@@ -40,16 +40,36 @@ void jarjestaJaksot(AppData& app, const JaksojenKartta& kartta);
 void kuvaaOsut(std::vector<osuma>& osut, const std::vector<int32_t>& kartta);
 void kuvaaParas(LaadinnanTila& tila, const std::vector<int32_t>& kartta);
 
+// Puts a kept best timetable back on the project's ids when it goes out of
+// scope; nothing without one.
+struct ParaanPalautus {
+    LaadinnanTila* tila;
+    const std::vector<int32_t>& vanhat;
+    ParaanPalautus(LaadinnanTila* t, const std::vector<int32_t>& v) : tila(t), vanhat(v) {}
+    ParaanPalautus(const ParaanPalautus&) = delete;
+    ParaanPalautus& operator=(const ParaanPalautus&) = delete;
+    ~ParaanPalautus()
+    {
+        if (tila)
+            kuvaaParas(*tila, vanhat);
+    }
+};
+
 // Runs f on `app`, or, when its week is listed out of order, on a copy put
 // in time order whose placements then come back on the project's ids. For
-// work that changes the placements only.
-template <class F> auto ajaAikajarjestyksessa(AppData& app, F&& f)
+// work that changes the placements only. A kept best timetable `paras`
+// is on the copy's ids while f runs and back on the project's after it,
+// also when f throws.
+template <class F> auto ajaAikajarjestyksessa(AppData& app, F&& f, LaadinnanTila* paras = nullptr)
 {
     const JaksojenKartta kartta = teeAikajarjestys(app);
     if (!kartta.kaytossa())
         return f(app);
     AppData jarjestetty = app;
     jarjestaJaksot(jarjestetty, kartta);
+    if (paras)
+        kuvaaParas(*paras, kartta.uudet);
+    const ParaanPalautus takaisin(paras, kartta.vanhat);
     auto palauta = [&] {
         app.osut = std::move(jarjestetty.osut);
         kuvaaOsut(app.osut, kartta.vanhat);

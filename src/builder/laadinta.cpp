@@ -47,12 +47,7 @@ void Laadinta::valmistelePaivat()
     std::fill(ekatunnit_.begin(), ekatunnit_.end(), 0);
     paivat_.clear();
     paivanLoput_.clear();
-    const bool jarjestyksessa =
-        std::all_of(viikko.jaksot.begin(), viikko.jaksot.end(), [&](const ViikonJakso& j) {
-            const int32_t k = int32_t(&j - viikko.jaksot.data());
-            return j.aikaNro == k && j.ajanJakso == k;
-        });
-    if (jarjestyksessa) {
+    if (viikko.aikajarjestyksessa()) {
         paivaRuneja_ = int32_t(viikko.runit.size());
         for (size_t r = 0; r < viikko.runit.size(); ++r) {
             const int32_t id = ajat[size_t(viikko.runit[r].alku)].idnro;

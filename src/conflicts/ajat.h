@@ -15,6 +15,7 @@ class KonfliktiAjat
   public:
     // The first period of each id stands for it, as records are found.
     KonfliktiAjat(const AppData& app, const Viikko& viikko)
+        : jarjestyksessa_(viikko.aikajarjestyksessa())
     {
         std::unordered_set<int32_t> nahdyt;
         for (size_t k = 0; k < app.tuntiajat.size() && k < viikko.jaksot.size(); ++k) {
@@ -25,8 +26,6 @@ class KonfliktiAjat
             const int32_t ensimmainen = app.tuntiajat[size_t(j.ajanJakso)].idnro;
             if (id > 0 && ensimmainen > 0 && ensimmainen != id)
                 korvaavat_.emplace(id, ensimmainen);
-            jarjestyksessa_ =
-                jarjestyksessa_ && j.aikaNro == int32_t(k) && j.ajanJakso == int32_t(k);
         }
     }
 
@@ -44,5 +43,5 @@ class KonfliktiAjat
 
   private:
     std::unordered_map<int32_t, int32_t> korvaavat_;
-    bool jarjestyksessa_ = true;
+    bool jarjestyksessa_;
 };

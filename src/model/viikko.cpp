@@ -189,6 +189,22 @@ bool Viikko::lohkoMahtuu(int32_t t, int32_t lisa) const
     return ::lohkoMahtuu(jaksot, t, lisa);
 }
 
+bool Viikko::aikajarjestyksessa() const
+{
+    for (size_t k = 0; k < jaksot.size(); ++k)
+        if (jaksot[k].aikaNro != int32_t(k) || jaksot[k].ajanJakso != int32_t(k))
+            return false;
+    return true;
+}
+
+std::vector<int32_t> Viikko::aikajarjestys() const
+{
+    std::vector<int32_t> jarjestys = ::aikajarjestys(ajat);
+    std::stable_partition(jarjestys.begin(), jarjestys.end(),
+                          [&](int32_t k) { return jaksot[size_t(k)].kaytettava; });
+    return jarjestys;
+}
+
 bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa)
 {
     const int32_t P = int32_t(jaksot.size());

@@ -140,6 +140,12 @@ struct Viikko {
     // the week, usable, one after the other in time on one day, not across
     // lunch?
     bool lohkoMahtuu(int32_t t, int32_t lisa) const;
+    // Each period stands at its own place in time order and each weekday
+    // and start is given once: ids are then places in time.
+    bool aikajarjestyksessa() const;
+    // The positions of the periods in time order (aikajarjestys), the ones
+    // no lesson may take after all others, list order kept between equals.
+    std::vector<int32_t> aikajarjestys() const;
 };
 
 // The same test on a period table alone, as the builder's passes keep it.

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 #include <set>
 #include <utility>
 
@@ -54,10 +53,7 @@ JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
     // Read again only when a name changed: the same weekdays and starts.
     const std::vector<JaksonAika> ajat =
         paivasanat > 0 ? jaksojenAjat(jaksot, paivalistat) : luetut;
-    std::vector<size_t> jarjestys(jaksot.size());
-    std::iota(jarjestys.begin(), jarjestys.end(), size_t(0));
-    std::stable_sort(jarjestys.begin(), jarjestys.end(),
-                     [&](size_t a, size_t b) { return aikaAvain(ajat[a]) < aikaAvain(ajat[b]); });
+    const std::vector<int32_t> jarjestys = aikajarjestys(ajat);
 
     JarjestettyViikko tulos;
     tulos.paivasanat = paivasanat;
@@ -71,8 +67,8 @@ JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
             pois[i] = true;
             ++tulos.pois;
         }
-    for (size_t i : jarjestys)
-        if (!pois[i]) {
+    for (const int32_t k : jarjestys)
+        if (const auto i = size_t(k); !pois[i]) {
             tulos.jaksot.push_back(std::move(jaksot[i]));
             tulos.lahteet.push_back(i);
         }

@@ -3,6 +3,7 @@
 // of one teacher, class or classroom at one weekday and start.
 #include "apu.h"
 #include "bench/jaksovaihdot.h"
+#include "builder/aikajarjestys.h"
 #include "builder/ajonohjaus.h"
 #include "model/jaksonaika.h"
 #include "model/viikko.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -244,5 +246,48 @@ TEST(MixedWeek, AShuffledWeekGetsTheTimetableOfItsOrderedWeek)
                    o.terveys != p.terveys;
         }
         EXPECT_EQ(eri, 0);
+    }
+}
+
+// The kept best timetable names its periods by the ordered copy's ids while
+// the work runs and by the project's again afterwards, whether the work
+// ends or throws; an id outside the week stays as it is.
+TEST(MixedWeek, TheKeptBestTimetableFollowsTheOrderedWeekAndComesBack)
+{
+    AppData app;
+    teeKoulu(app, KoulunKoko::pieni, 1);
+    sekoitaViikko(app, 10, 1);
+    const int32_t P = int32_t(app.tuntiajat.size());
+    std::vector<int32_t> ajat = {0, P + 5};
+    for (int32_t id = 1; id <= P; ++id)
+        ajat.push_back(id);
+    for (const bool heittaa : {false, true}) {
+        SCOPED_TRACE(heittaa ? "throws" : "returns");
+        LaadinnanTila tila;
+        tila.paras.kuva.aika = ajat;
+        int ajoja = 0;
+        const auto tyo = [&](AppData& jarjestetty) {
+            ++ajoja;
+            for (size_t i = 0; i < ajat.size(); ++i) {
+                const int32_t vanha = ajat[i], uusi = tila.paras.kuva.aika[i];
+                if (vanha < 1 || vanha > P) {
+                    EXPECT_EQ(uusi, vanha);
+                    continue;
+                }
+                ASSERT_GE(uusi, 1);
+                ASSERT_LE(uusi, P);
+                EXPECT_EQ(jarjestetty.tuntiajat[size_t(uusi - 1)].apunimi,
+                          app.tuntiajat[size_t(vanha - 1)].apunimi);
+            }
+            EXPECT_NE(tila.paras.kuva.aika, ajat) << "the week was not reordered";
+            if (heittaa)
+                throw std::runtime_error("stop");
+        };
+        if (heittaa)
+            EXPECT_THROW(ajaAikajarjestyksessa(app, tyo, &tila), std::runtime_error);
+        else
+            ajaAikajarjestyksessa(app, tyo, &tila);
+        EXPECT_EQ(ajoja, 1);
+        EXPECT_EQ(tila.paras.kuva.aika, ajat);
     }
 }

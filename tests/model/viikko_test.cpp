@@ -234,6 +234,29 @@ TEST(Week, OnlyTheFirstSevenRunsAreUsable)
     EXPECT_FALSE(v.jaksot[7].kaytettava);
 }
 
+// A week is in time order only when every period stands at its own place
+// and no time is given twice; the order puts a repeat after all others.
+TEST(Week, TimeOrder)
+{
+    const struct {
+        Tekstit nimet;
+        bool jarjestyksessa;
+        std::vector<int32_t> jarjestys;
+    } tapaukset[] = {
+        {{"Ma 08:00", "Ma 14:00", "Ti 08:00"}, true, {0, 1, 2}},
+        {{"Ma 14:00", "Ma 08:00", "Ti 08:00"}, false, {1, 0, 2}},
+        {{"Ti 08:00", "Ma 08:00", "Ma 14:00"}, false, {1, 2, 0}},
+        {{"Ma 08:00", "Ma 08:00", "Ti 08:00"}, false, {0, 2, 1}},
+        {{"Ti 08:00", "Ma 08:00", "Ti 08:00", "Ma 14:00"}, false, {1, 3, 0, 2}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimet[0] + ", " + t.nimet[1] + ", " + t.nimet[2]);
+        const Viikko v = teeViikko(viikolla(t.nimet, suomeksi));
+        EXPECT_EQ(v.aikajarjestyksessa(), t.jarjestyksessa);
+        EXPECT_EQ(v.aikajarjestys(), t.jarjestys);
+    }
+}
+
 TEST(Week, WhereEachPeriodStands)
 {
     // Without clock times, each day's periods stand in list order from the

@@ -68,14 +68,9 @@ TyonTulos ajaTyo(TyonPyynto& p)
     TyonEdistyminen varalla;
     Valittaja valittaja(p.edistyminen ? *p.edistyminen : varalla, tulos);
     // A week listed out of order is built in time order; the placements and
-    // the kept best timetable go back to the project's ids below.
-    const JaksojenKartta kartta = teeAikajarjestys(p.kopio);
-    if (kartta.kaytossa()) {
-        jarjestaJaksot(p.kopio, kartta);
-        kuvaaParas(p.tila, kartta.uudet);
-    }
-    try {
-        Laadinta l(p.kopio, p.tila, p.lopeta.get(), &valittaja);
+    // the kept best timetable come back on the project's ids.
+    const auto aja = [&](AppData& kopio) {
+        Laadinta l(kopio, p.tila, p.lopeta.get(), &valittaja);
         // Improvement steps run in slices short enough that the window
         // shows their progress; a stop ends a slice between two steps.
         l.asetaParannusEra(std::numeric_limits<int64_t>::max(), 0.25);
@@ -97,8 +92,11 @@ TyonTulos ajaTyo(TyonPyynto& p)
         }
         // Named by course and resource, so the ordered week may stand.
         const auto ajaton = [](const osuma& o) { return o.aikatauluID < 1; };
-        if (std::any_of(p.kopio.osut.begin(), p.kopio.osut.end(), ajaton))
-            tulos.jaaneet = jaaneetRiveina(p.kopio, jaaneetAineet(p.kopio));
+        if (std::any_of(kopio.osut.begin(), kopio.osut.end(), ajaton))
+            tulos.jaaneet = jaaneetRiveina(kopio, jaaneetAineet(kopio));
+    };
+    try {
+        ajaAikajarjestyksessa(p.kopio, aja, &p.tila);
         tulos.osut = std::move(p.kopio.osut);
     } catch (const std::exception& e) {
         tulos.poikkeus = e.what();
@@ -108,10 +106,6 @@ TyonTulos ajaTyo(TyonPyynto& p)
         tulos.poikkeus = "error";
     }
     tulos.tila = p.tila;
-    if (kartta.kaytossa()) {
-        kuvaaOsut(tulos.osut, kartta.vanhat);
-        kuvaaParas(tulos.tila, kartta.vanhat);
-    }
     return tulos;
 }
 
@@ -123,12 +117,11 @@ TyonTulos alkuilmoitukset(const AppData& app)
     // The notes read the records and the week, never the placements.
     AppData kopio = app;
     kopio.osut.clear();
-    const JaksojenKartta kartta = teeAikajarjestys(kopio);
-    if (kartta.kaytossa())
-        jarjestaJaksot(kopio, kartta);
-    LaadinnanTila tila;
-    Laadinta l(kopio, tila, nullptr, &valittaja);
-    l.ilmoitaAlussa();
+    ajaAikajarjestyksessa(kopio, [&](AppData& a) {
+        LaadinnanTila tila;
+        Laadinta l(a, tila, nullptr, &valittaja);
+        l.ilmoitaAlussa();
+    });
     tulos.ilmoitettu = true;
     return tulos;
 }
