@@ -27,6 +27,11 @@ struct AppData {
     bool vainPerakkaisTunnit = false;
     std::string sivuasetukset; // printer page setup
     std::string projektiID;
+    // The period ids the project file gave, by place, where they were not
+    // the places: the reader numbered the periods by place, and a timetable
+    // read after it follows them. Empty otherwise, and after a timetable is
+    // saved on the new ids.
+    std::vector<int32_t> luetutJaksoIdt;
     bool painota_aamua = false;
     int32_t painota_aamua_tunti = 0;
     std::string g_paivalista_taysi; // seven weekday names, comma-separated

@@ -225,6 +225,25 @@ std::vector<osuma> lueOsumat(const std::string& runko)
     return osut;
 }
 
+size_t seuraaJaksojaan(std::vector<osuma>& osut, const std::vector<int32_t>& luetutIdt)
+{
+    if (luetutIdt.empty())
+        return 0;
+    std::unordered_map<int32_t, int32_t> uudet;
+    for (size_t p = 0; p < luetutIdt.size(); ++p)
+        uudet.emplace(luetutIdt[p], int32_t(p) + 1);
+    size_t siirretty = 0;
+    for (osuma& o : osut) {
+        if (o.aikatauluID < 1)
+            continue;
+        const auto u = uudet.find(o.aikatauluID);
+        const int32_t uusi = u == uudet.end() ? 0 : u->second;
+        siirretty += uusi != o.aikatauluID;
+        o.aikatauluID = uusi;
+    }
+    return siirretty;
+}
+
 LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
                                  const std::function<bool()>& avaaSilti, LukkarinKorjaus* korjaus)
 {
@@ -249,6 +268,7 @@ LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
         if (korjaaKentta(o.viikonpaiva) && k.viikonpaivat++ == 0)
             k.viikonpaiva = o.viikonpaiva.str();
     }
+    k.jaksot = seuraaJaksojaan(*osut, app.luetutJaksoIdt);
     app.osut.swap(*osut);
     if (korjaus)
         *korjaus = std::move(k);
@@ -265,6 +285,9 @@ std::string lukkarinKorjauksenViesti(const LukkarinKorjaus& k)
                                      {std::to_string(k.viikonpaivat), k.viikonpaiva});
     if (!k.vierasID.empty())
         viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_id_ei_utf8(), {k.vierasID});
+    if (k.jaksot > 0)
+        viesti +=
+            '\n' + taytaTeksti(tk_kielet::lukukorjaus_lukkari_jaksot(), {std::to_string(k.jaksot)});
     return viesti;
 }
 

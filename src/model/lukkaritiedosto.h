@@ -46,13 +46,23 @@ struct LukkarinKorjaus {
     size_t viikonpaivat = 0; // placements whose weekday text was not UTF-8
     std::string viikonpaiva; // the first of those weekday texts, as it now reads
     std::string vierasID;    // the project id as read, when it was not UTF-8
+    // Lessons that followed their period to the id of its place, the project
+    // read before having numbered its periods so (AppData::luetutJaksoIdt).
+    size_t jaksot = 0;
 
-    bool tyhja() const { return viikonpaivat == 0 && vierasID.empty(); }
+    bool tyhja() const { return viikonpaivat == 0 && vierasID.empty() && jaksot == 0; }
 };
 
 // The reading message about a mend, in the user's language, for the message
 // that names the file; empty for an empty mend.
 std::string lukkarinKorjauksenViesti(const LukkarinKorjaus& k);
+
+// Moves each lesson from the period id it was saved on to the id of that
+// period's place, luetutIdt being the ids as a project file gave them, by
+// place (AppData::luetutJaksoIdt). A lesson on an id the list does not have
+// loses its time. Returns how many lessons changed; nothing when luetutIdt
+// is empty.
+size_t seuraaJaksojaan(std::vector<osuma>& osut, const std::vector<int32_t>& luetutIdt);
 
 // Reads a timetable text. A text cut short or damaged, or a project file,
 // is refused before anything is asked; placements are never renumbered. Text
@@ -60,8 +70,9 @@ std::string lukkarinKorjauksenViesti(const LukkarinKorjaus& k);
 // bytes, as the project reader mends it, so that the ids of a project and its
 // timetable still match; then the id is compared (onkoSamaProjektiID with
 // avaaSilti as the question); osut is replaced only when the whole section
-// decoded, and only then does korjaus get what was mended. Touches nothing
-// but osut.
+// decoded, and only then does korjaus get what was mended. A lesson on a
+// period the project reader numbered by place follows it there. Touches
+// nothing but osut.
 LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
                                  const std::function<bool()>& avaaSilti,
                                  LukkarinKorjaus* korjaus = nullptr);

@@ -17,6 +17,7 @@
 #include <array>
 
 #include <string_view>
+#include <unordered_map>
 
 namespace
 {
@@ -361,6 +362,38 @@ std::string lajinSana(int32_t laji)
     }
 }
 
+} // namespace
+
+std::vector<int32_t> numeroiJaksotPaikoilleen(AppData& app, int32_t& maara)
+{
+    maara = 0;
+    std::unordered_map<int32_t, int32_t> uudet;
+    std::vector<int32_t> luetut;
+    for (size_t k = 0; k < app.tuntiajat.size(); ++k) {
+        const int32_t id = app.tuntiajat[k].idnro;
+        luetut.push_back(id);
+        maara += id != int32_t(k) + 1;
+        uudet.emplace(id, int32_t(k) + 1);
+    }
+    if (maara == 0)
+        return {};
+    for (size_t k = 0; k < app.tuntiajat.size(); ++k)
+        app.tuntiajat[k].idnro = int32_t(k) + 1;
+    for (std::vector<resurssi>* lista : {&app.opet, &app.ryh, &app.tilat}) {
+        for (resurssi& r : *lista) {
+            std::vector<int32_t> ajat;
+            for (int32_t t : r.varatutAjat)
+                if (const auto u = uudet.find(t); u != uudet.end())
+                    ajat.push_back(u->second);
+            r.varatutAjat = ajat;
+        }
+    }
+    return luetut;
+}
+
+namespace
+{
+
 ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta,
                          ProjektinKorjaus* korjaus)
 {
@@ -397,6 +430,7 @@ ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta,
     ProjektinKorjaus k;
     if (nimeaaPuuttuvia(uusi))
         k.viitteet = korjaaViitteet(uusi);
+    std::vector<int32_t> luetutIdt = numeroiJaksotPaikoilleen(uusi, k.jaksot);
     korjaaTekstit(uusi, k.tekstit);
     // The id is read as the timetable reader reads a timetable's, so that the
     // two still match.
@@ -411,6 +445,7 @@ ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta,
     app.tilat = std::move(uusi.tilat);
     app.aineet = std::move(uusi.aineet);
     app.projektiID = std::move(uusi.projektiID);
+    app.luetutJaksoIdt = std::move(luetutIdt);
     return ProjektiLuku::ok;
 }
 
@@ -455,6 +490,8 @@ std::string projektinKorjauksenViesti(const ProjektinKorjaus& k)
     if (k.tyhja())
         return {};
     std::string viesti = tk_kielet::lukukorjaus_projekti() + korjauksenRivit(k.viitteet);
+    if (k.jaksot > 0)
+        viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_jaksot(), {std::to_string(k.jaksot)});
     // A file damaged throughout could name thousands; the first few tell it.
     const size_t naytetaan = std::min<size_t>(k.tekstit.size(), 10);
     for (size_t i = 0; i < naytetaan; ++i) {

@@ -61,8 +61,13 @@ struct ProjektinKorjaus {
     std::vector<VieraTeksti> tekstit;
     // The project id as read, when it was not UTF-8; else empty.
     std::string vierasID;
+    // Periods whose ids were not their places in the list, numbered by place.
+    int32_t jaksot = 0;
 
-    bool tyhja() const { return viitteet.tyhja() && tekstit.empty() && vierasID.empty(); }
+    bool tyhja() const
+    {
+        return viitteet.tyhja() && tekstit.empty() && vierasID.empty() && jaksot == 0;
+    }
 };
 
 // The reading message about a mend, in the user's language, for the message
@@ -70,6 +75,14 @@ struct ProjektinKorjaus {
 // text was not UTF-8 and the project id when it was not. Empty for an empty
 // mend.
 std::string projektinKorjauksenViesti(const ProjektinKorjaus& k);
+
+// Every part of the program takes a period's id for its place in the week's
+// list. Where app's ids are other than the places, the periods are numbered
+// by place and the unavailable times follow them (one naming no period is
+// dropped). Returns the ids as they were, by place, and counts the periods
+// renumbered in maara; empty when every id was its place. Lessons are left
+// to seuraaJaksojaan.
+std::vector<int32_t> numeroiJaksotPaikoilleen(AppData& app, int32_t& maara);
 
 // Reads a project text into a fresh project and, only when that worked,
 // replaces the records, osut (emptied) and projektiID of app. File state and

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <unistd.h>
 
 namespace
@@ -71,8 +72,8 @@ class Kansio
 AppData kokonainen()
 {
     AppData app = esimerkkiProjekti();
-    app.opet.push_back(teeResurssi(lajiOpettaja, 2, "T2").varattuna({4}));
-    app.tilat.push_back(teeResurssi(lajiTila, 5, "Lab").varattuna({3}));
+    app.opet.push_back(teeResurssi(lajiOpettaja, 2, "T2").varattuna({2}));
+    app.tilat.push_back(teeResurssi(lajiTila, 5, "Lab").varattuna({1}));
     opetusaine b = app.aineet[0];
     b.idnro = 2;
     b.nimi = "PH7";
@@ -198,7 +199,7 @@ TEST(ReadingMends, TextThatIsNotUtf8IsReplacedAndItsRecordNamed)
          [](AppData& a, const std::string& s) { a.ryh[1].nimi = s; },
          [](const AppData& a) { return a.ryh[1].nimi; }, std::string("7\x80") + "B",
          "7" + fffd + "B", "7" + fffd + "B"},
-        {"period's full name, an overlong slash", lajiTuntiaika, 4,
+        {"period's full name, an overlong slash", lajiTuntiaika, 2,
          [](AppData& a, const std::string& s) { a.tuntiajat[1].apunimi = s; },
          [](const AppData& a) { return a.tuntiajat[1].apunimi.str(); }, "Mo 11:00\xC0\xAF",
          "Mo 11:00" + fffd + fffd, "Mo4"},
@@ -381,6 +382,75 @@ TEST(ReadingMends, AProjectIdThatIsNotUtf8IsReplacedAndItsTimetableStillMatches)
     std::string virhe;
     ASSERT_TRUE(lataaProjektiTiedosto(projekti, tallennettu, virhe)) << virhe;
     EXPECT_EQ(tallennettu.projektiID, luettuId);
+}
+
+// A week whose period ids are not their places in the list (as a file made
+// by hand or by another program has it): the periods are numbered by place,
+// their unavailable times and the timetable's lessons follow them, and the
+// planner is told; every lesson keeps its period's weekday and start.
+TEST(ReadingMends, PeriodIdsThatAreNotTheirPlacesAreNumberedByPlace)
+{
+    AppData kirjoitettava = esimerkkiProjekti();
+    kirjoitettava.tuntiajat.push_back(
+        teeResurssi(lajiTuntiaika, 3, "Tu1").apunimella("Tu 08:00-08:45"));
+    kirjoitettava.tuntiajat.push_back(
+        teeResurssi(lajiTuntiaika, 4, "Tu2").apunimella("Tu 09:00-09:45"));
+    // Ids from 101 up, the list's first two last.
+    std::vector<int32_t> idt;
+    for (size_t k = 0; k < kirjoitettava.tuntiajat.size(); ++k)
+        idt.push_back(int32_t(101 + (k + 2) % kirjoitettava.tuntiajat.size()));
+    std::map<int32_t, std::string> nimet; // by the file's id: the period's full name
+    for (size_t k = 0; k < idt.size(); ++k) {
+        kirjoitettava.tuntiajat[k].idnro = idt[k];
+        nimet[idt[k]] = kirjoitettava.tuntiajat[k].apunimi;
+    }
+    kirjoitettava.opet.front().varatutAjat = {idt[0], idt[3], 7};
+    kirjoitettava.osut.clear();
+    for (size_t k = 0; k < idt.size(); ++k) {
+        osuma o;
+        o.osumaID = int32_t(k);
+        o.aikatauluID = idt[idt.size() - 1 - k];
+        o.aineenID = kirjoitettava.aineet.front().idnro;
+        o.ryhmanID = kirjoitettava.aineet.front().ryhmanID;
+        o.opettajanID = kirjoitettava.aineet.front().opettajanID;
+        kirjoitettava.osut.push_back(o);
+    }
+    const Kansio kansio("tk_jaksoidt_");
+    const std::string projekti = kansio.kirjoita("ids.ljpr", keraaVietavat(kirjoitettava, 0));
+    const std::string lukkari = kansio.kirjoita("ids.ljlj", keraaLukkarivietavat(kirjoitettava));
+
+    AppData app;
+    std::string virhe, ilmoitus, lukkarinIlmoitus;
+    ASSERT_TRUE(lataaProjektiTiedosto(projekti, app, virhe, &ilmoitus)) << virhe;
+    ASSERT_TRUE(lataaLukkariTiedosto(lukkari, app, virhe, &lukkarinIlmoitus)) << virhe;
+    const std::string kaikki = std::to_string(idt.size());
+    EXPECT_NE(ilmoitus.find(taytaTeksti(tk_kielet::lukukorjaus_jaksot(), {kaikki})),
+              std::string::npos)
+        << ilmoitus;
+    EXPECT_NE(lukkarinIlmoitus.find(taytaTeksti(tk_kielet::lukukorjaus_lukkari_jaksot(), {kaikki})),
+              std::string::npos)
+        << lukkarinIlmoitus;
+    for (size_t k = 0; k < app.tuntiajat.size(); ++k)
+        EXPECT_EQ(app.tuntiajat[k].idnro, int32_t(k) + 1);
+    // Each lesson and unavailable time names the period of the same name.
+    ASSERT_EQ(app.osut.size(), kirjoitettava.osut.size());
+    for (size_t k = 0; k < app.osut.size(); ++k) {
+        const int32_t id = app.osut[k].aikatauluID;
+        ASSERT_GE(id, 1);
+        EXPECT_EQ(app.tuntiajat[size_t(id - 1)].apunimi, nimet[kirjoitettava.osut[k].aikatauluID]);
+    }
+    ASSERT_EQ(app.opet.front().varatutAjat.size(), 2u); // 7 named no period
+    EXPECT_EQ(app.tuntiajat[size_t(app.opet.front().varatutAjat[0] - 1)].apunimi, nimet[idt[0]]);
+    EXPECT_EQ(app.tuntiajat[size_t(app.opet.front().varatutAjat[1] - 1)].apunimi, nimet[idt[3]]);
+
+    // Saved on the new ids, the pair reads back whole and without a word.
+    ASSERT_TRUE(tallennaProjektiTiedostoon(projekti, app, virhe)) << virhe;
+    ASSERT_TRUE(tallennaLukkariTiedostoon(lukkari, app, virhe)) << virhe;
+    EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
+    AppData uudelleen;
+    ASSERT_TRUE(lataaProjektiTiedosto(projekti, uudelleen, virhe, &ilmoitus));
+    EXPECT_EQ(ilmoitus, "");
+    EXPECT_TRUE(uudelleen.luetutJaksoIdt.empty());
 }
 
 } // namespace

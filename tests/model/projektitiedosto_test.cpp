@@ -34,7 +34,7 @@ TEST(ProjectFile, MakesAnIdOnlyWhenThereIsNone)
 TEST(ProjectFile, ReadsBackWhatItWrote)
 {
     AppData app = esimerkkiProjekti();
-    resurssi jakso = teeResurssi(lajiTuntiaika, 1, "Ma01")
+    resurssi jakso = teeResurssi(lajiTuntiaika, 3, "Ma01")
                          .apunimella("Ma 8:00\xE2\x80\x94"
                                      "8:45")
                          .varattuna({5});

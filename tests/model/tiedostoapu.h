@@ -31,12 +31,12 @@ inline AppData esimerkkiProjekti()
 {
     AppData app;
     app.projektiID = "1234567890";
-    app.tuntiajat.push_back(teeResurssi(lajiTuntiaika, 3, "Mo3").apunimella("Mo 10:00-10:45"));
-    app.tuntiajat.push_back(teeResurssi(lajiTuntiaika, 4, "Mo4").apunimella("Mo 11:00-11:45"));
+    app.tuntiajat.push_back(teeResurssi(lajiTuntiaika, 1, "Mo3").apunimella("Mo 10:00-10:45"));
+    app.tuntiajat.push_back(teeResurssi(lajiTuntiaika, 2, "Mo4").apunimella("Mo 11:00-11:45"));
     app.opet.push_back(teeResurssi(lajiOpettaja, 1, "T1")
                            .apunimella("First Teacher")
                            .kuvauksella("maths")
-                           .varattuna({3, 4}));
+                           .varattuna({1, 2}));
     app.ryh.push_back(teeResurssi(lajiRyhma, 1, "7A").apunimella("Class 7A").koolla(24));
     app.ryh.push_back(teeResurssi(lajiRyhma, 2, "7B").apunimella("Class 7B").koolla(22));
     opetusaine a;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "model/lukkaritiedosto.h"
+#include "model/projektitiedosto.h"
 #include "model/tekstiapu.h"
 #include "model/tiedostot.h"
 #include "support/koulugeneraattori.h"
@@ -27,6 +29,10 @@ enum class Siirto {
     epajarjestys,      // two periods of different days trade names
     iltapaivaEnsin,    // the first day's afternoon periods listed before its morning
     ilta,              // every day's last period starts at 19:05, an evening club
+    // The first day's afternoon periods listed before its morning with their
+    // ids kept, as a file made by hand has it, then read as the reader reads
+    // it: numbered by place, the lessons and unavailable times following.
+    idtSekaisin,
 };
 
 // How starts are written: "08:00", "8:00", "8.00", "8h00", "08:00h", on the
@@ -113,6 +119,7 @@ inline std::vector<std::pair<Muoto, std::string>> teeMuodot()
         {{S::ilta, Kello::kaksitoista}, "the 12-hour clock, an unmarked evening period"},
         {{S::ilta, Kello::merkitty}, "8am and 1:05pm, an evening period"},
         {{S::tavallinen, Kello::jalkiHoo, "~"}, "08:00h and a tilde"},
+        {{S::idtSekaisin}, "ids out of list order"},
         // Day words of another language than the planner's list, as on a
         // computer whose Preferences name none of them.
         {{S::tavallinen,
@@ -244,6 +251,28 @@ inline Aika luettu(const std::string& apunimi, const std::string& paivalista)
     return a;
 }
 
+// Lists the first day's afternoon periods before its morning, each keeping
+// its id, then mends the week as the project and timetable readers do;
+// ajat follows the periods to their new ids.
+inline void lueIdtSekaisin(AppData& app, std::vector<Aika>& ajat)
+{
+    auto eka = app.tuntiajat.begin();
+    auto paivanLoppu = eka;
+    while (paivanLoppu != app.tuntiajat.end() &&
+           ajat[size_t(paivanLoppu->idnro)].paiva == ajat[1].paiva)
+        ++paivanLoppu;
+    const auto iltapaiva = std::find_if(
+        eka, paivanLoppu, [&](const resurssi& r) { return ajat[size_t(r.idnro)].alku >= 12 * 60; });
+    std::rotate(eka, iltapaiva, paivanLoppu);
+    int32_t maara = 0;
+    const std::vector<int32_t> luetut = numeroiJaksotPaikoilleen(app, maara);
+    seuraaJaksojaan(app.osut, luetut);
+    std::vector<Aika> uudet(1);
+    for (int32_t id : luetut)
+        uudet.push_back(ajat[size_t(id)]);
+    ajat = std::move(uudet);
+}
+
 // Renames the periods of app (a generated school's week) to the shape and
 // returns the weekday and start of each period id from 1 (element 0 unused).
 inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
@@ -265,6 +294,7 @@ inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
     case Siirto::tavallinen:
         break;
     case Siirto::ilmanKeskiviikkoa:
+    case Siirto::idtSekaisin:
         break; // below
     case Siirto::lyhyempiEkaPaiva:
         ajat[1].paiva = ekaPaiva + 5;
@@ -317,6 +347,8 @@ inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
                     kello(a.alku + pituudet[k - 1], muoto.kello);
         r.nimi = sanat[size_t(a.paiva - 1)] + r.nimi.substr(std::min<size_t>(2, r.nimi.size()));
     }
+    if (muoto.siirto == Siirto::idtSekaisin)
+        lueIdtSekaisin(app, ajat);
     return ajat;
 }
 
