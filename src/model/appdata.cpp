@@ -10,6 +10,7 @@ void AppData::nollaaAikaisemmat()
     tilat.clear();
     tuntiajat.clear();
     projektiID.clear();
+    luetutJaksoIdt.clear();
 }
 
 std::vector<resurssi>* AppData::resurssitLajille(int32_t laji)

@@ -191,6 +191,16 @@ TuntiaikaVaihto vaihdaTuntiajat(AppData& app, std::vector<resurssi> jaksot,
     for (const std::vector<size_t>& lohko : lohkot(app.osut))
         siirraLohko(app.osut, lohko, vanha, uusiViikko, v);
     v.korjaus.osumat = v.korjaus.ajattomat + v.hajonneet;
+    // A timetable of the file the project was read from still names the
+    // file's ids: they follow their periods to the new week.
+    if (!app.luetutJaksoIdt.empty()) {
+        std::vector<int32_t> luetut(jaksot.size());
+        for (size_t p = 0; p < app.luetutJaksoIdt.size(); ++p)
+            if (const std::optional<int32_t> uusi = parit.uusi(int32_t(p) + 1);
+                uusi && *uusi >= 1 && size_t(*uusi) <= luetut.size())
+                luetut[size_t(*uusi - 1)] = app.luetutJaksoIdt[p];
+        app.luetutJaksoIdt = std::move(luetut);
+    }
     app.tuntiajat = std::move(jaksot);
     return v;
 }

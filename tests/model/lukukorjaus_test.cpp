@@ -7,6 +7,8 @@
 #include "model/lukkaritiedosto.h"
 #include "model/projektitiedosto.h"
 #include "model/tiedostoistunto.h"
+#include "model/tuntiaikavaihto.h"
+#include "tests/support/testiviikko.h"
 #include "model/tiedostot.h"
 #include "support/eheystarkistus.h"
 #include "texts/taytto.h"
@@ -442,6 +444,23 @@ TEST(ReadingMends, PeriodIdsThatAreNotTheirPlacesAreNumberedByPlace)
     ASSERT_EQ(app.opet.front().varatutAjat.size(), 2u); // 7 named no period
     EXPECT_EQ(app.tuntiajat[size_t(app.opet.front().varatutAjat[0] - 1)].apunimi, nimet[idt[0]]);
     EXPECT_EQ(app.tuntiajat[size_t(app.opet.front().varatutAjat[1] - 1)].apunimi, nimet[idt[3]]);
+
+    // A week changed before the timetable is read: its lessons still find
+    // their periods, now that a period comes before them all.
+    AppData muutettu;
+    ASSERT_TRUE(lataaProjektiTiedosto(projekti, muutettu, virhe)) << virhe;
+    std::vector<resurssi> viikko = muutettu.tuntiajat;
+    viikko.insert(viikko.begin(),
+                  teeResurssi(lajiTuntiaika, 0, "Mo0").apunimella("Mo 07:00-07:45"));
+    vaihdaTuntiajat(muutettu, viikko, {testiviikko::paivatEnglanniksi});
+    ASSERT_TRUE(lataaLukkariTiedosto(lukkari, muutettu, virhe)) << virhe;
+    ASSERT_EQ(muutettu.osut.size(), kirjoitettava.osut.size());
+    for (size_t k = 0; k < muutettu.osut.size(); ++k) {
+        const int32_t id = muutettu.osut[k].aikatauluID;
+        ASSERT_GE(id, 2);
+        EXPECT_EQ(muutettu.tuntiajat[size_t(id - 1)].apunimi,
+                  nimet[kirjoitettava.osut[k].aikatauluID]);
+    }
 
     // Saved on the new ids, the pair reads back whole and without a word.
     ASSERT_TRUE(tallennaProjektiTiedostoon(projekti, app, virhe)) << virhe;
