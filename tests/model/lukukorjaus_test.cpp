@@ -7,10 +7,10 @@
 #include "model/lukkaritiedosto.h"
 #include "model/projektitiedosto.h"
 #include "model/tiedostoistunto.h"
-#include "model/tuntiaikavaihto.h"
-#include "tests/support/testiviikko.h"
 #include "model/tiedostot.h"
+#include "model/tuntiaikavaihto.h"
 #include "support/eheystarkistus.h"
+#include "tests/support/testiviikko.h"
 #include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
