@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -344,6 +345,64 @@ TEST_F(Disk, AReadOnlyFileIsRefusedEvenForRoot)
     EXPECT_EQ(lueTavut(polku), vanhaSisalto);
     EXPECT_EQ(tila(polku), mode_t(0444));
     EXPECT_EQ(nimet(), std::vector<std::string>{"plan.ljpr"});
+}
+
+// A folder with a file in it on a file system of its own, then mounted
+// read-only; unmounted at the end. Needs the right to mount.
+class SalaKansio
+{
+  public:
+    explicit SalaKansio(const fs::path& kansio) : kansio_(kansio)
+    {
+        fs::create_directories(kansio_);
+        if (::mount("tmpfs", kansio_.c_str(), "tmpfs", 0, "size=64k") != 0)
+            return;
+        liitetty_ = true;
+        std::ofstream((kansio_ / "plan.ljpr").string(), std::ios::binary) << vanhaSisalto;
+        lukittu_ =
+            ::mount("tmpfs", kansio_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    }
+    ~SalaKansio()
+    {
+        if (liitetty_)
+            ::umount2(kansio_.c_str(), MNT_DETACH);
+    }
+    SalaKansio(const SalaKansio&) = delete;
+    SalaKansio& operator=(const SalaKansio&) = delete;
+    bool lukittu() const { return lukittu_; }
+
+  private:
+    fs::path kansio_;
+    bool liitetty_ = false;
+    bool lukittu_ = false;
+};
+
+// The system's own words for a read-only file system, for a file there and
+// for one to be made there, and the old file kept whole.
+TEST_F(Disk, AReadOnlyFileSystemIsToldAsSuch)
+{
+    const SalaKansio ro(kansio / "ro");
+    if (!ro.lukittu())
+        GTEST_SKIP() << "no right to mount a read-only file system here";
+    const std::string vanha = (kansio / "ro" / "plan.ljpr").string();
+    const std::string uusi = (kansio / "ro" / "new.pdf").string();
+    const std::string syy = std::generic_category().message(EROFS);
+    for (const auto& [nimi, kirjoita] : kirjoittajat) {
+        SCOPED_TRACE(nimi);
+        std::string virhe;
+        EXPECT_FALSE(kirjoita(vanha, uusiSisalto, virhe, oikeatLevykutsut()));
+        EXPECT_EQ(virhe, syy);
+        virhe.clear();
+        EXPECT_FALSE(kirjoita(uusi, uusiSisalto, virhe, oikeatLevykutsut()));
+        EXPECT_EQ(virhe, syy);
+    }
+    for (const std::string& kohde : {vanha, uusi}) {
+        std::string virhe;
+        EXPECT_FALSE(tarkistaKorvattava(kohde, virhe)) << kohde;
+        EXPECT_EQ(virhe, syy) << kohde;
+    }
+    EXPECT_EQ(lueTavut(vanha), vanhaSisalto);
+    EXPECT_FALSE(fs::exists(uusi));
 }
 
 TEST_F(Disk, ReadsWholeFilesAndNamesWhatWentWrong)
