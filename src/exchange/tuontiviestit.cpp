@@ -40,6 +40,14 @@ std::string jaksojaPois(size_t pois, const std::string& erotin)
                                : taytaTeksti(tk::tuonti_jaksot_pois(), {std::to_string(pois)}));
 }
 
+std::string jaksojenHuomiot(const std::string& huomiot, const ViikonVaihto& jaksot)
+{
+    const std::string sanat = jaksot.menettaa() ? std::string() : paivasanojenRivi(jaksot);
+    if (sanat.empty())
+        return huomiot;
+    return huomiot.empty() ? sanat : huomiot + "\n" + sanat;
+}
+
 namespace
 {
 

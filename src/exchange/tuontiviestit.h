@@ -22,6 +22,10 @@ std::string tuonninTulos(size_t maara, bool uudeksi, bool tyhjaKartta = false);
 // blocks as no column gave them; "" when there is nothing.
 std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era,
                            size_t ilmanTunteja = 0);
+// The notes joined with what an import of periods tells, one a line: the
+// periods named without a day word that were given their day's word, unless
+// the question before the import (asked when something is lost) said it.
+std::string jaksojenHuomiot(const std::string& huomiot, const ViikonVaihto& jaksot);
 // How many imported periods were left out as the week had their weekday and
 // start already, after erotin; empty when none was.
 std::string jaksojaPois(size_t pois, const std::string& erotin = "");

@@ -24,8 +24,10 @@ namespace
 
 // A period without a day word stands on the day of the period listed
 // before it, which the sort may change: it takes its day's word first, so
-// it keeps its weekday wherever it goes. Returns how many took one.
-int32_t annaPaivasanat(std::vector<resurssi>& jaksot, const std::vector<JaksonAika>& ajat)
+// it keeps its weekday wherever it goes. Returns how many took one; the
+// first few of them are kept in annetut.
+int32_t annaPaivasanat(std::vector<resurssi>& jaksot, const std::vector<JaksonAika>& ajat,
+                       std::vector<AnnettuPaivasana>& annetut)
 {
     std::map<int32_t, std::string> sanat; // by weekday: the first day word listed
     for (size_t i = 0; i < jaksot.size(); ++i)
@@ -37,7 +39,10 @@ int32_t annaPaivasanat(std::vector<resurssi>& jaksot, const std::vector<JaksonAi
         const auto sana = sanat.find(ajat[i].paiva);
         if (j.apunimi.empty() || !paivaSana(j.apunimi).empty() || sana == sanat.end())
             continue;
-        j.apunimi = sana->second + " " + j.apunimi;
+        std::string uusi = sana->second + " " + j.apunimi;
+        if (annetut.size() < JarjestettyViikko::naytettavatSanat)
+            annetut.push_back({j.apunimi, uusi});
+        j.apunimi = std::move(uusi);
         ++annettuja;
     }
     return annettuja;
@@ -49,13 +54,13 @@ JarjestettyViikko jarjestaViikko(std::vector<resurssi> jaksot,
                                  const std::vector<std::string>& paivalistat)
 {
     const std::vector<JaksonAika> luetut = jaksojenAjat(jaksot, paivalistat);
-    const int32_t paivasanat = annaPaivasanat(jaksot, luetut);
+    JarjestettyViikko tulos;
+    const int32_t paivasanat = annaPaivasanat(jaksot, luetut, tulos.annetutSanat);
     // Read again only when a name changed: the same weekdays and starts.
     const std::vector<JaksonAika> ajat =
         paivasanat > 0 ? jaksojenAjat(jaksot, paivalistat) : luetut;
     const std::vector<int32_t> jarjestys = aikajarjestys(ajat);
 
-    JarjestettyViikko tulos;
     tulos.paivasanat = paivasanat;
     tulos.jaksot.reserve(jaksot.size());
     // The first of a weekday and start in the given order stays, wherever
@@ -82,6 +87,7 @@ ViikonVaihto vaihdaViikko(AppData& app, std::vector<resurssi> ehdokkaat)
     ViikonVaihto v;
     v.pois = viikko.pois;
     v.paivasanat = viikko.paivasanat;
+    v.annetutSanat = std::move(viikko.annetutSanat);
     v.lahteet = std::move(viikko.lahteet);
     if (viikko.jaksot.empty())
         return v;
@@ -119,4 +125,21 @@ std::string viikonVaihdonKysymys(const ViikonVaihto& v)
     if (menetys.empty())
         return {};
     return taytaTeksti(tk_kielet::viikonvaihto_kysymys(), {menetys});
+}
+
+std::string paivasanojenRivi(const ViikonVaihto& v)
+{
+    if (v.paivasanat <= 0)
+        return {};
+    std::string nimet;
+    for (size_t i = 0; i < v.annetutSanat.size(); ++i)
+        nimet +=
+            (i > 0 ? ", " : "") + taytaTeksti(tk_kielet::viikonvaihto_paivasana(),
+                                              {v.annetutSanat[i].ennen, v.annetutSanat[i].jalkeen});
+    if (size_t(v.paivasanat) > v.annetutSanat.size())
+        nimet = taytaTeksti(tk_kielet::tuonti_ja_lisaa(),
+                            {nimet, std::to_string(size_t(v.paivasanat) - v.annetutSanat.size())});
+    if (v.paivasanat == 1)
+        return taytaTeksti(tk_kielet::viikonvaihto_paivasanat_yksi(), {nimet});
+    return taytaTeksti(tk_kielet::viikonvaihto_paivasanat(), {std::to_string(v.paivasanat), nimet});
 }

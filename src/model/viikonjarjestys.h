@@ -13,6 +13,14 @@
 
 struct AppData;
 
+// A period named without a day word and the name it took: "07:05-07:50"
+// and "Fr 07:05-07:50".
+struct AnnettuPaivasana {
+    std::string ennen;
+    std::string jalkeen;
+    bool operator==(const AnnettuPaivasana&) const = default;
+};
+
 struct JarjestettyViikko {
     std::vector<resurssi> jaksot;
     // Periods left out as their weekday and start came earlier in the list.
@@ -20,6 +28,9 @@ struct JarjestettyViikko {
     // Periods named without a day word that were given their day's word,
     // so the sort moves none of them to another day.
     int32_t paivasanat = 0;
+    // The first of them, for the planner to read (at most naytettavatSanat).
+    std::vector<AnnettuPaivasana> annetutSanat;
+    static constexpr size_t naytettavatSanat = 3;
     // The position in the given list of each period kept, in the new order.
     std::vector<size_t> lahteet;
 };
@@ -40,6 +51,7 @@ struct ViikonVaihto {
     // renamed at its new place (id = place + 1).
     int32_t pois = 0;
     int32_t paivasanat = 0;
+    std::vector<AnnettuPaivasana> annetutSanat;
     std::vector<size_t> lahteet;
     bool muuttui = false; // the week was put in place
 
@@ -62,3 +74,8 @@ ViikonVaihto koeViikonVaihto(const AppData& app, std::vector<resurssi> ehdokkaat
 // "272 lessons lose their time and 7 unavailable times are dropped. Make the
 // new week?"; empty when nothing is lost.
 std::string viikonVaihdonKysymys(const ViikonVaihto& v);
+
+// What the planner is told of the periods the change gave their day's word:
+// "1 period named without its weekday was given its day's word:
+// 07:05-07:50 → Fr 07:05-07:50."; empty when none took one.
+std::string paivasanojenRivi(const ViikonVaihto& v);

@@ -167,7 +167,9 @@ class Projektidokumentti : public QObject
     // start order, ids by place, lessons and unavailable times following by
     // weekday and start; those whose weekday and start the new week lacks
     // lose their time or are dropped. Such a loss is asked first
-    // (kysyViikonVaihto), and Cancel changes nothing. A change sets
+    // (kysyViikonVaihto), and Cancel changes nothing. Periods named without
+    // a day word take their day's word: the question says so, or a message
+    // when nothing was asked. A change sets
     // tietojamuutettuPR (and tietojamuutettuLJ when lessons changed) and
     // announces MuutosLaji::tuntiajat, korvattu when lessons changed.
     // Generated periods in place of all the project's; an empty list, or

@@ -22,6 +22,9 @@ bool Projektidokumentti::kysyViikonVaihto(const ViikonVaihto& v)
     std::string syyt = tuntiaikavaihdonRivit(v.vaihto);
     if (!syyt.empty() && syyt.front() == '\n')
         syyt.erase(0, 1);
+    // Names the change writes, said where the planner decides.
+    if (const std::string sanat = paivasanojenRivi(v); !sanat.empty())
+        syyt += (syyt.empty() ? "" : "\n\n") + sanat;
     return dialogit::kysyVaihtoehdoin(teksti(kysymys), teksti(syyt),
                                       teksti(tk_kielet::viikonvaihto_ok()),
                                       teksti(tk_kielet::viikonvaihto_peruuta()));
@@ -31,7 +34,8 @@ bool Projektidokumentti::vaihdaViikko(std::vector<resurssi> ehdokkaat, const QOb
                                       ViikonVaihto* tulos)
 {
     // Counted on a copy first: Cancel leaves the project as it was.
-    if (!kysyViikonVaihto(koeViikonVaihto(App(), ehdokkaat)))
+    const ViikonVaihto koe = koeViikonVaihto(App(), ehdokkaat);
+    if (!kysyViikonVaihto(koe))
         return false;
     const ViikonVaihto v = ::vaihdaViikko(muokattavaApp(), std::move(ehdokkaat));
     if (!v.muuttui)
@@ -43,6 +47,9 @@ bool Projektidokumentti::vaihdaViikko(std::vector<resurssi> ehdokkaat, const QOb
     if (osutMuuttuivat)
         muokattavaApp().tietojamuutettuLJ = true;
     ilmoita(MuutosLaji::tuntiajat, lahettaja, -1, osutMuuttuivat, true, lajiTuntiaika);
+    // A name the sort wrote is told once: in the question when one was asked.
+    if (!koe.menettaa() && v.paivasanat > 0)
+        dialogit::naytaViesti(teksti(paivasanojenRivi(v)));
     if (tulos)
         *tulos = v;
     return true;

@@ -1,12 +1,16 @@
 // Periods imported from a list: numbered by their position in the week
 // whatever the import does, with lessons and unavailable times following
-// them by weekday and start.
+// them by weekday and start; a period without a day word keeps the day it
+// is read on and takes that day's word.
 #include "builder/ajonohjaus.h"
 #include "exchange/kenttakartta.h"
 #include "exchange/listateksti.h"
 #include "exchange/listatuonti.h"
+#include "exchange/tuontiviestit.h"
+#include "model/jaksonaika.h"
 #include "model/tiedostot.h"
 #include "tests/support/tallennustarkistus.h"
+#include "tests/support/tietueet.h"
 #include "tests/support/tuntienajat.h"
 
 #include <gtest/gtest.h>
@@ -154,4 +158,82 @@ TEST_F(PeriodImport, AddedPeriodsTakeTheirPlaceInTheWeekAndThoseItHasAreLeftOut)
     EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::osujenAjat(vanha));
     EXPECT_EQ(tuntienajat::varatutAjat(app), tuntienajat::varatutAjat(vanha));
     EXPECT_EQ(tallennaJaTarkista(), std::vector<std::string>{});
+}
+
+namespace
+{
+
+// The periods of lahde as the export writes them, read back as a batch.
+Tuontiera viedytJaksot(const AppData& lahde, bool uudeksi)
+{
+    std::array<bool, kenttarivit> kaikki;
+    kaikki.fill(true);
+    return teeTuontiera(lajiTuntiaika,
+                        listanTietueet(lueListateksti(
+                            keraaVietavatTiedot(lahde, lajiTuntiaika, kaikki, true), true)),
+                        vientitekstinKartta(lajiTuntiaika), uudeksi);
+}
+
+// Periods as a hand-made list may write them, one a record.
+Tuontiera jaksolista(const std::vector<std::string>& kokonimet, bool uudeksi)
+{
+    AppData lista;
+    for (const std::string& n : kokonimet)
+        lista.tuntiajat.push_back(
+            teeResurssi(lajiTuntiaika, int32_t(lista.tuntiajat.size()) + 1, "P").apunimella(n));
+    return viedytJaksot(lista, uudeksi);
+}
+
+std::vector<std::string> kokonimet(const AppData& app)
+{
+    std::vector<std::string> n;
+    for (const resurssi& r : app.tuntiajat)
+        n.push_back(r.apunimi);
+    return n;
+}
+
+} // namespace
+
+TEST_F(PeriodImport, APeriodWithoutADayWordKeepsTheDayItIsReadOnAndSaysSo)
+{
+    // Read after Tuesday 9:00, 8:00-8:45 is Tuesday 8:00, not Monday's.
+    AppData viikko;
+    Tuontiera era = jaksolista({"Tu 9:00", "8:00-8:45", "Mo 8:00"}, true);
+    const ViikonVaihto koe = tuotujenJaksojenVaihto(viikko, era);
+    EXPECT_EQ(koe.pois, 0);
+    EXPECT_EQ(koe.annetutSanat, (std::vector<AnnettuPaivasana>{{"8:00-8:45", "Tu 8:00-8:45"}}));
+    EXPECT_EQ(jaksojenHuomiot("", koe),
+              "1 period without a day word was given its day's word: 8:00-8:45 \u2192 Tu "
+              "8:00-8:45.");
+    ASSERT_TRUE(sijoitaTuodut(viikko, std::move(era)).muuttui);
+    const std::vector<std::string> odotetut{"Mo 8:00", "Tu 8:00-8:45", "Tu 9:00"};
+    EXPECT_EQ(kokonimet(viikko), odotetut);
+    const std::vector<JaksonAika> ajat = jaksojenAjat(viikko);
+    ASSERT_EQ(ajat.size(), 3u);
+    EXPECT_EQ(ajat[0], (JaksonAika{1, 8 * 60}));
+    EXPECT_EQ(ajat[1], (JaksonAika{2, 8 * 60}));
+    EXPECT_EQ(ajat[2], (JaksonAika{2, 9 * 60}));
+
+    // Exported and imported again, as New and added to an empty week: all
+    // three, as they are, with nothing more to say.
+    for (const bool uudeksi : {true, false}) {
+        AppData toinen;
+        Tuontiera takaisin = viedytJaksot(viikko, uudeksi);
+        const ViikonVaihto v = tuotujenJaksojenVaihto(toinen, takaisin);
+        EXPECT_EQ(v.pois, 0);
+        EXPECT_EQ(jaksojenHuomiot("", v), "");
+        ASSERT_TRUE(sijoitaTuodut(toinen, std::move(takaisin)).muuttui);
+        EXPECT_EQ(kokonimet(toinen), odotetut);
+    }
+
+    // Many are counted, the first three named; where the import asks first
+    // (the example's week replaced takes lessons off their time), the
+    // question says it, not the notes after.
+    Tuontiera monta = jaksolista({"We 8:00", "9:00", "10:00", "11:00", "12:00", "13:00"}, true);
+    const ViikonVaihto kysytty = tuotujenJaksojenVaihto(app, monta);
+    ASSERT_TRUE(kysytty.menettaa());
+    EXPECT_EQ(paivasanojenRivi(kysytty),
+              "5 periods without a day word were given their day's word: 9:00 \u2192 We 9:00, "
+              "10:00 \u2192 We 10:00, 11:00 \u2192 We 11:00 and 2 more.");
+    EXPECT_EQ(jaksojenHuomiot("Names twice", kysytty), "Names twice");
 }

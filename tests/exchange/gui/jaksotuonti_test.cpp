@@ -1,6 +1,7 @@
 // Periods imported with "New" through the window: the small example's own
-// week read back keeps every lesson where it stands, and a week without a
-// day asks first how many lessons lose their time.
+// week read back keeps every lesson where it stands, a week without a day
+// asks first how many lessons lose their time, and a period without a day
+// word is told with the notes after the import.
 #include "tuontikiinnike.h"
 
 #include "exchange/kenttakartta.h"
@@ -9,6 +10,7 @@
 #include "shell/ikkunatehtaat.h"
 #include "tests/support/tallennustarkistus.h"
 #include "tests/support/testikieli.h"
+#include "tests/support/tietueet.h"
 #include "tests/support/tuntienajat.h"
 #include "texts/tekstihaku.h"
 
@@ -125,6 +127,26 @@ TEST_F(PeriodImportWindow, TheWeeksOwnPeriodsAddedAddNoneAndSayHowManyWereLeftOu
     EXPECT_EQ(app.tuntiajat, vanha.tuntiajat);
     EXPECT_EQ(app.osut, vanha.osut);
     EXPECT_FALSE(app.tietojamuutettuPR);
+}
+
+TEST_F(PeriodImportWindow, APeriodWithoutADayWordTakesItsDaysWordAndTheNotesSaySo)
+{
+    // A hand-made week: 8:00-8:45 is read on Tuesday, after Tuesday 9:00.
+    AppData& app = muokattavaApp();
+    app = AppData{};
+    app.tuntiajat = {teeResurssi(lajiTuntiaika, 1, "T1").apunimella("Tu 9:00"),
+                     teeResurssi(lajiTuntiaika, 2, "T2").apunimella("8:00-8:45"),
+                     teeResurssi(lajiTuntiaika, 3, "T3").apunimella("Mo 8:00")};
+    tuonti* w = tuoViikko();
+    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join('\n').toStdString();
+    EXPECT_EQ(w->helppi()->text(), "Done! List replaced: 3 records");
+    EXPECT_EQ(viestit, QStringList{QStringLiteral("Done! List replaced: 3 records\n\n1 period "
+                                                  "without a day word was given its day's word: "
+                                                  "8:00-8:45 \u2192 Tu 8:00-8:45.")});
+    std::vector<std::string> nimet;
+    for (const resurssi& r : app.tuntiajat)
+        nimet.push_back(r.apunimi);
+    EXPECT_EQ(nimet, (std::vector<std::string>{"Mo 8:00", "Tu 8:00-8:45", "Tu 9:00"}));
 }
 
 namespace
