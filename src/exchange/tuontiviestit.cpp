@@ -1,9 +1,11 @@
 #include "exchange/tuontiviestit.h"
+#include "model/jaksonaika.h"
 #include "texts/taytto.h"
 
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tk = tk_kielet;
 
@@ -115,6 +117,9 @@ std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuont
         rivit.push_back(ilmanTunteja == 1 ? tk::tuonti_ilman_tunteja_yksi()
                                           : taytaTeksti(tk::tuonti_ilman_tunteja(),
                                                         {std::to_string(ilmanTunteja)}));
+    if (era.laji == lajiTuntiaika)
+        if (std::string alut = lukemattomatAlut(era.resurssit); !alut.empty())
+            rivit.push_back(std::move(alut));
     std::string t;
     for (const std::string& r : rivit)
         t += (t.empty() ? "" : "\n") + r;

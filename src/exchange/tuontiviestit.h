@@ -18,8 +18,9 @@ std::string tuonninTulos(size_t maara, bool uudeksi, bool tyhjaKartta = false);
 // now twice in the list (the first few of them), the lines of courses the
 // batch holds more than once, the lines whose number
 // columns were empty or missing, the lines of courses whose periods their
-// sessions do not divide, and how many courses came without periods or
-// blocks as no column gave them; "" when there is nothing.
+// sessions do not divide, how many courses came without periods or blocks
+// as no column gave them, and the periods whose start cannot be read
+// (lukemattomatAlut); "" when there is nothing.
 std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era,
                            size_t ilmanTunteja = 0);
 // The notes joined with what an import of periods tells, one a line: the

@@ -2,6 +2,7 @@
 
 #include "model/appdata.h"
 #include "model/tekstiapu.h"
+#include "texts/taytto.h"
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
@@ -387,6 +388,59 @@ std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
 std::vector<JaksonAika> jaksojenAjat(const AppData& app)
 {
     return jaksojenAjat(app.tuntiajat, tunnetutPaivalistat(app));
+}
+
+namespace
+{
+
+// The periods of a week whose start cannot be read, in list order.
+std::vector<const resurssi*> lukemattomat(const std::vector<resurssi>& jaksot)
+{
+    // The day words play no part in whether a start can be read.
+    const std::vector<JaksonAika> ajat = jaksojenAjat(jaksot, {});
+    std::vector<const resurssi*> t;
+    for (size_t k = 0; k < jaksot.size(); ++k)
+        if (!ajat[k].kello())
+            t.push_back(&jaksot[k]);
+    return t;
+}
+
+} // namespace
+
+std::string lukemattomatAlut(const std::vector<resurssi>& jaksot,
+                             const std::vector<resurssi>& ennen)
+{
+    std::map<std::pair<std::string, std::string>, int32_t> tutut;
+    for (const resurssi* j : lukemattomat(ennen))
+        ++tutut[{j->nimi, j->apunimi.str()}];
+    // A file damaged throughout could name thousands; the first few tell it.
+    constexpr size_t naytetaan = 10;
+    std::string rivit;
+    size_t nimettyja = 0, muita = 0;
+    for (const resurssi* j : lukemattomat(jaksot)) {
+        if (const auto t = tutut.find({j->nimi, j->apunimi.str()});
+            t != tutut.end() && t->second > 0) {
+            --t->second;
+            continue;
+        }
+        if (nimettyja == naytetaan) {
+            ++muita;
+            continue;
+        }
+        rivit += (nimettyja++ > 0 ? "\n" : "") +
+                 taytaTeksti(tk_kielet::jakso_alku_lukematon(),
+                             {j->nimi.empty() ? j->apunimi.str() : j->nimi});
+    }
+    if (muita > 0)
+        rivit += '\n' + (muita == 1 ? tk_kielet::jakso_alkuja_lukematta_yksi()
+                                    : taytaTeksti(tk_kielet::jakso_alkuja_lukematta(),
+                                                  {std::to_string(muita)}));
+    return rivit;
+}
+
+std::string lukemattomatAlut(const AppData& app)
+{
+    return lukemattomatAlut(app.tuntiajat);
 }
 
 std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat)

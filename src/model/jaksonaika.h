@@ -91,6 +91,19 @@ std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
 // The same with the lists tunnetutPaivalistat gives.
 std::vector<JaksonAika> jaksojenAjat(const AppData& app);
 
+// What the planner is told of the periods whose start cannot be read
+// (jaksojenAjat guesses where they stand): each by its name, its full name
+// when it has none, one a line ("period Mo03: its start cannot be read"),
+// the first ten, then how many more there are; empty when there is none.
+// Whether a start can be read depends on the full name alone. A period of
+// `ennen` (the week before a change) with the same name and full name was
+// the planner's already and is not named again, each period of ennen
+// standing for one.
+std::string lukemattomatAlut(const std::vector<resurssi>& jaksot,
+                             const std::vector<resurssi>& ennen = {});
+// Those of the project's week.
+std::string lukemattomatAlut(const AppData& app);
+
 // The positions of the periods in time order: by weekday, then start, the
 // list order kept between equals.
 std::vector<int32_t> aikajarjestys(const std::vector<JaksonAika>& ajat);

@@ -1,5 +1,6 @@
 #include "model/tiedostoistunto.h"
 
+#include "model/jaksonaika.h"
 #include "model/lukkaritiedosto.h"
 #include "model/projektiid.h"
 #include "model/projektitiedosto.h"
@@ -102,10 +103,15 @@ bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparis
     muistaProjektiTiedosto(app, polku);
     app.tiedostolukkarinimi.clear();
     app.tietojamuutettuLJ = false; // the placements went with the project
-    if (!korjaus.tyhja()) {
+    if (!korjaus.tyhja())
         app.tietojamuutettuPR = true;
-        ymp.naytaViesti(TiedostoViesti::luettuKorjaten, polku, projektinKorjauksenViesti(korjaus));
-    }
+    // Periods whose start cannot be read are named too, though nothing was
+    // mended for them: the week stands as the file has it.
+    const std::string korjattu = projektinKorjauksenViesti(korjaus);
+    const std::string alut = lukemattomatAlut(app);
+    if (!korjattu.empty() || !alut.empty())
+        ymp.naytaViesti(TiedostoViesti::luettuKorjaten, polku,
+                        korjattu + (korjattu.empty() || alut.empty() ? "" : "\n") + alut);
     return true;
 }
 

@@ -37,8 +37,9 @@ enum class TiedostoViesti {
                           // (both after the file's name)
     lukuEpaonnistui,      // the file could not be read: name the file and the reason
     kirjoitusEpaonnistui, // the file could not be written: name the file and the reason
-    luettuKorjaten,       // the file was read but had to be mended: name the file and
-                          // what was mended
+    luettuKorjaten,       // the file was read but had to be mended, or names periods
+                          // whose start cannot be read: name the file and what was
+                          // mended or named
 };
 
 // Answer of the save-changes dialog; closing it without a button is peruuta.
@@ -87,7 +88,9 @@ bool lueTiedosto(AppData& app, TiedostoYmparisto& ymp);
 // file and count both unchanged. Otherwise tell why and keep all. A file that
 // had to be mended as it was read (projektitiedosto.h) is read, the planner
 // is told what was mended, and the project counts as changed: the file stays
-// as it was until it is saved.
+// as it was until it is saved. Periods whose start cannot be read are named
+// under it (lukemattomatAlut), alone when nothing was mended; they change
+// nothing.
 bool avaaProjektiPolusta(AppData& app, const std::string& polku, TiedostoYmparisto& ymp);
 
 // File > Import: dialog, then avaaLukkariPolusta. True when osut was replaced.

@@ -186,8 +186,9 @@ class Projektidokumentti : public QObject
     // The question before a change of the week that would take lessons off
     // their time or drop unavailable times, with the counts of v: true to go
     // on, also when nothing is lost (then nothing is asked). Cancel is the
-    // default and the Escape answer.
-    bool kysyViikonVaihto(const ViikonVaihto& v);
+    // default and the Escape answer. huomiot, lines the planner should read
+    // as well, stand under the reasons when the question is asked.
+    bool kysyViikonVaihto(const ViikonVaihto& v, const std::string& huomiot = {});
 
     // --- lists: the import window's -------------------------------------------
     // (projektidokumentti_listat.cpp) Appends the records read from a list text
@@ -294,8 +295,9 @@ class Projektidokumentti : public QObject
     void ilmoitaPerumaton(MuutosLaji laji, const QObject* lahettaja, bool korvattu = false,
                           int32_t tietuelaji = tietuelajiOsuma);
     void projektiVaihtui();
-    // The week's one door: asks, applies, announces. False when cancelled
-    // or nothing was made.
+    // The week's one door: asks, applies, announces, and names the periods
+    // it brings whose start cannot be read. False when cancelled or nothing
+    // was made.
     bool vaihdaViikko(std::vector<resurssi> ehdokkaat, const QObject* lahettaja,
                       ViikonVaihto* tulos);
     // An added or renamed period at kohta of ehdokkaat; see lisaaJakso.

@@ -4,6 +4,7 @@
 
 #include "editors/resurssimuokkaus.h"
 #include "model/appdata_omistaja.h"
+#include "model/jaksonaika.h"
 #include "model/tuntiaikavaihto.h"
 #include "model/viikonjarjestys.h"
 #include "shell/dialogit.h"
@@ -13,7 +14,7 @@
 
 #include <limits>
 
-bool Projektidokumentti::kysyViikonVaihto(const ViikonVaihto& v)
+bool Projektidokumentti::kysyViikonVaihto(const ViikonVaihto& v, const std::string& huomiot)
 {
     const std::string kysymys = viikonVaihdonKysymys(v);
     if (kysymys.empty())
@@ -22,6 +23,8 @@ bool Projektidokumentti::kysyViikonVaihto(const ViikonVaihto& v)
     std::string syyt = tuntiaikavaihdonRivit(v.vaihto);
     if (!syyt.empty() && syyt.front() == '\n')
         syyt.erase(0, 1);
+    if (!huomiot.empty())
+        syyt += (syyt.empty() ? "" : "\n") + huomiot;
     // Names the change writes, said where the planner decides.
     if (const std::string sanat = paivasanojenRivi(v); !sanat.empty())
         syyt += (syyt.empty() ? "" : "\n\n") + sanat;
@@ -33,9 +36,12 @@ bool Projektidokumentti::kysyViikonVaihto(const ViikonVaihto& v)
 bool Projektidokumentti::vaihdaViikko(std::vector<resurssi> ehdokkaat, const QObject* lahettaja,
                                       ViikonVaihto* tulos)
 {
+    // The periods the change brings whose start cannot be read are named
+    // once: under the question when one is asked, else after the change.
+    const std::string alut = lukemattomatAlut(ehdokkaat, App().tuntiajat);
     // Counted on a copy first: Cancel leaves the project as it was.
     const ViikonVaihto koe = koeViikonVaihto(App(), ehdokkaat);
-    if (!kysyViikonVaihto(koe))
+    if (!kysyViikonVaihto(koe, alut))
         return false;
     const ViikonVaihto v = ::vaihdaViikko(muokattavaApp(), std::move(ehdokkaat));
     if (!v.muuttui)
@@ -47,9 +53,14 @@ bool Projektidokumentti::vaihdaViikko(std::vector<resurssi> ehdokkaat, const QOb
     if (osutMuuttuivat)
         muokattavaApp().tietojamuutettuLJ = true;
     ilmoita(MuutosLaji::tuntiajat, lahettaja, -1, osutMuuttuivat, true, lajiTuntiaika);
-    // A name the sort wrote is told once: in the question when one was asked.
-    if (!koe.menettaa() && v.paivasanat > 0)
-        dialogit::naytaViesti(teksti(paivasanojenRivi(v)));
+    // Told once: in the question when one was asked, else in one message.
+    if (!koe.menettaa()) {
+        std::string huomiot = alut;
+        if (const std::string sanat = paivasanojenRivi(v); !sanat.empty())
+            huomiot += (huomiot.empty() ? "" : "\n\n") + sanat;
+        if (!huomiot.empty())
+            dialogit::naytaViesti(teksti(huomiot));
+    }
     if (tulos)
         *tulos = v;
     return true;

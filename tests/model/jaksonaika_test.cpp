@@ -196,6 +196,88 @@ TEST(PeriodTime, AStartThatCannotBeReadStandsAfterThePeriodBeforeIt)
     EXPECT_EQ(aikaTeksti("15:50—16:35"), "15:50—16:35");
 }
 
+namespace
+{
+
+// Periods P1, P2 ... with these full names.
+std::vector<resurssi> nimetyt(const std::vector<std::string>& apunimet)
+{
+    AppData app;
+    testiviikko::lisaaNimilla(app, apunimet,
+                              [](resurssi& r) { r.nimi = "P" + std::to_string(r.idnro); });
+    return app.tuntiajat;
+}
+
+} // namespace
+
+// Each period the reader finds no start in is named, by its name; a week
+// whose every start is read names none.
+TEST(PeriodTime, PeriodsWhoseStartCannotBeReadAreNamed)
+{
+    const struct {
+        const char* nimi;
+        std::vector<std::string> apunimet;
+        std::string rivit;
+    } tapaukset[] = {
+        {"every start read",
+         {"Mo 8:00-8:45", "Mo 09:00", "13:05—13:50", "Tu 8 am", "Tu 08:00h", "We 08:00~08:45",
+          "We 8h", "Th 1:05 pm—1:50 pm"},
+         ""},
+        {"no time after the day word", {"Mo 8:00", "Mo x"}, "period P2: its start cannot be read"},
+        {"a day word alone", {"Mo", "Mo 8:00"}, "period P1: its start cannot be read"},
+        {"neither day word nor time", {"Mo 8:00", "lunch"}, "period P2: its start cannot be read"},
+        {"an hour without minutes or its mark, minutes past 59, an empty full name",
+         {"Mo 8", "Mo 8:75", ""},
+         "period P1: its start cannot be read\nperiod P2: its start cannot be read\n"
+         "period P3: its start cannot be read"},
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(lukemattomatAlut(nimetyt(t.apunimet)), t.rivit) << t.nimi;
+
+    // Without a name, the full name names it.
+    EXPECT_EQ(lukemattomatAlut(jaksot({"Mo 8:00", "Mo lunch"})),
+              "period Mo lunch: its start cannot be read");
+    AppData app;
+    app.tuntiajat = nimetyt({"Mo 8:00", "Mo x"});
+    EXPECT_EQ(lukemattomatAlut(app), "period P2: its start cannot be read");
+}
+
+// A damaged file could hold thousands: the first ten are named, then how
+// many more there are.
+TEST(PeriodTime, ManyStartsThatCannotBeReadNameTheFirstTenAndCountTheRest)
+{
+    for (const size_t maara : {size_t(10), size_t(11), size_t(2500)}) {
+        std::vector<std::string> apunimet{"Mo 8:00"};
+        apunimet.resize(maara + 1, "Mo ?");
+        const std::vector<std::string> rivit = pilko(lukemattomatAlut(nimetyt(apunimet)), '\n');
+        ASSERT_EQ(rivit.size(), maara == 10 ? 10u : 11u) << maara;
+        EXPECT_EQ(rivit[0], "period P2: its start cannot be read");
+        EXPECT_EQ(rivit[9], "period P11: its start cannot be read");
+        if (maara == 11)
+            EXPECT_EQ(rivit[10], "1 more period whose start cannot be read");
+        if (maara == 2500)
+            EXPECT_EQ(rivit[10], "2490 more periods whose start cannot be read");
+    }
+}
+
+// After a change of the week, only what the change brought is named: a
+// period of the week before, with its name and full name, is the
+// planner's already, each standing for one.
+TEST(PeriodTime, AWeekChangeNamesOnlyTheStartsItBrought)
+{
+    const std::vector<resurssi> ennen = nimetyt({"Mo 8:00", "lunch", "Mo 9:00"});
+    std::vector<resurssi> uusi = ennen;
+    EXPECT_EQ(lukemattomatAlut(uusi, ennen), "");
+    uusi.push_back(uusi[1]);
+    uusi.push_back(nimetyt({"", "", "", "Tu at eight"}).back());
+    EXPECT_EQ(lukemattomatAlut(uusi, ennen),
+              "period P2: its start cannot be read\nperiod P4: its start cannot be read");
+    // Renamed, it is named again.
+    uusi = ennen;
+    uusi[1].nimi = "Lunch";
+    EXPECT_EQ(lukemattomatAlut(uusi, ennen), "period Lunch: its start cannot be read");
+}
+
 TEST(PeriodTime, TheTwelveHourClockReadsTheAfternoonAfterTheMorning)
 {
     const struct {

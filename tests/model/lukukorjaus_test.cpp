@@ -157,6 +157,35 @@ TEST(ReadingMends, AWholeProjectReadsWithoutAWord)
     EXPECT_EQ(app.aineet, kirjoitettava.aineet);
 }
 
+// A period whose start cannot be read is named as the file opens, alone or
+// under what was mended; it changes nothing of the project or the file.
+TEST(ReadingMends, APeriodWhoseStartCannotBeReadIsNamedAsTheFileOpens)
+{
+    const Kansio kansio("tk_lukematon_");
+    for (const bool puuttuu : {false, true}) {
+        SCOPED_TRACE(puuttuu ? "with a mend" : "alone");
+        AppData kirjoitettava = kokonainen();
+        kirjoitettava.tuntiajat[1].apunimi = "Mo lunch";
+        if (puuttuu)
+            kirjoitettava.opet.pop_back();
+        const std::string teksti = keraaVietavat(kirjoitettava, 0);
+        const std::string polku = kansio.kirjoita("lunch.ljpr", teksti);
+
+        AppData app;
+        Ymparisto y;
+        ASSERT_TRUE(avaaProjektiPolusta(app, polku, y));
+        const std::string korjattu = puuttuu ? tk_kielet::lukukorjaus_projekti() +
+                                                   rivi(tk_kielet::viitekorjaus_aineet, 1) + "\n"
+                                             : "";
+        EXPECT_EQ(y.viestit, std::vector<std::string>{
+                                 std::to_string(int(TiedostoViesti::luettuKorjaten)) + " " + polku +
+                                 " | " + korjattu + "period Mo4: its start cannot be read"});
+        EXPECT_EQ(app.tietojamuutettuPR, puuttuu);
+        EXPECT_EQ(app.tuntiajat, kirjoitettava.tuntiajat);
+        EXPECT_EQ(lueTavut(polku), teksti);
+    }
+}
+
 // An id lost would be made anew at the next save, and the project's
 // timetables would then belong to another project.
 TEST(ReadingMends, AnEmptiedProjectIdIsRefused)
@@ -243,9 +272,14 @@ TEST(ReadingMends, TextThatIsNotUtf8IsReplacedAndItsRecordNamed)
         const std::string rivi =
             taytaTeksti(tk_kielet::lukukorjaus_ei_utf8(),
                         {lajit[t.laji], t.nimiViestissa, std::to_string(t.id)});
+        // The period's damaged full name no longer gives its start.
+        const std::string alku =
+            t.laji == lajiTuntiaika
+                ? "\n" + taytaTeksti(tk_kielet::jakso_alku_lukematon(), {t.nimiViestissa})
+                : "";
         EXPECT_EQ(y.viestit, std::vector<std::string>{
                                  std::to_string(int(TiedostoViesti::luettuKorjaten)) + " " + polku +
-                                 " | " + tk_kielet::lukukorjaus_projekti() + "\n" + rivi});
+                                 " | " + tk_kielet::lukukorjaus_projekti() + "\n" + rivi + alku});
         EXPECT_TRUE(app.tietojamuutettuPR);
         EXPECT_EQ(lueTavut(polku), teksti);
     }

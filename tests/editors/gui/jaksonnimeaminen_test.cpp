@@ -49,6 +49,7 @@ class Vastaaja
     Vastaaja& operator=(const Vastaaja&) = delete;
 
     QStringList kysymykset;
+    QStringList selitykset; // each box's informative text
 
   private:
     void vastaa()
@@ -64,6 +65,7 @@ class Vastaaja
         }
         vastatut_ << m;
         kysymykset << m->text();
+        selitykset << m->informativeText();
         if (kysymykset.size() >= raja_)
             dialogit::asetaKysymysKoukku([this](const QString& t) {
                 kysymykset << t;
@@ -267,4 +269,67 @@ TEST_F(PeriodRename, TheQuestionIsAskedOnceAndCancelKeepsTheFieldAndTheWeek)
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A period whose start cannot be read is named once, in the program's own
+// box, when it comes into the week: after the change when nothing is asked,
+// under the question when one is. A later change does not name it again.
+TEST_F(PeriodRename, AStartThatCannotBeReadIsNamedOnceAsThePeriodComesIn)
+{
+    AppData& app = muokattavaApp();
+    const AppData vanha = app;
+    dialogit::asetaViestiKoukku(nullptr); // the program's own box
+    syottoIkkuna* w = avaa();
+    valitseLaji(w, lajiTuntiaika);
+    const auto lisaa = [&](const QString& nimi, const QString& kokonimi) {
+        QTest::mouseClick(w->BevBut(2), Qt::LeftButton);
+        kirjoita(w->nimiketta(lajiTuntiaika), nimi);
+        kirjoita(w->apunimi(lajiTuntiaika), kokonimi);
+        QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    };
+    {
+        Vastaaja vastaaja(Tapa::ok, 4);
+        lisaa(QStringLiteral("Mo10"), QStringLiteral("Mo club"));
+        EXPECT_EQ(vastaaja.kysymykset,
+                  QStringList{QStringLiteral("period Mo10: its start cannot be read")});
+        ASSERT_EQ(app.tuntiajat.size(), vanha.tuntiajat.size() + 1);
+        EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::osujenAjat(vanha));
+
+        // A readable period after it: nothing to name, no box.
+        lisaa(QStringLiteral("Mo11"), QStringLiteral("Mo 17:00-17:45"));
+        EXPECT_EQ(vastaaja.kysymykset.size(), 1);
+        ASSERT_EQ(app.tuntiajat.size(), vanha.tuntiajat.size() + 2);
+    }
+    EXPECT_EQ(avoimiaLaatikoita(), 0);
+
+    // Mo01 renamed so: Monday 08:00's lessons lose their time, and the one
+    // question names the period under its counts.
+    const AppData ennen = app;
+    std::vector<resurssi> uudet = ennen.tuntiajat;
+    uudet.front().apunimi = "Mo early";
+    const std::vector<tuntienajat::Aika> odotetut = tuntienajat::odotetut(ennen, uudet);
+    ASSERT_NE(odotetut, tuntienajat::osujenAjat(ennen));
+    valitse(w, lajiTuntiaika, 0);
+    ASSERT_EQ(w->nimiketta(lajiTuntiaika)->text().toStdString(), "Mo01");
+    kirjoita(w->apunimi(lajiTuntiaika), QStringLiteral("Mo early"));
+    {
+        Vastaaja vastaaja(Tapa::ok, 4);
+        napsautaRivia(w, 1);
+        ASSERT_EQ(vastaaja.kysymykset.size(), 1);
+        EXPECT_TRUE(vastaaja.kysymykset[0].endsWith(QStringLiteral("Make the new week?")))
+            << vastaaja.kysymykset[0].toStdString();
+        EXPECT_TRUE(vastaaja.selitykset[0].endsWith(
+            QStringLiteral("\nperiod Mo01: its start cannot be read")))
+            << vastaaja.selitykset[0].toStdString();
+    }
+    EXPECT_EQ(avoimiaLaatikoita(), 0);
+    EXPECT_EQ(tuntienajat::osujenAjat(app), odotetut);
+    const AppData luettu = tallennaJaLue();
+    EXPECT_EQ(tuntienajat::osujenAjat(luettu), odotetut);
+    EXPECT_EQ(luettu.tuntiajat.size(), vanha.tuntiajat.size() + 2);
+    {
+        OhjelmanSulku sulku;
+        w->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -53,6 +53,12 @@ class PeriodImportWindow : public TuontiTesti
             for (size_t k = teksti.find("\r" + pois); k != std::string::npos;
                  k = teksti.find("\r" + pois))
                 teksti.erase(k, teksti.find('\r', k + 1) - k);
+        return tuoTeksti(teksti, uudeksi);
+    }
+    // A list text of periods (name, full name, extra information) imported
+    // through the window.
+    tuonti* tuoTeksti(const std::string& teksti, bool uudeksi)
+    {
         kirjoitaTiedosto(polku("jaksot.txt"), teksti);
 
         EXPECT_TRUE(avaaIkkunatehtaalla(QLatin1String("ToolsTuonti")));
@@ -147,6 +153,33 @@ TEST_F(PeriodImportWindow, APeriodWithoutADayWordTakesItsDaysWordAndTheNotesSayS
     for (const resurssi& r : app.tuntiajat)
         nimet.push_back(r.apunimi);
     EXPECT_EQ(nimet, (std::vector<std::string>{"Mo 8:00", "Tu 8:00-8:45", "Tu 9:00"}));
+}
+
+// Imported periods whose start cannot be read are named in the one message
+// after the import, by their names; the readable ones and the week's own
+// lessons are as an ordinary import leaves them.
+TEST_F(PeriodImportWindow, PeriodsWhoseStartCannotBeReadAreNamedInTheImportsMessage)
+{
+    const AppData vanha = muokattavaApp();
+    tuonti* w = tuoTeksti("Ma10\tMo 16:45-17:30\t\rLunch\tlunch\t\rTi10\tTu at five\t\r", false);
+
+    EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join('\n').toStdString();
+    EXPECT_EQ(w->helppi()->text(), "Done! Records added: 3");
+    EXPECT_EQ(viestit, QStringList{QStringLiteral("Done! Records added: 3\n\n"
+                                                  "period Lunch: its start cannot be read\n"
+                                                  "period Ti10: its start cannot be read")});
+    const AppData& app = muokattavaApp();
+    ASSERT_EQ(app.tuntiajat.size(), vanha.tuntiajat.size() + 3);
+    EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::osujenAjat(vanha));
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
+
+    // The week's own periods again, as New: every start is read, nothing is
+    // named.
+    muokattavaApp() = vanha;
+    viestit.clear();
+    tuoViikko();
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join('\n').toStdString();
 }
 
 namespace
