@@ -45,15 +45,21 @@ struct JaksonAika {
     int32_t arvattu = 0;
 
     bool kello() const { return arvattu == 0 && alku >= 0; }
-    auto operator<=>(const JaksonAika&) const = default;
+    bool operator==(const JaksonAika&) const = default;
 };
 
 // "Same weekday and start" as one value: equal for two periods exactly when
-// they stand at one time, and ordered as the week runs.
-using AikaAvain = JaksonAika;
+// they stand at one time, and ordered as the week runs. Its fields are named
+// here, so a field JaksonAika gains later joins it only when added here too.
+struct AikaAvain {
+    int32_t paiva = 0;
+    int32_t alku = -1;
+    int32_t arvattu = 0; // a start not read: the place after the one read
+    auto operator<=>(const AikaAvain&) const = default;
+};
 inline AikaAvain aikaAvain(const JaksonAika& a)
 {
-    return a;
+    return {a.paiva, a.alku, a.arvattu};
 }
 
 // The weekday lists a week's day words are looked up in, first list first:

@@ -221,7 +221,10 @@ TEST(MixedWeek, AShuffledWeekGetsTheTimetableOfItsOrderedWeek)
         teeKoulu(jarjestyksessa, t.koko, t.siemen);
         AppData app = sekoitettu(jarjestyksessa, t.vaihtoja, t.siemen);
         const std::vector<JaksonAika> ajat = jaksojenAjat(app);
-        ASSERT_FALSE(std::is_sorted(ajat.begin(), ajat.end()));
+        ASSERT_FALSE(
+            std::is_sorted(ajat.begin(), ajat.end(), [](const JaksonAika& a, const JaksonAika& b) {
+                return aikaAvain(a) < aikaAvain(b);
+            }));
 
         const AjonTulos perus = rakennaRajaan(jarjestyksessa, t.siemen, 30.0, 40);
         const AjonTulos tulos = rakennaRajaan(app, t.siemen, 30.0, 40);

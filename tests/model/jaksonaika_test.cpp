@@ -253,10 +253,12 @@ TEST(PeriodTime, ManyStartsThatCannotBeReadNameTheFirstTenAndCountTheRest)
         ASSERT_EQ(rivit.size(), maara == 10 ? 10u : 11u) << maara;
         EXPECT_EQ(rivit[0], "period P2: its start cannot be read");
         EXPECT_EQ(rivit[9], "period P11: its start cannot be read");
-        if (maara == 11)
+        if (maara == 11) {
             EXPECT_EQ(rivit[10], "1 more period whose start cannot be read");
-        if (maara == 2500)
+        }
+        if (maara == 2500) {
             EXPECT_EQ(rivit[10], "2490 more periods whose start cannot be read");
+        }
     }
 }
 

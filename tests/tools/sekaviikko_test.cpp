@@ -76,7 +76,10 @@ TEST(ToolsOnAShuffledWeek, EachToolMovesTheLessonsAsOnTheOrderedWeek)
         AppData sekoitettu = jarjestyksessa;
         sekoitaViikko(sekoitettu, 20, siemen);
         const std::vector<JaksonAika> ajat = jaksojenAjat(sekoitettu);
-        ASSERT_FALSE(std::is_sorted(ajat.begin(), ajat.end()));
+        ASSERT_FALSE(
+            std::is_sorted(ajat.begin(), ajat.end(), [](const JaksonAika& a, const JaksonAika& b) {
+                return aikaAvain(a) < aikaAvain(b);
+            }));
         ASSERT_EQ(ajatJaPisteet(sekoitettu), ajatJaPisteet(jarjestyksessa));
 
         for (const Tyokalu& t : tyokalut) {

@@ -249,12 +249,12 @@ TEST_F(BuilderWindow, AShuffledWeekIsBuiltWhole)
     tarkistaAjoitettu();
     tarkistaNakyma();
     const std::vector<JaksonAika> ajat = jaksojenAjat(muokattavaApp());
-    std::set<std::tuple<int, int32_t, JaksonAika>> varatut;
+    std::set<std::tuple<int, int32_t, AikaAvain>> varatut;
     int kahdesti = 0;
     for (const osuma& o : muokattavaApp().osut) {
         if (o.aikatauluID < 1)
             continue;
-        const JaksonAika& a = ajat[size_t(o.aikatauluID - 1)];
+        const AikaAvain a = aikaAvain(ajat[size_t(o.aikatauluID - 1)]);
         kahdesti += o.opettajanID > 0 && !varatut.insert({0, o.opettajanID, a}).second;
         kahdesti += o.paikanID > 0 && !varatut.insert({3, o.paikanID, a}).second;
         for (int32_t g : o.ryhmanID)

@@ -156,7 +156,8 @@ TEST_F(PeriodImportWindow, APeriodWithoutADayWordTakesItsDaysWordAndTheNotesSayS
 }
 
 // Imported periods whose start cannot be read are named in the one message
-// after the import, by their names; the readable ones and the week's own
+// after the import, by their names, as is the one that took its day's word;
+// the readable ones and the week's own
 // lessons are as an ordinary import leaves them.
 TEST_F(PeriodImportWindow, PeriodsWhoseStartCannotBeReadAreNamedInTheImportsMessage)
 {
@@ -167,7 +168,10 @@ TEST_F(PeriodImportWindow, PeriodsWhoseStartCannotBeReadAreNamedInTheImportsMess
     EXPECT_EQ(w->helppi()->text(), "Done! Records added: 3");
     EXPECT_EQ(viestit, QStringList{QStringLiteral("Done! Records added: 3\n\n"
                                                   "period Lunch: its start cannot be read\n"
-                                                  "period Ti10: its start cannot be read")});
+                                                  "period Ti10: its start cannot be read\n"
+                                                  "1 period without a day word was given its "
+                                                  "day's word: lunch \u2192 Ma lunch.")})
+        << viestit.join('|').toStdString();
     const AppData& app = muokattavaApp();
     ASSERT_EQ(app.tuntiajat.size(), vanha.tuntiajat.size() + 3);
     EXPECT_EQ(tuntienajat::osujenAjat(app), tuntienajat::osujenAjat(vanha));
