@@ -13,6 +13,15 @@ namespace
 {
 KomentoKohde* sovellus = nullptr;
 KomentoKohde* yhteiset = nullptr;
+
+// Inside a modal question, or inside a list or menu that drops down from one.
+bool onModaalisessa(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() && w->isModal())
+            return true;
+    return false;
+}
 } // namespace
 
 void asetaYhteisetKomennot(KomentoKohde* kohde)
@@ -120,10 +129,13 @@ void luovutaMuokkaukset(const QWidget* paitsi)
 bool MuokkaustenVahti::eventFilter(QObject* kohde, QEvent* tapahtuma)
 {
     const QEvent::Type t = tapahtuma->type();
-    // A press inside a modal question answers that question only: the edits
-    // half made in the windows under it wait for the planner to come back.
-    if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && kohde->isWidgetType() &&
-        !static_cast<QWidget*>(kohde)->window()->isModal())
-        luovutaMuokkaukset(static_cast<QWidget*>(kohde)->window());
+    if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && kohde->isWidgetType()) {
+        // A press inside a modal question answers that question only: the
+        // edits half made in the windows under it wait for the planner to
+        // come back.
+        const auto* w = static_cast<const QWidget*>(kohde);
+        if (!onModaalisessa(w))
+            luovutaMuokkaukset(w->window());
+    }
     return QObject::eventFilter(kohde, tapahtuma);
 }

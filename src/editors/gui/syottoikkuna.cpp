@@ -3,8 +3,10 @@
 // the project document.
 #include "editors/gui/syottoikkuna.h"
 
+#include "editors/resurssilomake.h"
 #include "editors/resurssimuokkaus.h"
 #include "model/appdata.h"
+#include "model/jaksonaika.h"
 #include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/komentonimet.h"
@@ -20,10 +22,42 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace
 {
 
 constexpr size_t ikkunaRivi = 0; // the editor's row of the position and size tables
+
+// Where the period at `vanha` of the week `ennen` stands in the week `nyt`:
+// at its weekday and start, which its lessons and unavailable times follow
+// too, else under the same names (a period with no start to read, or read
+// anew with the week's other day words); -1 when the week lacks it.
+int32_t jaksonUusiPaikka(const std::vector<resurssi>& ennen, size_t vanha,
+                         const std::vector<resurssi>& nyt)
+{
+    const std::vector<std::string> paivalistat = tunnetutPaivalistat(App());
+    const JaksonAika aika = jaksojenAjat(ennen, paivalistat)[vanha];
+    if (aika.kello()) {
+        const std::vector<JaksonAika> ajat = jaksojenAjat(nyt, paivalistat);
+        const auto l = std::find_if(ajat.begin(), ajat.end(), [&](const JaksonAika& a) {
+            return aikaAvain(a) == aikaAvain(aika);
+        });
+        if (l != ajat.end())
+            return int32_t(l - ajat.begin());
+    }
+    const resurssi& r = ennen[vanha];
+    const auto l = std::find_if(nyt.begin(), nyt.end(), [&](const resurssi& j) {
+        return j.nimi == r.nimi && j.apunimi == r.apunimi;
+    });
+    return l == nyt.end() ? -1 : int32_t(l - nyt.begin());
+}
+
+void naytaJosMuuttui(QLineEdit* kentta, const std::string& t)
+{
+    if (kentta->text() != teksti(t))
+        kentta->setText(teksti(t));
+}
 
 } // namespace
 
@@ -71,6 +105,7 @@ void syottoIkkuna::Event_Open()
     alustaAikaTaulukko();
     listaaResurssi(sivu());
     PopupMenu1_Change(0); // the captions read "Teachers" from the start
+    viikko_ = App().tuntiajat;
 
     const auto& koko = App().ikkunoidenkoot[ikkunaRivi];
     QSize sisaltoKoko(665, 438);
@@ -211,10 +246,12 @@ void syottoIkkuna::projektiMuuttui(const Muutos& m)
         aikaTaulukko_->setEnabled(false);
         tyhjennaAineet();
         listaaResurssi(p);
+        viikko_ = App().tuntiajat;
         break;
     case MuutosLaji::tuntiajat:
-        if (m.tietue < 0)
+        if (m.tietue < 0 && !seuraaJaksoa())
             unohdaKorvatut(lajiTuntiaika, lajiTuntiaika);
+        viikko_ = App().tuntiajat;
         alustaAikaTaulukko();
         if (p == lajiTuntiaika)
             listaaResurssi(p);
@@ -256,6 +293,51 @@ void syottoIkkuna::unohdaKorvatut(int ensin, int viimeinen)
             tyhjennaAineet();
         }
     }
+}
+
+// The week was put in a new order (a period renamed or added in another
+// window, a generated or imported week), and the ids follow the places. The
+// period the Periods page shows stays chosen under the id it has now, and
+// its fields keep what was typed into them and not yet written; the rest
+// they show as the period is now.
+bool syottoIkkuna::seuraaJaksoa()
+{
+    constexpr int k = lajiTuntiaika;
+    Sivu& s = sivut_[size_t(k)];
+    if (sivu() != k || s.lahde.id <= 0)
+        return false;
+    const int32_t vanha = etsiResurssi(viikko_, s.lahde.id, s.lahde.vihje);
+    if (vanha < 0)
+        return false;
+    const std::vector<resurssi>& jaksot = App().tuntiajat;
+    const int32_t i = jaksonUusiPaikka(viikko_, size_t(vanha), jaksot);
+    if (i < 0)
+        return false;
+    const ResurssiLomake ennen = lomakeResurssista(viikko_[size_t(vanha)]);
+    const ResurssiLomake naytetty = lueLomake(k);
+    ResurssiLomake lomake = lomakeResurssista(jaksot[size_t(i)]);
+    if (naytetty.nimi != ennen.nimi)
+        lomake.nimi = naytetty.nimi;
+    if (naytetty.apunimi != ennen.apunimi)
+        lomake.apunimi = naytetty.apunimi;
+    if (naytetty.koko != ennen.koko)
+        lomake.koko = naytetty.koko;
+    s.lahde = {jaksot[size_t(i)].idnro, i};
+    listaaResurssi(k);
+    for (int r = 0; r < kirjatut(k)->topLevelItemCount(); ++r)
+        if (rivinTietue(k, r).id == s.lahde.id) {
+            valitseRivi(k, r);
+            break;
+        }
+    // Only what changes is written: the field being typed in keeps its
+    // cursor.
+    naytaJosMuuttui(s.nimiketta, lomake.nimi);
+    naytaJosMuuttui(s.apunimi, lomake.apunimi);
+    naytaJosMuuttui(s.idnumero, lomake.idnumero);
+    naytaJosMuuttui(s.maarakentta, lomake.koko);
+    if (s.kuvauskentta->toPlainText() != teksti(lomake.kuvaus))
+        s.kuvauskentta->setPlainText(teksti(lomake.kuvaus));
+    return true;
 }
 
 // Fields and marks whose record is gone show nothing and write nowhere.

@@ -178,6 +178,9 @@ class syottoIkkuna : public editoriIkkuna
     void projektiMuuttui(const Muutos& m);
     void unohdaPoistuneet();
     void unohdaKorvatut(int ensin, int viimeinen);
+    // After a new order of the week: true when the Periods page shows its
+    // period again under the id it has now.
+    bool seuraaJaksoa();
 
     // syottoikkuna_lista.cpp
     int valittuRivi(int k) const;
@@ -240,6 +243,7 @@ class syottoIkkuna : public editoriIkkuna
     bool listataan_ = false;        // a list is being refilled: its signals mean nothing
     bool luovutetaan_ = false;      // the fields are being written: they are not written again
     bool jaksotSiirtyivat_ = false; // the Periods list was put in a new order just now
+    std::vector<resurssi> viikko_;  // the periods as the last change of the week left them
     QSize edellinenKoko_;           // the content size the anchored controls follow
 };
 
