@@ -9,6 +9,10 @@
 namespace
 {
 
+// The frame's left line, two pixels wide; the time labels stand between it
+// and the first day's line.
+constexpr int32_t vasenReuna = 5;
+
 struct Piirtaja {
     Piirros& p;
     const TekstinLeveys& leveys;
@@ -18,14 +22,30 @@ struct Piirtaja {
     {
         return t.empty() ? 0 : static_cast<int32_t>(leveys(t, f));
     }
-    void teksti(int32_t x, int32_t y, const std::string& t, Fontti f)
+    void teksti(int32_t x, int32_t y, const std::string& t, Fontti f, double mittakaava = 1.0)
     {
         if (!t.empty())
-            p.tekstit.push_back({x, y - rullaus, t, f});
+            p.tekstit.push_back({x, y - rullaus, t, f, mittakaava});
     }
     void keskitetty(int32_t keskusta, int32_t y, const std::string& t, Fontti f)
     {
         teksti(keskusta - mittaa(t, f) / 2, y, t, f);
+    }
+    // A time label stands centred in its column as long as it keeps between
+    // the frame's line and the first day's line; a wider one, as a 12-hour
+    // clock's "8:00 AM—8:45 AM", is drawn smaller to fill that room instead
+    // of running into the first day.
+    void aikaSarakkeeseen(int32_t y, const std::string& t)
+    {
+        const int32_t c = p.mitat.c;
+        const int32_t x = c / 2 + 2 - mittaa(t, Fontti::otsikko) / 2;
+        const double w = t.empty() ? 0.0 : leveys(t, Fontti::otsikko);
+        if (x >= vasenReuna && x + w <= c) {
+            teksti(x, y, t, Fontti::otsikko);
+            return;
+        }
+        const int32_t alku = vasenReuna + 3, loppu = c - 2;
+        teksti(alku, y, t, Fontti::otsikko, (loppu - alku) / w);
     }
     // A line drawn with a rectangular pen covers the pen's size past its end.
     void pysty(int32_t x, int32_t y1, int32_t y2, int32_t kyna)
@@ -42,8 +62,7 @@ void piirraKehys(Piirtaja& g, const PiirtoAsetukset& a)
 {
     const RuudukonMitat& m = g.p.mitat;
     for (size_t i = 0; i < m.aikaTekstit.size(); ++i)
-        g.keskitetty(m.c / 2 + 2, m.o + 57 + 5 * m.L + static_cast<int32_t>(i) * m.h,
-                     m.aikaTekstit[i], Fontti::otsikko);
+        g.aikaSarakkeeseen(m.o + 57 + 5 * m.L + static_cast<int32_t>(i) * m.h, m.aikaTekstit[i]);
     for (int32_t d = m.ekaPaiva; d <= m.vikaPaiva + 1; ++d) {
         const int32_t x = (d - m.ekaPaiva + 1) * m.c;
         if (d <= m.vikaPaiva)
@@ -54,7 +73,7 @@ void piirraKehys(Piirtaja& g, const PiirtoAsetukset& a)
     for (int32_t i = 0; i <= m.S; ++i)
         g.vaaka(5, m.X, m.gridiy[static_cast<size_t>(i)], 2, i == 0 || i == m.S ? 2 : 1);
     g.vaaka(5, m.X, m.o + 5, 2, 2);
-    g.pysty(5, m.o + 5, m.Y + 1, 2);
+    g.pysty(vasenReuna, m.o + 5, m.Y + 1, 2);
     g.teksti(20, m.Y + 10, a.alaviite, Fontti::alaviite);
 }
 

@@ -29,6 +29,9 @@ struct PiirtoTeksti {
     int32_t x, y; // y is the baseline
     std::string teksti;
     Fontti fontti;
+    // The font's share of its size the text is drawn at, about (x, y): below
+    // 1 only for a time label made smaller to fit its column.
+    double mittakaava = 1.0;
 };
 
 using TekstinLeveys = std::function<double(const std::string&, Fontti)>;

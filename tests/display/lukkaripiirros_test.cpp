@@ -185,3 +185,36 @@ TEST(Drawing, CellsFollowWeekdayAndStartNotPeriodIds)
     EXPECT_EQ(t->x, 350 - 15);    // third column
     EXPECT_EQ(t->y, 60 + 1 * 30); // second row, in the empty first line's place
 }
+
+TEST(Drawing, TimeLabelsKeepToTheirColumn)
+{
+    // With six pixels a character "8:00 AM—8:45 AM" just fits the screen's
+    // column and not the page's; "10:00 AM—10:45 AM" fits neither.
+    for (bool ampm : {false, true}) {
+        AppData app;
+        lisaaKellonajat(app, ampm);
+        for (bool tulostus : {false, true}) {
+            SCOPED_TRACE(std::string(ampm ? "am/pm" : "24 h") + (tulostus ? ", print" : ""));
+            const Piirros p = piirra(app, lajiOpettaja, 1, tulostus);
+            const RuudukonMitat& m = p.mitat;
+            ASSERT_EQ(m.S, 8);
+            int32_t pienennetty = 0;
+            for (int32_t i = 0; i < m.S; ++i) {
+                const std::string& aika = m.aikaTekstit[size_t(i)];
+                const std::optional<PiirtoTeksti> t = teksti(p, aika);
+                ASSERT_TRUE(t) << aika;
+                EXPECT_EQ(t->y, m.o + 72 + i * m.h) << aika;
+                const double w = kuusiPikselia(aika);
+                // From the frame's left line to the first day's line.
+                EXPECT_GE(t->x, 5) << aika;
+                EXPECT_LE(t->x + w * t->mittakaava, m.c) << aika;
+                if (t->mittakaava == 1.0)
+                    EXPECT_EQ(t->x, m.c / 2 + 2 - int32_t(w) / 2) << aika;
+                else
+                    ++pienennetty;
+            }
+            // The 24-hour week is drawn as it always was.
+            EXPECT_EQ(pienennetty, !ampm ? 0 : tulostus ? 8 : 3);
+        }
+    }
+}

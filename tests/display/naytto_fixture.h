@@ -24,6 +24,23 @@ inline void lisaaJaksot(AppData& app, const std::vector<std::string>& etuliittee
     app.g_paivalista_taysi = paivat;
 }
 
+// Five English days of eight periods from 8:00 to 15:00, each 45 minutes
+// long and written in full: "Mo 8:00—8:45", or with a 12-hour clock and
+// am/pm "Mo 8:00 AM—8:45 AM".
+inline void lisaaKellonajat(AppData& app, bool ampm)
+{
+    auto kello = [ampm](int h, const char* min) {
+        const std::string t = std::to_string(ampm ? (h + 11) % 12 + 1 : h) + ":" + min;
+        return ampm ? t + (h < 12 ? " AM" : " PM") : t;
+    };
+    testiviikko::lisaa(app, testiviikko::englanniksi, testiviikko::tasan(5, 8),
+                       [&](resurssi& r, const testiviikko::Jakso& j) {
+                           const int h = 7 + j.tunti;
+                           r.apunimi = j.etuliite + " " + kello(h, "00") + "—" + kello(h, "45");
+                       });
+    app.g_paivalista_taysi = testiviikko::paivatEnglanniksi;
+}
+
 inline opetusaine aine(int32_t id, const std::string& nimi, int32_t ope,
                        std::vector<int32_t> ryhmat, int32_t tunnit = 0, int32_t tila = 0)
 {

@@ -109,7 +109,15 @@ std::optional<Piirros> LukkariPiirtaja::piirra(QPainter& g, int32_t laji, int32_
                 nykyinen = t.fontti;
                 g.setFont(kirjasimet_[static_cast<size_t>(nykyinen)]);
             }
-            g.drawText(QPointF(t.x, t.y), QString::fromStdString(t.teksti));
+            if (t.mittakaava == 1.0) {
+                g.drawText(QPointF(t.x, t.y), QString::fromStdString(t.teksti));
+                continue;
+            }
+            g.save();
+            g.translate(t.x, t.y);
+            g.scale(t.mittakaava, t.mittakaava);
+            g.drawText(QPointF(0, 0), QString::fromStdString(t.teksti));
+            g.restore();
         }
         g.restore();
         return p;

@@ -1,6 +1,6 @@
 // The one painter with the real display fonts, on screen and in print: a
 // name too long for its cell is drawn cut with the sign that says so, and
-// fits; a name that fits is drawn as it is.
+// fits; a name that fits is drawn as it is. A time label keeps to its column.
 #include "../naytto_fixture.h"
 #include "display/gui/lukkaripiirtaja.h"
 #include "display/solutekstit.h"
@@ -45,5 +45,62 @@ TEST(Painter, ANameCutToItsCellIsDrawnWithTheSign)
         EXPECT_EQ(std::count_if(q->tekstit.begin(), q->tekstit.end(),
                                 [](const PiirtoTeksti& t) { return t.teksti == "Maths"; }),
                   2);
+    }
+}
+
+namespace
+{
+
+// Pixels not white in columns [x1, x2) between rows y1 and y2.
+int tummia(const QImage& kuva, int x1, int x2, int y1, int y2)
+{
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = std::max(x1, 0); x < x2; ++x)
+            n += kuva.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
+} // namespace
+
+TEST(Painter, TimeLabelsLeaveTheFirstDayBlank)
+{
+    for (bool ampm : {false, true}) {
+        AppData app = nayttoKoulu();
+        app.tuntiajat.clear();
+        app.osut.clear(); // the frame alone: nothing of the day columns is drawn but lines
+        lisaaKellonajat(app, ampm);
+        const NayttoFontit fontit = NayttoFontit::sovelluksesta(app);
+        const QFontMetricsF mitat(fontit.fontti(Fontti::otsikko));
+        for (bool tulostus : {false, true}) {
+            SCOPED_TRACE(std::string(ampm ? "am/pm" : "24 h") + (tulostus ? ", print" : ""));
+            QImage kuva(700, 450, QImage::Format_RGB32);
+            kuva.fill(Qt::white);
+            std::optional<Piirros> p;
+            {
+                QPainter g(&kuva);
+                p = LukkariPiirtaja(fontit, app).piirra(g, lajiOpettaja, 1, 0, tulostus);
+            }
+            ASSERT_TRUE(p);
+            const RuudukonMitat& m = p->mitat;
+            ASSERT_EQ(m.S, 8);
+            for (int32_t i = 0; i < m.S; ++i) {
+                SCOPED_TRACE(m.aikaTekstit[size_t(i)]);
+                // Inside the row's lines: the label's column holds its text, the
+                // first day's column and what lies left of the frame nothing.
+                const int y1 = m.gridiy[size_t(i)] + 2, y2 = m.gridiy[size_t(i) + 1];
+                EXPECT_GT(tummia(kuva, 7, m.c, y1, y2), 0);
+                EXPECT_EQ(tummia(kuva, m.c + 2, 2 * m.c, y1, y2), 0);
+                EXPECT_EQ(tummia(kuva, 0, 5, y1, y2), 0);
+            }
+            // The 24-hour labels fit, and stand as they always did.
+            for (const PiirtoTeksti& t : p->tekstit) {
+                if (ampm || t.fontti != Fontti::otsikko || t.y <= m.gridiy[0])
+                    continue;
+                const int leveys = int(mitat.horizontalAdvance(QString::fromStdString(t.teksti)));
+                EXPECT_EQ(t.mittakaava, 1.0) << t.teksti;
+                EXPECT_EQ(t.x, m.c / 2 + 2 - leveys / 2) << t.teksti;
+            }
+        }
     }
 }
