@@ -33,11 +33,24 @@ enum class Siirto {
     // ids kept, as a file made by hand has it, then read as the reader reads
     // it: numbered by place, the lessons and unavailable times following.
     idtSekaisin,
+    // The last day's last period starts at 07:05 and is named by its time
+    // alone: a morning club listed after the day's afternoon.
+    aamukerho,
 };
 
 // How starts are written: "08:00", "8:00", "8.00", "8h00", "08:00h", on the
-// 12-hour clock "8:00" and "1:05", or marked "8am", "1:05pm".
-enum class Kello { kaksiNumeroa, yksiNumero, piste, hoo, jalkiHoo, kaksitoista, merkitty };
+// 12-hour clock "8:00" and "1:05", or marked "8am", "1:05pm" or "8 am",
+// "1:05 pm".
+enum class Kello {
+    kaksiNumeroa,
+    yksiNumero,
+    piste,
+    hoo,
+    jalkiHoo,
+    kaksitoista,
+    merkitty,
+    merkittyValilla
+};
 
 struct Muoto {
     Siirto siirto = Siirto::tavallinen;
@@ -120,6 +133,8 @@ inline std::vector<std::pair<Muoto, std::string>> teeMuodot()
         {{S::ilta, Kello::merkitty}, "8am and 1:05pm, an evening period"},
         {{S::tavallinen, Kello::jalkiHoo, "~"}, "08:00h and a tilde"},
         {{S::idtSekaisin}, "ids out of list order"},
+        {{S::aamukerho}, "a period without a day word, earliest in its day"},
+        {{S::ilta, Kello::merkittyValilla}, "8 am and 1:05 pm, an evening period"},
         // Day words of another language than the planner's list, as on a
         // computer whose Preferences name none of them.
         {{S::tavallinen,
@@ -222,11 +237,15 @@ inline std::string kello(int32_t m, Kello tapa)
         std::snprintf(p, sizeof p, "%d:%02d", (h + 11) % 12 + 1, min);
         break;
     case Kello::merkitty:
+    case Kello::merkittyValilla: {
+        const char* merkki =
+            tapa == Kello::merkitty ? (h < 12 ? "am" : "pm") : (h < 12 ? " am" : " pm");
         if (min == 0)
-            std::snprintf(p, sizeof p, "%d%s", (h + 11) % 12 + 1, h < 12 ? "am" : "pm");
+            std::snprintf(p, sizeof p, "%d%s", (h + 11) % 12 + 1, merkki);
         else
-            std::snprintf(p, sizeof p, "%d:%02d%s", (h + 11) % 12 + 1, min, h < 12 ? "am" : "pm");
+            std::snprintf(p, sizeof p, "%d:%02d%s", (h + 11) % 12 + 1, min, merkki);
         break;
+    }
     }
     return p;
 }
@@ -309,6 +328,9 @@ inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
         std::swap(pituudet[1], pituudet[toinen - 1]);
         break;
     }
+    case Siirto::aamukerho:
+        ajat.back().alku = 7 * 60 + 5;
+        break;
     case Siirto::ilta:
         for (size_t k = 1; k < ajat.size(); ++k)
             if (k + 1 == ajat.size() || ajat[k + 1].paiva != ajat[k].paiva)
@@ -340,8 +362,9 @@ inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
     for (size_t k = 1; k < ajat.size(); ++k) {
         resurssi& r = app.tuntiajat[k - 1];
         const Aika& a = ajat[k];
-        const bool paivaton = muoto.ilmanPaivasanaa && a.paiva == ajat[1].paiva &&
-                              (k + 1 == ajat.size() || ajat[k + 1].paiva != a.paiva);
+        const bool paivaton = (muoto.ilmanPaivasanaa && a.paiva == ajat[1].paiva &&
+                               (k + 1 == ajat.size() || ajat[k + 1].paiva != a.paiva)) ||
+                              (muoto.siirto == Siirto::aamukerho && k + 1 == ajat.size());
         r.apunimi = (paivaton ? "" : sanat[size_t(a.paiva - 1)] + " ") +
                     kello(a.alku, muoto.kello) + muoto.viiva +
                     kello(a.alku + pituudet[k - 1], muoto.kello);

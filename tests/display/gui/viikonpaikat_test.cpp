@@ -182,8 +182,10 @@ TEST_F(LessonCells, ThePrintedTimetableShowsEveryLessonAtItsWeekdayAndStart)
                 ++tunteja;
                 const oudotviikot::Aika& a = ajat[size_t(o.aikatauluID)];
                 const Sana* sarake = otsikko(QString::fromStdString(paivat[size_t(a.paiva - 1)]));
+                // Its first word: the PDF's text splits "8 am-8:45 am" at blanks.
                 const Sana* rivi =
-                    otsikko(QString::fromStdString(oudotviikot::rivinAlku(muoto, a.alku)));
+                    otsikko(QString::fromStdString(oudotviikot::rivinAlku(muoto, a.alku))
+                                .section(u' ', 0, 0));
                 ASSERT_TRUE(sarake && rivi) << "period " << o.aikatauluID;
                 // The first words of the class's courses at this weekday and start.
                 std::set<QString> oikeat;
