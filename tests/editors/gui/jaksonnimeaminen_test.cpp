@@ -8,10 +8,9 @@
 // and compared lesson by lesson with the week before.
 #include "syottokiinnike.h"
 
-#include "editors/aikageneraattori.h"
 #include "model/tiedostot.h"
-#include "model/viikonjarjestys.h"
 #include "shell/komennot.h"
+#include "tests/support/esimerkkiviikko.h"
 #include "tests/support/muutoskuuntelija.h"
 #include "tests/support/tallennustarkistus.h"
 #include "tests/support/tuntienajat.h"
@@ -27,8 +26,6 @@
 
 namespace
 {
-
-const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/";
 
 enum class Tapa { escape, peruuta, ok };
 
@@ -106,21 +103,7 @@ class PeriodRename : public SyottoTesti
         AppData& app = muokattavaApp();
         app = AppData{};
         std::string virhe;
-        ASSERT_TRUE(lataaProjektiTiedosto(esimerkit + "small-school.ljpr", app, virhe)) << virhe;
-        ASSERT_TRUE(lataaLukkariTiedosto(esimerkit + "small-school.ljlj", app, virhe)) << virhe;
-        // The example's school day in English without Wednesday, as the
-        // time generator makes it.
-        AikaAsetukset a;
-        a.paivat = {true, true, false, true, true, false, false};
-        a.alku = "08:00";
-        a.loppu = "16:35";
-        a.tunti = "45";
-        a.tauko = "10";
-        a.lounas = "40";
-        a.lounaanAlku = "11:30";
-        ASSERT_TRUE(vaihdaViikko(app, luoAjat(a, "Monday,Tuesday,Wednesday,Thursday,Friday,"
-                                                 "Saturday,Sunday"))
-                        .muuttui);
+        ASSERT_TRUE(esimerkkiviikko::lueIlmanKeskiviikkoa(app, virhe)) << virhe;
         ASSERT_EQ(app.tuntiajat.front().nimi, "Mo01");
         app.tietojamuutettuPR = app.tietojamuutettuLJ = false;
     }

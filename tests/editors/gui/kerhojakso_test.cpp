@@ -9,13 +9,12 @@
 #include "syottokiinnike.h"
 
 #include "app/painikeikkuna.h"
-#include "editors/aikageneraattori.h"
 #include "model/jaksonaika.h"
 #include "model/tiedostot.h"
-#include "model/viikonjarjestys.h"
 #include "shell/komennot.h"
 #include "shell/komentonimet.h"
 #include "support/eheystarkistus.h"
+#include "tests/support/esimerkkiviikko.h"
 #include "tests/support/sovelluskiinnike.h"
 
 #include <QLineEdit>
@@ -29,8 +28,6 @@
 
 namespace
 {
-
-const std::string esimerkit = std::string(TK_TEST_DATA_DIR) + "/../../examples/";
 
 // Answers every box the program opens with a click on its OK button, as the
 // planner does, and keeps what each said: its text, and under it the
@@ -139,19 +136,7 @@ class ClubPeriod : public SyottoTesti
     {
         AppData app;
         std::string virhe;
-        ASSERT_TRUE(lataaProjektiTiedosto(esimerkit + "small-school.ljpr", app, virhe)) << virhe;
-        ASSERT_TRUE(lataaLukkariTiedosto(esimerkit + "small-school.ljlj", app, virhe)) << virhe;
-        AikaAsetukset a;
-        a.paivat = {true, true, false, true, true, false, false};
-        a.alku = "08:00";
-        a.loppu = "16:35";
-        a.tunti = "45";
-        a.tauko = "10";
-        a.lounas = "40";
-        a.lounaanAlku = "11:30";
-        ASSERT_TRUE(vaihdaViikko(app, luoAjat(a, "Monday,Tuesday,Wednesday,Thursday,Friday,"
-                                                 "Saturday,Sunday"))
-                        .muuttui);
+        ASSERT_TRUE(esimerkkiviikko::lueIlmanKeskiviikkoa(app, virhe)) << virhe;
         ASSERT_EQ(app.tuntiajat.back().apunimi.substr(0, 3), "Fr ");
         app.tuntiajat.back().apunimi = "07:05-07:50";
         ASSERT_TRUE(tallennaProjektiTiedostoon(polku("kerho.ljpr").toStdString(), app, virhe))
