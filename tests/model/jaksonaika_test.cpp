@@ -5,6 +5,7 @@
 #include "editors/aikageneraattori.h"
 #include "model/tekstiapu.h"
 #include "model/tuntiaikavaihto.h"
+#include "tests/support/esimerkkiviikko.h"
 #include "tests/support/testiviikko.h"
 #include "tests/support/tietueet.h"
 
@@ -341,14 +342,7 @@ TEST(PeriodTime, TheGeneratorsTwelveHourEveningReadsAsItsStarts)
 // other: every lesson and unavailable time keeps its period.
 TEST(PeriodTime, ChangingOnlyTheClockKeepsEveryLessonAndUnavailableTime)
 {
-    AikaAsetukset a;
-    a.paivat = {true, true, false, true, true, false, false};
-    a.tunti = "45";
-    a.tauko = "10";
-    a.lounas = "40";
-    a.lounaanAlku = "11:30";
-    a.alku = "08:00";
-    a.loppu = "16:35";
+    AikaAsetukset a = esimerkkiviikko::paivaIlmanKeskiviikkoa();
     const std::vector<resurssi> vuorokausi = luoAjat(a, testiviikko::paivatEnglanniksi);
     a.kaksitoista = true;
     a.alku = "8:00";

@@ -11,6 +11,7 @@
 
 #include "builder/gui/osumalistamalli.h"
 #include "builder/laadinta.h"
+#include "builder/laadintahuomiot.h"
 #include "shell/tkikkuna.h"
 
 #include <QPointer>
@@ -39,17 +40,6 @@ struct Muutos;
 struct TyonEdistyminen;
 struct TyonTulos;
 enum class TyonLaji;
-
-// What the notes under the list hold: what the build's first step told of
-// the courses and the week, and the courses with lessons the latest step left
-// without a time.
-struct LaadinnanHuomiot {
-    std::vector<std::pair<std::string, AineenOhitus>> ohitetut;
-    std::vector<std::pair<std::string, ValmistumisEste>> esteet;
-    std::vector<std::pair<LaadintaVaroitus, int32_t>> varoitukset;
-    bool sisainenVirhe = false;
-    std::vector<std::string> jaaneet;
-};
 
 class lukkarinLuonti : public tkIkkuna
 {

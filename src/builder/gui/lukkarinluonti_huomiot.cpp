@@ -11,8 +11,8 @@
 #include "shell/virheraportit.h"
 
 #include "builder/jaaneet.h"
+#include "builder/laadintahuomiot.h"
 #include "model/appdata.h"
-#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QLabel>
@@ -21,102 +21,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-
-namespace
-{
-
-QString ohitusSyyksi(AineenOhitus syy)
-{
-    switch (syy) {
-    case AineenOhitus::eiRyhmaa:
-        return teksti(tk_kielet::laadinta_ohitus_eiryhmaa());
-    case AineenOhitus::tuntimaaraEiTasan:
-        return teksti(tk_kielet::laadinta_ohitus_eitasan());
-    case AineenOhitus::alleKerranViikossa:
-        return teksti(tk_kielet::laadinta_ohitus_allekerran());
-    case AineenOhitus::kerratKatkaistu:
-        return teksti(tk_kielet::laadinta_ohitus_katkaistu());
-    case AineenOhitus::viikkoaPidempi:
-        return teksti(tk_kielet::laadinta_ohitus_viikko());
-    }
-    return {};
-}
-
-// The heading over `maara` courses left out for `syy`.
-QString poisjatettyjenOtsikko(AineenOhitus syy, qsizetype maara)
-{
-    std::string yksi, monta;
-    switch (syy) {
-    case AineenOhitus::eiRyhmaa:
-        yksi = tk_kielet::laadinta_pois_eiryhmaa_yksi();
-        monta = tk_kielet::laadinta_pois_eiryhmaa();
-        break;
-    case AineenOhitus::alleKerranViikossa:
-        yksi = tk_kielet::laadinta_pois_allekerran_yksi();
-        monta = tk_kielet::laadinta_pois_allekerran();
-        break;
-    default:
-        yksi = tk_kielet::laadinta_pois_eitasan_yksi();
-        monta = tk_kielet::laadinta_pois_eitasan();
-        break;
-    }
-    return teksti(maara == 1 ? yksi : taytaTeksti(monta, {std::to_string(maara)}));
-}
-
-QString esteeksi(ValmistumisEste syy)
-{
-    switch (syy) {
-    case ValmistumisEste::opettajallaLiikaa:
-        return teksti(tk_kielet::laadinta_este_opettaja());
-    case ValmistumisEste::ryhmallaLiikaa:
-        return teksti(tk_kielet::laadinta_este_ryhma());
-    case ValmistumisEste::tilallaLiikaa:
-        return teksti(tk_kielet::laadinta_este_tila());
-    case ValmistumisEste::liikaaKertoja:
-        return teksti(tk_kielet::laadinta_este_kerrat());
-    case ValmistumisEste::liianPitkaJakso:
-        return teksti(tk_kielet::laadinta_este_jakso());
-    }
-    return {};
-}
-
-QString huomiotTekstiksi(const LaadinnanHuomiot& h)
-{
-    QStringList rivit;
-    // The courses left out, each reason under a heading that says what is
-    // wrong and what to do; those cut short name their reason on their line.
-    for (const AineenOhitus syy : {AineenOhitus::tuntimaaraEiTasan, AineenOhitus::eiRyhmaa,
-                                   AineenOhitus::alleKerranViikossa}) {
-        QStringList nimet;
-        for (const auto& [nimi, s] : h.ohitetut)
-            if (s == syy)
-                nimet << QStringLiteral("    ") + teksti(nimi);
-        if (!nimet.isEmpty())
-            rivit << poisjatettyjenOtsikko(syy, nimet.size()) << nimet;
-    }
-    for (const auto& [nimi, syy] : h.ohitetut)
-        if (syy == AineenOhitus::kerratKatkaistu || syy == AineenOhitus::viikkoaPidempi)
-            rivit << teksti(nimi) + QStringLiteral(": ") + ohitusSyyksi(syy);
-    for (const auto& [nimi, syy] : h.esteet)
-        rivit << teksti(nimi) + QStringLiteral(": ") + esteeksi(syy);
-    for (const auto& [laji, luku] : h.varoitukset)
-        if (laji == LaadintaVaroitus::liikaaPaivia)
-            rivit << QString::number(luku) + teksti(tk_kielet::laadinta_liikaa_paivia());
-    if (h.sisainenVirhe)
-        rivit << teksti(tk_kielet::laadinta_sisainen_virhe());
-    if (!h.jaaneet.empty())
-        rivit << teksti(tk_kielet::laadinta_jaaneet_otsikko());
-    for (const std::string& rivi : h.jaaneet)
-        rivit << QStringLiteral("    ") + teksti(rivi);
-    return rivit.join(QLatin1Char('\n'));
-}
-
-std::string maaranTeksti(int64_t n, const std::string& yksi, const std::string& monta)
-{
-    return n == 1 ? yksi : taytaTeksti(monta, {std::to_string(n)});
-}
-
-} // namespace
 
 void lukkarinLuonti::otaHuomiot(const TyonTulos& tulos)
 {
@@ -136,7 +40,7 @@ void lukkarinLuonti::otaHuomiot(const TyonTulos& tulos)
 
 void lukkarinLuonti::naytaHuomiot(bool saaAvata)
 {
-    const QString uusi = huomiotTekstiksi(huomiotTila_);
+    const QString uusi = teksti(huomiotTekstina(huomiotTila_));
     if (uusi != huomiot_->toPlainText()) {
         // A later step rewrites the lines; the place read stays.
         QScrollBar* vieritys = huomiot_->verticalScrollBar();
@@ -191,29 +95,7 @@ void lukkarinLuonti::huomiotMuutoksenJalkeen(const Muutos& m)
 
 QString lukkarinLuonti::jaamisTeksti() const
 {
-    const AppData& app = App();
-    const int64_t ajatta = std::count_if(app.osut.begin(), app.osut.end(),
-                                         [](const osuma& o) { return o.aikatauluID < 1; });
-    const auto [kursseja, jaksoja] = puuttuvatKurssit(app);
-    namespace k = tk_kielet;
-    const std::string jaksot =
-        maaranTeksti(jaksoja, k::lukkarinLuonti_poisjaksot_yksi(), k::lukkarinLuonti_poisjaksot());
-    const std::string tunnit =
-        maaranTeksti(ajatta, k::lukkarinLuonti_ajattomat_yksi(), k::lukkarinLuonti_ajattomat());
-    if (jaksoja > 0 && ajatta > 0)
-        return teksti(taytaTeksti(k::lukkarinLuonti_jaivat_ajatta(), {jaksot, tunnit}));
-    if (jaksoja > 0)
-        return teksti(taytaTeksti(jaksoja == 1 ? k::lukkarinLuonti_jai_ajatta_yksi()
-                                               : k::lukkarinLuonti_jai_ajatta(),
-                                  {jaksot}));
-    if (ajatta > 0)
-        return teksti(
-            maaranTeksti(ajatta, k::lukkarinLuonti_ajatta_yksi(), k::lukkarinLuonti_ajatta()));
-    // Courses of no periods miss nothing, but they are still not built.
-    if (kursseja > 0)
-        return teksti(maaranTeksti(kursseja, k::lukkarinLuonti_pois_kurssit_yksi(),
-                                   k::lukkarinLuonti_pois_kurssit()));
-    return {};
+    return teksti(jaamisenTeksti(App()));
 }
 
 void lukkarinLuonti::naytaLopputila()
