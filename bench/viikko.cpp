@@ -1,11 +1,13 @@
 // tuntikaari-bench week PROJECT.ljpr TIMETABLE.ljlj [--show N]: what a
 // timetable gives the classes, the figures the manual quotes for each
 // goodness limit: the mean number of gaps in a class's week (free periods
-// between the first and the last lesson of a day), the fewest and most
-// lessons a class has on one day, the mean of each class's longest day less
-// its shortest, and the days on which a class has no lesson at all. Then
-// whether the week grid draws each lesson under its own weekday and beside
-// its own start, with the first N (5) lessons drawn elsewhere.
+// between the first and the last lesson of a day, other than those the
+// class is marked unavailable at), the fewest and most lessons a class has
+// on one day, the mean of each class's longest day less its shortest, and
+// the days on which a class has no lesson at all; then the lessons at a
+// period their teacher, a class or their classroom is marked unavailable
+// at. Then whether the week grid draws each lesson under its own weekday
+// and beside its own start, with the first N (5) lessons drawn elsewhere.
 #include "komennot.h"
 
 #include "model/appdata.h"
@@ -28,16 +30,51 @@ struct Paiva {
     int32_t aukkoja = 0;
 };
 
-// The day of class-day lessons that fall on positions alku..loppu.
-Paiva paivaksi(const std::set<int32_t>& paikat, const Paivaruni& runi)
+// The day of class-day lessons that fall on positions alku..loppu; a free
+// position of `varatut` between them is no gap.
+Paiva paivaksi(const std::set<int32_t>& paikat, const std::set<int32_t>& varatut,
+               const Paivaruni& runi)
 {
     const auto alku = paikat.lower_bound(runi.alku);
     const auto loppu = paikat.lower_bound(runi.loppu);
     Paiva p;
     p.tunteja = int32_t(std::distance(alku, loppu));
-    if (p.tunteja > 0)
-        p.aukkoja = *std::prev(loppu) - *alku + 1 - p.tunteja;
+    if (p.tunteja == 0)
+        return p;
+    const int32_t eka = *alku, vika = *std::prev(loppu);
+    p.aukkoja = vika - eka + 1 - p.tunteja;
+    for (auto it = varatut.lower_bound(eka); it != varatut.end() && *it <= vika; ++it)
+        p.aukkoja -= paikat.count(*it) == 0;
     return p;
+}
+
+// The lessons at a period their teacher, one of their classes or their
+// classroom is marked unavailable at.
+int64_t varatuillaAjoilla(const AppData& app)
+{
+    std::map<int32_t, std::set<int32_t>> opet, ryhmat, tilat;
+    auto lue = [](const std::vector<resurssi>& lista, std::map<int32_t, std::set<int32_t>>& m) {
+        for (const resurssi& r : lista)
+            m[r.idnro].insert(r.varatutAjat.begin(), r.varatutAjat.end());
+    };
+    lue(app.opet, opet);
+    lue(app.ryh, ryhmat);
+    lue(app.tilat, tilat);
+    auto varattu = [](const std::map<int32_t, std::set<int32_t>>& m, int32_t id, int32_t t) {
+        const auto it = m.find(id);
+        return id > 0 && it != m.end() && it->second.count(t) > 0;
+    };
+    int64_t n = 0;
+    for (const osuma& o : app.osut) {
+        if (o.aikatauluID < 1)
+            continue;
+        bool v = varattu(opet, o.opettajanID, o.aikatauluID) ||
+                 varattu(tilat, o.paikanID, o.aikatauluID);
+        for (int32_t g : o.ryhmanID)
+            v = v || varattu(ryhmat, g, o.aikatauluID);
+        n += v;
+    }
+    return n;
 }
 
 // The cell a period's lesson belongs in, worked out from its weekday and
@@ -134,10 +171,15 @@ static BenchKomento rekisteroi(
         app.g_paivalista_taysi =
             "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai";
         const Viikko viikko = teeViikko(app);
-        // Positions (from 0) of the periods each class has a lesson in.
-        std::map<int32_t, std::set<int32_t>> ryhmat;
-        for (const resurssi& r : app.ryh)
+        // Positions (from 0) of the periods each class has a lesson in, and
+        // of those it is marked unavailable at.
+        std::map<int32_t, std::set<int32_t>> ryhmat, varatut;
+        for (const resurssi& r : app.ryh) {
             ryhmat[r.idnro];
+            for (int32_t t : r.varatutAjat)
+                if (t >= 1 && t <= viikko.jaksoja)
+                    varatut[r.idnro].insert(viikko.jaksot[size_t(t - 1)].aikaNro);
+        }
         for (const osuma& o : app.osut)
             if (o.aikatauluID >= 1 && o.aikatauluID <= viikko.jaksoja)
                 for (int32_t id : o.ryhmanID)
@@ -149,7 +191,7 @@ static BenchKomento rekisteroi(
         for (const auto& [id, paikat] : ryhmat) {
             int32_t lyhin = INT32_MAX, pisin = 0;
             for (size_t d = 0; d < paivia; ++d) {
-                const Paiva p = paivaksi(paikat, viikko.runit[d]);
+                const Paiva p = paivaksi(paikat, varatut[id], viikko.runit[d]);
                 aukkoja += p.aukkoja;
                 tyhjia += p.tunteja == 0;
                 lyhin = std::min(lyhin, p.tunteja);
@@ -164,6 +206,8 @@ static BenchKomento rekisteroi(
                     "day_spread=%.2f empty_days=%lld\n",
                     ryhmat.size(), paivia, double(aukkoja) / luokkia, ryhmat.empty() ? 0 : vahiten,
                     eniten, double(erot) / luokkia, static_cast<long long>(tyhjia));
+        std::printf("lessons_at_unavailable=%lld\n",
+                    static_cast<long long>(varatuillaAjoilla(app)));
         raportoiPaikat(app, viikko, int64_t(std::min<uint64_t>(naytettavia, INT64_MAX)));
         return 0;
     });

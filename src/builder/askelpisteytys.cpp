@@ -4,6 +4,7 @@
 #include "builder/laadinta.h"
 #include "builder/parannus.h"
 #include "builder/pistearvot.h"
+#include "builder/varatutpaikat.h"
 
 #include <algorithm>
 #include <limits>
@@ -165,6 +166,7 @@ void AskelPisteytys::laskeTaulut(AppData& app, std::shared_ptr<const TiiviitRivi
     jaaJaksotPaiviin();
     p.luokanPaivat =
         muoto_.luokkienPaivat(rivit, jaksot_, app_->tutkiOpeVaraukset, app_->tutkiRyhmaVaraukset);
+    p.ryhmanVaratut = rivienVaratutPaikat(rivit.ryhmaVaratut, jaksot_);
     for (size_t i = 0; i < n; ++i)
         laskeRyhmaMaarat(int32_t(i));
 

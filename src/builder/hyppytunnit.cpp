@@ -3,6 +3,7 @@
 // of lessons next to the gap shifted by one period.
 #include "builder/laadinta.h"
 #include "builder/sisainen.h"
+#include "builder/varatutpaikat.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +48,7 @@ class Aukontayttaja
 
   private:
     void lueViikko(int32_t ryhmaID);
+    int32_t aukkoja(int32_t eka, int32_t vika, int32_t tunnit) const;
     bool yrita(int32_t eka, int32_t vika);
     Yritys siirraViimeinen(int32_t vika, int32_t t);
     Yritys siirraEnsimmainen(int32_t eka, int32_t t);
@@ -76,6 +78,10 @@ class Aukontayttaja
     SiirtoLoki* loki_;
     std::vector<Kopio> jana_;           // the class's week by period position, one entry spare
     std::vector<uint64_t> kirjoitetut_; // bit k: jana_[k] was filled for the class
+    // The class's unavailable periods by position: no gaps to fill. Only
+    // the positions in varatut_ are set.
+    std::vector<uint8_t> varattu_;
+    std::vector<int32_t> varatut_;
     // A try that found its way blocked leaves the next one, whatever its day
     // or class, to start from the first lesson rather than the last.
     bool kokeileSeuraava_ = false;
@@ -95,7 +101,7 @@ void Aukontayttaja::taytaRyhma(int32_t ryhmaID, bool optimoi)
             return false;
         }
         // Days past the seventh are left as they are.
-        if (paiva != 0 && optimoi && (vika - eka + 1) - tunnit >= 1 &&
+        if (paiva != 0 && optimoi && aukkoja(eka, vika, tunnit) >= 1 &&
             jaksot_[size_t(eka)].kaytettava && yrita(eka, vika))
             return true;
         paiva = x;
@@ -125,7 +131,19 @@ void Aukontayttaja::lueViikko(int32_t ryhmaID)
             jana_[w * 64 + size_t(std::countr_zero(b))] = {};
         kirjoitetut_[w] = 0;
     }
-    for (int32_t i : rivit_.ryhmanOsut[size_t(rivit_.ryhma.loyda(ryhmaID))]) {
+    const int32_t rivi = rivit_.ryhma.loyda(ryhmaID);
+    if (varattu_.size() != size_t(P_) + 1)
+        varattu_.assign(size_t(P_) + 1, 0);
+    for (int32_t k : varatut_)
+        varattu_[size_t(k)] = 0;
+    varatut_.clear();
+    for (int32_t t : rivit_.ryhmaVaratut[size_t(rivi)])
+        if (t >= 1 && t <= P_ && !varattu_[size_t(t - 1)]) {
+            varattu_[size_t(t - 1)] = 1;
+            varatut_.push_back(t - 1);
+        }
+    std::sort(varatut_.begin(), varatut_.end());
+    for (int32_t i : rivit_.ryhmanOsut[size_t(rivi)]) {
         const osuma& o = osut_[size_t(i)];
         if (o.aikatauluID < 1)
             continue;
@@ -138,11 +156,22 @@ void Aukontayttaja::lueViikko(int32_t ryhmaID)
     }
 }
 
+// The free positions of the day eka..vika that hold `tunnit` lessons, less
+// those the class is marked unavailable at.
+int32_t Aukontayttaja::aukkoja(int32_t eka, int32_t vika, int32_t tunnit) const
+{
+    const int32_t aukot = (vika - eka + 1) - tunnit;
+    if (aukot < 1 || varatut_.empty())
+        return aukot;
+    return aukot - vapaatVaratut(varatut_, eka, vika,
+                                 [&](int32_t k) { return jana_[size_t(k)].aineenID == 0; });
+}
+
 // Tries one move at the first gap of the day eka..vika.
 bool Aukontayttaja::yrita(int32_t eka, int32_t vika)
 {
     int32_t aukko = eka;
-    while (aukko <= vika && jana_[size_t(aukko)].aineenID != 0)
+    while (aukko <= vika && (jana_[size_t(aukko)].aineenID != 0 || varattu_[size_t(aukko)]))
         ++aukko;
     const int32_t t = aukko + 1; // the gap's period id
     Yritys tulos = siirraViimeinen(vika, t);
@@ -348,9 +377,9 @@ using Kirjoitetut = std::array<uint64_t, kirjoitusSanoja>;
 
 // The gaps in a class's entries (day key + 1 of each taken entry, 0 when
 // free), read in order from the bits of the written ones, or, without
-// them, from the whole week.
+// them, from the whole week. A free entry of `varatut` is none.
 int32_t paikkojenAukot(const std::vector<int32_t>& paikat, int32_t T,
-                       const Kirjoitetut* kirjoitetut)
+                       const Kirjoitetut* kirjoitetut, const std::vector<int32_t>& varatut)
 {
     int32_t yhteensa = 0;
     int32_t paiva = 0, eka = 0, vika = 0, maara = 0; // paiva: key + 1, 0 for none
@@ -363,8 +392,13 @@ int32_t paikkojenAukot(const std::vector<int32_t>& paikat, int32_t T,
             vika = k;
             return;
         }
-        if (!tyhjaPaiva)
-            yhteensa += (vika - eka + 1) - maara;
+        if (!tyhjaPaiva) {
+            int32_t aukot = (vika - eka + 1) - maara;
+            if (aukot >= 1 && !varatut.empty())
+                aukot -= vapaatVaratut(varatut, eka, vika,
+                                       [&](int32_t j) { return paikat[size_t(j)] == 0; });
+            yhteensa += aukot;
+        }
         paiva = d;
         eka = vika = k;
         maara = 1;
@@ -426,7 +460,11 @@ int32_t Laadinta::ryhmanHypyt(const TiiviitRivit& rivit, int32_t rivi, std::vect
         if (bitein)
             kirjoitetut[k / 64] |= uint64_t(1) << (k % 64);
     }
-    const int32_t yhteensa = paikkojenAukot(paikat, T, bitein ? &kirjoitetut : nullptr);
+    // Only a class with unavailable periods has places to read.
+    const auto& omat = rivit.ryhmaVaratut[size_t(rivi)];
+    const int32_t yhteensa =
+        paikkojenAukot(paikat, T, bitein ? &kirjoitetut : nullptr,
+                       omat.empty() ? std::vector<int32_t>() : varatutPaikat(omat, jaksot_));
     tyhjenna();
     return yhteensa;
 }

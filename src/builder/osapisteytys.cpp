@@ -266,8 +266,9 @@ void AskelPisteytys::laskeRyhmaJana(const std::vector<int32_t>& lista,
     kirjaa(0, p.muotoPassi);
     if (!p.muotoPassi)
         return;
-    const int32_t avain =
-        viikonAvain(muoto_.muotoile(jana, p.luokanPaivat[size_t(rivi)], maarat), rivi);
+    const int32_t avain = viikonAvain(
+        muoto_.muotoile(jana, p.luokanPaivat[size_t(rivi)], maarat, &p.ryhmanVaratut[size_t(rivi)]),
+        rivi);
     kirjaa(1, false);
     int32_t& vanha = p.viikonAvaimet[size_t(rivi)];
     if (avain != vanha && p.muuttuneet)

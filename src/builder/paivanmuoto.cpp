@@ -5,6 +5,7 @@
 #include "builder/laadinta.h"
 #include "builder/pistearvot.h"
 #include "builder/sisainen.h"
+#include "builder/varatutpaikat.h"
 
 #include <algorithm>
 #include <array>
@@ -75,13 +76,14 @@ void Laadinta::annaTerveysPaivanTunneille()
         muoto.lueAsetukset(app_);
         const auto paivat =
             muoto.luokkienPaivat(rivit, jaksot_, app_.tutkiOpeVaraukset, app_.tutkiRyhmaVaraukset);
+        const auto varatut = rivienVaratutPaikat(rivit.ryhmaVaratut, jaksot_);
         Aikajana jana;
         for (int32_t id : rivit.ryhmaIdt) {
             if (pysaytetty())
                 return;
             const int32_t rv = rivit.ryhma.loyda(id);
             jana.tayta(app_.osut, rivit.ryhmanOsut[size_t(rv)], jaksot_);
-            muoto.muotoile(jana, paivat[size_t(rv)]);
+            muoto.muotoile(jana, paivat[size_t(rv)], nullptr, &varatut[size_t(rv)]);
             jana.kirjoitaTakaisin(app_.osut, size_t(P) + 1);
         }
     });
@@ -96,7 +98,8 @@ void PaivanMuoto::lueAsetukset(const AppData& app)
 }
 
 std::array<int32_t, 8> PaivanMuoto::muotoile(Aikajana& jana, const std::array<uint8_t, 8>& paivat,
-                                             const std::array<int32_t, 8>* viikonMaarat) const
+                                             const std::array<int32_t, 8>* viikonMaarat,
+                                             const std::vector<int32_t>* varatut) const
 {
     const int32_t P = viimeinenJakso;
     std::array<int32_t, 8> maarat{}, alut{};
@@ -116,7 +119,12 @@ std::array<int32_t, 8> PaivanMuoto::muotoile(Aikajana& jana, const std::array<ui
         L = 1;
     };
     auto sulje = [&] {
-        if (hypyt && (vika - eka + 1) - L >= 1)
+        int32_t aukot = (vika - eka + 1) - L;
+        // A free place the class is marked unavailable at is no gap.
+        if (aukot >= 1 && varatut)
+            aukot -= vapaatVaratut(*varatut, eka, vika,
+                                   [&](int32_t k) { return !s[size_t(k)].kaytossa; });
+        if (hypyt && aukot >= 1)
             for (int32_t k = eka; k <= vika; ++k)
                 if (s[size_t(k)].kaytossa)
                     s[size_t(k)].terveys -= hyppytunninKerroin * L;
