@@ -166,6 +166,7 @@ void AskelPisteytys::laskeTaulut(AppData& app, std::shared_ptr<const TiiviitRivi
     jaaJaksotPaiviin();
     p.luokanPaivat =
         muoto_.luokkienPaivat(rivit, jaksot_, app_->tutkiOpeVaraukset, app_->tutkiRyhmaVaraukset);
+    p.openVaratut = rivienVaratutPaikat(rivit.opeVaratut, jaksot_);
     p.ryhmanVaratut = rivienVaratutPaikat(rivit.ryhmaVaratut, jaksot_);
     for (size_t i = 0; i < n; ++i)
         laskeRyhmaMaarat(int32_t(i));

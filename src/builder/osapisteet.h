@@ -50,9 +50,9 @@ struct OsaPisteet {
     // Per class row, by day number: the days it can use
     // (PaivanMuoto::luokkienPaivat()).
     std::vector<std::array<uint8_t, 8>> luokanPaivat;
-    // Per class row: the places of its unavailable periods, no gaps in its
-    // days (varatutpaikat.h).
-    std::vector<std::vector<int32_t>> ryhmanVaratut;
+    // Per teacher and class row: the places of its unavailable periods,
+    // no gaps in its days (varatutpaikat.h).
+    std::vector<std::vector<int32_t>> openVaratut, ryhmanVaratut;
 
     // --- 2. the kept terms ---------------------------------------------------
     std::vector<int32_t> opeTermi, aineTermi; // per placement

@@ -94,7 +94,7 @@ void AskelPisteytys::laskeOpeRivi(int32_t rivi)
         p.opeTermi[size_t(i)] = 0;
     if (p.opePisteytetaan[size_t(rivi)]) {
         Aikajana& jana = p.jana;
-        jana.tayta(osut(), lista, jaksot_);
+        jana.tayta(osut(), lista, jaksot_, &p.openVaratut[size_t(rivi)]);
         otaEnnen(jana, p.ennen);
         jana.pisteyta(1, tyhjiaPaivia_);
         kirjaaMuutos(jana, p.ennen, osut(), termi);
@@ -244,7 +244,7 @@ void AskelPisteytys::laskeRyhmaJana(const std::vector<int32_t>& lista,
     const size_t E = p.ryhmaRivit.size();
     int32_t* termit = p.luokkaTermit.data();
     Aikajana& jana = p.jana;
-    jana.tayta(osut, lista, jaksot_);
+    jana.tayta(osut, lista, jaksot_, &p.ryhmanVaratut[size_t(rivi)]);
     otaEnnen(jana, p.ennen);
     jana.pisteyta(2, tyhjiaPaivia_);
     // Each lesson that holds a slot gets its slot's change; the score after
@@ -266,9 +266,8 @@ void AskelPisteytys::laskeRyhmaJana(const std::vector<int32_t>& lista,
     kirjaa(0, p.muotoPassi);
     if (!p.muotoPassi)
         return;
-    const int32_t avain = viikonAvain(
-        muoto_.muotoile(jana, p.luokanPaivat[size_t(rivi)], maarat, &p.ryhmanVaratut[size_t(rivi)]),
-        rivi);
+    const int32_t avain =
+        viikonAvain(muoto_.muotoile(jana, p.luokanPaivat[size_t(rivi)], maarat), rivi);
     kirjaa(1, false);
     int32_t& vanha = p.viikonAvaimet[size_t(rivi)];
     if (avain != vanha && p.muuttuneet)

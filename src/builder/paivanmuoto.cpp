@@ -82,8 +82,8 @@ void Laadinta::annaTerveysPaivanTunneille()
             if (pysaytetty())
                 return;
             const int32_t rv = rivit.ryhma.loyda(id);
-            jana.tayta(app_.osut, rivit.ryhmanOsut[size_t(rv)], jaksot_);
-            muoto.muotoile(jana, paivat[size_t(rv)], nullptr, &varatut[size_t(rv)]);
+            jana.tayta(app_.osut, rivit.ryhmanOsut[size_t(rv)], jaksot_, &varatut[size_t(rv)]);
+            muoto.muotoile(jana, paivat[size_t(rv)]);
             jana.kirjoitaTakaisin(app_.osut, size_t(P) + 1);
         }
     });
@@ -98,8 +98,7 @@ void PaivanMuoto::lueAsetukset(const AppData& app)
 }
 
 std::array<int32_t, 8> PaivanMuoto::muotoile(Aikajana& jana, const std::array<uint8_t, 8>& paivat,
-                                             const std::array<int32_t, 8>* viikonMaarat,
-                                             const std::vector<int32_t>* varatut) const
+                                             const std::array<int32_t, 8>* viikonMaarat) const
 {
     const int32_t P = viimeinenJakso;
     std::array<int32_t, 8> maarat{}, alut{};
@@ -120,10 +119,9 @@ std::array<int32_t, 8> PaivanMuoto::muotoile(Aikajana& jana, const std::array<ui
     };
     auto sulje = [&] {
         int32_t aukot = (vika - eka + 1) - L;
-        // A free place the class is marked unavailable at is no gap.
-        if (aukot >= 1 && varatut)
-            aukot -= vapaatVaratut(*varatut, eka, vika,
-                                   [&](int32_t k) { return !s[size_t(k)].kaytossa; });
+        // A free slot the class is marked unavailable at is no gap.
+        for (int32_t k = eka; jana.varauksia && aukot >= 1 && k <= vika; ++k)
+            aukot -= s[size_t(k)].varattu && !s[size_t(k)].kaytossa;
         if (hypyt && aukot >= 1)
             for (int32_t k = eka; k <= vika; ++k)
                 if (s[size_t(k)].kaytossa)

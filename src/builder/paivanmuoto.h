@@ -40,9 +40,8 @@ struct PaivanMuoto {
     // `paivat` the days it can use, and gives the lessons of each weekday
     // they were counted from. With `viikonMaarat` (the whole week's, for a
     // timeline that holds only some of its days) the day-length terms read
-    // those. The free places of `varatut` (the class's unavailable periods,
-    // varatutpaikat.h) are no gaps.
+    // those. A free slot marked unavailable (Aikajana::Paikka::varattu) is
+    // no gap.
     std::array<int32_t, 8> muotoile(Aikajana& jana, const std::array<uint8_t, 8>& paivat,
-                                    const std::array<int32_t, 8>* viikonMaarat = nullptr,
-                                    const std::vector<int32_t>* varatut = nullptr) const;
+                                    const std::array<int32_t, 8>* viikonMaarat = nullptr) const;
 };

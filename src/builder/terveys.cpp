@@ -4,16 +4,21 @@
 #include "builder/laadinta.h"
 #include "builder/pistearvot.h"
 #include "builder/sisainen.h"
+#include "builder/varatutpaikat.h"
 
 #include <algorithm>
 #include <limits>
 
 void Aikajana::tayta(const std::vector<osuma>& osut, const std::vector<int32_t>& indeksit,
-                     const std::vector<JaksonTiedot>& jaksot)
+                     const std::vector<JaksonTiedot>& jaksot, const std::vector<int32_t>* varatut)
 {
     const int32_t p = int32_t(jaksot.size()) - 1;
     paikat.assign(size_t(p) + 2, {});
     kirjoitetut.assign((size_t(p) + 2) / 64 + 1, 0);
+    varauksia = varatut && !varatut->empty();
+    if (varauksia)
+        for (int32_t k : *varatut)
+            paikat[size_t(k)].varattu = true;
     int32_t edellinen = -1;
     for (int32_t i : indeksit) {
         if (i == edellinen)
@@ -69,7 +74,9 @@ void Aikajana::pisteyta(int32_t p, bool tyhjiaPaivia)
             paikat[size_t(i)].terveys += vierekkaisenLisa * p;
             return;
         }
-        if (i < P - 1) {
+        // A lesson beyond a period the resource is unavailable at lies no
+        // free period away.
+        if (i < P - 1 && !paikat[size_t(i) + 1].varattu) {
             for (int32_t j = i + 2; j <= P + 1; ++j) {
                 if (sama(j))
                     paikat[size_t(j)].terveys -= (j - i) + p;
@@ -77,7 +84,7 @@ void Aikajana::pisteyta(int32_t p, bool tyhjiaPaivia)
                     break;
             }
         }
-        if (i > 1) {
+        if (i > 1 && !paikat[size_t(i) - 1].varattu) {
             for (int32_t j = i - 2; j >= 0; --j) {
                 if (sama(j))
                     paikat[size_t(j)].terveys -= (i - j) + p;
@@ -103,6 +110,8 @@ void Laadinta::pisteytaAikajanat()
     const bool opePassi = app_.tutkiOpeVaraukset;
     const bool ryhmaPassi = app_.tutkiRyhmaVaraukset;
     const TiiviitRivit& rivit = tiiviitRivit();
+    const auto openVaratut = rivienVaratutPaikat(rivit.opeVaratut, jaksot_);
+    const auto ryhmanVaratut = rivienVaratutPaikat(rivit.ryhmaVaratut, jaksot_);
     Aikajana jana;
     for (int32_t passi = 1; passi <= 2; ++passi) {
         if ((passi == 1 && !opePassi) || (passi == 2 && !ryhmaPassi))
@@ -115,7 +124,7 @@ void Laadinta::pisteytaAikajanat()
                 break;
             int32_t rv = passi == 1 ? rivit.ope.loyda(id) : rivit.ryhma.loyda(id);
             jana.tayta(osut, passi == 1 ? rivit.openOsut[size_t(rv)] : rivit.ryhmanOsut[size_t(rv)],
-                       jaksot_);
+                       jaksot_, passi == 1 ? &openVaratut[size_t(rv)] : &ryhmanVaratut[size_t(rv)]);
             jana.pisteyta(passi, tyhjiaPaivia_);
             if (pysaytetty())
                 break;

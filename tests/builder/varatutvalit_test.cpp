@@ -67,6 +67,35 @@ TEST(UnavailableIsNoGap, GapCountAndDayShapeTerm)
     }
 }
 
+// Lessons of teacher 1 and class 1 at periods 1, 3 and 4: the lone first
+// lesson charges the two that lie one free period away, in the teacher's
+// week (3 and 4) and in the class's (4 and 5), unless that period is one
+// the teacher or the class is marked unavailable at.
+TEST(UnavailableIsNoGap, TimelineTermsAcrossAMark)
+{
+    struct T {
+        std::vector<int32_t> opettaja, luokka;
+        std::vector<int32_t> odotettu;
+    } tapaukset[] = {
+        {{}, {}, {0, 23, 21}},
+        {{2}, {}, {0, 26, 25}},
+        {{}, {2}, {0, 27, 26}},
+        {{2}, {2}, {0, 30, 30}},
+        {{3}, {5}, {0, 23, 21}}, // marks elsewhere change nothing
+    };
+    for (const T& t : tapaukset) {
+        AppData app = kahdenPaivanViikko();
+        app.optimoiRyhHyppytunnit = app.optimoiRyhPaivanPituudet = false;
+        app.opet[0].varatutAjat = t.opettaja;
+        app.ryh[0].varatutAjat = t.luokka;
+        for (int a : {1, 3, 4})
+            osumaAt(app, a, 1, {1}, 1);
+        LaadinnanTila tila;
+        Laadinta(app, tila).annaTerveysLuvut();
+        EXPECT_EQ(pisteet(app), t.odotettu) << t.opettaja.size() << " " << t.luokka.size();
+    }
+}
+
 TEST(UnavailableIsNoGap, GapPassFillsTheGapPastTheMark)
 {
     // Period 3 is the class's lunch: the gap to fill is 5, and the last
@@ -91,8 +120,9 @@ TEST(UnavailableIsNoGap, GapPassFillsTheGapPastTheMark)
     EXPECT_EQ(ehja.osut.back().aikatauluID, 4);
 }
 
-// Random moves in a generated school whose classes have marks, some of
-// them on lessons: each step's rescore gives the scores of a full rescore.
+// Random moves in a generated school whose classes and teachers have
+// marks, some of them on lessons: each step's rescore gives the scores of a
+// full rescore.
 TEST(UnavailableIsNoGap, StepRescoreAgreesWithAFullRescore)
 {
     AppData app;
@@ -102,6 +132,8 @@ TEST(UnavailableIsNoGap, StepRescoreAgreesWithAFullRescore)
     const int32_t P = int32_t(app.tuntiajat.size());
     for (resurssi& r : app.ryh)
         r.varatutAjat = {4, 13, arpa.valilta(P), arpa.valilta(P)};
+    for (resurssi& r : app.opet)
+        r.varatutAjat = {5, arpa.valilta(P)};
     auto taysi = [](const AppData& a) {
         AppData kopio = a;
         LaadinnanTila t;
