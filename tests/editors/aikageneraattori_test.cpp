@@ -125,6 +125,32 @@ TEST(TimeGenerator, TheDayFollowsItsBoundAndItsPauses)
          {"08:00—08:45", "09:00—09:45", "10:00—10:45", "11:00—11:45", "11:45—12:30", "12:45—13:30",
           "13:45—14:30", "14:45—15:30"},
          "04-05\x0b"},
+        // A pause follows the first period whose next would start later
+        // than the time given, not one whose next starts at it.
+        {"coffee from 9:40 follows the period that starts at 9:40",
+         [](AikaAsetukset& a) {
+             a.loppu = "11:00";
+             a.tunti = "50";
+             a.tauko = "0";
+             a.lounas = a.lounaanAlku = "";
+             a.kahvi = "20";
+             a.kahvinAlku = "9:40";
+         },
+         {"08:00—08:50", "08:50—09:40", "09:40—10:30", "10:50—11:40"},
+         "\x0b"
+         "03-04"},
+        {"coffee from 9:39 comes at 9:40",
+         [](AikaAsetukset& a) {
+             a.loppu = "11:00";
+             a.tunti = "50";
+             a.tauko = "0";
+             a.lounas = a.lounaanAlku = "";
+             a.kahvi = "20";
+             a.kahvinAlku = "9:39";
+         },
+         {"08:00—08:50", "08:50—09:40", "10:00—10:50", "10:50—11:40"},
+         "\x0b"
+         "02-03"},
         {"no earliest start: no lunch, but its length still shortens the day",
          [](AikaAsetukset& a) { a.lounaanAlku = ""; },
          {"08:00—08:45", "09:00—09:45", "10:00—10:45", "11:00—11:45", "12:00—12:45", "13:00—13:45",
