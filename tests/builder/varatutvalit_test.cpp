@@ -77,11 +77,8 @@ TEST(UnavailableIsNoGap, TimelineTermsAcrossAMark)
         std::vector<int32_t> opettaja, luokka;
         std::vector<int32_t> odotettu;
     } tapaukset[] = {
-        {{}, {}, {0, 23, 21}},
-        {{2}, {}, {0, 26, 25}},
-        {{}, {2}, {0, 27, 26}},
-        {{2}, {2}, {0, 30, 30}},
-        {{3}, {5}, {0, 23, 21}}, // marks elsewhere change nothing
+        {{}, {}, {0, 23, 21}},   {{2}, {}, {0, 26, 25}},  {{}, {2}, {0, 27, 26}},
+        {{2}, {2}, {0, 30, 30}}, {{3}, {5}, {0, 23, 21}}, // marks elsewhere change nothing
     };
     for (const T& t : tapaukset) {
         AppData app = kahdenPaivanViikko();
