@@ -1,6 +1,7 @@
 #include "model/jaksonaika.h"
 
 #include "model/appdata.h"
+#include "model/jaksonaika_sanat.h"
 #include "model/tekstiapu.h"
 #include "texts/taytto.h"
 #include "texts/tekstihaku.h"
@@ -19,11 +20,6 @@ bool numero(char c)
     return c >= '0' && c <= '9';
 }
 
-char pieneksi(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 char pieni(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -34,11 +30,11 @@ bool kirjain(char c)
     return pieni(c) >= 'a' && pieni(c) <= 'z';
 }
 
-// Does teksti begin with alku, ASCII letters compared without case?
+// Does teksti begin with alku, as day words are compared?
 bool alkaa(std::string_view teksti, std::string_view alku)
 {
-    return !alku.empty() && teksti.size() >= alku.size() &&
-           samaPaivasana(teksti.substr(0, alku.size()), alku);
+    const std::string a = taitettuSana(alku);
+    return !a.empty() && taitettuSana(teksti).starts_with(a);
 }
 
 // The day word of a full name and where its time text begins.
@@ -61,30 +57,6 @@ Nimenosat osat(const std::string& apunimi)
     return o;
 }
 
-// The number 1 to 7 of the one weekday of the list that sana names; 0 when
-// it names none or several.
-int32_t paivaListalla(const std::vector<std::string>& nimet, const std::string& sana)
-{
-    const auto yksi = [&](auto nimeaa) {
-        int32_t loydetty = 0;
-        for (size_t k = 0; k < nimet.size() && k < size_t(viikonpaivia); ++k) {
-            if (!nimeaa(nimet[k]))
-                continue;
-            if (loydetty > 0)
-                return -1;
-            loydetty = int32_t(k) + 1;
-        }
-        return loydetty;
-    };
-    const int32_t alusta = yksi([&](const std::string& nimi) { return alkaa(nimi, sana); });
-    if (alusta != 0)
-        return std::max(alusta, 0);
-    const std::string kaksi = paivaEtuliite(sana);
-    return std::max(
-        yksi([&](const std::string& nimi) { return samaPaivasana(paivaEtuliite(nimi), kaksi); }),
-        0);
-}
-
 // The weekday of each period by position; see jaksojenAjat.
 std::vector<int32_t> paivat(const std::vector<std::string>& sanat,
                             const std::vector<std::string>& paivalistat)
@@ -92,30 +64,23 @@ std::vector<int32_t> paivat(const std::vector<std::string>& sanat,
     std::vector<std::string> eri;
     std::unordered_map<std::string, size_t> kohdat;
     for (const std::string& s : sanat)
-        if (!s.empty() && kohdat.try_emplace(paivanAvain(s), eri.size()).second)
-            eri.push_back(s);
+        if (std::string avain = paivanAvain(s);
+            !s.empty() && kohdat.try_emplace(avain, eri.size()).second)
+            eri.push_back(std::move(avain));
 
-    std::vector<std::vector<std::string>> listat;
-    for (const std::string& lista : paivalistat)
-        if (std::vector<std::string> nimet = pilko(lista, ','); nimet.size() >= 2)
-            listat.push_back(std::move(nimet));
+    // One list reads every word, or none does: a word read by one language
+    // and its neighbour by another can make two days of one ("T" as
+    // Tuesday and Thursday) while the list as written had them right.
     std::vector<int32_t> numerot(eri.size(), 0);
     bool luettu = false;
-    for (size_t l = 0; !luettu && l < listat.size() && !eri.empty(); ++l) {
+    for (size_t l = 0; !luettu && l < paivalistat.size() && !eri.empty(); ++l) {
+        const std::vector<std::string> nimet = pilko(paivalistat[l], ',');
+        if (nimet.size() < 2)
+            continue;
+        const Paivalista lista = paivalistaksi(nimet);
         luettu = true;
         for (size_t k = 0; k < eri.size() && luettu; ++k)
-            luettu = (numerot[k] = paivaListalla(listat[l], eri[k])) > 0;
-    }
-    // No one list holds them all: each word takes the first list's that
-    // names it, so a period typed in one language into a week written in
-    // another keeps its day, while a word no list names leaves them all.
-    for (size_t k = 0; !luettu && k < eri.size(); ++k) {
-        numerot[k] = 0;
-        for (size_t l = 0; numerot[k] == 0 && l < listat.size(); ++l)
-            numerot[k] = paivaListalla(listat[l], eri[k]);
-        if (numerot[k] == 0)
-            break;
-        luettu = k + 1 == eri.size();
+            luettu = (numerot[k] = paivaListalla(lista, eri[k])) > 0;
     }
 
     std::vector<int32_t> tulos(sanat.size(), 0);
@@ -249,13 +214,44 @@ bool luePaivaJarjestyksessa(const std::vector<Kello>& kellot, const std::vector<
     return true;
 }
 
+// Is the day of `omat`, read as it runs in the list, better read by the
+// fixed rule, as the other days' starts (`muut`, sorted) tell? So it is when
+// every start the two readings disagree on falls, read by the rule, within
+// the span of the other days' starts and, read in order, outside it, more of
+// them are starts of other days read by the rule than in order, and the
+// rule gives the day no start twice: a short morning listed after its
+// afternoon ("1:00 1:45 2:30 8:00 8:45 9:30") where the other days have
+// 8:00 in the morning, not an evening club that other days hold too.
+bool muidenMukaan(const std::vector<Kello>& kellot, const std::vector<size_t>& omat,
+                  const std::vector<int32_t>& alut, const std::vector<int32_t>& muut)
+{
+    const auto valilla = [&](int32_t t) { return t >= muut.front() && t <= muut.back(); };
+    const auto muilla = [&](int32_t t) { return std::binary_search(muut.begin(), muut.end(), t); };
+    std::vector<int32_t> kiinteat;
+    int32_t saannolla = 0, jarjestyksessa = 0;
+    for (size_t k : omat) {
+        const int32_t kiintea = kahdentoistaMinuutit(kellot[k]);
+        if (kiintea != alut[k]) {
+            if (!valilla(kiintea) || valilla(alut[k]))
+                return false;
+            saannolla += muilla(kiintea);
+            jarjestyksessa += muilla(alut[k]);
+        }
+        kiinteat.push_back(kiintea);
+    }
+    std::sort(kiinteat.begin(), kiinteat.end());
+    return saannolla > jarjestyksessa &&
+           std::adjacent_find(kiinteat.begin(), kiinteat.end()) == kiinteat.end();
+}
+
 // The starts of a 12-hour week, by position (-1 where none was read). A day
 // is read as it runs in the list (above), its first start by the fixed rule
 // of kahdentoistaMinuutit or, unmarked, else the other half of the day, so
 // a day of evening periods runs on past noon as written and one from 6 am
 // starts in the morning. A day neither keeps between 6 am and 10 pm (a
 // morning listed after its afternoon would run into the night) is read by
-// the fixed rule throughout.
+// the fixed rule throughout, and so is one that the other days' starts
+// read so (muidenMukaan).
 std::vector<int32_t> kahdentoistaAlut(const std::vector<Kello>& kellot,
                                       const std::vector<int32_t>& paivaNrot)
 {
@@ -264,16 +260,34 @@ std::vector<int32_t> kahdentoistaAlut(const std::vector<Kello>& kellot,
     for (size_t k = 0; k < kellot.size(); ++k)
         if (kellot[k].luettu)
             paivittain[paivaNrot[k]].push_back(k);
+    std::vector<const std::vector<size_t>*> jarjestyksessa;
     for (const auto& [paiva, omat] : paivittain) {
         const Kello& eka = kellot[omat.front()];
         const int32_t kiintea = kahdentoistaMinuutit(eka);
         const int32_t toinen = kiintea >= 720 ? kiintea - 720 : kiintea + 720;
         if (luePaivaJarjestyksessa(kellot, omat, kiintea, alut) ||
-            (eka.puoli == 0 && luePaivaJarjestyksessa(kellot, omat, toinen, alut)))
+            (eka.puoli == 0 && luePaivaJarjestyksessa(kellot, omat, toinen, alut))) {
+            jarjestyksessa.push_back(&omat);
             continue;
+        }
         for (size_t k : omat)
             alut[k] = kahdentoistaMinuutit(kellot[k]);
     }
+    // Each day against the others as read above, before any is read again.
+    std::vector<const std::vector<size_t>*> muutettavat;
+    for (const std::vector<size_t>* omat : jarjestyksessa) {
+        std::vector<int32_t> muut;
+        for (const auto& [paiva, toisen] : paivittain)
+            if (&toisen != omat)
+                for (size_t k : toisen)
+                    muut.push_back(alut[k]);
+        std::sort(muut.begin(), muut.end());
+        if (!muut.empty() && muidenMukaan(kellot, *omat, alut, muut))
+            muutettavat.push_back(omat);
+    }
+    for (const std::vector<size_t>* omat : muutettavat)
+        for (size_t k : *omat)
+            alut[k] = kahdentoistaMinuutit(kellot[k]);
     return alut;
 }
 
@@ -281,16 +295,12 @@ std::vector<int32_t> kahdentoistaAlut(const std::vector<Kello>& kellot,
 
 std::string paivanAvain(std::string_view sana)
 {
-    std::string avain(sana);
-    std::transform(avain.begin(), avain.end(), avain.begin(), pieneksi);
-    return avain;
+    return taitettuSana(sana);
 }
 
 bool samaPaivasana(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return pieneksi(x) == pieneksi(y);
-           });
+    return taitettuSana(a) == taitettuSana(b);
 }
 
 std::string paivaEtuliite(const std::string& nimi)
@@ -305,39 +315,13 @@ std::string paivaEtuliite(const std::string& nimi)
     return nimi.substr(0, i);
 }
 
-namespace
-{
-
-// The weekday names of the languages schools commonly write their weeks in,
-// Monday first, so a week is read by its own words whatever the computer's
-// language or the planner's list. A list whose words begin with a letter
-// outside ASCII stands twice, capitalized and not, since only ASCII letters
-// compare without case.
-const char* const kieltenPaivat[] = {
-    "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday",
-    "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai",
-    "Måndag,Tisdag,Onsdag,Torsdag,Fredag,Lördag,Söndag",
-    "Mandag,Tirsdag,Onsdag,Torsdag,Fredag,Lørdag,Søndag",
-    "Esmaspäev,Teisipäev,Kolmapäev,Neljapäev,Reede,Laupäev,Pühapäev",
-    "Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag",
-    "Maandag,Dinsdag,Woensdag,Donderdag,Vrijdag,Zaterdag,Zondag",
-    "Lundi,Mardi,Mercredi,Jeudi,Vendredi,Samedi,Dimanche",
-    "Lunes,Martes,Miércoles,Jueves,Viernes,Sábado,Domingo",
-    "Lunedì,Martedì,Mercoledì,Giovedì,Venerdì,Sabato,Domenica",
-    "Segunda,Terça,Quarta,Quinta,Sexta,Sábado,Domingo",
-    "Poniedziałek,Wtorek,Środa,Czwartek,Piątek,Sobota,Niedziela",
-    "poniedziałek,wtorek,środa,czwartek,piątek,sobota,niedziela",
-};
-
-} // namespace
-
 std::vector<std::string> tunnetutPaivalistat(const AppData& app)
 {
     std::vector<std::string> listat{app.g_paivalista_taysi, tk_kielet::Viikonpaivalista()};
     for (std::string& lista : tekstihaku::kaikkiPaivalistat())
         listat.push_back(std::move(lista));
-    for (const char* lista : kieltenPaivat)
-        listat.emplace_back(lista);
+    for (const std::string& lista : kieltenPaivalistat())
+        listat.push_back(lista);
     return listat;
 }
 
