@@ -68,20 +68,48 @@ std::vector<int32_t> paivat(const std::vector<std::string>& sanat,
             !s.empty() && kohdat.try_emplace(avain, eri.size()).second)
             eri.push_back(std::move(avain));
 
-    // One list reads every word, or none does: a word read by one language
-    // and its neighbour by another can make two days of one ("T" as
-    // Tuesday and Thursday) while the list as written had them right.
-    std::vector<int32_t> numerot(eri.size(), 0);
-    bool luettu = false;
-    for (size_t l = 0; !luettu && l < paivalistat.size() && !eri.empty(); ++l) {
-        const std::vector<std::string> nimet = pilko(paivalistat[l], ',');
+    // Each word as each list reads it.
+    std::vector<std::vector<int32_t>> luvut; // by list, then word
+    for (const std::string& l : paivalistat) {
+        const std::vector<std::string> nimet = pilko(l, ',');
         if (nimet.size() < 2)
             continue;
         const Paivalista lista = paivalistaksi(nimet);
-        luettu = true;
-        for (size_t k = 0; k < eri.size() && luettu; ++k)
-            luettu = (numerot[k] = paivaListalla(lista, eri[k])) > 0;
+        std::vector<int32_t> sanoittain;
+        for (const std::string& sana : eri)
+            sanoittain.push_back(paivaListalla(lista, sana));
+        luvut.push_back(std::move(sanoittain));
     }
+    // The week's own list: the first that names most of its words. A word it
+    // names twice over leaves the week as it is listed: read by another
+    // language, "T" would make one day of Tuesday and Thursday. A word it
+    // lacks, typed in another language ("Mo" in a Finnish week), is read only
+    // when every list that knows it names the same one weekday.
+    const auto nimeaa = [&](size_t l) {
+        return std::count_if(luvut[l].begin(), luvut[l].end(), [](int32_t p) { return p > 0; });
+    };
+    size_t oma = 0;
+    for (size_t l = 1; l < luvut.size(); ++l)
+        if (nimeaa(l) > nimeaa(oma))
+            oma = l;
+    std::vector<int32_t> numerot(eri.size(), 0);
+    bool luettu = !luvut.empty() && !eri.empty() && nimeaa(oma) > 0;
+    for (size_t k = 0; luettu && k < eri.size(); ++k) {
+        numerot[k] = luvut[oma][k];
+        if (numerot[k] != 0)
+            continue;
+        for (const std::vector<int32_t>& lista : luvut) {
+            if (lista[k] == 0)
+                continue;
+            if (lista[k] < 0 || (numerot[k] != 0 && numerot[k] != lista[k])) {
+                numerot[k] = -1;
+                break;
+            }
+            numerot[k] = lista[k];
+        }
+    }
+    for (size_t k = 0; luettu && k < eri.size(); ++k)
+        luettu = numerot[k] > 0;
 
     std::vector<int32_t> tulos(sanat.size(), 0);
     int32_t edellinen = 0;

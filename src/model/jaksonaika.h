@@ -72,14 +72,17 @@ std::vector<std::string> tunnetutPaivalistat(const AppData& app);
 //
 // The day word is the text before the first blank, unless that begins with
 // a digit (a period named "15:50-16:35" has none). A week's day words are
-// read as one set: the first list that names a weekday for every one of
-// them gives each its weekday. A word names the weekday whose name, or a
-// short form schools write for it ("Pn" of "Poniedziałek"), it begins (as
-// "Mer" does "Mercredi"), else the one whose first two characters it
-// shares; a word that names two weekdays of a list names none there. Where
-// no one list names them all, the days follow the list as it is written: a
-// new day wherever the word changes; a week is never read by a mix of
-// lists. A period without a day word stands on the day of the period
+// read as one set, by the week's list: the first that names a weekday for
+// most of them. A word names the weekday whose name, or a short form
+// schools write for it ("Pn" of "Poniedziałek"), it begins (as "Mer" does
+// "Mercredi"), else the one whose first two characters it shares; a word
+// that names two weekdays of a list names none there. A word the week's
+// list lacks is read only when every list that names it names the same one
+// weekday ("Mo" typed into a Finnish week). Where a word is left unread,
+// or names two weekdays of the week's list ("T" in "M T W T F"), the days
+// follow the list as it is written: a new day wherever the word changes;
+// a week is never read half by one language and half by another that
+// disputes it. A period without a day word stands on the day of the period
 // listed before it (the first on the day of the first that has one).
 //
 // A start is written "8:00", "08:00", "8.00", "8h00" or "8h", with or

@@ -152,10 +152,9 @@ int32_t paivaListalla(const Paivalista& lista, const std::string& taitettu)
     };
     const int32_t alusta = yksi([&](const std::string& nimi) { return alkaa(nimi, taitettu); });
     if (alusta != 0)
-        return std::max(alusta, 0);
+        return alusta;
     const std::string_view kaksi = kaksiEnsimmaista(taitettu);
-    return std::max(yksi([&](const std::string& nimi) { return kaksiEnsimmaista(nimi) == kaksi; }),
-                    0);
+    return yksi([&](const std::string& nimi) { return kaksiEnsimmaista(nimi) == kaksi; });
 }
 
 const std::vector<std::string>& kieltenPaivalistat()

@@ -21,9 +21,9 @@ struct Paivalista {
 Paivalista paivalistaksi(const std::vector<std::string>& nimet);
 
 // The number 1 to 7 of the one weekday of the list that a folded word
-// names, 0 when it names none or several. A word names a weekday when it
-// begins one of its names ("mer" of "mercredi"), else when it shares one's
-// first two characters.
+// names, 0 when it names none, -1 when it names several. A word names a
+// weekday when it begins one of its names ("mer" of "mercredi"), else when
+// it shares one's first two characters.
 int32_t paivaListalla(const Paivalista& lista, const std::string& taitettu);
 
 // The weekday names of the languages schools commonly write their weeks

@@ -118,10 +118,11 @@ TEST(PeriodTime, DayWordsOfAnyLanguageGiveTheirWeekdays)
 }
 
 // With every list the program knows, the planner's first: a week is read
-// by the one list that names all its words, compared without case or
-// accents and with the short forms schools write, or as it is listed,
-// never by a mix of lists ("T" is Tuesday to Estonian and "R" its Friday,
-// and neither list reads the whole week).
+// by the list that names its words, compared without case or accents and
+// with the short forms schools write, or as it is listed, never by a mix
+// of lists ("T" is Tuesday to Estonian and "R" its Friday, while English
+// reads "T" as two days). A word the week's list lacks is read only when
+// every language that knows it reads it as one weekday ("Mo", not "Di").
 TEST(PeriodTime, AWeekIsReadByOneListOrAsListed)
 {
     const struct {
@@ -163,6 +164,14 @@ TEST(PeriodTime, AWeekIsReadByOneListOrAsListed)
          {"MÅN 8:00", "TIS 8:00", "TOR 8:00", "FRE 8:00", "LØR 8:00"},
          {1, 2, 4, 5, 6}},
         {"upper case Spanish Saturday", "", {"SÁB 8:00", "LUN 8:00", "MIÉ 8:00"}, {6, 1, 3}},
+        {"a period typed in English into a Finnish week",
+         testiviikko::paivatSuomeksi,
+         {"Ma 8:00", "Ti 8:00", "Ke 8:00", "Mo 9:00"},
+         {1, 2, 3, 1}},
+        {"a word languages read as different days",
+         testiviikko::paivatSuomeksi,
+         {"Ma 8:00", "Ti 8:00", "Di 8:00"},
+         {1, 2, 3}},
     };
     for (const auto& t : tapaukset) {
         AppData app;
