@@ -8,6 +8,7 @@
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -242,19 +243,46 @@ bool luePaivaJarjestyksessa(const std::vector<Kello>& kellot, const std::vector<
     return true;
 }
 
-// Is the day of `omat`, read as it runs in the list, better read by the
-// fixed rule, as the other days' starts (`muut`, sorted) tell? So it is when
-// every start the two readings disagree on falls, read by the rule, within
-// the span of the other days' starts and, read in order, outside it, more of
-// them are starts of other days read by the rule than in order, and the
-// rule gives the day no start twice: a short morning listed after its
-// afternoon ("1:00 1:45 2:30 8:00 8:45 9:30") where the other days have
-// 8:00 in the morning, not an evening club that other days hold too.
-bool muidenMukaan(const std::vector<Kello>& kellot, const std::vector<size_t>& omat,
-                  const std::vector<int32_t>& alut, const std::vector<int32_t>& muut)
+// The starts read on each day, to ask what the days other than one hold.
+class Alut
 {
-    const auto valilla = [&](int32_t t) { return t >= muut.front() && t <= muut.back(); };
-    const auto muilla = [&](int32_t t) { return std::binary_search(muut.begin(), muut.end(), t); };
+  public:
+    void lisaa(int32_t alku, int32_t paiva) { alut_.push_back({alku, paiva}); }
+    void jarjesta() { std::sort(alut_.begin(), alut_.end()); }
+    // The earliest and latest start of the other days; {0, -1} for none.
+    std::pair<int32_t, int32_t> muidenVali(int32_t paiva) const
+    {
+        const auto muu = [&](const std::pair<int32_t, int32_t>& a) { return a.second != paiva; };
+        const auto eka = std::find_if(alut_.begin(), alut_.end(), muu);
+        const auto vika = std::find_if(alut_.rbegin(), alut_.rend(), muu);
+        return eka == alut_.end() ? std::pair{0, -1} : std::pair{eka->first, vika->first};
+    }
+    bool muilla(int32_t alku, int32_t paiva) const
+    {
+        for (auto a = std::lower_bound(alut_.begin(), alut_.end(), std::pair{alku, INT32_MIN});
+             a != alut_.end() && a->first == alku; ++a)
+            if (a->second != paiva)
+                return true;
+        return false;
+    }
+
+  private:
+    std::vector<std::pair<int32_t, int32_t>> alut_; // start, weekday
+};
+
+// Is the day of `omat`, read as it runs in the list, better read by the
+// fixed rule, as the other days' starts tell? So it is when every start
+// the two readings disagree on falls, read by the rule, within the span of
+// the other days' starts and, read in order, outside it, more of them are
+// starts of other days read by the rule than in order, and the rule gives
+// the day no start twice: a short morning listed after its afternoon
+// ("1:00 1:45 2:30 8:00 8:45 9:30") where the other days have 8:00 in the
+// morning, not an evening club that other days hold too.
+bool muidenMukaan(const std::vector<Kello>& kellot, const std::vector<size_t>& omat, int32_t paiva,
+                  const std::vector<int32_t>& alut, const Alut& kaikki)
+{
+    const auto [ala, yla] = kaikki.muidenVali(paiva);
+    const auto valilla = [&](int32_t t) { return t >= ala && t <= yla; };
     std::vector<int32_t> kiinteat;
     int32_t saannolla = 0, jarjestyksessa = 0;
     for (size_t k : omat) {
@@ -262,8 +290,8 @@ bool muidenMukaan(const std::vector<Kello>& kellot, const std::vector<size_t>& o
         if (kiintea != alut[k]) {
             if (!valilla(kiintea) || valilla(alut[k]))
                 return false;
-            saannolla += muilla(kiintea);
-            jarjestyksessa += muilla(alut[k]);
+            saannolla += kaikki.muilla(kiintea, paiva);
+            jarjestyksessa += kaikki.muilla(alut[k], paiva);
         }
         kiinteat.push_back(kiintea);
     }
@@ -288,33 +316,31 @@ std::vector<int32_t> kahdentoistaAlut(const std::vector<Kello>& kellot,
     for (size_t k = 0; k < kellot.size(); ++k)
         if (kellot[k].luettu)
             paivittain[paivaNrot[k]].push_back(k);
-    std::vector<const std::vector<size_t>*> jarjestyksessa;
+    std::vector<int32_t> jarjestyksessa; // the days read as they run
     for (const auto& [paiva, omat] : paivittain) {
         const Kello& eka = kellot[omat.front()];
         const int32_t kiintea = kahdentoistaMinuutit(eka);
         const int32_t toinen = kiintea >= 720 ? kiintea - 720 : kiintea + 720;
         if (luePaivaJarjestyksessa(kellot, omat, kiintea, alut) ||
             (eka.puoli == 0 && luePaivaJarjestyksessa(kellot, omat, toinen, alut))) {
-            jarjestyksessa.push_back(&omat);
+            jarjestyksessa.push_back(paiva);
             continue;
         }
         for (size_t k : omat)
             alut[k] = kahdentoistaMinuutit(kellot[k]);
     }
     // Each day against the others as read above, before any is read again.
-    std::vector<const std::vector<size_t>*> muutettavat;
-    for (const std::vector<size_t>* omat : jarjestyksessa) {
-        std::vector<int32_t> muut;
-        for (const auto& [paiva, toisen] : paivittain)
-            if (&toisen != omat)
-                for (size_t k : toisen)
-                    muut.push_back(alut[k]);
-        std::sort(muut.begin(), muut.end());
-        if (!muut.empty() && muidenMukaan(kellot, *omat, alut, muut))
-            muutettavat.push_back(omat);
-    }
-    for (const std::vector<size_t>* omat : muutettavat)
-        for (size_t k : *omat)
+    Alut kaikki;
+    for (size_t k = 0; k < kellot.size(); ++k)
+        if (alut[k] >= 0)
+            kaikki.lisaa(alut[k], paivaNrot[k]);
+    kaikki.jarjesta();
+    std::vector<int32_t> muutettavat;
+    for (int32_t paiva : jarjestyksessa)
+        if (muidenMukaan(kellot, paivittain.at(paiva), paiva, alut, kaikki))
+            muutettavat.push_back(paiva);
+    for (int32_t paiva : muutettavat)
+        for (size_t k : paivittain.at(paiva))
             alut[k] = kahdentoistaMinuutit(kellot[k]);
     return alut;
 }
