@@ -28,9 +28,11 @@ struct AppData {
     std::string sivuasetukset; // printer page setup
     std::string projektiID;
     // The period ids the project file gave, by place, where they were not
-    // the places: the reader numbered the periods by place, and a timetable
-    // read after it follows them. Empty otherwise, and after a timetable is
-    // saved on the new ids.
+    // the places: the reader numbered the periods by place, a timetable read
+    // after it follows them, and both files are written with them, so each
+    // keeps the numbering it came with whichever is saved. A period the
+    // week gained, or one whose id was below 1, has one above the others.
+    // Empty when every id was its place.
     std::vector<int32_t> luetutJaksoIdt;
     bool painota_aamua = false;
     int32_t painota_aamua_tunti = 0;

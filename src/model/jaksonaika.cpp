@@ -1,12 +1,14 @@
 #include "model/jaksonaika.h"
 
 #include "model/appdata.h"
+#include "model/jaksonaika_sanat.h"
 #include "model/tekstiapu.h"
 #include "texts/taytto.h"
 #include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -19,11 +21,6 @@ bool numero(char c)
     return c >= '0' && c <= '9';
 }
 
-char pieneksi(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 char pieni(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -34,11 +31,11 @@ bool kirjain(char c)
     return pieni(c) >= 'a' && pieni(c) <= 'z';
 }
 
-// Does teksti begin with alku, ASCII letters compared without case?
+// Does teksti begin with alku, as day words are compared?
 bool alkaa(std::string_view teksti, std::string_view alku)
 {
-    return !alku.empty() && teksti.size() >= alku.size() &&
-           samaPaivasana(teksti.substr(0, alku.size()), alku);
+    const std::string a = taitettuSana(alku);
+    return !a.empty() && taitettuSana(teksti).starts_with(a);
 }
 
 // The day word of a full name and where its time text begins.
@@ -61,30 +58,6 @@ Nimenosat osat(const std::string& apunimi)
     return o;
 }
 
-// The number 1 to 7 of the one weekday of the list that sana names; 0 when
-// it names none or several.
-int32_t paivaListalla(const std::vector<std::string>& nimet, const std::string& sana)
-{
-    const auto yksi = [&](auto nimeaa) {
-        int32_t loydetty = 0;
-        for (size_t k = 0; k < nimet.size() && k < size_t(viikonpaivia); ++k) {
-            if (!nimeaa(nimet[k]))
-                continue;
-            if (loydetty > 0)
-                return -1;
-            loydetty = int32_t(k) + 1;
-        }
-        return loydetty;
-    };
-    const int32_t alusta = yksi([&](const std::string& nimi) { return alkaa(nimi, sana); });
-    if (alusta != 0)
-        return std::max(alusta, 0);
-    const std::string kaksi = paivaEtuliite(sana);
-    return std::max(
-        yksi([&](const std::string& nimi) { return samaPaivasana(paivaEtuliite(nimi), kaksi); }),
-        0);
-}
-
 // The weekday of each period by position; see jaksojenAjat.
 std::vector<int32_t> paivat(const std::vector<std::string>& sanat,
                             const std::vector<std::string>& paivalistat)
@@ -92,31 +65,52 @@ std::vector<int32_t> paivat(const std::vector<std::string>& sanat,
     std::vector<std::string> eri;
     std::unordered_map<std::string, size_t> kohdat;
     for (const std::string& s : sanat)
-        if (!s.empty() && kohdat.try_emplace(paivanAvain(s), eri.size()).second)
-            eri.push_back(s);
+        if (std::string avain = paivanAvain(s);
+            !s.empty() && kohdat.try_emplace(avain, eri.size()).second)
+            eri.push_back(std::move(avain));
 
-    std::vector<std::vector<std::string>> listat;
-    for (const std::string& lista : paivalistat)
-        if (std::vector<std::string> nimet = pilko(lista, ','); nimet.size() >= 2)
-            listat.push_back(std::move(nimet));
+    // Each word as each list reads it.
+    std::vector<std::vector<int32_t>> luvut; // by list, then word
+    for (const std::string& l : paivalistat) {
+        const std::vector<std::string> nimet = pilko(l, ',');
+        if (nimet.size() < 2)
+            continue;
+        const Paivalista lista = paivalistaksi(nimet);
+        std::vector<int32_t> sanoittain;
+        for (const std::string& sana : eri)
+            sanoittain.push_back(paivaListalla(lista, sana));
+        luvut.push_back(std::move(sanoittain));
+    }
+    // The week's own list: the first that names most of its words. A word it
+    // names twice over leaves the week as it is listed: read by another
+    // language, "T" would make one day of Tuesday and Thursday. A word it
+    // lacks, typed in another language ("Mo" in a Finnish week), is read only
+    // when every list that knows it names the same one weekday.
+    const auto nimeaa = [&](size_t l) {
+        return std::count_if(luvut[l].begin(), luvut[l].end(), [](int32_t p) { return p > 0; });
+    };
+    size_t oma = 0;
+    for (size_t l = 1; l < luvut.size(); ++l)
+        if (nimeaa(l) > nimeaa(oma))
+            oma = l;
     std::vector<int32_t> numerot(eri.size(), 0);
-    bool luettu = false;
-    for (size_t l = 0; !luettu && l < listat.size() && !eri.empty(); ++l) {
-        luettu = true;
-        for (size_t k = 0; k < eri.size() && luettu; ++k)
-            luettu = (numerot[k] = paivaListalla(listat[l], eri[k])) > 0;
+    bool luettu = !luvut.empty() && !eri.empty() && nimeaa(oma) > 0;
+    for (size_t k = 0; luettu && k < eri.size(); ++k) {
+        numerot[k] = luvut[oma][k];
+        if (numerot[k] != 0)
+            continue;
+        for (const std::vector<int32_t>& lista : luvut) {
+            if (lista[k] == 0)
+                continue;
+            if (lista[k] < 0 || (numerot[k] != 0 && numerot[k] != lista[k])) {
+                numerot[k] = -1;
+                break;
+            }
+            numerot[k] = lista[k];
+        }
     }
-    // No one list holds them all: each word takes the first list's that
-    // names it, so a period typed in one language into a week written in
-    // another keeps its day, while a word no list names leaves them all.
-    for (size_t k = 0; !luettu && k < eri.size(); ++k) {
-        numerot[k] = 0;
-        for (size_t l = 0; numerot[k] == 0 && l < listat.size(); ++l)
-            numerot[k] = paivaListalla(listat[l], eri[k]);
-        if (numerot[k] == 0)
-            break;
-        luettu = k + 1 == eri.size();
-    }
+    for (size_t k = 0; luettu && k < eri.size(); ++k)
+        luettu = numerot[k] > 0;
 
     std::vector<int32_t> tulos(sanat.size(), 0);
     int32_t edellinen = 0;
@@ -249,13 +243,71 @@ bool luePaivaJarjestyksessa(const std::vector<Kello>& kellot, const std::vector<
     return true;
 }
 
+// The starts read on each day, to ask what the days other than one hold.
+class Alut
+{
+  public:
+    void lisaa(int32_t alku, int32_t paiva) { alut_.push_back({alku, paiva}); }
+    void jarjesta() { std::sort(alut_.begin(), alut_.end()); }
+    // The earliest and latest start of the other days; {0, -1} for none.
+    std::pair<int32_t, int32_t> muidenVali(int32_t paiva) const
+    {
+        const auto muu = [&](const std::pair<int32_t, int32_t>& a) { return a.second != paiva; };
+        const auto eka = std::find_if(alut_.begin(), alut_.end(), muu);
+        const auto vika = std::find_if(alut_.rbegin(), alut_.rend(), muu);
+        return eka == alut_.end() ? std::pair{0, -1} : std::pair{eka->first, vika->first};
+    }
+    bool muilla(int32_t alku, int32_t paiva) const
+    {
+        for (auto a = std::lower_bound(alut_.begin(), alut_.end(), std::pair{alku, INT32_MIN});
+             a != alut_.end() && a->first == alku; ++a)
+            if (a->second != paiva)
+                return true;
+        return false;
+    }
+
+  private:
+    std::vector<std::pair<int32_t, int32_t>> alut_; // start, weekday
+};
+
+// Is the day of `omat`, read as it runs in the list, better read by the
+// fixed rule, as the other days' starts tell? So it is when every start
+// the two readings disagree on falls, read by the rule, within the span of
+// the other days' starts and, read in order, outside it, more of them are
+// starts of other days read by the rule than in order, and the rule gives
+// the day no start twice: a short morning listed after its afternoon
+// ("1:00 1:45 2:30 8:00 8:45 9:30") where the other days have 8:00 in the
+// morning, not an evening club that other days hold too.
+bool muidenMukaan(const std::vector<Kello>& kellot, const std::vector<size_t>& omat, int32_t paiva,
+                  const std::vector<int32_t>& alut, const Alut& kaikki)
+{
+    const auto [ala, yla] = kaikki.muidenVali(paiva);
+    const auto valilla = [&](int32_t t) { return t >= ala && t <= yla; };
+    std::vector<int32_t> kiinteat;
+    int32_t saannolla = 0, jarjestyksessa = 0;
+    for (size_t k : omat) {
+        const int32_t kiintea = kahdentoistaMinuutit(kellot[k]);
+        if (kiintea != alut[k]) {
+            if (!valilla(kiintea) || valilla(alut[k]))
+                return false;
+            saannolla += kaikki.muilla(kiintea, paiva);
+            jarjestyksessa += kaikki.muilla(alut[k], paiva);
+        }
+        kiinteat.push_back(kiintea);
+    }
+    std::sort(kiinteat.begin(), kiinteat.end());
+    return saannolla > jarjestyksessa &&
+           std::adjacent_find(kiinteat.begin(), kiinteat.end()) == kiinteat.end();
+}
+
 // The starts of a 12-hour week, by position (-1 where none was read). A day
 // is read as it runs in the list (above), its first start by the fixed rule
 // of kahdentoistaMinuutit or, unmarked, else the other half of the day, so
 // a day of evening periods runs on past noon as written and one from 6 am
 // starts in the morning. A day neither keeps between 6 am and 10 pm (a
 // morning listed after its afternoon would run into the night) is read by
-// the fixed rule throughout.
+// the fixed rule throughout, and so is one that the other days' starts
+// read so (muidenMukaan).
 std::vector<int32_t> kahdentoistaAlut(const std::vector<Kello>& kellot,
                                       const std::vector<int32_t>& paivaNrot)
 {
@@ -264,16 +316,32 @@ std::vector<int32_t> kahdentoistaAlut(const std::vector<Kello>& kellot,
     for (size_t k = 0; k < kellot.size(); ++k)
         if (kellot[k].luettu)
             paivittain[paivaNrot[k]].push_back(k);
+    std::vector<int32_t> jarjestyksessa; // the days read as they run
     for (const auto& [paiva, omat] : paivittain) {
         const Kello& eka = kellot[omat.front()];
         const int32_t kiintea = kahdentoistaMinuutit(eka);
         const int32_t toinen = kiintea >= 720 ? kiintea - 720 : kiintea + 720;
         if (luePaivaJarjestyksessa(kellot, omat, kiintea, alut) ||
-            (eka.puoli == 0 && luePaivaJarjestyksessa(kellot, omat, toinen, alut)))
+            (eka.puoli == 0 && luePaivaJarjestyksessa(kellot, omat, toinen, alut))) {
+            jarjestyksessa.push_back(paiva);
             continue;
+        }
         for (size_t k : omat)
             alut[k] = kahdentoistaMinuutit(kellot[k]);
     }
+    // Each day against the others as read above, before any is read again.
+    Alut kaikki;
+    for (size_t k = 0; k < kellot.size(); ++k)
+        if (alut[k] >= 0)
+            kaikki.lisaa(alut[k], paivaNrot[k]);
+    kaikki.jarjesta();
+    std::vector<int32_t> muutettavat;
+    for (int32_t paiva : jarjestyksessa)
+        if (muidenMukaan(kellot, paivittain.at(paiva), paiva, alut, kaikki))
+            muutettavat.push_back(paiva);
+    for (int32_t paiva : muutettavat)
+        for (size_t k : paivittain.at(paiva))
+            alut[k] = kahdentoistaMinuutit(kellot[k]);
     return alut;
 }
 
@@ -281,16 +349,12 @@ std::vector<int32_t> kahdentoistaAlut(const std::vector<Kello>& kellot,
 
 std::string paivanAvain(std::string_view sana)
 {
-    std::string avain(sana);
-    std::transform(avain.begin(), avain.end(), avain.begin(), pieneksi);
-    return avain;
+    return taitettuSana(sana);
 }
 
 bool samaPaivasana(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return pieneksi(x) == pieneksi(y);
-           });
+    return taitettuSana(a) == taitettuSana(b);
 }
 
 std::string paivaEtuliite(const std::string& nimi)
@@ -305,39 +369,13 @@ std::string paivaEtuliite(const std::string& nimi)
     return nimi.substr(0, i);
 }
 
-namespace
-{
-
-// The weekday names of the languages schools commonly write their weeks in,
-// Monday first, so a week is read by its own words whatever the computer's
-// language or the planner's list. A list whose words begin with a letter
-// outside ASCII stands twice, capitalized and not, since only ASCII letters
-// compare without case.
-const char* const kieltenPaivat[] = {
-    "Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday",
-    "Maanantai,Tiistai,Keskiviikko,Torstai,Perjantai,Lauantai,Sunnuntai",
-    "Måndag,Tisdag,Onsdag,Torsdag,Fredag,Lördag,Söndag",
-    "Mandag,Tirsdag,Onsdag,Torsdag,Fredag,Lørdag,Søndag",
-    "Esmaspäev,Teisipäev,Kolmapäev,Neljapäev,Reede,Laupäev,Pühapäev",
-    "Montag,Dienstag,Mittwoch,Donnerstag,Freitag,Samstag,Sonntag",
-    "Maandag,Dinsdag,Woensdag,Donderdag,Vrijdag,Zaterdag,Zondag",
-    "Lundi,Mardi,Mercredi,Jeudi,Vendredi,Samedi,Dimanche",
-    "Lunes,Martes,Miércoles,Jueves,Viernes,Sábado,Domingo",
-    "Lunedì,Martedì,Mercoledì,Giovedì,Venerdì,Sabato,Domenica",
-    "Segunda,Terça,Quarta,Quinta,Sexta,Sábado,Domingo",
-    "Poniedziałek,Wtorek,Środa,Czwartek,Piątek,Sobota,Niedziela",
-    "poniedziałek,wtorek,środa,czwartek,piątek,sobota,niedziela",
-};
-
-} // namespace
-
 std::vector<std::string> tunnetutPaivalistat(const AppData& app)
 {
     std::vector<std::string> listat{app.g_paivalista_taysi, tk_kielet::Viikonpaivalista()};
     for (std::string& lista : tekstihaku::kaikkiPaivalistat())
         listat.push_back(std::move(lista));
-    for (const char* lista : kieltenPaivat)
-        listat.emplace_back(lista);
+    for (const std::string& lista : kieltenPaivalistat())
+        listat.push_back(lista);
     return listat;
 }
 

@@ -17,11 +17,11 @@
 
 struct AppData;
 
-// One rule compares day words and prefixes everywhere: ASCII letters
-// without regard to case, every other byte as it is, so "ma", "Ma" and "MA"
-// are one day. Period names and weekday names are typed by hand in
-// different places, and a planner who writes "ma 8:00" means Monday: equal
-// when they differ at most in the case of ASCII letters.
+// One rule compares day words and prefixes everywhere: letters without
+// regard to case or accents, every other character as it is, so "ma", "Ma"
+// and "MA" are one day, and so are "Sáb" and "Sab". Period names and weekday
+// names are typed by hand in different places, on keyboards with and
+// without the accents, and a planner who writes "ma 8:00" means Monday.
 bool samaPaivasana(std::string_view a, std::string_view b);
 
 // The key under which day words equal by the rule above fall together.
@@ -72,16 +72,18 @@ std::vector<std::string> tunnetutPaivalistat(const AppData& app);
 //
 // The day word is the text before the first blank, unless that begins with
 // a digit (a period named "15:50-16:35" has none). A week's day words are
-// read as one set: the first list that names a weekday for every one of
-// them gives each its weekday. A word names the weekday whose name it
-// begins (as "Mer" does "Mercredi"), else the one whose first two
-// characters it shares; a word that names two weekdays of a list names
-// none there. Where no one list names them all, each word takes the
-// weekday of the first list that names it; where some word no list names,
-// the days follow the list as it is written: a new day wherever the word
-// changes. A period without a day
-// word stands on the day of the period listed before it (the first on the
-// day of the first that has one).
+// read as one set, by the week's list: the first that names a weekday for
+// most of them. A word names the weekday whose name, or a short form
+// schools write for it ("Pn" of "Poniedziałek"), it begins (as "Mer" does
+// "Mercredi"), else the one whose first two characters it shares; a word
+// that names two weekdays of a list names none there. A word the week's
+// list lacks is read only when every list that names it names the same one
+// weekday ("Mo" typed into a Finnish week). Where a word is left unread,
+// or names two weekdays of the week's list ("T" in "M T W T F"), the days
+// follow the list as it is written: a new day wherever the word changes;
+// a week is never read half by one language and half by another that
+// disputes it. A period without a day word stands on the day of the period
+// listed before it (the first on the day of the first that has one).
 //
 // A start is written "8:00", "08:00", "8.00", "8h00" or "8h", with or
 // without am or pm, before any dash. A week written on the 12-hour clock
@@ -89,8 +91,14 @@ std::vector<std::string> tunnetutPaivalistat(const AppData& app);
 // am or pm is read so, and an unmarked one as its day runs in the list: the
 // nearest time, a.m. or p.m., not before the start listed before it on its
 // day, the first of a day afternoon from 1 to 6 o'clock, morning from 7 to
-// 11 and noon at 12. A day that this would take before 6 am or past 10 pm
-// is read by that fixed rule throughout.
+// 11 and noon at 12. A day is read by that fixed rule throughout where
+// reading it as it runs would take a start before 6 am or past 10 pm, or
+// more than six hours past the one before it, and where the other days'
+// starts disagree with it: each start the two readings tell apart falls,
+// by the rule, within the span of the other days' starts and, as the day
+// runs, outside it, and more of them are other days' starts by the rule
+// ("1:00 1:45 2:30 8:00 8:45 9:30" when the other days start at 8:00 in the
+// morning).
 std::vector<JaksonAika> jaksojenAjat(const std::vector<resurssi>& jaksot,
                                      const std::vector<std::string>& paivalistat);
 

@@ -19,14 +19,16 @@ namespace
 {
 
 // Columns in the alphabetical order of the field names.
-void lisaaOsumaRivi(std::string& runko, const osuma& o)
+// The period as the project's file numbered it (jaksoIdt), so the pair on
+// disk agrees whichever of its files was saved last.
+void lisaaOsumaRivi(std::string& runko, const osuma& o, const std::vector<int32_t>& jaksoIdt)
 {
-    runko += std::to_string(o.aikatauluID) + '\t' + std::to_string(o.aineenID) + '\t' +
-             kirjoitaDouble(o.kertaaViikossa) + '\t' + std::to_string(o.opettajanID) + '\t' +
-             std::to_string(o.osumaID) + '\t' + std::to_string(o.paikanID) + '\t' +
-             liitaIdt(o.ryhmanID, '|') + '\t' + std::to_string(o.terveys) + '\t' +
-             kirjoitaDouble(o.tuntiaKerrallaan) + '\t' + siistiKentta(o.viikonpaiva) + '\t' +
-             std::to_string(o.yhteistunnitEdellinen) + '\t' +
+    runko += std::to_string(kirjoitettavaJaksoId(jaksoIdt, o.aikatauluID)) + '\t' +
+             std::to_string(o.aineenID) + '\t' + kirjoitaDouble(o.kertaaViikossa) + '\t' +
+             std::to_string(o.opettajanID) + '\t' + std::to_string(o.osumaID) + '\t' +
+             std::to_string(o.paikanID) + '\t' + liitaIdt(o.ryhmanID, '|') + '\t' +
+             std::to_string(o.terveys) + '\t' + kirjoitaDouble(o.tuntiaKerrallaan) + '\t' +
+             siistiKentta(o.viikonpaiva) + '\t' + std::to_string(o.yhteistunnitEdellinen) + '\t' +
              std::to_string(o.yhteistunnitSeuraava);
 }
 
@@ -205,11 +207,14 @@ std::string keraaLukkarivietavat(const AppData& app)
 {
     if (app.osut.empty())
         return {};
+    // As the project writer gives them, so either file may be saved first.
+    std::vector<int32_t> jaksoIdt = app.luetutJaksoIdt;
+    annaJaksoilleIdt(jaksoIdt);
     std::string runko;
     for (size_t i = 0; i < app.osut.size(); ++i) {
         if (i > 0)
             runko += '\r';
-        lisaaOsumaRivi(runko, app.osut[i]);
+        lisaaOsumaRivi(runko, app.osut[i], jaksoIdt);
     }
     std::string teksti = "ljljfile 1.0\r";
     lisaaOsio(teksti, lukkariOsumaTagi, KPSalaus::KPSkoodaaTeksti(runko, true));
@@ -225,8 +230,11 @@ std::vector<osuma> lueOsumat(const std::string& runko)
     return osut;
 }
 
-size_t seuraaJaksojaan(std::vector<osuma>& osut, const std::vector<int32_t>& luetutIdt)
+size_t seuraaJaksojaan(std::vector<osuma>& osut, const std::vector<int32_t>& luetutIdt,
+                       size_t* ajattomat)
 {
+    if (ajattomat)
+        *ajattomat = 0;
     if (luetutIdt.empty())
         return 0;
     std::unordered_map<int32_t, int32_t> uudet;
@@ -234,12 +242,18 @@ size_t seuraaJaksojaan(std::vector<osuma>& osut, const std::vector<int32_t>& lue
         uudet.emplace(luetutIdt[p], int32_t(p) + 1);
     size_t siirretty = 0;
     for (osuma& o : osut) {
+        // Below 1 the lesson has no time, whatever the project's ids were.
         if (o.aikatauluID < 1)
             continue;
         const auto u = uudet.find(o.aikatauluID);
-        const int32_t uusi = u == uudet.end() ? 0 : u->second;
-        siirretty += uusi != o.aikatauluID;
-        o.aikatauluID = uusi;
+        if (u == uudet.end()) {
+            o.aikatauluID = 0;
+            if (ajattomat)
+                ++*ajattomat;
+            continue;
+        }
+        siirretty += u->second != o.aikatauluID;
+        o.aikatauluID = u->second;
     }
     return siirretty;
 }
@@ -268,7 +282,7 @@ LukkariLuku sijoitaLukkariTuodut(AppData& app, const std::string& teksti,
         if (korjaaKentta(o.viikonpaiva) && k.viikonpaivat++ == 0)
             k.viikonpaiva = o.viikonpaiva.str();
     }
-    k.jaksot = seuraaJaksojaan(*osut, app.luetutJaksoIdt);
+    k.jaksot = seuraaJaksojaan(*osut, app.luetutJaksoIdt, &k.ajattomat);
     app.osut.swap(*osut);
     if (korjaus)
         *korjaus = std::move(k);
@@ -285,9 +299,9 @@ std::string lukkarinKorjauksenViesti(const LukkarinKorjaus& k)
                                      {std::to_string(k.viikonpaivat), k.viikonpaiva});
     if (!k.vierasID.empty())
         viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_id_ei_utf8(), {k.vierasID});
-    if (k.jaksot > 0)
-        viesti +=
-            '\n' + taytaTeksti(tk_kielet::lukukorjaus_lukkari_jaksot(), {std::to_string(k.jaksot)});
+    if (k.ajattomat > 0)
+        viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_lukkari_ajattomat(),
+                                     {std::to_string(k.ajattomat)});
     return viesti;
 }
 

@@ -12,7 +12,8 @@
 inline constexpr const char* lukkariOsumaTagi = "<1.0.0.0>";
 
 // The whole text of the timetable file, or the empty text when osut is empty.
-// Writes projektiID as it stands and never makes one.
+// Writes projektiID as it stands and never makes one, and each lesson's
+// period by the id the project's file gave it (AppData::luetutJaksoIdt).
 std::string keraaLukkarivietavat(const AppData& app);
 
 // The placements of a decoded body: one per non-empty line, in file order.
@@ -48,9 +49,13 @@ struct LukkarinKorjaus {
     std::string vierasID;    // the project id as read, when it was not UTF-8
     // Lessons that followed their period to the id of its place, the project
     // read before having numbered its periods so (AppData::luetutJaksoIdt).
+    // Not a mend: the timetable is written back on the file's ids.
     size_t jaksot = 0;
+    // Lessons saved on an id the project's file gave no period: without a
+    // time now.
+    size_t ajattomat = 0;
 
-    bool tyhja() const { return viikonpaivat == 0 && vierasID.empty() && jaksot == 0; }
+    bool tyhja() const { return viikonpaivat == 0 && vierasID.empty() && ajattomat == 0; }
 };
 
 // The reading message about a mend, in the user's language, for the message
@@ -60,9 +65,11 @@ std::string lukkarinKorjauksenViesti(const LukkarinKorjaus& k);
 // Moves each lesson from the period id it was saved on to the id of that
 // period's place, luetutIdt being the ids as a project file gave them, by
 // place (AppData::luetutJaksoIdt). A lesson on an id the list does not have
-// loses its time. Returns how many lessons changed; nothing when luetutIdt
-// is empty.
-size_t seuraaJaksojaan(std::vector<osuma>& osut, const std::vector<int32_t>& luetutIdt);
+// loses its time, counted in ajattomat; one below 1 had none and is left.
+// Returns how many lessons moved to another period id; nothing when
+// luetutIdt is empty.
+size_t seuraaJaksojaan(std::vector<osuma>& osut, const std::vector<int32_t>& luetutIdt,
+                       size_t* ajattomat = nullptr);
 
 // Reads a timetable text. A text cut short or damaged, or a project file,
 // is refused before anything is asked; placements are never renumbered. Text

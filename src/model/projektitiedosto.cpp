@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include <string_view>
 #include <unordered_map>
@@ -24,12 +25,23 @@ namespace
 
 const int32_t kirjoitusJarjestys[] = {lajiOpettaja, lajiRyhma, lajiAine, lajiTuntiaika, lajiTila};
 
-void lisaaResurssiRivi(std::string& runko, const resurssi& r, bool varauksetMukaan)
+// Period ids, the record's own when it is a period and its unavailable
+// times, go out as the project's file numbered them (jaksoIdt).
+void lisaaResurssiRivi(std::string& runko, const resurssi& r, bool varauksetMukaan,
+                       const std::vector<int32_t>& jaksoIdt)
 {
-    runko += siistiKentta(r.nimi) + '\t' + std::to_string(r.idnro) + '\t' +
-             siistiKentta(r.apunimi) + '\t' + siistiKentta(r.kuvaus) + '\t';
-    if (varauksetMukaan)
+    const int32_t id =
+        r.resurssiID == lajiTuntiaika ? kirjoitettavaJaksoId(jaksoIdt, r.idnro) : r.idnro;
+    runko += siistiKentta(r.nimi) + '\t' + std::to_string(id) + '\t' + siistiKentta(r.apunimi) +
+             '\t' + siistiKentta(r.kuvaus) + '\t';
+    if (varauksetMukaan && jaksoIdt.empty()) {
         runko += liitaIdt(r.varatutAjat, ';');
+    } else if (varauksetMukaan) {
+        std::vector<int32_t> ajat = r.varatutAjat.vektori();
+        for (int32_t& aika : ajat)
+            aika = kirjoitettavaJaksoId(jaksoIdt, aika);
+        runko += liitaIdt(ajat, ';');
+    }
     runko += '\t' + std::to_string(r.maaraResurssi) + '\r';
 }
 
@@ -53,7 +65,7 @@ std::string osionRunko(const AppData& app, int32_t laji)
     } else {
         // A period's reserved times are never stored.
         for (const resurssi& r : *app.resurssitLajille(laji))
-            lisaaResurssiRivi(runko, r, laji != lajiTuntiaika);
+            lisaaResurssiRivi(runko, r, laji != lajiTuntiaika, app.luetutJaksoIdt);
     }
     return runko;
 }
@@ -296,6 +308,8 @@ std::string projektiOsionTagi(int32_t laji)
 
 std::string keraaVietavat(AppData& app, int64_t nyt)
 {
+    // The ids given here are the file's from now on, whatever the week gains.
+    annaJaksoilleIdt(app.luetutJaksoIdt);
     std::string teksti = "ljprfile 1.0\r";
     for (int32_t laji : kirjoitusJarjestys) {
         teksti += '\r';
@@ -391,6 +405,23 @@ std::vector<int32_t> numeroiJaksotPaikoilleen(AppData& app, int32_t& maara)
     return luetut;
 }
 
+void annaJaksoilleIdt(std::vector<int32_t>& idt)
+{
+    int32_t suurin = 0;
+    for (int32_t id : idt)
+        suurin = std::max(suurin, id);
+    std::unordered_map<int32_t, bool> annetut;
+    for (int32_t& id : idt)
+        if (id < 1 || !annetut.emplace(id, true).second)
+            id = suurin < std::numeric_limits<int32_t>::max() ? ++suurin : 0;
+}
+
+int32_t kirjoitettavaJaksoId(const std::vector<int32_t>& idt, int32_t id)
+{
+    return id >= 1 && size_t(id) <= idt.size() && idt[size_t(id - 1)] >= 1 ? idt[size_t(id - 1)]
+                                                                           : id;
+}
+
 namespace
 {
 
@@ -431,6 +462,8 @@ ProjektiLuku luoProjekti(AppData& app, const std::string& teksti, bool palauta,
     if (nimeaaPuuttuvia(uusi))
         k.viitteet = korjaaViitteet(uusi);
     std::vector<int32_t> luetutIdt = numeroiJaksotPaikoilleen(uusi, k.jaksot);
+    k.jaksotIlmanIdta = int32_t(
+        std::count_if(luetutIdt.begin(), luetutIdt.end(), [](int32_t id) { return id < 1; }));
     korjaaTekstit(uusi, k.tekstit);
     // The id is read as the timetable reader reads a timetable's, so that the
     // two still match.
@@ -490,8 +523,9 @@ std::string projektinKorjauksenViesti(const ProjektinKorjaus& k)
     if (k.tyhja())
         return {};
     std::string viesti = tk_kielet::lukukorjaus_projekti() + korjauksenRivit(k.viitteet);
-    if (k.jaksot > 0)
-        viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_jaksot(), {std::to_string(k.jaksot)});
+    if (k.jaksotIlmanIdta > 0)
+        viesti += '\n' + taytaTeksti(tk_kielet::lukukorjaus_jaksot_ilman_idta(),
+                                     {std::to_string(k.jaksotIlmanIdta)});
     // A file damaged throughout could name thousands; the first few tell it.
     const size_t naytetaan = std::min<size_t>(k.tekstit.size(), 10);
     for (size_t i = 0; i < naytetaan; ++i) {

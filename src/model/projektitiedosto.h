@@ -15,7 +15,8 @@ std::string projektiOsionTagi(int32_t laji);
 inline constexpr const char* projektiIDTagi = "<1.0.0.1>";
 
 // The whole text of the project file. Makes a project id (teeProjektiID with
-// the clock value nyt) when projektiID is empty; changes nothing else.
+// the clock value nyt) when projektiID is empty and gives the periods the
+// ids they are written with (annaJaksoilleIdt); changes nothing else.
 std::string keraaVietavat(AppData& app, int64_t nyt);
 
 // Appends the records of one decoded section body of kind laji (0 to 4) to the
@@ -61,12 +62,17 @@ struct ProjektinKorjaus {
     std::vector<VieraTeksti> tekstit;
     // The project id as read, when it was not UTF-8; else empty.
     std::string vierasID;
-    // Periods whose ids were not their places in the list, numbered by place.
+    // Periods whose ids were not their places in the list, numbered by
+    // place. Not a mend: the files are written back with the ids they came
+    // with (AppData::luetutJaksoIdt), so the planner is not told.
     int32_t jaksot = 0;
+    // Those of them whose id was 0 or less, which names no period: they are
+    // written with new ids, and a lesson saved on one has no time.
+    int32_t jaksotIlmanIdta = 0;
 
     bool tyhja() const
     {
-        return viitteet.tyhja() && tekstit.empty() && vierasID.empty() && jaksot == 0;
+        return viitteet.tyhja() && tekstit.empty() && vierasID.empty() && jaksotIlmanIdta == 0;
     }
 };
 
@@ -76,13 +82,25 @@ struct ProjektinKorjaus {
 // mend.
 std::string projektinKorjauksenViesti(const ProjektinKorjaus& k);
 
-// Every part of the program takes a period's id for its place in the week's
-// list. Where app's ids are other than the places, the periods are numbered
-// by place and the unavailable times follow them (one naming no period is
-// dropped). Returns the ids as they were, by place, and counts the periods
-// renumbered in maara; empty when every id was its place. Lessons are left
-// to seuraaJaksojaan.
+// Every part of the program takes a period's id for its place in the
+// week's list. Where app's ids are other than the places, the periods are
+// numbered by place and the unavailable times follow them (one naming no
+// period is dropped). Returns the ids as they were, by place, and counts the
+// periods renumbered in maara; empty when every id was its place. Lessons
+// are left to seuraaJaksojaan.
 std::vector<int32_t> numeroiJaksotPaikoilleen(AppData& app, int32_t& maara);
+
+// The ids a project file gave its periods, by place (AppData::luetutJaksoIdt)
+// made fit to write back: each id below 1 or given twice, and each 0 of a
+// period the week gained since, becomes one above all the others, in list
+// order. Both files of the pair are written with these and keep them once
+// written, so a project and a timetable saved at different times still
+// agree on every period.
+void annaJaksoilleIdt(std::vector<int32_t>& idt);
+
+// The id period `id` (its place) is written with: the file's from idt when
+// idt holds it, else the place.
+int32_t kirjoitettavaJaksoId(const std::vector<int32_t>& idt, int32_t id);
 
 // Reads a project text into a fresh project and, only when that worked,
 // replaces the records, osut (emptied) and projektiID of app. File state and

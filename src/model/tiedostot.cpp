@@ -41,8 +41,8 @@ void muistaLukkariTiedosto(AppData& app, const std::string& polku)
 {
     app.tiedostolukkarinimi = polku;
     app.tietojamuutettuLJ = false;
-    // Saved on the new ids: no file read later needs the old ones.
-    app.luetutJaksoIdt.clear();
+    // The ids the file was written with (keraaLukkarivietavat) stay its.
+    annaJaksoilleIdt(app.luetutJaksoIdt);
 }
 
 bool lataaProjektiTiedosto(const std::string& polku, AppData& app, std::string& virhe,

@@ -42,8 +42,9 @@ TEST(BookingGrid, DaysAndRowsComeFromThePeriods)
         {"one day of six", viikko({"Mo"}, 6), {"Mo"}, 6},
         {"a day that comes back is one day", {"Mo 8", "Mo 9", "Tu 8", "Mo 10"}, {"Mo", "Tu"}, 3},
         {"case does not split a day", {"Mo 8", "mo 9", "TU 8", "tu 9"}, {"Mo", "TU"}, 2},
-        // Only ASCII letters fold: "Lö" and "LÖ" are two days, as in the week.
-        {"non-ASCII case splits a day", {"Lö 8", "LÖ 9", "Lö 10"}, {"Lö", "LÖ", "Lö"}, 1},
+        // Letters outside ASCII fold too: "Lö" and "LÖ" are one day, as in
+        // the week.
+        {"case outside ASCII does not split a day", {"Lö 8", "LÖ 9", "Lö 10"}, {"Lö"}, 3},
         {"an unnamed period first", {"", "Mo 8", "Tu 8"}, {"Mo", "Tu"}, 2},
         // A day is headed by its day word, however long: Segunda and Sexta
         // share their first two letters.

@@ -117,6 +117,72 @@ TEST(PeriodTime, DayWordsOfAnyLanguageGiveTheirWeekdays)
         EXPECT_EQ(paivat(t.apunimet, t.oma), t.paivat) << t.nimi;
 }
 
+// With every list the program knows, the planner's first: a week is read
+// by the list that names its words, compared without case or accents and
+// with the short forms schools write, or as it is listed, never by a mix
+// of lists ("T" is Tuesday to Estonian and "R" its Friday, while English
+// reads "T" as two days). A word the week's list lacks is read only when
+// every language that knows it reads it as one weekday ("Mo", not "Di").
+TEST(PeriodTime, AWeekIsReadByOneListOrAsListed)
+{
+    const struct {
+        const char* nimi;
+        std::string oma;
+        std::vector<std::string> apunimet;
+        std::vector<int32_t> paivat;
+    } tapaukset[] = {
+        {"one letter a day, as listed",
+         testiviikko::paivatEnglanniksi,
+         {"M 8:00", "T 8:00", "W 8:00", "T 9:00", "F 8:00"},
+         {1, 2, 3, 4, 5}},
+        {"one letter, R for Thursday",
+         "",
+         {"M 8:00", "T 8:00", "W 8:00", "R 8:00", "F 8:00"},
+         {1, 2, 3, 4, 5}},
+        {"one letter, Polish",
+         "",
+         {"P 8:00", "W 8:00", "Ś 8:00", "C 8:00", "P 9:00"},
+         {1, 2, 3, 4, 5}},
+        {"Spanish without accents, Saturday first",
+         "",
+         {"Sab 8:00", "Lun 8:00", "Mar 8:00", "Mie 8:00", "Jue 8:00", "Vie 8:00"},
+         {6, 1, 2, 3, 4, 5}},
+        {"Spanish full names without accents",
+         testiviikko::paivatEnglanniksi,
+         {"Miercoles 8:00", "Sabado 8:00", "Martes 8:00"},
+         {3, 6, 2}},
+        {"Polish short forms without Wednesday",
+         "",
+         {"Pn 8:00", "Wt 8:00", "Cz 8:00", "Pt 8:00", "Nd 8:00"},
+         {1, 2, 4, 5, 7}},
+        {"Polish three-letter short forms",
+         "",
+         {"Pt 8:00", "Pon 8:00", "Wt 8:00", "Czw 8:00", "Śr 8:00"},
+         {5, 1, 2, 4, 3}},
+        {"upper case outside ASCII",
+         "",
+         {"MÅN 8:00", "TIS 8:00", "TOR 8:00", "FRE 8:00", "LØR 8:00"},
+         {1, 2, 4, 5, 6}},
+        {"upper case Spanish Saturday", "", {"SÁB 8:00", "LUN 8:00", "MIÉ 8:00"}, {6, 1, 3}},
+        {"a period typed in English into a Finnish week",
+         testiviikko::paivatSuomeksi,
+         {"Ma 8:00", "Ti 8:00", "Ke 8:00", "Mo 9:00"},
+         {1, 2, 3, 1}},
+        {"a word languages read as different days",
+         testiviikko::paivatSuomeksi,
+         {"Ma 8:00", "Ti 8:00", "Di 8:00"},
+         {1, 2, 3}},
+    };
+    for (const auto& t : tapaukset) {
+        AppData app;
+        app.g_paivalista_taysi = t.oma;
+        std::vector<int32_t> p;
+        for (const JaksonAika& aika : jaksojenAjat(jaksot(t.apunimet), tunnetutPaivalistat(app)))
+            p.push_back(aika.paiva);
+        EXPECT_EQ(p, t.paivat) << t.nimi;
+    }
+}
+
 // The time generator writes as many letters of each weekday as tell it
 // from the others, so every week it makes reads back day by day.
 TEST(PeriodTime, TheGeneratorsDayWordsReadBackAsItsWeekdays)
@@ -307,6 +373,19 @@ TEST(PeriodTime, TheTwelveHourClockReadsTheAfternoonAfterTheMorning)
         {"a day from 6 am",
          {"Mo 6:00—6:45", "Mo 6:50—7:35", "Mo 12:00—12:45", "Mo 1:00—1:45"},
          {klo(6, 0), klo(6, 50), klo(12, 0), klo(13, 0)}},
+        {"a short morning listed after its afternoon, as the other days have it",
+         {"Mo 8:00—8:45", "Mo 8:45—9:30", "Mo 9:30—10:15", "Mo 1:00—1:45", "Tu 1:00—1:45",
+          "Tu 1:45—2:30", "Tu 2:30—3:15", "Tu 8:00—8:45", "Tu 8:45—9:30", "Tu 9:30—10:15"},
+         {klo(8, 0), klo(8, 45), klo(9, 30), klo(13, 0), klo(13, 0), klo(13, 45), klo(14, 30),
+          klo(8, 0), klo(8, 45), klo(9, 30)}},
+        {"an evening club stays evening where another day starts near it",
+         {"Mo 7:00—7:45", "Mo 8:00—8:45", "Mo 2:30—3:15", "Tu 8:00—8:45", "Tu 2:30—3:15",
+          "Tu 7:05—7:50"},
+         {klo(7, 0), klo(8, 0), klo(14, 30), klo(8, 0), klo(14, 30), klo(19, 5)}},
+        {"an evening another day has stays evening",
+         {"Mo 1:00—1:45", "Mo 3:00—3:45", "Mo 8:00—8:45", "Tu 8:00—8:45", "Tu 1:00—1:45",
+          "Tu 8:00 pm"},
+         {klo(13, 0), klo(15, 0), klo(20, 0), klo(8, 0), klo(13, 0), klo(20, 0)}},
         {"a 24-hour week is read as written",
          {"Mo 08:00—08:45", "Mo 13:05—13:50", "Mo 09:00", "Tu 8:00", "Tu 1:00"},
          {klo(8, 0), klo(13, 5), klo(9, 0), klo(8, 0), klo(1, 0)}},

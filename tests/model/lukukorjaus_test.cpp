@@ -459,13 +459,10 @@ TEST(ReadingMends, PeriodIdsThatAreNotTheirPlacesAreNumberedByPlace)
     std::string virhe, ilmoitus, lukkarinIlmoitus;
     ASSERT_TRUE(lataaProjektiTiedosto(projekti, app, virhe, &ilmoitus)) << virhe;
     ASSERT_TRUE(lataaLukkariTiedosto(lukkari, app, virhe, &lukkarinIlmoitus)) << virhe;
-    const std::string kaikki = std::to_string(idt.size());
-    EXPECT_NE(ilmoitus.find(taytaTeksti(tk_kielet::lukukorjaus_jaksot(), {kaikki})),
-              std::string::npos)
-        << ilmoitus;
-    EXPECT_NE(lukkarinIlmoitus.find(taytaTeksti(tk_kielet::lukukorjaus_lukkari_jaksot(), {kaikki})),
-              std::string::npos)
-        << lukkarinIlmoitus;
+    // The ids are no mend (the files keep them): the timetable reads
+    // without a word.
+    EXPECT_EQ(lukkarinIlmoitus, "");
+    EXPECT_EQ(app.luetutJaksoIdt, idt);
     for (size_t k = 0; k < app.tuntiajat.size(); ++k)
         EXPECT_EQ(app.tuntiajat[k].idnro, int32_t(k) + 1);
     // Each lesson and unavailable time names the period of the same name.
@@ -496,14 +493,160 @@ TEST(ReadingMends, PeriodIdsThatAreNotTheirPlacesAreNumberedByPlace)
                   nimet[kirjoitettava.osut[k].aikatauluID]);
     }
 
-    // Saved on the new ids, the pair reads back whole and without a word.
+    // Saved, the pair keeps the ids it came with and reads back whole and
+    // without a word.
     ASSERT_TRUE(tallennaProjektiTiedostoon(projekti, app, virhe)) << virhe;
     ASSERT_TRUE(tallennaLukkariTiedostoon(lukkari, app, virhe)) << virhe;
     EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
     AppData uudelleen;
     ASSERT_TRUE(lataaProjektiTiedosto(projekti, uudelleen, virhe, &ilmoitus));
     EXPECT_EQ(ilmoitus, "");
-    EXPECT_TRUE(uudelleen.luetutJaksoIdt.empty());
+    EXPECT_EQ(uudelleen.luetutJaksoIdt, idt);
+}
+
+// The full names of the periods of each lesson, in lesson order (a period's
+// id is its place once read); "-" for a lesson without a time.
+std::vector<std::string> tuntienJaksot(const AppData& app)
+{
+    std::vector<std::string> n;
+    for (const osuma& o : app.osut) {
+        const bool aika = o.aikatauluID >= 1 && size_t(o.aikatauluID) <= app.tuntiajat.size();
+        n.push_back(aika ? app.tuntiajat[size_t(o.aikatauluID - 1)].apunimi.str() : "-");
+    }
+    return n;
+}
+
+// A pair whose period ids are not their places, saved in halves: whichever
+// file is saved, and whatever week change came between, the pair on disk
+// reads back with every lesson at its period, and so does another
+// timetable of the project kept elsewhere.
+TEST(ReadingMends, ARenumberedPairSavedInHalvesStillReadsBack)
+{
+    AppData kirjoitettava = esimerkkiProjekti();
+    kirjoitettava.tuntiajat.push_back(
+        teeResurssi(lajiTuntiaika, 3, "Tu1").apunimella("Tu 08:00-08:45"));
+    kirjoitettava.tuntiajat.push_back(
+        teeResurssi(lajiTuntiaika, 4, "Tu2").apunimella("Tu 09:00-09:45"));
+    const std::vector<int32_t> idt{103, 101, 104, 102}; // interleaved
+    for (size_t k = 0; k < idt.size(); ++k)
+        kirjoitettava.tuntiajat[k].idnro = idt[k];
+    kirjoitettava.osut.clear();
+    for (size_t k = 0; k < idt.size(); ++k) {
+        osuma o;
+        o.osumaID = int32_t(k);
+        o.aikatauluID = idt[k];
+        o.aineenID = kirjoitettava.aineet.front().idnro;
+        o.ryhmanID = kirjoitettava.aineet.front().ryhmanID;
+        o.opettajanID = kirjoitettava.aineet.front().opettajanID;
+        kirjoitettava.osut.push_back(o);
+    }
+    const Kansio kansio("tk_puolikkaat_");
+    const std::string alkuProjekti = keraaVietavat(kirjoitettava, 0);
+    const std::string alkuLukkari = keraaLukkarivietavat(kirjoitettava);
+    const std::string toinen = kansio.kirjoita("other.ljlj", alkuLukkari);
+    const std::vector<std::string> odotetut{"Mo 10:00-10:45", "Mo 11:00-11:45", "Tu 08:00-08:45",
+                                            "Tu 09:00-09:45"};
+
+    const auto lue = [&](const std::string& projekti, const std::string& lukkari) {
+        AppData app;
+        std::string virhe;
+        EXPECT_TRUE(lataaProjektiTiedosto(projekti, app, virhe)) << virhe;
+        EXPECT_TRUE(lataaLukkariTiedosto(lukkari, app, virhe)) << virhe;
+        return app;
+    };
+    for (const bool projektiTallennetaan : {true, false}) {
+        for (const bool viikkoMuuttuu : {false, true}) {
+            SCOPED_TRACE(std::string(projektiTallennetaan ? "project" : "timetable") +
+                         (viikkoMuuttuu ? " saved after a week change" : " saved"));
+            const std::string projekti = kansio.kirjoita("ids.ljpr", alkuProjekti);
+            const std::string lukkari = kansio.kirjoita("ids.ljlj", alkuLukkari);
+            AppData app = lue(projekti, lukkari);
+            ASSERT_EQ(tuntienJaksot(app), odotetut);
+            std::vector<std::string> nyt = odotetut;
+            if (viikkoMuuttuu) {
+                // A period before them all, and the lesson on it.
+                std::vector<resurssi> viikko = app.tuntiajat;
+                viikko.insert(viikko.begin(),
+                              teeResurssi(lajiTuntiaika, 0, "Mo0").apunimella("Mo 07:00-07:45"));
+                vaihdaTuntiajat(app, viikko, {testiviikko::paivatEnglanniksi});
+                osuma o = app.osut.front();
+                o.osumaID = int32_t(app.osut.size());
+                o.aikatauluID = 1;
+                app.osut.push_back(o);
+                nyt.push_back("Mo 07:00-07:45");
+            }
+            std::string virhe;
+            ASSERT_TRUE(projektiTallennetaan ? tallennaProjektiTiedostoon(projekti, app, virhe)
+                                             : tallennaLukkariTiedostoon(lukkari, app, virhe))
+                << virhe;
+            // The half saved and the half left read back as one pair: the
+            // lessons the file on disk has are where they were.
+            const AppData pari = lue(projekti, lukkari);
+            const std::vector<std::string> luetut = tuntienJaksot(pari);
+            if (!viikkoMuuttuu || projektiTallennetaan) {
+                EXPECT_EQ(luetut, odotetut);
+            } else {
+                // The new period is not in the project on disk: its lesson
+                // alone has no time.
+                std::vector<std::string> ilmanUutta = odotetut;
+                ilmanUutta.push_back("-");
+                EXPECT_EQ(luetut, ilmanUutta);
+            }
+            // Another timetable of the project, saved before all this.
+            EXPECT_EQ(tuntienJaksot(lue(projekti, toinen)), odotetut);
+            // Both saved: whole, and as the program had them.
+            ASSERT_TRUE(tallennaProjektiTiedostoon(projekti, app, virhe)) << virhe;
+            ASSERT_TRUE(tallennaLukkariTiedostoon(lukkari, app, virhe)) << virhe;
+            EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
+            EXPECT_EQ(tuntienJaksot(lue(projekti, lukkari)), nyt);
+        }
+    }
+}
+
+// Period ids of 0 or below name no period: such a period is given a new id
+// and said so, a lesson saved on 0 or below stays without a time, and a
+// lesson on an id the project does not give loses its time and is counted
+// as such, never as one that followed its period.
+TEST(ReadingMends, IdsOfZeroOrBelowAndMissingIdsAreCountedAsWhatHappened)
+{
+    AppData kirjoitettava = esimerkkiProjekti();
+    kirjoitettava.tuntiajat.push_back(
+        teeResurssi(lajiTuntiaika, 3, "Tu1").apunimella("Tu 08:00-08:45"));
+    const std::vector<int32_t> idt{-5, 0, 7};
+    for (size_t k = 0; k < idt.size(); ++k)
+        kirjoitettava.tuntiajat[k].idnro = idt[k];
+    kirjoitettava.osut.clear();
+    for (const int32_t id : {-5, 0, 7, 7, 9}) {
+        osuma o;
+        o.osumaID = int32_t(kirjoitettava.osut.size());
+        o.aikatauluID = id;
+        o.aineenID = kirjoitettava.aineet.front().idnro;
+        o.ryhmanID = kirjoitettava.aineet.front().ryhmanID;
+        o.opettajanID = kirjoitettava.aineet.front().opettajanID;
+        kirjoitettava.osut.push_back(o);
+    }
+    const Kansio kansio("tk_nollaidt_");
+    const std::string projekti = kansio.kirjoita("ids.ljpr", keraaVietavat(kirjoitettava, 0));
+    const std::string lukkari = kansio.kirjoita("ids.ljlj", keraaLukkarivietavat(kirjoitettava));
+    AppData app;
+    std::string virhe, ilmoitus, lukkarinIlmoitus;
+    ASSERT_TRUE(lataaProjektiTiedosto(projekti, app, virhe, &ilmoitus)) << virhe;
+    ASSERT_TRUE(lataaLukkariTiedosto(lukkari, app, virhe, &lukkarinIlmoitus)) << virhe;
+    EXPECT_NE(ilmoitus.find(taytaTeksti(tk_kielet::lukukorjaus_jaksot_ilman_idta(), {"2"})),
+              std::string::npos)
+        << ilmoitus;
+    EXPECT_EQ(lukkarinIlmoitus, lukkari + ": " + tk_kielet::lukukorjaus_lukkari() + "\n" +
+                                    taytaTeksti(tk_kielet::lukukorjaus_lukkari_ajattomat(), {"1"}));
+    EXPECT_EQ(tuntienJaksot(app),
+              (std::vector<std::string>{"-", "-", "Tu 08:00-08:45", "Tu 08:00-08:45", "-"}));
+    // Saved, every period has an id above 0 and the pair is whole.
+    ASSERT_TRUE(tallennaProjektiTiedostoon(projekti, app, virhe)) << virhe;
+    ASSERT_TRUE(tallennaLukkariTiedostoon(lukkari, app, virhe)) << virhe;
+    EXPECT_EQ(tarkistaTiedostot(projekti, lukkari), std::vector<std::string>{});
+    AppData uudelleen;
+    ASSERT_TRUE(lataaProjektiTiedosto(projekti, uudelleen, virhe, &ilmoitus)) << virhe;
+    EXPECT_EQ(ilmoitus, "");
+    EXPECT_EQ(uudelleen.luetutJaksoIdt, (std::vector<int32_t>{8, 9, 7}));
 }
 
 } // namespace

@@ -88,16 +88,22 @@ TEST(Week, FieldsOfAText)
     EXPECT_EQ(kentta("", ',', 1), "");
 }
 
-TEST(Week, DayWordsCompareWithoutLetterCase)
+TEST(Week, DayWordsCompareWithoutLetterCaseOrAccents)
 {
     EXPECT_TRUE(samaPaivasana("ma", "Ma"));
     EXPECT_TRUE(samaPaivasana("MA", "mA"));
     EXPECT_TRUE(samaPaivasana("", ""));
     EXPECT_FALSE(samaPaivasana("Ma", "Mo"));
     EXPECT_FALSE(samaPaivasana("Ma", "Maa"));
-    // Only ASCII letters fold; other bytes must be equal.
+    // Letters outside ASCII fold too, case and accent: "Lö", "LÖ", "lo".
     EXPECT_TRUE(samaPaivasana("l\xC3\xB6", "L\xC3\xB6"));
-    EXPECT_FALSE(samaPaivasana("L\xC3\xB6", "L\xC3\x96"));
+    EXPECT_TRUE(samaPaivasana("L\xC3\xB6", "L\xC3\x96"));
+    EXPECT_TRUE(samaPaivasana("\xC5\x9Ar", "sr")); // Śr
+    EXPECT_TRUE(samaPaivasana("S\xC3\x81"
+                              "B",
+                              "sab")); // SÁB
+    // Other characters must be equal.
+    EXPECT_FALSE(samaPaivasana("\xE6\x9C\x88", "\xE7\x81\xAB"));
 }
 
 // Every output shows the same days and rows of one week, whatever the case

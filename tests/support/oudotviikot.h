@@ -10,6 +10,7 @@
 #include "model/tekstiapu.h"
 #include "model/tiedostot.h"
 #include "support/koulugeneraattori.h"
+#include "texts/tk_kielet.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +37,10 @@ enum class Siirto {
     // The last day's last period starts at 07:05 and is named by its time
     // alone: a morning club listed after the day's afternoon.
     aamukerho,
+    // The first day's periods but its last three start at 13:00, 13:45 ...
+    // and come first; its last three keep the day's first three starts: a
+    // short morning listed after its afternoon, no period at noon.
+    lyhytAamuLopussa,
 };
 
 // How starts are written: "08:00", "8:00", "8.00", "8h00", "08:00h", on the
@@ -57,7 +62,7 @@ struct Muoto {
     Kello kello = Kello::kaksiNumeroa;
     const char* viiva = "-";
     // The planner's weekday list and the day words written for it; none
-    // keeps the school's.
+    // keeps the school's, an empty one is none set.
     const char* paivalista = nullptr;
     std::vector<std::string> sanat = {};
     // The first day's last period is named by its time alone.
@@ -200,6 +205,87 @@ inline std::vector<std::pair<Muoto, std::string>> teeMuodot()
         ilman.keskiviikoton = true;
         m.emplace_back(ilman, nimi + ", without Wednesday");
     }
+    // Read with no Preferences list and with the English and the Finnish one:
+    // one letter a day, read as listed since no one list names them all;
+    // words typed without their accents or in upper case, the short forms
+    // schools write, and a short morning on the 12-hour clock after its
+    // afternoon.
+    const Muoto kolmella[] = {
+        {S::tavallinen, Kello::kaksiNumeroa, "-", nullptr, {"M", "T", "W", "T", "F", "S", "S"}},
+        {S::tavallinen, Kello::kaksiNumeroa, "-", nullptr, {"M", "T", "W", "R", "F", "S", "U"}},
+        {S::tavallinen, Kello::kaksiNumeroa, "-", nullptr, {"M", "D", "M", "D", "F", "S", "S"}},
+        {S::tavallinen, Kello::kaksiNumeroa, "-", nullptr, {"P", "W", "Ś", "C", "P", "S", "N"}},
+        {S::tavallinen, Kello::kaksiNumeroa, "-", nullptr, {"M", "T", "K", "T", "P", "L", "S"}},
+        {S::lyhyempiEkaPaiva,
+         Kello::kaksiNumeroa,
+         "-",
+         nullptr,
+         {"Lun", "Mar", "Mie", "Jue", "Vie", "Sab", "Dom"}},
+        {S::tavallinen,
+         Kello::kaksiNumeroa,
+         "-",
+         nullptr,
+         {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"}},
+        {S::tavallinen,
+         Kello::kaksiNumeroa,
+         "-",
+         nullptr,
+         {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"},
+         false,
+         true},
+        {S::tavallinen,
+         Kello::kaksiNumeroa,
+         "-",
+         nullptr,
+         {"Pon", "Wt", "Śr", "Czw", "Pt", "Sob", "Nd"},
+         false,
+         true},
+        {S::lyhyempiEkaPaiva,
+         Kello::kaksiNumeroa,
+         "-",
+         nullptr,
+         {"MÅN", "TIS", "ONS", "TOR", "FRE", "LÖR", "SÖN"},
+         false,
+         true},
+        {S::lyhyempiEkaPaiva,
+         Kello::kaksiNumeroa,
+         "-",
+         nullptr,
+         {"MAN", "TIR", "ONS", "TOR", "FRE", "LØR", "SØN"}},
+        {S::tavallinen,
+         Kello::kaksiNumeroa,
+         "-",
+         nullptr,
+         {"MAN", "TIR", "ONS", "TOR", "FRE", "LØR", "SØN"},
+         false,
+         true},
+        {S::lyhyempiEkaPaiva,
+         Kello::kaksiNumeroa,
+         "-",
+         nullptr,
+         {"LUN", "MAR", "MIÉ", "JUE", "VIE", "SÁB", "DOM"}},
+        {S::lyhytAamuLopussa, Kello::kaksitoista},
+    };
+    const std::pair<const char*, const char*> listat[] = {{"", "no Preferences list set"},
+                                                          {englanniksi, "the list English"},
+                                                          {suomeksi, "the list Finnish"}};
+    for (const Muoto& muoto : kolmella) {
+        std::string nimi =
+            muoto.siirto == S::lyhytAamuLopussa
+                ? std::string("the 12-hour clock, a short morning after its afternoon")
+                : "day words";
+        for (const std::string& s : muoto.sanat)
+            nimi += " " + s;
+        if (muoto.siirto == S::lyhyempiEkaPaiva)
+            nimi += ", a day of its sixth";
+        if (muoto.keskiviikoton)
+            nimi += ", without Wednesday";
+        for (const auto& [lista, listanNimi] : listat) {
+            Muoto m2 = muoto;
+            m2.paivalista = lista;
+            m.emplace_back(m2, nimi + ", " + listanNimi);
+        }
+    }
     return m;
 }
 
@@ -336,6 +422,20 @@ inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
             if (k + 1 == ajat.size() || ajat[k + 1].paiva != ajat[k].paiva)
                 ajat[k].alku = 19 * 60 + 5;
         break;
+    case Siirto::lyhytAamuLopussa: {
+        size_t paivan = 1;
+        while (paivan < ajat.size() && ajat[paivan].paiva == ekaPaiva)
+            ++paivan;
+        const size_t n = paivan - 1;
+        if (n < 4)
+            break;
+        const int32_t aamu[] = {ajat[1].alku, ajat[2].alku, ajat[3].alku};
+        for (size_t k = 1; k <= n; ++k) {
+            ajat[k].alku = k + 3 <= n ? 13 * 60 + 45 * int32_t(k - 1) : aamu[k + 3 - n - 1];
+            pituudet[k - 1] = 40;
+        }
+        break;
+    }
     case Siirto::iltapaivaEnsin: {
         // The first day's periods from noon on come first, then the morning's.
         size_t paivan = 1;
@@ -357,8 +457,10 @@ inline std::vector<Aika> muotoile(AppData& app, Muoto muoto)
     if (sanat.empty())
         for (const std::string& n : nimet)
             sanat.push_back(n.substr(0, 2));
+    // An empty list is none set: the program starts with the interface's.
     if (muoto.paivalista)
-        app.g_paivalista_taysi = muoto.paivalista;
+        app.g_paivalista_taysi =
+            *muoto.paivalista ? std::string(muoto.paivalista) : tk_kielet::Viikonpaivalista();
     for (size_t k = 1; k < ajat.size(); ++k) {
         resurssi& r = app.tuntiajat[k - 1];
         const Aika& a = ajat[k];
