@@ -437,11 +437,14 @@ TEST_F(HandedDocuments, APairOpensItsProjectFirstWhateverTheOrder)
     const struct {
         const char* nimi;
         bool lukkariEnsin, muutettu;
+        bool komentorivi; // named at a start, else handed to the running program
     } tapaukset[] = {
-        {"project first", false, false},
-        {"timetable first", true, false},
-        {"project first, unsaved changes", false, true},
-        {"timetable first, unsaved changes", true, true},
+        {"project first", false, false, false},
+        {"timetable first", true, false, false},
+        {"project first, unsaved changes", false, true, false},
+        {"timetable first, unsaved changes", true, true, false},
+        {"timetable first, at a start", true, false, true},
+        {"timetable first, unsaved changes, at a start", true, true, true},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -457,11 +460,15 @@ TEST_F(HandedDocuments, APairOpensItsProjectFirstWhateverTheOrder)
         ohjelma.viestit.clear();
         kysymykset.clear();
         const int ennen = saapuneita;
-        anna(t.lukkariEnsin ? QStringList{pari.lukkari, pari.projekti}
-                            : QStringList{pari.projekti, pari.lukkari});
-        ASSERT_TRUE(odota([&] {
-            return saapuneita > ennen && ohjelma.sovellus->odottavatDokumentit().isEmpty();
-        }));
+        const QStringList polut = t.lukkariEnsin ? QStringList{pari.lukkari, pari.projekti}
+                                                 : QStringList{pari.projekti, pari.lukkari};
+        if (t.komentorivi) {
+            ohjelma.sovellus->avaaDokumentit(komentorivinDokumentit(polut));
+        } else {
+            anna(polut);
+            ASSERT_TRUE(odota([&] { return saapuneita > ennen; }));
+        }
+        ASSERT_TRUE(odota([&] { return ohjelma.sovellus->odottavatDokumentit().isEmpty(); }));
         EXPECT_EQ(ohjelma.tallennuskysymykset,
                   t.muutettu ? QStringList{"projekti"} : QStringList{});
         EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join('|').toStdString();
@@ -488,21 +495,31 @@ TEST_F(HandedDocuments, ATypedFieldIsTakenInBeforeAHandOver)
     auto* editori = new syottoIkkuna;
     editori->show();
     QApplication::setActiveWindow(editori);
+    QApplication::processEvents();
     QTreeWidget* lista = editori->kirjatut(lajiOpettaja);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier,
                       lista->visualItemRect(lista->topLevelItem(0)).center());
     QLineEdit* nimi = editori->nimiketta(lajiOpettaja);
     QTest::mouseClick(nimi, Qt::LeftButton);
+    QApplication::processEvents();
     QTest::keyClick(nimi, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(nimi, "Kirjoitettu");
+    QApplication::processEvents();
     ASSERT_TRUE(nimi->hasFocus());
     ASSERT_FALSE(App().tietojamuutettuPR);
 
     ohjelma.vastaus = TallennusVastaus::tallenna;
-    anna({pari.lukkari, pari.projekti});
+    // A save dialog would mean a question about the wrong file: Cancel.
+    int dialogeja = 0;
+    dialogit::asetaTiedostoKoukku([&](bool, const QString&) {
+        ++dialogeja;
+        return QString();
+    });
+    anna({pari.projekti, pari.lukkari});
     ASSERT_TRUE(odota(
         [&] { return saapuneita == 1 && ohjelma.sovellus->odottavatDokumentit().isEmpty(); }));
     EXPECT_EQ(ohjelma.tallennuskysymykset, QStringList{"projekti"});
+    EXPECT_EQ(dialogeja, 0);
     EXPECT_EQ(App().nauttonimi, "small-school");
     AppData luettu;
     std::string virhe;

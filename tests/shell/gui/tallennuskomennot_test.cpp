@@ -199,7 +199,7 @@ TEST_F(SaveCommands, AProjectStartedThroughALinkedFolderIsTheOneTheSystemOpens)
         komentorivinDokumentit({QStringLiteral("./xl/../koulu.ljpr")}));
     ASSERT_TRUE(QDir::setCurrent(alku));
     EXPECT_EQ(App().tiedostonimi, QFileInfo(oikea).canonicalFilePath().toStdString());
-    EXPECT_EQ(App().aineet, odotettu.aineet);
+    EXPECT_TRUE(App().aineet == odotettu.aineet);
     ASSERT_GT(Projektidokumentti::instanssi().lisaaResurssi(
                   lajiOpettaja, teeResurssi(0, 0, "Uusi Opettaja").apunimella("UO"), nullptr),
               0);
@@ -210,7 +210,7 @@ TEST_F(SaveCommands, AProjectStartedThroughALinkedFolderIsTheOneTheSystemOpens)
 
     AppData luettu;
     ASSERT_TRUE(lataaProjektiTiedosto(oikea.toStdString(), luettu, virhe)) << virhe;
-    EXPECT_EQ(luettu.opet, ennen.opet);
+    EXPECT_TRUE(luettu.opet == ennen.opet);
     ASSERT_TRUE(vierasTiedosto.open(QIODevice::ReadOnly));
-    EXPECT_EQ(vierasTiedosto.readAll(), vierasEnnen);
+    EXPECT_TRUE(vierasTiedosto.readAll() == vierasEnnen);
 }
