@@ -2,6 +2,7 @@
 
 #include "app/aboutikkuna.h"
 #include "app/ikkunarekisteri.h"
+#include "app/luovutusjarjestys.h"
 #include "app/ohjeet.h"
 #include "app/painikeikkuna.h"
 #include "app/qtkaannokset.h"
@@ -25,6 +26,7 @@
 #include "texts/tk_kielet.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -151,8 +153,19 @@ void Sovellus::asetaPreffienTallennus(std::function<bool(QString&)> tallenna)
 QStringList komentorivinDokumentit(const QStringList& argumentit)
 {
     QStringList polut;
-    for (const QString& a : argumentit)
-        polut << (a.isEmpty() ? a : QFileInfo(a).absoluteFilePath());
+    for (const QString& a : argumentit) {
+        if (a.isEmpty()) {
+            polut << a;
+            continue;
+        }
+        // The folder as the system resolves it: in `xl/../koulu.ljpr` the
+        // `..` is the parent of the folder xl links to, which dropping
+        // `xl/..` as text would miss. The name stays as given, so a file
+        // that is itself a link keeps its name and is written through.
+        const QFileInfo f(a);
+        const QString kansio = QDir(f.path()).canonicalPath();
+        polut << (kansio.isEmpty() ? f.absoluteFilePath() : QDir(kansio).filePath(f.fileName()));
+    }
     return polut;
 }
 
@@ -183,7 +196,7 @@ void Sovellus::avaaDokumentit(const QStringList& polut)
         naytaJokinIkkuna(); // a start without documents
         return;
     }
-    jono_ += polut;
+    jono_ += jarjestaLuovutus(polut);
     ++eria_;
     for (qsizetype i = 0; i < polut.size(); ++i)
         jononErat_ << eria_;
@@ -223,17 +236,22 @@ void Sovellus::avaaOdottavat()
     if (jono_.isEmpty() || dokumentinOnOdotettava())
         return;
     avataan_ = true;
-    QList<std::pair<QString, QString>> viat;
+    // What is typed in a field and not yet left belongs to the project on
+    // screen: taken in before the save question, as a command takes it.
+    luovutaMuokkaukset();
+    QList<Avausviesti> viat;
     QStringList viestit;
     ymp_.aloitaKerays(&viestit);
+    int avauksia = 0;
     while (!jono_.isEmpty() && !App().laadintaOnMenossa) {
         const QString polku = jono_.takeFirst();
         const quint64 era = jononErat_.takeFirst();
         viestit.clear();
-        bool peruttu = false;
-        suojaa("mmn", [&] { peruttu = !avaaDokumentti(polku); });
+        bool peruttu = false, avattu = false;
+        suojaa("mmn", [&] { peruttu = !avaaDokumentti(polku, avattu); });
+        ++avauksia;
         for (const QString& viesti : viestit)
-            viat.append({polku, viesti});
+            viat.append({polku, viesti, avattu, avauksia});
         while (peruttu && !jononErat_.isEmpty() && jononErat_.first() == era) {
             jono_.removeFirst();
             jononErat_.removeFirst();
@@ -246,38 +264,57 @@ void Sovellus::avaaOdottavat()
     ajastaDokumentit(); // those handed over while the failures were shown
 }
 
-void Sovellus::kerroAvaamattomat(const QList<std::pair<QString, QString>>& viat)
+void Sovellus::kerroAvaamattomat(const QList<Avausviesti>& viat)
 {
     if (viat.isEmpty())
         return;
     if (viat.size() == 1) {
-        dialogit::naytaViesti(viat.first().second);
+        dialogit::naytaViesti(viat.first().viesti);
         return;
     }
-    // One window however many failed: the first few, and how many more.
-    constexpr qsizetype naytettavia = 10;
-    QString viesti =
-        teksti(taytaTeksti(tk_kielet::dokumentit_avaamatta(), {std::to_string(viat.size())}));
-    for (qsizetype i = 0; i < std::min(viat.size(), naytettavia); ++i) {
-        const auto& [polku, syy] = viat[i];
-        viesti +=
-            QLatin1Char('\n') + (syy.startsWith(polku) ? syy : polku + QStringLiteral(": ") + syy);
+    // One window however many: the documents that did not open, counted,
+    // then the notes of those that did; of each the first few lines, and
+    // how many more.
+    QStringList vikarivit, huomiot;
+    QList<int> avaamatta;
+    for (const Avausviesti& v : viat) {
+        const QString rivi =
+            v.viesti.startsWith(v.polku) ? v.viesti : v.polku + QStringLiteral(": ") + v.viesti;
+        (v.avattu ? huomiot : vikarivit) << rivi;
+        if (!v.avattu && !avaamatta.contains(v.avaus))
+            avaamatta << v.avaus;
     }
-    if (viat.size() > naytettavia)
-        viesti +=
-            QLatin1Char('\n') + teksti(taytaTeksti(tk_kielet::dokumentit_avaamatta_lisaa(),
-                                                   {std::to_string(viat.size() - naytettavia)}));
-    dialogit::naytaViesti(viesti);
+    static constexpr qsizetype naytettavia = 10;
+    auto osa = [](const std::string& otsikko, const QStringList& rivit) {
+        QString t = teksti(otsikko);
+        for (qsizetype i = 0; i < std::min(rivit.size(), naytettavia); ++i)
+            t += QLatin1Char('\n') + rivit[i];
+        if (rivit.size() > naytettavia)
+            t += QLatin1Char('\n') +
+                 teksti(taytaTeksti(tk_kielet::dokumentit_avaamatta_lisaa(),
+                                    {std::to_string(rivit.size() - naytettavia)}));
+        return t;
+    };
+    QStringList osat;
+    if (!vikarivit.isEmpty())
+        osat << osa(avaamatta.size() == 1 ? tk_kielet::dokumentti_avaamatta()
+                                          : taytaTeksti(tk_kielet::dokumentit_avaamatta(),
+                                                        {std::to_string(avaamatta.size())}),
+                    vikarivit);
+    if (!huomiot.isEmpty())
+        osat << osa(tk_kielet::dokumentit_avattu_huomioin(), huomiot);
+    dialogit::naytaViesti(osat.join(QStringLiteral("\n\n")));
 }
 
-bool Sovellus::avaaDokumentti(const QString& polku)
+bool Sovellus::avaaDokumentti(const QString& polku, bool& avattu)
 {
+    avattu = false;
     if (avauksenKoukku_)
         avauksenKoukku_(polku);
     const QString paate = QFileInfo(polku).suffix().toLower();
-    if (paate == QLatin1String("txt") || paate == QLatin1String("text") ||
-        paate == QLatin1String("htm") || paate == QLatin1String("html")) {
+    if (onTekstiDokumentti(polku)) {
         avaaTekstiDokumentti(polku);
+        avattu = true;
         return true;
     }
     bool projekti = paate == QLatin1String("ljpr");
@@ -302,10 +339,11 @@ bool Sovellus::avaaDokumentti(const QString& polku)
     auto& dokumentti = Projektidokumentti::instanssi();
     if (projekti) {
         // A refused file leaves the project, and so the windows on it, as they were.
-        if (dokumentti.avaaProjektiPolusta(polku.toStdString(), ymp_))
+        avattu = dokumentti.avaaProjektiPolusta(polku.toStdString(), ymp_);
+        if (avattu)
             suljeTyoikkunat();
     } else {
-        dokumentti.avaaLukkariPolusta(polku.toStdString(), ymp_);
+        avattu = dokumentti.avaaLukkariPolusta(polku.toStdString(), ymp_);
     }
     return true;
 }

@@ -76,9 +76,16 @@ class Sovellus : public QObject, public KomentoKohde
     bool dokumentinOnOdotettava() const;
     void ajastaDokumentit();
     void avaaOdottavat();
-    // False when the planner cancelled its save question.
-    bool avaaDokumentti(const QString& polku);
-    void kerroAvaamattomat(const QList<std::pair<QString, QString>>& viat);
+    // False when the planner cancelled its save question; avattu tells
+    // whether the document opened.
+    bool avaaDokumentti(const QString& polku, bool& avattu);
+    // A message of one document's open: avaus numbers the opens of a row.
+    struct Avausviesti {
+        QString polku, viesti;
+        bool avattu = false;
+        int avaus = 0;
+    };
+    void kerroAvaamattomat(const QList<Avausviesti>& viat);
     void avaaProjekti();
     void uusiProjekti();
     QtTiedostoYmparisto ymp_;

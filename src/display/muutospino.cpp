@@ -2,6 +2,7 @@
 
 #include "model/appdata.h"
 #include "model/globaalit.h"
+#include "model/siirto.h"
 
 namespace
 {
@@ -9,9 +10,9 @@ namespace
 constexpr int32_t tilamuutos = 2;
 constexpr int32_t aikamuutos = 3;
 
-osuma* osumaPaikalla(AppData& app, int32_t indeksi)
+template <class Data> auto osumaPaikalla(Data& app, int32_t indeksi)
 {
-    osuma* o = osumaIdlla(app.osut, indeksi);
+    auto* o = osumaIdlla(app.osut, indeksi);
     return o && o->osumaID == indeksi ? o : nullptr;
 }
 
@@ -38,9 +39,40 @@ void Muutospino::lisaa(const AppData& app, undoluokka tieto, bool kasinSiirretty
         poistettu.push_back({tieto, o->aineenID, kasinSiirretty});
 }
 
-bool Muutospino::peruViimeisin(AppData& app)
+unsigned Muutospino::viimeisimmanEsteet(const AppData& app) const
 {
     if (poistettu.empty())
+        return 0;
+    const Merkinta& m = poistettu.back();
+    const osuma* o = osumaPaikalla(app, m.tieto.osumannumero());
+    if (!o || o->aineenID != m.aineenID)
+        return 0; // dropped, not refused
+    const int32_t arvo = m.tieto.numerotieto();
+    switch (m.tieto.palautustyyppi()) {
+    case aikamuutos:
+        // Already back there, or going back off the grid: nothing to meet.
+        if (arvo <= 0 || o->aikatauluID == arvo)
+            return 0;
+        return siirronEsteet(app, o->osumaID, arvo);
+    case tilamuutos: {
+        if (o->aikatauluID <= 0)
+            return 0;
+        osuma takaisin = *o;
+        takaisin.paikanID = arvo;
+        for (const osuma& q : app.osut)
+            if (&q != o && q.aikatauluID == o->aikatauluID)
+                if (const unsigned esteet = osumanEsteet(app, takaisin, q) & esteTila)
+                    return esteet;
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+bool Muutospino::peruViimeisin(AppData& app)
+{
+    if (poistettu.empty() || viimeisimmanEsteet(app) != 0)
         return false;
     const Merkinta m = poistettu.back();
     poistettu.pop_back();

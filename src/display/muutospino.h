@@ -22,11 +22,18 @@ class Muutospino
     // The placement at indeksi had classroom vanhaTila before a change.
     void lisaaTilamuutos(const AppData& app, int32_t indeksi, int32_t vanhaTila);
 
+    // What stands in the way of taking back the newest record, as a drop
+    // is tested (model/siirto.h): the lessons at the period a move would go
+    // back to, the lessons beside it for a classroom. Another window may
+    // have filled that cell since. 0 when nothing does or there is no record.
+    unsigned viimeisimmanEsteet(const AppData& app) const;
+
     // Takes back the newest record: a move gets its period and its
     // moved-by-hand mark back, a classroom change its classroom (the caller
     // marks the timetable changed and its scores pending). A record
-    // whose placement is no longer there is dropped without touching osut.
-    // True when something was restored.
+    // whose placement is no longer there is dropped without touching osut;
+    // one that would double-book (viimeisimmanEsteet) stays, and nothing
+    // changes. True when something was restored.
     bool peruViimeisin(AppData& app);
 
     void tyhjenna() { poistettu.clear(); }

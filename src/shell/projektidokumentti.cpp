@@ -106,6 +106,10 @@ bool Projektidokumentti::asetaOsumanAika(int32_t osumaID, int32_t aika, const QO
         return false;
     o->aikatauluID = aika;
     muokattavaApp().tietojamuutettuLJ = true;
+    // The builder's list keeps no undo of its own, and a display window
+    // taking back an older move past this one would give a timetable the
+    // planner never had.
+    perumaton_ = true;
     ilmoita(MuutosLaji::osut, lahettaja, osumaID);
     return true;
 }

@@ -83,7 +83,8 @@ class Projektidokumentti : public QObject
     // A build ended: the placements it left count as changed, and every view
     // brings itself up to date now.
     void laadintaPaattyi(const QObject* lahettaja);
-    // A time chosen for one placement in the builder's list.
+    // A time chosen for one placement in the builder's list; it has no undo
+    // (Muutos::perumaton).
     bool asetaOsumanAika(int32_t osumaID, int32_t aika, const QObject* lahettaja);
     // A lesson dragged in a display window; see siirraOsuma. Like the
     // optimising tools' changes below, it leaves the scores to recompute

@@ -1,6 +1,7 @@
 #include "display/muutospino.h"
 #include "display/tilavalikko.h"
 #include "model/appdata.h"
+#include "model/siirto.h"
 #include "naytto_fixture.h"
 
 #include <gtest/gtest.h>
@@ -87,4 +88,61 @@ TEST(UndoStack, AMoveTakenBackKeepsAMarkOfAnEarlierMove)
     ASSERT_TRUE(pino.peruViimeisin(app));
     EXPECT_EQ(app.osut[1].aikatauluID, 10);
     EXPECT_TRUE(app.osut[1].manualSiirto);
+}
+
+// Taking back a move or a classroom change is tested as a drop is: where
+// another lesson has since taken the cell, the record stays and nothing
+// changes until the cell is free again.
+TEST(UndoStack, UndoThatWouldDoubleBookIsRefusedAndKept)
+{
+    struct Tapaus {
+        const char* nimi;
+        bool tila;             // a classroom change taken back, else a move
+        void (*tayta)(osuma&); // how Music came to stand in the way
+        bool tutkiRyhmat;      // the class test of the options
+        unsigned esteet;
+    };
+    const Tapaus tapaukset[] = {
+        {"move, class taken", false, [](osuma& m) { m.ryhmanID = {1}; }, true, esteRyhma},
+        {"move, teacher taken", false, [](osuma& m) { m.opettajanID = 1; }, true, esteOpettaja},
+        {"move, classroom taken", false, [](osuma& m) { m.paikanID = 1; }, true, esteTila},
+        {"move, nothing shared", false, [](osuma&) {}, true, 0},
+        {"move, class shared, class test off", false, [](osuma& m) { m.ryhmanID = {1}; }, false, 0},
+        {"classroom, taken beside it", true, [](osuma& m) { m.paikanID = 1; }, true, esteTila},
+        // Only the classroom changes back: a shared class is no new clash.
+        {"classroom, class shared", true, [](osuma& m) { m.ryhmanID = {1}; }, true, 0},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AppData app = kaksiTuntia();
+        app.tutkiTilaVaraukset = app.tutkiOpeVaraukset = true;
+        app.tutkiRyhmaVaraukset = t.tutkiRyhmat;
+        Muutospino pino;
+        if (t.tila) {
+            pino.lisaaTilamuutos(app, 0, 1);
+            app.osut[0].paikanID = 2;
+        } else {
+            pino.lisaaAikamuutos(app, 0, 1, false);
+            app.osut[0].aikatauluID = 7;
+            app.osut[0].manualSiirto = true;
+        }
+        // Music moved into period 1 from another window.
+        osuma& musiikki = app.osut[1];
+        musiikki.aikatauluID = 1;
+        t.tayta(musiikki);
+        const std::vector<osuma> ennen = app.osut;
+
+        EXPECT_EQ(pino.viimeisimmanEsteet(app), t.esteet);
+        EXPECT_EQ(pino.peruViimeisin(app), t.esteet == 0);
+        if (t.esteet == 0)
+            continue;
+        EXPECT_EQ(app.osut, ennen);
+        ASSERT_EQ(pino.koko(), 1u);
+        // Music moved away again: the record still takes its change back.
+        app.osut[1].aikatauluID = 12;
+        EXPECT_EQ(pino.viimeisimmanEsteet(app), 0u);
+        ASSERT_TRUE(pino.peruViimeisin(app));
+        EXPECT_EQ(t.tila ? app.osut[0].paikanID : app.osut[0].aikatauluID, 1);
+        EXPECT_TRUE(pino.tyhja());
+    }
 }

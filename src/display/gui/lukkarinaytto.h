@@ -86,7 +86,9 @@ class lukkarinaytto : public tkIkkuna
     void naytaMalliTunti(int x, int y);
     // A row of the classroom menu was chosen.
     void ContextualMenu1_Action(QAction* valinta);
-    // Edit > Undo: takes back the newest move or classroom change.
+    // Edit > Undo: takes back the newest move or classroom change; where
+    // another lesson has taken its place since, says why as a drop does and
+    // keeps it.
     bool _EditUndo_Action();
     const Muutospino& poistettu() const { return poistettu_; }
     const Tilavalikko& tilavalikko() const { return valikko_; }

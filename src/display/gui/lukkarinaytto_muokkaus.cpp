@@ -259,6 +259,12 @@ bool lukkarinaytto::_EditUndo_Action()
 {
     if (App().laadintaOnMenossa || poistettu_.tyhja())
         return false;
+    // Another window may have filled the cell since: refused as a drop
+    // there is, and the record stays for when the cell is free again.
+    if (const unsigned esteet = poistettu_.viimeisimmanEsteet(App())) {
+        naytaSyy(QString::fromStdString(esteidenSyy(esteet)));
+        return false;
+    }
     Projektidokumentti::instanssi().peru(poistettu_, this);
     paivitaValikot();
     return false;

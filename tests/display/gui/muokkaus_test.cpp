@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,18 +73,29 @@ class Muokkaus : public ::testing::Test
         n->Canvas1()->grab();
         return n;
     }
-    void hiiri(QEvent::Type tyyppi, QPoint p, Qt::MouseButton nappi = Qt::LeftButton)
+    // On the canvas of w, the first window when none is named.
+    void hiiri(QEvent::Type tyyppi, QPoint p, Qt::MouseButton nappi = Qt::LeftButton,
+               lukkarinaytto* w = nullptr)
     {
+        lukkarikangas* kangas = (w ? w : ikkuna)->Canvas1();
         const Qt::MouseButtons napit = tyyppi == QEvent::MouseButtonRelease ? Qt::NoButton : nappi;
-        QMouseEvent e(tyyppi, QPointF(p), ikkuna->Canvas1()->mapToGlobal(QPointF(p)),
+        QMouseEvent e(tyyppi, QPointF(p), kangas->mapToGlobal(QPointF(p)),
                       tyyppi == QEvent::MouseMove ? Qt::NoButton : nappi, napit, Qt::NoModifier);
-        QApplication::sendEvent(ikkuna->Canvas1(), &e);
+        QApplication::sendEvent(kangas, &e);
     }
-    void raahaa(QPoint mista, QPoint minne)
+    void raahaa(QPoint mista, QPoint minne, lukkarinaytto* w = nullptr)
     {
-        hiiri(QEvent::MouseButtonPress, mista);
-        hiiri(QEvent::MouseMove, minne);
-        hiiri(QEvent::MouseButtonRelease, minne);
+        hiiri(QEvent::MouseButtonPress, mista, Qt::LeftButton, w);
+        hiiri(QEvent::MouseMove, minne, Qt::LeftButton, w);
+        hiiri(QEvent::MouseButtonRelease, minne, Qt::LeftButton, w);
+    }
+    // Ctrl+Z as the keyboard gives it to w in front.
+    static void ctrlZ(lukkarinaytto* w)
+    {
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w->Canvas1(), Qt::Key_Z, Qt::ControlModifier);
     }
     bool undoSallittu() { return laskeKomentotila(ikkuna).onSallittu("EditUndo"); }
 
@@ -127,6 +140,68 @@ TEST_F(DisplayEditing, DragMovesTheLessonAndUndoPutsItBack)
     EXPECT_TRUE(muokattavaApp().tietojamuutettuLJ);
     EXPECT_TRUE(ikkuna->poistettu().tyhja());
     EXPECT_FALSE(undoSallittu());
+}
+
+// Two windows, Virtanen's and 7A's: Maths dragged away from Monday 8:00 in
+// the first, Music of 7A dragged into the freed cell in the second. Ctrl+Z
+// in the first would put Maths beside Music in 7A's cell: it is refused as
+// the drop there is, and the step stays to be taken back once the cell is
+// free again.
+TEST_F(DisplayEditing, UndoNeverDoubleBooksWhatAnotherWindowPutThere)
+{
+    AppData& app = muokattavaApp();
+    app.aineet[1].ryhmanID = {1};
+    app.osut[1].ryhmanID = {1}; // Music of Laine for 7A, Tuesday 9:00
+    lukkarinaytto* luokka = avaa();
+    luokka->PopupHaku0()->setCurrentIndex(1);
+    luokka->PopupHaku1()->setCurrentIndex(0);
+    ASSERT_EQ(luokka->PopupHaku1()->currentText(), "7A");
+    ikkuna->show();
+    luokka->show();
+    ikkuna->Canvas1()->grab();
+    luokka->Canvas1()->grab();
+
+    raahaa(solu(1), solu(3));
+    ASSERT_EQ(app.osut[0].aikatauluID, 3);
+    luokka->Canvas1()->grab();
+    raahaa(solu(10), solu(1), luokka);
+    ASSERT_EQ(app.osut[1].aikatauluID, 1);
+
+    // Saved, checked whole, and read back lesson by lesson against the
+    // periods expected.
+    auto tallennettu = [](const std::vector<int32_t>& ajat) {
+        QTemporaryDir kansio;
+        TallennusYmparisto ymp(kansio.path());
+        auto& d = Projektidokumentti::instanssi();
+        ASSERT_EQ(d.tallenna(true, false, ymp), TallennusTulos::tallennettu);
+        ASSERT_EQ(d.tallenna(true, true, ymp), TallennusTulos::tallennettu);
+        EXPECT_EQ(ymp.viestit, std::vector<std::string>{});
+        EXPECT_EQ(tarkistaTiedostot(ymp.projekti, ymp.lukkari), std::vector<std::string>{});
+        AppData luettu;
+        std::string virhe;
+        ASSERT_TRUE(lataaProjektiTiedosto(ymp.projekti, luettu, virhe) &&
+                    lataaLukkariTiedosto(ymp.lukkari, luettu, virhe))
+            << virhe;
+        ASSERT_EQ(luettu.osut.size(), ajat.size());
+        for (size_t i = 0; i < ajat.size(); ++i)
+            EXPECT_EQ(luettu.osut[i].aikatauluID, ajat[i]) << "lesson " << i;
+    };
+
+    ctrlZ(ikkuna);
+    EXPECT_EQ(app.osut[0].aikatauluID, 3);
+    EXPECT_EQ(ikkuna->syyteksti()->toPlainText(), "Class is occupied. ");
+    EXPECT_FALSE(ikkuna->syyteksti()->isHidden());
+    EXPECT_TRUE(undoSallittu());
+    tallennettu({3, 1, 11});
+
+    // Music taken back in its own window frees the cell; then Maths goes back.
+    ctrlZ(luokka);
+    EXPECT_EQ(app.osut[1].aikatauluID, 10);
+    ctrlZ(ikkuna);
+    EXPECT_EQ(app.osut[0].aikatauluID, 1);
+    EXPECT_TRUE(ikkuna->syyteksti()->isHidden());
+    EXPECT_FALSE(undoSallittu());
+    tallennettu({1, 10, 11});
 }
 
 TEST_F(DisplayEditing, ReleaseOffTheCellsOrOnItsOwnPeriodChangesNothing)
@@ -374,6 +449,46 @@ TEST_F(DisplayEditing, UndoRescoresAsAMoveDoesAndTakesTheReasonAway)
         }
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A time chosen from the builder list's menu has no undo: the display's
+// Undo ends there, as after a booking, and Ctrl+Z does not take back the
+// drag made before it past that time.
+TEST_F(DisplayEditing, ATimeChosenInTheBuilderListEndsTheUndoHistory)
+{
+    rekisteroiAlueidenIkkunat();
+    raahaa(solu(1), solu(3));
+    ASSERT_TRUE(undoSallittu());
+
+    auto* rakentaja = new lukkarinLuonti;
+    rakentaja->show();
+    QApplication::setActiveWindow(rakentaja);
+    QTableView* lista = rakentaja->ListBox1();
+    const int rivi = rakentaja->listaMalli()->riviTunnukselle(2);
+    ASSERT_GE(rivi, 0);
+    const QPoint kohta = lista->visualRect(rakentaja->listaMalli()->index(rivi, 0)).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, kohta);
+    QContextMenuEvent pyynto(QContextMenuEvent::Mouse, kohta,
+                             lista->viewport()->mapToGlobal(kohta));
+    QApplication::sendEvent(lista->viewport(), &pyynto);
+    QMenu* valikko = rakentaja->ContextualMenu1();
+    ASSERT_TRUE(valikko->isVisible());
+    ASSERT_FALSE(valikko->actions().isEmpty());
+    const int32_t aika = int32_t(alkuarvo(valikko->actions().front()->text()));
+    QTest::keyClick(valikko, Qt::Key_Down);
+    QTest::keyClick(valikko, Qt::Key_Return);
+    ASSERT_EQ(muokattavaApp().osut[2].aikatauluID, aika);
+
+    EXPECT_FALSE(undoSallittu());
+    EXPECT_TRUE(ikkuna->poistettu().tyhja());
+    ctrlZ(ikkuna);
+    EXPECT_EQ(muokattavaApp().osut[0].aikatauluID, 3);
+    EXPECT_EQ(muokattavaApp().osut[2].aikatauluID, aika);
+    {
+        OhjelmanSulku sulku;
+        rakentaja->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // New Timetable throws the week away: after a move by hand that is not yet

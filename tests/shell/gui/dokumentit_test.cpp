@@ -4,6 +4,7 @@
 #include "app/painikeikkuna.h"
 #include "app/sovellus.h"
 #include "app/yksiajo.h"
+#include "editors/gui/syottoikkuna.h"
 #include "model/appdata.h"
 #include "model/appdata_omistaja.h"
 #include "model/tiedostot.h"
@@ -22,12 +23,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -390,4 +393,182 @@ TEST_F(HandedDocuments, CancelAtTheSaveQuestionDropsTheWholeHandOver)
     EXPECT_EQ(App().osut, ennen.osut);
     EXPECT_TRUE(App().tietojamuutettuPR);
     EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('|').toStdString();
+}
+
+namespace
+{
+
+// A copy of the small example's pair in a folder of the test's own.
+struct Pari {
+    QString projekti, lukkari;
+};
+Pari kopioiPari(const QString& kansio)
+{
+    const QString esimerkit = QStringLiteral(TK_TEST_DATA_DIR "/../../examples/");
+    EXPECT_TRUE(QDir(kansio).mkpath(QStringLiteral("pari")));
+    Pari p{QDir(kansio).filePath("pari/small-school.ljpr"),
+           QDir(kansio).filePath("pari/small-school.ljlj")};
+    EXPECT_TRUE(QFile::copy(esimerkit + "small-school.ljpr", p.projekti));
+    EXPECT_TRUE(QFile::copy(esimerkit + "small-school.ljlj", p.lukkari));
+    return p;
+}
+
+} // namespace
+
+// A project and its timetable handed over together, in either order, with
+// or without unsaved changes in the project on screen: the project opens
+// first and the timetable is read as its own. The save question, when
+// changes wait, is the one question asked.
+TEST_F(HandedDocuments, APairOpensItsProjectFirstWhateverTheOrder)
+{
+    const Pari pari = kopioiPari(ohjelma.kansio.path());
+    AppData odotettu;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(pari.projekti.toStdString(), odotettu, virhe) &&
+                lataaLukkariTiedosto(pari.lukkari.toStdString(), odotettu, virhe))
+        << virhe;
+    const QString muu = polku("koulu.ljpr");
+    ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/../../examples/medium-school.ljpr", muu));
+    QStringList kysymykset;
+    dialogit::asetaKysymysKoukku([&](const QString& t) {
+        kysymykset << t;
+        return true;
+    });
+    const struct {
+        const char* nimi;
+        bool lukkariEnsin, muutettu;
+        bool komentorivi; // named at a start, else handed to the running program
+    } tapaukset[] = {
+        {"project first", false, false, false},
+        {"timetable first", true, false, false},
+        {"project first, unsaved changes", false, true, false},
+        {"timetable first, unsaved changes", true, true, false},
+        {"timetable first, at a start", true, false, true},
+        {"timetable first, unsaved changes, at a start", true, true, true},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ohjelma.sovellus->Event_OpenDocument(muu);
+        ASSERT_EQ(App().nauttonimi, "koulu");
+        if (t.muutettu) {
+            ASSERT_GT(
+                Projektidokumentti::instanssi().lisaaResurssi(
+                    lajiOpettaja, teeResurssi(0, 0, "Uusi Opettaja").apunimella("UO"), nullptr),
+                0);
+        }
+        ohjelma.tallennuskysymykset.clear();
+        ohjelma.viestit.clear();
+        kysymykset.clear();
+        const int ennen = saapuneita;
+        const QStringList polut = t.lukkariEnsin ? QStringList{pari.lukkari, pari.projekti}
+                                                 : QStringList{pari.projekti, pari.lukkari};
+        if (t.komentorivi) {
+            ohjelma.sovellus->avaaDokumentit(komentorivinDokumentit(polut));
+        } else {
+            anna(polut);
+            ASSERT_TRUE(odota([&] { return saapuneita > ennen; }));
+        }
+        ASSERT_TRUE(odota([&] { return ohjelma.sovellus->odottavatDokumentit().isEmpty(); }));
+        EXPECT_EQ(ohjelma.tallennuskysymykset,
+                  t.muutettu ? QStringList{"projekti"} : QStringList{});
+        EXPECT_TRUE(kysymykset.isEmpty()) << kysymykset.join('|').toStdString();
+        EXPECT_TRUE(ohjelma.viestit.isEmpty()) << ohjelma.viestit.join('|').toStdString();
+        EXPECT_EQ(App().nauttonimi, "small-school");
+        EXPECT_EQ(App().tiedostolukkarinimi, pari.lukkari.toStdString());
+        EXPECT_EQ(App().osut, odotettu.osut);
+        EXPECT_FALSE(App().tietojamuutettuPR || App().tietojamuutettuLJ);
+    }
+}
+
+// A name typed into the resource editor and not left, then a pair handed
+// over: the typing is taken into the project on screen first, as at Quit,
+// so the save question comes and Save writes it to that project's file.
+TEST_F(HandedDocuments, ATypedFieldIsTakenInBeforeAHandOver)
+{
+    const Pari pari = kopioiPari(ohjelma.kansio.path());
+    const QString oma = polku("koulu.ljpr");
+    ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/../../examples/medium-school.ljpr", oma));
+    ohjelma.sovellus->Event_OpenDocument(oma);
+    ASSERT_FALSE(App().opet.empty());
+    const int32_t id = App().opet.front().idnro;
+
+    auto* editori = new syottoIkkuna;
+    editori->show();
+    QApplication::setActiveWindow(editori);
+    QApplication::processEvents();
+    QTreeWidget* lista = editori->kirjatut(lajiOpettaja);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      lista->visualItemRect(lista->topLevelItem(0)).center());
+    QLineEdit* nimi = editori->nimiketta(lajiOpettaja);
+    QTest::mouseClick(nimi, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClick(nimi, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(nimi, "Kirjoitettu");
+    QApplication::processEvents();
+    ASSERT_TRUE(nimi->hasFocus());
+    ASSERT_FALSE(App().tietojamuutettuPR);
+
+    ohjelma.vastaus = TallennusVastaus::tallenna;
+    // A save dialog would mean a question about the wrong file: Cancel.
+    int dialogeja = 0;
+    dialogit::asetaTiedostoKoukku([&](bool, const QString&) {
+        ++dialogeja;
+        return QString();
+    });
+    anna({pari.projekti, pari.lukkari});
+    ASSERT_TRUE(odota(
+        [&] { return saapuneita == 1 && ohjelma.sovellus->odottavatDokumentit().isEmpty(); }));
+    EXPECT_EQ(ohjelma.tallennuskysymykset, QStringList{"projekti"});
+    EXPECT_EQ(dialogeja, 0);
+    EXPECT_EQ(App().nauttonimi, "small-school");
+    AppData luettu;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(oma.toStdString(), luettu, virhe)) << virhe;
+    ASSERT_FALSE(luettu.opet.empty());
+    EXPECT_EQ(luettu.opet.front().idnro, id);
+    EXPECT_EQ(luettu.opet.front().nimi, "Kirjoitettu");
+    const std::vector<std::string> viat = tarkistaTiedostot(oma.toStdString(), "");
+    EXPECT_TRUE(viat.empty()) << viat.front();
+}
+
+// The window after a hand-over counts what happened: the documents that did
+// not open under their count, the notes of those that did under their own
+// heading, never as failures.
+TEST_F(HandedDocuments, TheWindowAfterAHandOverCountsOnlyTheFailures)
+{
+    // Two projects that open with a note: a period whose start cannot be read.
+    AppData outo;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(esimerkkiProjekti.toStdString(), outo, virhe)) << virhe;
+    outo.tuntiajat.push_back(
+        teeResurssi(lajiTuntiaika, int32_t(outo.tuntiajat.size()) + 1, "Lounas")
+            .apunimella("lunch"));
+    const QString outo1 = polku("outo1.ljpr"), outo2 = polku("outo2.ljpr");
+    for (const QString& p : {outo1, outo2})
+        ASSERT_TRUE(tallennaProjektiTiedostoon(p.toStdString(), outo, virhe)) << virhe;
+    const struct {
+        const char* nimi;
+        QStringList polut;
+        QStringList otsikot; // the lines that head the window's parts
+    } tapaukset[] = {
+        {"both opened", {outo1, outo2}, {"Notes on the documents opened:"}},
+        {"one failed",
+         {"/nowhere/a.ljpr", outo1},
+         {"One document could not be opened:", "Notes on the documents opened:"}},
+        {"two failed",
+         {"/nowhere/a.ljpr", "/nowhere/b.ljlj", outo2},
+         {"2 documents could not be opened:", "Notes on the documents opened:"}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ohjelma.viestit.clear();
+        const int ennen = saapuneita;
+        anna(t.polut);
+        ASSERT_TRUE(odota([&] { return saapuneita > ennen && !ohjelma.viestit.isEmpty(); }));
+        ASSERT_EQ(ohjelma.viestit.size(), 1) << ohjelma.viestit.join('|').toStdString();
+        QStringList otsikot;
+        for (const QString& osa : ohjelma.viestit[0].split("\n\n"))
+            otsikot << osa.section('\n', 0, 0);
+        EXPECT_EQ(otsikot, t.otsikot) << ohjelma.viestit[0].toStdString();
+    }
 }

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,4 +171,46 @@ TEST_F(SaveCommands, AProjectStartedByItsBareNameIsSavedInPlace)
     ASSERT_TRUE(lataaProjektiTiedosto(polku.toStdString(), luettu, virhe)) << virhe;
     EXPECT_EQ(luettu.opet, ennen.opet);
     EXPECT_EQ(luettu.aineet, ennen.aineet);
+}
+
+// `./xl/../koulu.ljpr` with xl a link to another folder names, for the
+// system, the koulu.ljpr above the link's target, not the one beside the
+// link: that file opens, and Ctrl+S writes it and leaves the other as it was.
+TEST_F(SaveCommands, AProjectStartedThroughALinkedFolderIsTheOneTheSystemOpens)
+{
+    const QDir kansio(ohjelma.kansio.path());
+    ASSERT_TRUE(kansio.mkpath("oikea/kohde") && kansio.mkpath("linkit"));
+    const QString oikea = kansio.filePath("oikea/koulu.ljpr");
+    const QString vieras = kansio.filePath("linkit/koulu.ljpr");
+    ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/../../examples/small-school.ljpr", oikea));
+    ASSERT_TRUE(QFile::copy(TK_TEST_DATA_DIR "/../../examples/medium-school.ljpr", vieras));
+    ASSERT_TRUE(QFile::link("../oikea/kohde", kansio.filePath("linkit/xl")));
+    QFile vierasTiedosto(vieras);
+    ASSERT_TRUE(vierasTiedosto.open(QIODevice::ReadOnly));
+    const QByteArray vierasEnnen = vierasTiedosto.readAll();
+    vierasTiedosto.close();
+    AppData odotettu;
+    std::string virhe;
+    ASSERT_TRUE(lataaProjektiTiedosto(oikea.toStdString(), odotettu, virhe)) << virhe;
+
+    const QString alku = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(kansio.filePath("linkit")));
+    ohjelma.sovellus->avaaDokumentit(
+        komentorivinDokumentit({QStringLiteral("./xl/../koulu.ljpr")}));
+    ASSERT_TRUE(QDir::setCurrent(alku));
+    EXPECT_EQ(App().tiedostonimi, QFileInfo(oikea).canonicalFilePath().toStdString());
+    EXPECT_TRUE(App().aineet == odotettu.aineet);
+    ASSERT_GT(Projektidokumentti::instanssi().lisaaResurssi(
+                  lajiOpettaja, teeResurssi(0, 0, "Uusi Opettaja").apunimella("UO"), nullptr),
+              0);
+    const AppData ennen = App();
+    QApplication::setActiveWindow(paletti);
+    QTest::keyClick(paletti, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(App().tietojamuutettuPR);
+
+    AppData luettu;
+    ASSERT_TRUE(lataaProjektiTiedosto(oikea.toStdString(), luettu, virhe)) << virhe;
+    EXPECT_TRUE(luettu.opet == ennen.opet);
+    ASSERT_TRUE(vierasTiedosto.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(vierasTiedosto.readAll() == vierasEnnen);
 }
