@@ -3,6 +3,7 @@
 // buttons.
 #include "exchange/gui/tuonti.h"
 
+#include "exchange/kurssitoistot.h"
 #include "exchange/listateksti.h"
 #include "exchange/listatuonti.h"
 #include "exchange/tuontiviestit.h"
@@ -269,8 +270,10 @@ void tuonti::tuo()
     const size_t pois = std::min(size_t(std::max(jaksot.pois, 0)), maara);
     const bool uudeksi = era.uudeksi;
     // Told after the import, as the batch goes into the project whole.
-    const std::string huomiot = jaksojenHuomiot(
-        tuonninHuomiot(kahdestiNimet(App(), era), era, kurssejaIlmanTunteja(App(), era)), jaksot);
+    const std::string huomiot = jaksojenHuomiot(tuonninHuomiot(kahdestiNimet(App(), era), era,
+                                                               kurssejaIlmanTunteja(App(), era),
+                                                               projektinKurssit(App(), era)),
+                                                jaksot);
     if (maara == 0) {
         const bool tyhjaKartta = tietueet_.koko() > 0 && onTyhjaKartta(laji, kartta());
         helppi_->setText(teksti(tuonninTulos(0, uudeksi, tyhjaKartta)));
