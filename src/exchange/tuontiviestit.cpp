@@ -135,6 +135,18 @@ std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuont
     return t;
 }
 
+std::string korvauksenKysymys(const ViiteKorjaus& korjaus)
+{
+    const auto maara = [](int32_t n, std::string (*yksi)(), std::string (*monta)()) {
+        return n == 1 ? yksi() : taytaTeksti(monta(), {std::to_string(n)});
+    };
+    return taytaTeksti(
+               tk::tuonti_korvaus_nimet(),
+               {maara(korjaus.aineet, tk::tuonti_korvaus_kurssit_yksi, tk::tuonti_korvaus_kurssit),
+                maara(korjaus.osumat, tk::tuonti_korvaus_tunnit_yksi, tk::tuonti_korvaus_tunnit)}) +
+           korjauksenRivit(korjaus);
+}
+
 std::string liianMontaTietuetta()
 {
     return taytaTeksti(tk::tuonti_liian_monta(), {std::to_string(Tuontiera::suurinTuonti)});

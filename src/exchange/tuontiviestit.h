@@ -32,6 +32,11 @@ std::string jaksojenHuomiot(const std::string& huomiot, const ViikonVaihto& jaks
 // start already, after erotin; empty when none was.
 std::string jaksojaPois(size_t pois, const std::string& erotin = "");
 
+// The question before a list is replaced, without its last line: how many
+// courses and lessons name records the new list lacks, then why each was
+// mended (korjauksenRivit).
+std::string korvauksenKysymys(const ViiteKorjaus& korjaus);
+
 // Why a text of too many records is not imported.
 std::string liianMontaTietuetta();
 

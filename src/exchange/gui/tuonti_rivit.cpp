@@ -221,9 +221,8 @@ bool vahvistaKorvaus(const Tuontiera& era)
     const ViiteKorjaus k = korvauksenKorjaus(App(), era);
     if (k.tyhja())
         return true;
-    const std::string kysymys = taytaTeksti(tk_kielet::tuonti_korvaus_nimet(),
-                                            {std::to_string(k.aineet), std::to_string(k.osumat)}) +
-                                korjauksenRivit(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
+    const std::string kysymys =
+        korvauksenKysymys(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
     return dialogit::kysy(teksti(kysymys));
 }
 
