@@ -11,7 +11,7 @@ namespace
 // capital with it; c itself otherwise.
 char32_t pieni(char32_t c)
 {
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7))
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
         return c + 0x20;
     const bool parillinenIso =
         (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
