@@ -2,6 +2,7 @@
 
 #include "model/appdata.h"
 #include "model/globaalit.h"
+#include "shell/ikkunajarjestys.h"
 #include "shell/ikkunatehtaat.h"
 #include "shell/ikkunavalikko.h"
 #include "shell/komentonimet.h"
@@ -159,6 +160,34 @@ void painikeikkuna::eneblaapainikkeet()
             paalla = false;
         painikkeet_[i]->setEnabled(paalla);
     }
+}
+
+// Enabled whenever another window is open beside the palette.
+void painikeikkuna::paivitaKomennot(KomentoTila& tila)
+{
+    tila.salli(QLatin1String(komento::FileClose), IkkunaJarjestys::instanssi().maara() >= 2);
+}
+
+bool painikeikkuna::kasitteleKomento(const QString& kohdeNimi)
+{
+    if (kohdeNimi != QLatin1String(komento::FileClose))
+        return false;
+    QWidget* edessa = nullptr;
+    for (QWidget* w : IkkunaJarjestys::instanssi().ikkunat())
+        if (w != this) {
+            edessa = w;
+            break;
+        }
+    if (!edessa)
+        return true;
+    // The window closes through its own File > Close, which reports a
+    // failure with its own place; one without that item is closed as its
+    // close box would.
+    if (auto* kohde = dynamic_cast<KomentoKohde*>(edessa))
+        suoritaKomento(kohdeNimi, kohde);
+    else
+        edessa->close();
+    return true;
 }
 
 void painikeikkuna::BBpainike_Action(int indeksi)

@@ -20,6 +20,10 @@ class painikeikkuna : public tkIkkuna
     ~painikeikkuna() override;
 
     bool listataanIkkunavalikkoon() const override { return false; }
+    // File > Close in the palette's own menu bar closes the window in front
+    // of the others, as the palette is never the window worked in.
+    bool kasitteleKomento(const QString& kohdeNimi) override;
+    void paivitaKomennot(KomentoTila& tila) override;
 
     void vaihdasuuntaan();
     void eneblaapainikkeet();

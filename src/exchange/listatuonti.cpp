@@ -680,37 +680,6 @@ std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era)
     return nimet;
 }
 
-std::vector<std::vector<size_t>> kahdestiKurssit(const Tuontiera& era)
-{
-    std::vector<std::vector<size_t>> rivit;
-    if (era.laji != lajiAine)
-        return rivit;
-    // The fields that make one course build the same lessons; classes as a set.
-    const auto avain = [](const opetusaine& a) {
-        std::vector<int32_t> ryhmat = a.ryhmanID;
-        std::sort(ryhmat.begin(), ryhmat.end());
-        std::string k = a.nimi;
-        k += '\0';
-        for (const int32_t v : ryhmat)
-            k += std::to_string(v) + ',';
-        for (const int32_t v : {a.opettajanID, a.kokoTuntimaara, a.kerratKokoJaksoaKohti})
-            k += '\0' + std::to_string(v);
-        return k;
-    };
-    std::unordered_map<std::string, size_t> ryhmaAvaimella; // key -> its place in kaikki
-    std::vector<std::vector<size_t>> kaikki;
-    for (size_t i = 0; i < era.aineet.size(); ++i) {
-        auto [it, uusi] = ryhmaAvaimella.try_emplace(avain(era.aineet[i]), kaikki.size());
-        if (uusi)
-            kaikki.emplace_back();
-        kaikki[it->second].push_back(i < era.aineRivit.size() ? era.aineRivit[i] : i + 1);
-    }
-    for (std::vector<size_t>& r : kaikki)
-        if (r.size() > 1)
-            rivit.push_back(std::move(r));
-    return rivit;
-}
-
 size_t kurssejaIlmanTunteja(const AppData& app, const Tuontiera& era)
 {
     if (era.laji != lajiAine || (era.tuo(Kohde::tunnit) && era.tuo(Kohde::kerrat)))

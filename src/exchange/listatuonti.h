@@ -140,11 +140,6 @@ ViiteKorjaus korvauksenKorjaus(const AppData& app, const Tuontiera& era);
 // classrooms, whose lists show only the name; empty names are left out.
 std::vector<std::string> kahdestiNimet(const AppData& app, const Tuontiera& era);
 
-// The courses of the batch equal in name, classes, teacher, periods and
-// lesson blocks, which would be built twice over: for each such course the
-// numbers of its lines in the text, in the text's order.
-std::vector<std::vector<size_t>> kahdestiKurssit(const Tuontiera& era);
-
 // The courses of the batch that come as new records (in New, those whose
 // names the old list lacks) while no column of the mapping gives their
 // periods or their lesson blocks: they come with none.

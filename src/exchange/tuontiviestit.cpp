@@ -1,4 +1,5 @@
 #include "exchange/tuontiviestit.h"
+#include "exchange/kurssitoistot.h"
 #include "model/jaksonaika.h"
 #include "texts/taytto.h"
 
@@ -78,7 +79,7 @@ std::string rivienLuettelo(const std::vector<size_t>& numerot)
 } // namespace
 
 std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuontiera& era,
-                           size_t ilmanTunteja)
+                           size_t ilmanTunteja, const std::vector<size_t>& projektissa)
 {
     std::vector<std::string> rivit;
     if (!kahdesti.empty()) {
@@ -96,6 +97,14 @@ std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuont
                             ? taytaTeksti(tk::tuonti_kurssit_kahdesti_yksi(), {ryhmat})
                             : taytaTeksti(tk::tuonti_kurssit_kahdesti(),
                                           {std::to_string(kurssit.size()), ryhmat}));
+    }
+    if (!projektissa.empty()) {
+        const std::string numerot = luettelo<size_t>(
+            projektissa, projektissa.size(), 10, [](const size_t& n) { return std::to_string(n); });
+        rivit.push_back(projektissa.size() == 1
+                            ? taytaTeksti(tk::tuonti_kurssit_projektissa_yksi(), {numerot})
+                            : taytaTeksti(tk::tuonti_kurssit_projektissa(),
+                                          {std::to_string(projektissa.size()), numerot}));
     }
     if (era.lukujaPuuttui > 0) {
         const std::string numerot =
@@ -124,6 +133,18 @@ std::string tuonninHuomiot(const std::vector<std::string>& kahdesti, const Tuont
     for (const std::string& r : rivit)
         t += (t.empty() ? "" : "\n") + r;
     return t;
+}
+
+std::string korvauksenKysymys(const ViiteKorjaus& korjaus)
+{
+    const auto maara = [](int32_t n, std::string (*yksi)(), std::string (*monta)()) {
+        return n == 1 ? yksi() : taytaTeksti(monta(), {std::to_string(n)});
+    };
+    return taytaTeksti(
+               tk::tuonti_korvaus_nimet(),
+               {maara(korjaus.aineet, tk::tuonti_korvaus_kurssit_yksi, tk::tuonti_korvaus_kurssit),
+                maara(korjaus.osumat, tk::tuonti_korvaus_tunnit_yksi, tk::tuonti_korvaus_tunnit)}) +
+           korjauksenRivit(korjaus);
 }
 
 std::string liianMontaTietuetta()

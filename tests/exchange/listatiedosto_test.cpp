@@ -5,6 +5,7 @@
 #include "exchange/tuontiviestit.h"
 #include "tests/support/putki.h"
 #include "texts/taytto.h"
+#include "texts/tekstihaku.h"
 #include "texts/tk_kielet.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,35 @@ TEST(ImportMessages, NotesNameTheFirstNamesMoreThanOnceAndLinesWithoutNumbers)
               "1 new course has 0 periods or 0 sessions, as no column gives them.");
     EXPECT_EQ(tuonninHuomiot({}, Tuontiera(), 12),
               "12 new courses have 0 periods or 0 sessions, as no column gives them.");
+}
+
+// The question before a list is replaced counts courses and lessons each in
+// its own number, in both languages.
+TEST(ImportMessages, TheReplaceQuestionCountsCoursesAndLessonsInTheirNumber)
+{
+    const struct {
+        const char* kieli;
+        int32_t aineet, osumat;
+        const char* alku;
+    } tapaukset[] = {
+        {"C", 0, 1, "0 courses and 1 lesson name records whose names the new list lacks."},
+        {"C", 1, 0, "1 course and 0 lessons name records"},
+        {"C", 2, 5, "2 courses and 5 lessons name records"},
+        {"fi", 0, 1, "0 kurssia ja 1 tunti viittaa tietueisiin, joiden nimiä uudessa listassa"},
+        {"fi", 1, 3, "1 kurssi ja 3 tuntia viittaa tietueisiin"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(std::string(t.kieli) + " " + std::to_string(t.aineet));
+        tekstihaku::kaytaKielta(t.kieli, std::string(TK_TEST_DATA_DIR) + "/../../resources/texts");
+        ViiteKorjaus k;
+        k.aineet = t.aineet;
+        k.osumat = t.osumat;
+        const std::string kysymys = korvauksenKysymys(k);
+        EXPECT_EQ(kysymys.substr(0, std::string(t.alku).size()), t.alku) << kysymys;
+        // The courses' own line of why follows the first sentence.
+        EXPECT_EQ(kysymys.find('\n') != std::string::npos, t.aineet > 0) << kysymys;
+    }
+    tekstihaku::kaytaKielta("C");
 }
 
 TEST(ImportMessages, TheQuestionListsTheFirstValuesAndCountsTheRest)

@@ -78,9 +78,10 @@ void ainesyotto::CreateControls()
         e->setVisible(!piilorivi(i));
         if (i == 6 || i == 7 || i == 8)
             lomake::vainNumerot(e);
-        if (i == 9) {
-            // Chosen from its picker only: on the window's ground, so it does
-            // not look like a field to type in.
+        if (lukittuKentta(i)) {
+            // Chosen from its picker only (classes, teacher, classroom, times
+            // of teaching): on the window's ground, so it does not look like
+            // a field to type in.
             QPalette p = e->palette();
             p.setColor(QPalette::Base, p.color(QPalette::Window));
             e->setPalette(p);

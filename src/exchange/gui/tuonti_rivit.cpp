@@ -3,6 +3,7 @@
 // buttons.
 #include "exchange/gui/tuonti.h"
 
+#include "exchange/kurssitoistot.h"
 #include "exchange/listateksti.h"
 #include "exchange/listatuonti.h"
 #include "exchange/tuontiviestit.h"
@@ -220,9 +221,8 @@ bool vahvistaKorvaus(const Tuontiera& era)
     const ViiteKorjaus k = korvauksenKorjaus(App(), era);
     if (k.tyhja())
         return true;
-    const std::string kysymys = taytaTeksti(tk_kielet::tuonti_korvaus_nimet(),
-                                            {std::to_string(k.aineet), std::to_string(k.osumat)}) +
-                                korjauksenRivit(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
+    const std::string kysymys =
+        korvauksenKysymys(k) + "\n\n" + tk_kielet::tuonti_korvaus_vahvistus();
     return dialogit::kysy(teksti(kysymys));
 }
 
@@ -269,8 +269,10 @@ void tuonti::tuo()
     const size_t pois = std::min(size_t(std::max(jaksot.pois, 0)), maara);
     const bool uudeksi = era.uudeksi;
     // Told after the import, as the batch goes into the project whole.
-    const std::string huomiot = jaksojenHuomiot(
-        tuonninHuomiot(kahdestiNimet(App(), era), era, kurssejaIlmanTunteja(App(), era)), jaksot);
+    const std::string huomiot = jaksojenHuomiot(tuonninHuomiot(kahdestiNimet(App(), era), era,
+                                                               kurssejaIlmanTunteja(App(), era),
+                                                               projektinKurssit(App(), era)),
+                                                jaksot);
     if (maara == 0) {
         const bool tyhjaKartta = tietueet_.koko() > 0 && onTyhjaKartta(laji, kartta());
         helppi_->setText(teksti(tuonninTulos(0, uudeksi, tyhjaKartta)));

@@ -99,28 +99,36 @@ TEST_F(CourseEditorWindow, OpensEmptyWithTheCoursesListedAndThePickersFilled)
     EXPECT_EQ(ainesyotto::avoimet().size(), 3);
 }
 
-// Times of teaching comes from its picker alone: keys typed into it change
-// neither the field nor the course, and it stands on the window's ground
-// where a field that takes typing is white.
-TEST_F(CourseEditorWindow, TimesOfTeachingTakesNoTypingAndLooksSo)
+// Classes, Teacher, Classroom and Times of teaching come from their pickers
+// alone: keys typed into them change neither the field nor the course, and
+// they stand on the window's ground where a field that takes typing is white.
+TEST_F(CourseEditorWindow, FieldsChosenFromPickersTakeNoTypingAndLookSo)
 {
     ainesyotto* w = avaaKurssit();
     w->show();
     valitseKurssi(w, 0);
-    ASSERT_EQ(w->askentta(9)->text(), "3");
-    kirjoita(w->askentta(9), "2", false);
-    QTest::keyClick(w->askentta(9), Qt::Key_Tab);
-    valitseKurssi(w, 1);
-    valitseKurssi(w, 0);
-    EXPECT_EQ(w->askentta(9)->text(), "3");
-    EXPECT_EQ(muokattavaApp().aineet[0].kerratKokoJaksoaKohti, 3);
-
+    const opetusaine ennen = muokattavaApp().aineet[0];
     // The ground a little inside the right end of the frame, past any text.
     auto pohja = [](QWidget* e) {
         return e->grab().toImage().pixelColor(e->width() - 4, e->height() / 2);
     };
-    EXPECT_EQ(pohja(w->askentta(9)), w->palette().color(QPalette::Window));
-    EXPECT_NE(pohja(w->askentta(9)), pohja(w->askentta(6)));
+    const std::pair<int, QString> kentat[] = {{2, "7A 7B"}, {3, "Ann"}, {5, "Lab"}, {9, "3"}};
+    for (const auto& [i, teksti] : kentat) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(w->askentta(i)->text(), teksti);
+        kirjoita(w->askentta(i), "2", false);
+        QTest::keyClick(w->askentta(i), Qt::Key_Tab);
+        valitseKurssi(w, 1);
+        valitseKurssi(w, 0);
+        EXPECT_EQ(w->askentta(i)->text(), teksti);
+        EXPECT_EQ(pohja(w->askentta(i)), w->palette().color(QPalette::Window));
+        EXPECT_NE(pohja(w->askentta(i)), pohja(w->askentta(6)));
+    }
+    const opetusaine& nyt = muokattavaApp().aineet[0];
+    EXPECT_EQ(nyt.ryhmanID, ennen.ryhmanID);
+    EXPECT_EQ(nyt.opettajanID, ennen.opettajanID);
+    EXPECT_EQ(nyt.erityistilaID, ennen.erityistilaID);
+    EXPECT_EQ(nyt.kerratKokoJaksoaKohti, 3);
 }
 
 TEST_F(CourseEditorWindow, ChoosingACourseShowsItAndLeavingAnEditedFieldStoresIt)

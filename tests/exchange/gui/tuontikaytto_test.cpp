@@ -312,7 +312,8 @@ TEST_F(ImportUse, NewOfTheSameNamesKeepsTheIdsAndMendsOnlyTheNamesLeftOut)
 }
 
 // A course line pasted twice would be built twice: the import names both
-// lines, whether it adds the list or replaces it.
+// lines, whether it adds the list or replaces it; added, the lines of the
+// courses the project has already are named too.
 TEST_F(ImportUse, ACourseLineGivenTwiceIsNamedByItsLines)
 {
     dialogit::asetaKysymysKoukku([](const QString&) { return true; });
@@ -354,9 +355,16 @@ TEST_F(ImportUse, ACourseLineGivenTwiceIsNamedByItsLines)
             valitse(w->valintapop(i), i);
         w->BevBut(1)->click();
         ASSERT_EQ(viestit.size(), 1) << uudeksi;
-        EXPECT_TRUE(viestit[0].endsWith("\n\n1 course is in the list more than once: lines 3 and " +
-                                        n + "."))
-            << viestit[0].toStdString();
+        const QString kahdesti =
+            "\n\n1 course is in the list more than once: lines 3 and " + n + ".";
+        // Added, every line repeats a course of the project too.
+        const QString projektissa =
+            uudeksi ? QString()
+                    : "\n" + n +
+                          " courses of the list are in the project already: lines 1, 2, "
+                          "3, 4, 5, 6, 7, 8, 9, 10 and " +
+                          QString::number(rivit.size() - 10) + " more.";
+        EXPECT_TRUE(viestit[0].endsWith(kahdesti + projektissa)) << viestit[0].toStdString();
         w->close();
     }
 }

@@ -10,6 +10,7 @@
 #include "model/tiedostot.h"
 #include "tests/support/tallennustarkistus.h"
 #include "tests/support/tietueet.h"
+#include "tests/support/valikot.h"
 
 #include <QTest>
 
@@ -401,4 +402,46 @@ TEST_F(ImportCheck, ASecondFileOfTheSameColumnsKeepsTheMappingAndAnEmptyOneIsNam
     EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
               std::vector<std::string>{});
     EXPECT_TRUE(viestit.isEmpty());
+}
+
+// Adding courses the project has, or the same course twice written with
+// other blanks or letter case, would build them twice: the message after
+// the import names those lines, and the saved project holds what was added.
+TEST_F(ImportCheck, AddNamesTheCoursesTheProjectHasAndRepeatsInOtherCase)
+{
+    const AppData alku = tallennettuna(); // Maths 7A+7B Ann 6/4, Art Bo 3/3, Music 7B Öz 2/1
+    tuonti* w = avaa();
+    ASSERT_FALSE(w->uudeksi()->isChecked());
+    kirjoitaTiedosto(polku("kurssit.txt"), "maths \t2,1\t3\t6\t4\r"
+                                           "Geo  Field\t1\t3\t4\t2\r"
+                                           "Music\t2\t5\t3\t1\r"
+                                           "geo field\t1\t3\t4\t2\r");
+    avattava = polku("kurssit.txt");
+    QTest::mouseClick(w->BevBut(0), Qt::LeftButton);
+    // The kind and the field rows chosen from their pop-ups by hand:
+    // name, classes, teacher, periods, blocks.
+    valikot::avaaValikko(w->resurssivalinta(0));
+    valikot::napsautaRivia(w->resurssivalinta(0), lajiAine);
+    const int kohteet[] = {0, 4, 3, 5, 7};
+    for (int rivi = 0; rivi < 5; ++rivi) {
+        valikot::avaaValikko(w->valintapop(rivi));
+        valikot::napsautaRivia(w->valintapop(rivi), kohteet[rivi]);
+    }
+    ASSERT_EQ(w->kartta(), (Kartta{0, 4, 3, 5, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
+    EXPECT_EQ(w->helppi()->text(), "Done! Records added: 4");
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_EQ(viestit[0].toStdString(),
+              "Done! Records added: 4\n\n"
+              "1 course is in the list more than once: lines 2 and 4.\n"
+              "1 course of the list is in the project already: line 1.\n"
+              "1 course has periods that its sessions do not divide: line 1. The "
+              "builder leaves it out.");
+    const AppData luettu = tallennettuna();
+    ASSERT_EQ(luettu.aineet.size(), alku.aineet.size() + 4);
+    EXPECT_EQ(luettu.aineet[3].nimi, "maths ");
+    EXPECT_EQ(luettu.aineet[3].ryhmanID, (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(luettu.aineet[5].kokoTuntimaara, 3);
+    EXPECT_EQ(tallennaJaTarkistaKoulu(muokattavaApp(), kansio.path().toStdString()),
+              std::vector<std::string>{});
 }
