@@ -42,6 +42,20 @@ void jarjestaSyyt(std::vector<JaamisenSyy>& syyt)
 
 } // namespace
 
+bool lohkoMahtuuYliLounaan(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa)
+{
+    const int32_t P = int32_t(jaksot.size());
+    if (t < 1 || lisa < 0 || int64_t(t) + lisa > P)
+        return false;
+    const ViikonJakso& eka = jaksot[size_t(t - 1)];
+    for (int32_t k = 0; k <= lisa; ++k) {
+        const ViikonJakso& j = jaksot[size_t(t - 1 + k)];
+        if (!j.kaytettava || j.paiva != eka.paiva || j.aikaNro != eka.aikaNro + k)
+            return false;
+    }
+    return true;
+}
+
 // The teacher, classes and classroom that have a lesson at the starts of
 // block b, and the days its course's lesson holds, as reasons.
 void Korjaaja::lisaaHaltijat(int32_t b, const TiiviitRivit& rivit, std::vector<JaamisenSyy>& syyt)
@@ -115,8 +129,14 @@ std::vector<JaamisenSyy> Korjaaja::jaamisenSyyt(int32_t b, const TiiviitRivit& r
     const std::vector<int32_t>& omat = alut(b);
     const int32_t alkuja = int32_t(omat.size());
     if (alkuja == 0) {
-        syyt.push_back(
-            {paivanAlkuja == 0 ? JaamisenSyy::eiMahdu : JaamisenSyy::varattu, 0, 0, paivanAlkuja});
+        JaamisenSyy::Laji laji = JaamisenSyy::varattu;
+        if (paivanAlkuja == 0) {
+            laji = JaamisenSyy::eiMahdu;
+            for (int32_t s = 1; s <= P_ && laji == JaamisenSyy::eiMahdu; ++s)
+                if (lohkoMahtuuYliLounaan(jaksot_, s, L.pituus - 1))
+                    laji = JaamisenSyy::lounas;
+        }
+        syyt.push_back({laji, 0, 0, paivanAlkuja});
         return syyt;
     }
 
@@ -225,6 +245,9 @@ std::string syyTekstiksi(const AppData& app, const JaamisenSyy& s)
         break;
     case JaamisenSyy::eiMahdu:
         osa = tk_kielet::laadinta_este_jakso();
+        break;
+    case JaamisenSyy::lounas:
+        osa = tk_kielet::laadinta_este_lounas();
         break;
     case JaamisenSyy::varattu:
         osa = s.maara == 0 ? tk_kielet::laadinta_jaanyt_varattu_kaikki()

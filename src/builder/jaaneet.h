@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "model/viikko.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ struct JaamisenSyy {
         varattu,     // the teacher, a class or the classroom is unavailable there
         paivatLoppu, // more blocks than the days with a start for them, one a day permitted
         eiMahdu,     // the block is longer than any day
+        lounas,      // the block fits a day only across its lunch break
     };
     Laji laji = opettaja;
     // The teacher, class or classroom; 0 for the day rule, unavailable times
@@ -40,6 +42,11 @@ struct JaanytAine {
     // holds every start stands alone where there is one.
     std::vector<JaamisenSyy> syyt;
 };
+
+// Does a block of lisa + 1 periods from period t (from 1) fit one day but
+// for the lunch break: within the week, usable, one after the other in time
+// on one day?
+bool lohkoMahtuuYliLounaan(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa);
 
 // Every course of the placements as they stand with a lesson left without a
 // time, in the order of its first such lesson. Reads the options' tests of

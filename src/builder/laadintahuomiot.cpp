@@ -1,6 +1,8 @@
 #include "builder/laadintahuomiot.h"
 
+#include "builder/aikajarjestys.h"
 #include "builder/jaaneet.h"
+#include "builder/laadinta.h"
 #include "model/appdata.h"
 #include "texts/taytto.h"
 #include "texts/tk_kielet.h"
@@ -61,6 +63,8 @@ std::string esteeksi(ValmistumisEste syy)
         return tk_kielet::laadinta_este_kerrat();
     case ValmistumisEste::liianPitkaJakso:
         return tk_kielet::laadinta_este_jakso();
+    case ValmistumisEste::lounasKatkaisee:
+        return tk_kielet::laadinta_este_lounas();
     }
     return {};
 }
@@ -86,6 +90,22 @@ void lisaaOhitetut(const LaadinnanHuomiot& h, std::vector<std::string>& rivit)
 }
 
 } // namespace
+
+LaadinnanHuomiot teeLaadinnanHuomiot(const AppData& app)
+{
+    LaadinnanHuomiot h;
+    HuomioidenKeraaja keraaja(h);
+    AppData kopio = app;
+    // One builder tells both, on the week in time order; the names it
+    // gives are of courses and resources, which the order leaves as they are.
+    ajaAikajarjestyksessa(kopio, [&](AppData& a) {
+        LaadinnanTila tila;
+        Laadinta l(a, tila, nullptr, &keraaja);
+        l.ilmoitaAlussa();
+        h.jaaneet = jaaneetRiveina(a, l.jaaneet());
+    });
+    return h;
+}
 
 std::string huomiotTekstina(const LaadinnanHuomiot& h)
 {

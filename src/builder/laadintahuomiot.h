@@ -23,6 +23,34 @@ struct LaadinnanHuomiot {
     std::vector<std::string> jaaneet;
 };
 
+// Gathers what a builder tells of the courses and the week into notes.
+class HuomioidenKeraaja : public LaadinnanTarkkailija
+{
+  public:
+    explicit HuomioidenKeraaja(LaadinnanHuomiot& huomiot) : h_(huomiot) {}
+    void aineOhitettu(const std::string& nimi, AineenOhitus syy) override
+    {
+        h_.ohitetut.emplace_back(nimi, syy);
+    }
+    void varoitus(LaadintaVaroitus laji, int32_t luku) override
+    {
+        h_.varoitukset.emplace_back(laji, luku);
+    }
+    void eiValmistu(const std::string& nimi, ValmistumisEste syy) override
+    {
+        h_.esteet.emplace_back(nimi, syy);
+    }
+
+  private:
+    LaadinnanHuomiot& h_;
+};
+
+// The notes of the project and its timetable as they stand: what a build
+// started now would tell first of the courses and the week, and the courses
+// with lessons without a time in the placements, each with its true count.
+// No fault: that belongs to the run that met it.
+LaadinnanHuomiot teeLaadinnanHuomiot(const AppData& app);
+
 // The notes, one per line, in the user's language; empty when there are none.
 std::string huomiotTekstina(const LaadinnanHuomiot& h);
 
