@@ -1,0 +1,211 @@
+// Start on a school with lessons left, Start again after a fix, and the
+// notes after every change: each names exactly the courses left, with their
+// true counts, as the project and its timetable stand.
+#include "lukkarinluonti_kiinnike.h"
+
+#include "builder/jaaneet.h"
+#include "support/yhdenpaivanopettaja.h"
+#include "tests/builder/apu.h"
+
+#include "shell/dialogit.h"
+#include "shell/projektidokumentti.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+int32_t ajattomat()
+{
+    int32_t n = 0;
+    for (const osuma& o : App().osut)
+        n += o.aikatauluID < 1;
+    return n;
+}
+
+// The teacher rajaaOpettajaYhteenPaivaan kept to one day: the one whose
+// unavailable times it set.
+int32_t rajattuOpettaja(const AppData& ennen, const AppData& jalkeen)
+{
+    for (size_t i = 0; i < jalkeen.opet.size() && i < ennen.opet.size(); ++i)
+        if (jalkeen.opet[i].varatutAjat != ennen.opet[i].varatutAjat)
+            return jalkeen.opet[i].idnro;
+    return 0;
+}
+
+class BuilderContinues : public BuilderWindow
+{
+  protected:
+    void SetUp() override
+    {
+        BuilderWindow::SetUp();
+        dialogit::asetaViestiKoukku([this](const QString& t) { viestit << t; });
+        dialogit::asetaKysymysKoukku([](const QString&) { return true; });
+    }
+    void TearDown() override
+    {
+        BuilderWindow::TearDown();
+        dialogit::poistaKoukut();
+    }
+    void avaa()
+    {
+        sulje();
+        ikkuna = new lukkarinLuonti;
+        ikkuna->show();
+    }
+    QString huomiot() const
+    {
+        const auto* t = ikkuna->findChild<QPlainTextEdit*>(QStringLiteral("laadintaHuomiot"));
+        return t && t->isVisible() ? t->toPlainText() : QString();
+    }
+    // A button clicked and the run it starts waited for to its end.
+    void aja(int painike)
+    {
+        QTest::mouseClick(ikkuna->BevBut(painike), Qt::LeftButton);
+        ASSERT_TRUE(ikkuna->lukkarilooppikaynnissa());
+        ASSERT_TRUE(odota([&] { return !ikkuna->lukkarilooppikaynnissa(); }, 240000));
+        QApplication::processEvents();
+        EXPECT_TRUE(viestit.isEmpty()) << viestit.join(QLatin1Char('\n')).toStdString();
+    }
+    // The notes name the courses with lessons left as the project and the
+    // timetable stand, each once under the heading, and nothing else as
+    // left; the status line counts them.
+    void tarkistaJaaneet()
+    {
+        const QString otsikko = QString::fromStdString(tk_kielet::laadinta_jaaneet_otsikko());
+        const QStringList rivit = huomiot().split(QLatin1Char('\n'));
+        const std::vector<JaanytAine> jaaneet = jaaneetAineet(App());
+        int32_t tunteja = 0;
+        for (const JaanytAine& a : jaaneet)
+            tunteja += a.tunteja;
+        EXPECT_EQ(tunteja, ajattomat());
+        QStringList odotetut;
+        for (const std::string& rivi : jaaneetRiveina(App(), jaaneet))
+            odotetut << QStringLiteral("    ") + QString::fromStdString(rivi);
+        const qsizetype kohta = rivit.indexOf(otsikko);
+        ASSERT_EQ(kohta >= 0, !odotetut.isEmpty()) << huomiot().toStdString();
+        if (kohta >= 0) {
+            EXPECT_EQ(rivit.mid(kohta + 1).join(QLatin1Char('\n')).toStdString(),
+                      odotetut.join(QLatin1Char('\n')).toStdString());
+        }
+        if (ajattomat() > 1) {
+            EXPECT_EQ(tila().toStdString(), QStringLiteral("%1 lessons are left without a time")
+                                                .arg(ajattomat())
+                                                .toStdString());
+        }
+    }
+    QStringList viestit;
+};
+
+// The over-full school opened alone: Start builds it as New Timetable does,
+// leaves at most 2 % of its lessons, names every course left and ends at
+// its limit.
+TEST_F(BuilderContinues, StartOnAProjectWithoutATimetableReachesWhatNewTimetableReaches)
+{
+    KoulunAsetukset k;
+    k.koko = KoulunKoko::keski;
+    k.siemen = 2;
+    k.tayttoaste = 1;
+    k.alaryhmat = true;
+    muokattavaApp() = AppData();
+    teeKoulu(muokattavaApp(), k);
+    kaikkiValinnat(muokattavaApp());
+    avaa();
+    ASSERT_TRUE(App().osut.empty());
+
+    aja(0);
+    ASSERT_FALSE(App().osut.empty());
+    EXPECT_GT(ikkuna->sukupolvi()->text().toInt(), 1);
+    EXPECT_LE(ajattomat() * 50, int32_t(App().osut.size()));
+    EXPECT_GE(ikkuna->tila().hyvyyslukema, ikkuna->terveysraja());
+    EXPECT_EQ(kaksoisvaraukset(App()), 0);
+    tarkistaEhea();
+    tarkistaJaaneet();
+}
+
+// The busiest teacher kept to one day, built: lessons are left and named.
+// Another teacher's unavailable times changed leave them named; the teacher
+// freed names none, and Start then places every one of them.
+TEST_F(BuilderContinues, StartAfterAFixPlacesWhatTheFixFrees)
+{
+    const AppData ennen = App();
+    ASSERT_GT(rajaaOpettajaYhteenPaivaan(muokattavaApp()), 0);
+    const int32_t ope = rajattuOpettaja(ennen, App());
+    ASSERT_GT(ope, 0);
+    avaa();
+    aja(1);
+    ASSERT_GT(ajattomat(), 0);
+    tarkistaJaaneet();
+    const int32_t jaljella = ajattomat();
+
+    // Another teacher away at the first period: the lessons left stay named.
+    const resurssi& toinen = *std::find_if(App().opet.begin(), App().opet.end(),
+                                           [&](const resurssi& r) { return r.idnro != ope; });
+    std::vector<int32_t> ajat = toinen.varatutAjat;
+    ajat.push_back(App().tuntiajat.front().idnro);
+    ASSERT_TRUE(Projektidokumentti::instanssi().asetaVaratutAjat(lajiOpettaja, toinen.idnro, -1,
+                                                                 ajat, nullptr));
+    EXPECT_EQ(ajattomat(), jaljella);
+    tarkistaJaaneet();
+
+    // The teacher free again: nothing holds the lessons left but the
+    // timetable, which Start goes on to fill.
+    ASSERT_TRUE(
+        Projektidokumentti::instanssi().asetaVaratutAjat(lajiOpettaja, ope, -1, {}, nullptr));
+    tarkistaJaaneet();
+    aja(0);
+    EXPECT_GT(ikkuna->sukupolvi()->text().toInt(), 0);
+    EXPECT_EQ(ajattomat(), 0);
+    EXPECT_TRUE(paattynyt()) << tila().toStdString();
+    EXPECT_EQ(kaksoisvaraukset(App()), 0);
+    tarkistaEhea();
+    tarkistaJaaneet();
+}
+
+// A course with lessons left deleted is named no more and the count drops
+// by its lessons; a timetable with lessons left opened in a new window, and
+// one put in place of the shown one, are counted and named at once.
+TEST_F(BuilderContinues, DeletedCoursesGoAndAnOpenedTimetableIsNamed)
+{
+    ASSERT_GT(rajaaOpettajaYhteenPaivaan(muokattavaApp()), 0);
+    avaa();
+    aja(1);
+    ASSERT_GT(ajattomat(), 0);
+
+    const std::vector<JaanytAine> jaaneet = jaaneetAineet(App());
+    ASSERT_FALSE(jaaneet.empty());
+    const JaanytAine poistettava = jaaneet.front();
+    const int32_t ennen = ajattomat();
+    ASSERT_TRUE(Projektidokumentti::instanssi().poistaAine(poistettava.aineenID, -1, nullptr));
+    EXPECT_EQ(ajattomat(), ennen - poistettava.tunteja);
+    EXPECT_FALSE(huomiot().contains(QString::fromStdString(poistettava.nimi + " (")))
+        << huomiot().toStdString();
+    tarkistaJaaneet();
+
+    // The window opened on the timetable as it stands.
+    avaa();
+    ASSERT_GT(ajattomat(), 0);
+    EXPECT_FALSE(ikkuna->hyvyysluku(1)->text().isEmpty());
+    tarkistaJaaneet();
+
+    // A timetable with everything placed, then the one with lessons left
+    // put back in its place, as opening a file does.
+    const std::vector<osuma> vajaa = App().osut;
+    std::vector<osuma> taysi = App().osut;
+    for (osuma& o : taysi)
+        o.aikatauluID = std::max(o.aikatauluID, 1);
+    Projektidokumentti::instanssi().korvaaOsut(taysi, nullptr);
+    EXPECT_EQ(ajattomat(), 0);
+    EXPECT_FALSE(huomiot().contains(QString::fromStdString(tk_kielet::laadinta_jaaneet_otsikko())));
+    Projektidokumentti::instanssi().korvaaOsut(vajaa, nullptr);
+    ASSERT_GT(ajattomat(), 0);
+    tarkistaJaaneet();
+}
+
+} // namespace
