@@ -150,9 +150,12 @@ static BenchKomento rekisteroi(
         app.vainPerakkaisTunnit = true;
         if (yksiPaiva)
             std::printf("cannot_fit=%d\n", rajaaOpettajaYhteenPaivaan(app));
-        if (!lukkari.empty() && !lataaLukkariTiedosto(lukkari, app, virhe)) {
-            std::fprintf(stderr, "build: %s\n", virhe.c_str());
-            return 1;
+        if (!lukkari.empty()) {
+            if (!lataaLukkariTiedosto(lukkari, app, virhe)) {
+                std::fprintf(stderr, "build: %s\n", virhe.c_str());
+                return 1;
+            }
+            std::printf("start_at_unavailable=%zu\n", osutVarattuinaAikoina(app).size());
         }
 
         Viestit viestit;
@@ -205,6 +208,9 @@ static BenchKomento rekisteroi(
         // The courses with lessons left without a time, and what holds them.
         for (const std::string& rivi : jaaneetRiveina(app, jaaneetAineet(app)))
             std::printf("left: %s\n", rivi.c_str());
+        // Lessons at a time marked unavailable for their teacher, a class or
+        // their classroom, which a run places again.
+        std::printf("at_unavailable=%zu\n", osutVarattuinaAikoina(app).size());
         // Every timetable the builder ends on must keep the hard rules.
         const KonfliktiTulos k = laskeKonfliktit(app, {true, true, true, true});
         std::printf("conflicts=%zu\n", k.rivit.size());

@@ -1,6 +1,7 @@
 #include "builder/ajonohjaus.h"
 
 #include "builder/aikajarjestys.h"
+#include "builder/jaaneet.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,19 +35,23 @@ void aloitaJaaneidenLaskenta(LaadinnanTila& tila, const std::vector<osuma>& osut
     tila.lammityksenJaaneet = 0;
 }
 
-void aloitaAjonTila(LaadinnanTila& tila, const std::vector<osuma>& osut, bool uusi)
+void aloitaAjonTila(LaadinnanTila& tila, const AppData& app, bool uusi)
 {
+    const std::vector<osuma>& osut = app.osut;
+    const int32_t varatuilla = uusi ? 0 : int32_t(osutVarattuinaAikoina(app).size());
     tila.paras = {};
     if (!uusi && !osut.empty()) {
-        muistaParas(osut, tila);
+        if (varatuilla == 0)
+            muistaParas(osut, tila);
         tila.hyvyyslukema = laskeListaus(osut, tila.terveysraja).keskiarvo;
         tila.listattu = true;
         // A squeeze of an earlier run says nothing of this one.
         tila.loppurutistustehty = tila.loppurutistuskesken = false;
     }
-    tila.lammitysOhi = !uusi && lukkariValmis(osut, tila);
+    tila.lammitysOhi = !uusi && varatuilla == 0 && lukkariValmis(osut, tila);
     tila.ilmanUuttaParasta = 0;
     aloitaJaaneidenLaskenta(tila, osut);
+    tila.jaaneita += varatuilla;
     tila.askelKoko = 0.0;
 }
 
@@ -133,7 +138,7 @@ AjonTulos ajaJarjestetylla(AppData& app, const AjonAsetukset& asetukset,
     Ajo ajo{app, asetukset, alku, tulos, tila, l};
 
     // Start never leaves a worse timetable than the one it began with.
-    aloitaAjonTila(tila, app.osut, asetukset.uusi);
+    aloitaAjonTila(tila, app, asetukset.uusi);
     if (asetukset.uusi)
         ajo.sukupolvi(true);
     for (;;) {

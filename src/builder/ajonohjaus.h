@@ -33,15 +33,18 @@ enum class TikinToimi {
 // the run like a stop.
 TikinToimi paataTikki(const TikinTiedot& t);
 
-// What Start and New Timetable set up alike as a run begins on `osut`, the
-// timetable as it stands: the kept best (Start keeps the one it began from
+// What Start and New Timetable set up alike as a run begins on the timetable
+// of `app` as it stands: the kept best (Start keeps the one it began from
 // unless the run finds a better one), the warm-up, and the count of lessons
 // left. Start goes straight to improvement steps only on a complete
 // timetable; on one with lessons left, or none at all, it warms up as New
 // Timetable does, and it goes on while the lessons it began without get
-// fewer. Start also takes the mean of `osut` as its last listing, as the
-// window shows it once the timetable is open.
-void aloitaAjonTila(LaadinnanTila& tila, const std::vector<osuma>& osut, bool uusi);
+// fewer. Lessons standing at a time marked unavailable (osutVarattuinaAikoina)
+// count as left: the generations place them again, and a timetable with
+// them is never kept as the best. Start also takes the mean of the
+// placements as its last listing, as the window shows it once the
+// timetable is open.
+void aloitaAjonTila(LaadinnanTila& tila, const AppData& app, bool uusi);
 // A run starts counting its lessons left afresh, from those `osut` leave
 // without a time now, so that a run begun on lessons left goes on placing
 // them.

@@ -206,6 +206,23 @@ std::vector<JaanytAine> jaaneetAineet(const AppData& app)
 namespace
 {
 
+std::string ryhmatTekstina(const AppData& app, const std::vector<int32_t>& ryhmat)
+{
+    std::string teksti;
+    for (int32_t g : ryhmat) {
+        if (!teksti.empty())
+            teksti += ", ";
+        teksti += palautaNimi(app.ryh, g);
+    }
+    return teksti;
+}
+
+std::string opettajaTekstina(const AppData& app, int32_t ope)
+{
+    return ope > 0 ? taytaTeksti(tk_kielet::laadinta_jaanyt_ope(), {palautaNimi(app.opet, ope)})
+                   : tk_kielet::laadinta_jaanyt_eiopetta();
+}
+
 // One reason, localized.
 std::string syyTekstiksi(const AppData& app, const JaamisenSyy& s)
 {
@@ -260,6 +277,77 @@ std::string syyTekstiksi(const AppData& app, const JaamisenSyy& s)
 
 } // namespace
 
+std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin)
+{
+    std::vector<int32_t> tulos;
+    if (app.osut.empty() || app.tuntiajat.empty())
+        return tulos;
+    // Every period by the first one of its weekday and start.
+    const std::vector<int32_t> haltijat = teeViikko(app).haltijat();
+    const auto aika = [&](int32_t id) {
+        return id >= 1 && size_t(id) < haltijat.size() ? haltijat[size_t(id)] : 0;
+    };
+    using Merkit = std::map<int32_t, std::set<int32_t>>; // id -> its unavailable times
+    const auto merkit = [&](const std::vector<resurssi>& lista, bool tutki) {
+        Merkit m;
+        if (tutki || !valinnoin)
+            for (const resurssi& r : lista)
+                if (r.idnro > 0 && !m.count(r.idnro))
+                    for (int32_t a : r.varatutAjat)
+                        if (aika(a) > 0)
+                            m[r.idnro].insert(aika(a));
+        return m;
+    };
+    const Merkit opet = merkit(app.opet, app.tutkiOpeVaraukset);
+    const Merkit ryhmat = merkit(app.ryh, app.tutkiRyhmaVaraukset);
+    const Merkit tilat = merkit(app.tilat, app.tutkiTilaVaraukset);
+    const auto varattu = [](const Merkit& m, int32_t id, int32_t t) {
+        const auto it = id > 0 ? m.find(id) : m.end();
+        return it != m.end() && it->second.count(t) > 0;
+    };
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        const osuma& o = app.osut[i];
+        const int32_t t = aika(o.aikatauluID);
+        if (t < 1)
+            continue;
+        bool on = varattu(opet, o.opettajanID, t) || varattu(tilat, o.paikanID, t);
+        for (int32_t g : o.ryhmanID)
+            on = on || varattu(ryhmat, g, t);
+        if (on)
+            tulos.push_back(int32_t(i));
+    }
+    return tulos;
+}
+
+std::vector<std::string> varatuillaRiveina(const AppData& app, const std::vector<int32_t>& osut)
+{
+    std::vector<JaanytAine> aineet;
+    std::map<int32_t, size_t> kohdat;
+    for (int32_t i : osut) {
+        if (i < 0 || size_t(i) >= app.osut.size())
+            continue;
+        const osuma& o = app.osut[size_t(i)];
+        const auto [kohta, uusi] = kohdat.try_emplace(o.aineenID, aineet.size());
+        if (uusi) {
+            JaanytAine a;
+            a.aineenID = o.aineenID;
+            a.nimi = palautaNimi(app.aineet, o.aineenID);
+            a.ryhmat = o.ryhmanID;
+            a.opettajanID = o.opettajanID;
+            aineet.push_back(std::move(a));
+        }
+        ++aineet[kohta->second].tunteja;
+    }
+    std::vector<std::string> rivit;
+    for (const JaanytAine& a : aineet)
+        rivit.push_back(
+            taytaTeksti(a.tunteja == 1 ? tk_kielet::laadinta_varatulla_aine_yksi()
+                                       : tk_kielet::laadinta_varatulla_aine(),
+                        {a.nimi, ryhmatTekstina(app, a.ryhmat),
+                         opettajaTekstina(app, a.opettajanID), std::to_string(a.tunteja)}));
+    return rivit;
+}
+
 PuuttuvatKurssit puuttuvatKurssit(const AppData& app)
 {
     std::unordered_set<int32_t> sijoitetut;
@@ -282,16 +370,8 @@ std::vector<std::string> jaaneetRiveina(const AppData& app, const std::vector<Ja
 {
     std::vector<std::string> rivit;
     for (const JaanytAine& a : aineet) {
-        std::string ryhmat;
-        for (int32_t g : a.ryhmat) {
-            if (!ryhmat.empty())
-                ryhmat += ", ";
-            ryhmat += palautaNimi(app.ryh, g);
-        }
-        const std::string ope = a.opettajanID > 0
-                                    ? taytaTeksti(tk_kielet::laadinta_jaanyt_ope(),
-                                                  {palautaNimi(app.opet, a.opettajanID)})
-                                    : tk_kielet::laadinta_jaanyt_eiopetta();
+        const std::string ryhmat = ryhmatTekstina(app, a.ryhmat);
+        const std::string ope = opettajaTekstina(app, a.opettajanID);
         std::string rivi =
             a.tunteja == 1
                 ? taytaTeksti(tk_kielet::laadinta_jaanyt_aine_yksi(), {a.nimi, ryhmat, ope})

@@ -54,6 +54,18 @@ bool lohkoMahtuuYliLounaan(const std::vector<ViikonJakso>& jaksot, int32_t t, in
 // does.
 std::vector<JaanytAine> jaaneetAineet(const AppData& app);
 
+// The placements standing at a time at which their teacher, one of their
+// classes or their classroom is marked unavailable, by position: a mark
+// made after the build, an opened timetable or a move kept by hand. With
+// `valinnoin`, each kind only while the builder's options test it (as the
+// builder places them again); else every mark. A time given twice in the
+// week is one time.
+std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin = true);
+
+// One line per course of those placements, localized: its name, classes and
+// teacher and how many of its lessons stand so.
+std::vector<std::string> varatuillaRiveina(const AppData& app, const std::vector<int32_t>& osut);
+
 // The courses with no placement at all (left out when the placements were
 // made, or added since), and the periods a week they ask, each cut to the
 // length of the week.

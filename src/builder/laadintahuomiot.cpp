@@ -104,7 +104,15 @@ LaadinnanHuomiot teeLaadinnanHuomiot(const AppData& app)
         l.ilmoitaAlussa();
         h.jaaneet = jaaneetRiveina(a, l.jaaneet());
     });
+    lisaaVaratuilla(app, h);
     return h;
+}
+
+void lisaaVaratuilla(const AppData& app, LaadinnanHuomiot& h)
+{
+    const std::vector<int32_t> osut = osutVarattuinaAikoina(app);
+    h.varatuilla = int32_t(osut.size());
+    h.varatuillaAineet = varatuillaRiveina(app, osut);
 }
 
 std::string huomiotTekstina(const LaadinnanHuomiot& h)
@@ -118,6 +126,11 @@ std::string huomiotTekstina(const LaadinnanHuomiot& h)
             rivit.push_back(std::to_string(luku) + tk_kielet::laadinta_liikaa_paivia());
     if (h.sisainenVirhe)
         rivit.push_back(tk_kielet::laadinta_sisainen_virhe());
+    if (h.varatuilla > 0)
+        rivit.push_back(maaranTeksti(h.varatuilla, tk_kielet::laadinta_varatulla_otsikko_yksi(),
+                                     tk_kielet::laadinta_varatulla_otsikko()));
+    for (const std::string& rivi : h.varatuillaAineet)
+        rivit.push_back("    " + rivi);
     if (!h.jaaneet.empty())
         rivit.push_back(tk_kielet::laadinta_jaaneet_otsikko());
     for (const std::string& rivi : h.jaaneet)

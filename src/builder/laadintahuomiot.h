@@ -21,7 +21,14 @@ struct LaadinnanHuomiot {
     std::vector<std::pair<LaadintaVaroitus, int32_t>> varoitukset;
     bool sisainenVirhe = false;
     std::vector<std::string> jaaneet;
+    // The lessons standing at a time marked unavailable for their teacher,
+    // a class or their classroom, and their courses, one line each.
+    int32_t varatuilla = 0;
+    std::vector<std::string> varatuillaAineet;
 };
+
+// Sets the notes' lessons at unavailable times from the placements.
+void lisaaVaratuilla(const AppData& app, LaadinnanHuomiot& h);
 
 // Gathers what a builder tells of the courses and the week into notes.
 class HuomioidenKeraaja : public LaadinnanTarkkailija
@@ -47,7 +54,8 @@ class HuomioidenKeraaja : public LaadinnanTarkkailija
 
 // The notes of the project and its timetable as they stand: what a build
 // started now would tell first of the courses and the week, and the courses
-// with lessons without a time in the placements, each with its true count.
+// with lessons without a time in the placements, each with its true count,
+// and those with lessons at a time marked unavailable.
 // No fault: that belongs to the run that met it.
 LaadinnanHuomiot teeLaadinnanHuomiot(const AppData& app);
 

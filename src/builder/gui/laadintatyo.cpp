@@ -80,6 +80,7 @@ TyonTulos ajaTyo(TyonPyynto& p)
         }
         // Named by course and resource, so the ordered week may stand.
         tulos.huomiot.jaaneet = jaaneetRiveina(kopio, l.jaaneet());
+        lisaaVaratuilla(kopio, tulos.huomiot);
     };
     try {
         ajaAikajarjestyksessa(p.kopio, aja, &p.tila);

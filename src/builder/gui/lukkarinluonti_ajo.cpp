@@ -110,7 +110,7 @@ void lukkarinLuonti::aloitaAjo(bool uusi)
     tila_.siemen = uusiSiemen();
     // As tuntikaari-bench build runs it: Start improves the timetable it has
     // when that is complete, and otherwise warms up as New Timetable does.
-    aloitaAjonTila(tila_, App().osut, uusi);
+    aloitaAjonTila(tila_, App(), uusi);
     parasPalautettu_ = false;
     lukkarilooppikaynnissa_ = true;
     ilmoitaSeuraavassa_ = true;

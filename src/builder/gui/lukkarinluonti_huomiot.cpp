@@ -23,10 +23,13 @@ void lukkarinLuonti::otaHuomiot(const TyonTulos& tulos)
 {
     // What the courses and the week give, only the first step of a build
     // tells; every step tells what it left without a time.
-    std::vector<std::string> jaaneet = tulos.huomiot.jaaneet;
-    if (tulos.ilmoitettu)
-        huomiotTila_ = tulos.huomiot;
-    huomiotTila_.jaaneet = std::move(jaaneet);
+    const LaadinnanHuomiot ennen = huomiotTila_;
+    huomiotTila_ = tulos.huomiot;
+    if (!tulos.ilmoitettu) {
+        huomiotTila_.ohitetut = ennen.ohitetut;
+        huomiotTila_.esteet = ennen.esteet;
+        huomiotTila_.varoitukset = ennen.varoitukset;
+    }
     // A fault's code goes to the console; the notes say once what to do.
     for (const std::string& v : tulos.virheet)
         if (naytetytVirheet_.insert(v).second)
@@ -98,7 +101,10 @@ void lukkarinLuonti::naytaLopputila()
     // The kept best put back has other lessons without a time than the last
     // step had.
     if (parasPalautettu_) {
-        huomiotTila_.jaaneet = teeLaadinnanHuomiot(App()).jaaneet;
+        const LaadinnanHuomiot h = teeLaadinnanHuomiot(App());
+        huomiotTila_.jaaneet = h.jaaneet;
+        huomiotTila_.varatuilla = h.varatuilla;
+        huomiotTila_.varatuillaAineet = h.varatuillaAineet;
         naytaHuomiot(false);
     }
     const QString jaaneita = jaamisTeksti();

@@ -4,11 +4,14 @@
 #include "lukkarinluonti_kiinnike.h"
 
 #include "builder/jaaneet.h"
+#include "builder/laadintahuomiot.h"
+#include "model/tiedostot.h"
 #include "support/yhdenpaivanopettaja.h"
 #include "tests/builder/apu.h"
 
 #include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
+#include "texts/taytto.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -206,6 +209,53 @@ TEST_F(BuilderContinues, DeletedCoursesGoAndAnOpenedTimetableIsNamed)
     Projektidokumentti::instanssi().korvaaOsut(vajaa, nullptr);
     ASSERT_GT(ajattomat(), 0);
     tarkistaJaaneet();
+}
+
+// The small example's timetable with three classes and two teachers
+// marked unavailable where they have a lesson: the window names those
+// lessons before it runs, and Start gives each another time.
+TEST_F(BuilderContinues, LessonsAtTimesMarkedUnavailableAreNamedAndPlacedAgain)
+{
+    AppData& app = muokattavaApp();
+    app = AppData();
+    std::string virhe;
+    const std::string polku = std::string(TK_TEST_DATA_DIR) + "/../../examples/small-school";
+    ASSERT_TRUE(lataaProjektiTiedosto(polku + ".ljpr", app, virhe)) << virhe;
+    ASSERT_TRUE(lataaLukkariTiedosto(polku + ".ljlj", app, virhe)) << virhe;
+    kaikkiValinnat(app);
+    const auto merkitse = [&](resurssi& r, bool ryhma) {
+        for (const osuma& o : app.osut)
+            if (o.aikatauluID >= 1 &&
+                (ryhma ? std::count(o.ryhmanID.begin(), o.ryhmanID.end(), r.idnro) > 0
+                       : o.opettajanID == r.idnro)) {
+                r.varatutAjat.push_back(o.aikatauluID);
+                return;
+            }
+    };
+    for (size_t i = 0; i < 3; ++i)
+        merkitse(app.ryh.at(i), true);
+    for (size_t i = 0; i < 2; ++i)
+        merkitse(app.opet.at(i), false);
+    const size_t merkityilla = osutVarattuinaAikoina(app).size();
+    ASSERT_GE(merkityilla, 3u);
+    avaa();
+
+    // Counted and named before the run.
+    const QStringList rivit = huomiot().split(QLatin1Char('\n'));
+    const QString otsikko = QString::fromStdString(
+        taytaTeksti(tk_kielet::laadinta_varatulla_otsikko(), {std::to_string(merkityilla)}));
+    ASSERT_TRUE(rivit.contains(otsikko)) << huomiot().toStdString();
+    for (const std::string& rivi : varatuillaRiveina(App(), osutVarattuinaAikoina(App())))
+        EXPECT_TRUE(rivit.contains(QStringLiteral("    ") + QString::fromStdString(rivi))) << rivi;
+
+    aja(0);
+    EXPECT_GT(ikkuna->sukupolvi()->text().toInt(), 0);
+    EXPECT_EQ(osutVarattuinaAikoina(App()), std::vector<int32_t>{});
+    EXPECT_EQ(ajattomat(), 0);
+    EXPECT_TRUE(paattynyt()) << tila().toStdString();
+    EXPECT_EQ(kaksoisvaraukset(App()), 0);
+    EXPECT_FALSE(huomiot().contains(otsikko)) << huomiot().toStdString();
+    tarkistaEhea();
 }
 
 } // namespace
