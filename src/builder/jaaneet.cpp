@@ -155,7 +155,12 @@ std::vector<JaanytAine> Korjaaja::jaaneet(const TiiviitRivit& rivit)
     std::vector<std::set<int>> lajit;
     for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b) {
         const Lohko& L = lohkot_[size_t(b)];
-        if (L.aika >= 1)
+        // A block that stands where the draw could not leave it (a time
+        // marked unavailable since, a clash) has its time all the same.
+        int32_t ajatta = 0;
+        for (int32_t k = 0; k < L.pituus; ++k)
+            ajatta += app_.osut[size_t(L.alku + k)].aikatauluID < 1;
+        if (L.aika >= 1 || ajatta == 0)
             continue;
         const osuma& o = app_.osut[size_t(L.alku)];
         const auto [kohta, uusi] = rivinAine.try_emplace(o.aineenID, tulos.size());
@@ -169,7 +174,7 @@ std::vector<JaanytAine> Korjaaja::jaaneet(const TiiviitRivit& rivit)
             lajit.emplace_back();
         }
         JaanytAine& a = tulos[kohta->second];
-        a.tunteja += L.pituus;
+        a.tunteja += ajatta;
         const int laji = L.yliPaivien ? 1 : alut(b).empty() ? 2 : 0;
         if (lajit[kohta->second].insert(laji).second) {
             const std::vector<JaamisenSyy> omat = jaamisenSyyt(b, rivit);

@@ -147,14 +147,24 @@ TEST_F(BuilderContinues, StartAfterAFixPlacesWhatTheFixFrees)
     tarkistaJaaneet();
     const int32_t jaljella = ajattomat();
 
-    // Another teacher away at the first period: the lessons left stay named.
-    const resurssi& toinen = *std::find_if(App().opet.begin(), App().opet.end(),
-                                           [&](const resurssi& r) { return r.idnro != ope; });
-    std::vector<int32_t> ajat = toinen.varatutAjat;
-    ajat.push_back(App().tuntiajat.front().idnro);
-    ASSERT_TRUE(Projektidokumentti::instanssi().asetaVaratutAjat(lajiOpettaja, toinen.idnro, -1,
-                                                                 ajat, nullptr));
+    // Another teacher marked away where one of their lessons stands: that
+    // lesson is named as standing there, and those left stay named.
+    const auto tunti = std::find_if(App().osut.begin(), App().osut.end(), [&](const osuma& o) {
+        return o.aikatauluID >= 1 && o.opettajanID > 0 && o.opettajanID != ope;
+    });
+    ASSERT_NE(tunti, App().osut.end());
+    const int32_t toinen = tunti->opettajanID;
+    std::vector<int32_t> ajat =
+        std::find_if(App().opet.begin(), App().opet.end(), [&](const resurssi& r) {
+            return r.idnro == toinen;
+        })->varatutAjat;
+    ajat.push_back(tunti->aikatauluID);
+    ASSERT_TRUE(
+        Projektidokumentti::instanssi().asetaVaratutAjat(lajiOpettaja, toinen, -1, ajat, nullptr));
     EXPECT_EQ(ajattomat(), jaljella);
+    ASSERT_FALSE(osutVarattuinaAikoina(App()).empty());
+    for (const std::string& rivi : varatuillaRiveina(App(), osutVarattuinaAikoina(App())))
+        EXPECT_TRUE(huomiot().contains(QString::fromStdString(rivi))) << rivi;
     tarkistaJaaneet();
 
     // The teacher free again: nothing holds the lessons left but the
@@ -165,6 +175,7 @@ TEST_F(BuilderContinues, StartAfterAFixPlacesWhatTheFixFrees)
     aja(0);
     EXPECT_GT(ikkuna->sukupolvi()->text().toInt(), 0);
     EXPECT_EQ(ajattomat(), 0);
+    EXPECT_EQ(osutVarattuinaAikoina(App()), std::vector<int32_t>{});
     EXPECT_TRUE(paattynyt()) << tila().toStdString();
     EXPECT_EQ(kaksoisvaraukset(App()), 0);
     tarkistaEhea();
