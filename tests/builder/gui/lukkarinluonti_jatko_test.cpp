@@ -5,6 +5,8 @@
 
 #include "builder/jaaneet.h"
 #include "builder/laadintahuomiot.h"
+#include "editors/gui/ainesyotto.h"
+#include "editors/gui/syottoikkuna.h"
 #include "model/tiedostot.h"
 #include "support/yhdenpaivanopettaja.h"
 #include "tests/builder/apu.h"
@@ -13,9 +15,12 @@
 #include "shell/projektidokumentti.h"
 #include "texts/taytto.h"
 
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <string>
@@ -40,6 +45,75 @@ int32_t rajattuOpettaja(const AppData& ennen, const AppData& jalkeen)
         if (jalkeen.opet[i].varatutAjat != ennen.opet[i].varatutAjat)
             return jalkeen.opet[i].idnro;
     return 0;
+}
+
+// A click where a person clicks: the window made active and the widget
+// given focus first, as a real press does.
+void napsauta(QWidget* kohde, QPoint p)
+{
+    QApplication::processEvents();
+    QApplication::setActiveWindow(kohde->window());
+    kohde->parentWidget()->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(kohde, Qt::LeftButton, Qt::NoModifier, p);
+    QApplication::processEvents();
+}
+
+// In Resources, by clicks: the teacher's row, every marked cell of the
+// day's column cleared, and another teacher's row, which writes the marks.
+void vapautaPaiva(const std::string& ope, int sarake)
+{
+    auto* w = new syottoIkkuna;
+    w->show();
+    QApplication::processEvents();
+    QTreeWidget* lista = w->kirjatut(lajiOpettaja);
+    int rivi = -1, toinen = -1;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        (lista->topLevelItem(i)->text(0).toStdString() == ope ? rivi : toinen) = i;
+    ASSERT_GE(rivi, 0);
+    ASSERT_GE(toinen, 0);
+    lista->scrollToItem(lista->topLevelItem(rivi));
+    napsauta(lista->viewport(), lista->visualItemRect(lista->topLevelItem(rivi)).center());
+    QTableWidget* t = w->aikaTaulukko();
+    int vapautettu = 0;
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (t->item(r, sarake)->text() == QLatin1String("X")) {
+            napsauta(t->viewport(), t->visualItemRect(t->item(r, sarake)).center());
+            EXPECT_EQ(t->item(r, sarake)->text(), QString());
+            ++vapautettu;
+        }
+    EXPECT_GT(vapautettu, 0);
+    lista->scrollToItem(lista->topLevelItem(toinen));
+    napsauta(lista->viewport(), lista->visualItemRect(lista->topLevelItem(toinen)).center());
+    {
+        OhjelmanSulku sulku;
+        w->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// In Edit Courses, by clicks: the course's row and the minus button; the
+// question it asks is answered yes by the fixture.
+void poistaKurssi(int32_t id)
+{
+    auto* w = new ainesyotto;
+    w->show();
+    QApplication::processEvents();
+    QTreeWidget* lista = w->kirjatut(0);
+    int rivi = -1;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(3).toInt() == id)
+            rivi = i;
+    ASSERT_GE(rivi, 0);
+    lista->scrollToItem(lista->topLevelItem(rivi));
+    napsauta(lista->viewport(), lista->visualItemRect(lista->topLevelItem(rivi)).center());
+    ASSERT_TRUE(w->BevBut(1)->isEnabled());
+    QTest::mouseClick(w->BevBut(1), Qt::LeftButton);
+    QApplication::processEvents();
+    {
+        OhjelmanSulku sulku;
+        w->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class BuilderContinues : public BuilderWindow
@@ -145,6 +219,33 @@ TEST_F(BuilderContinues, StartAfterAFixPlacesWhatTheFixFrees)
     aja(1);
     ASSERT_GT(ajattomat(), 0);
     tarkistaJaaneet();
+
+    // The teacher's Tuesday freed in Resources: the lessons left stay
+    // named, and Start goes on to place what Tuesday can hold.
+    const resurssi* rajattu = nullptr;
+    for (const resurssi& r : App().opet)
+        if (r.idnro == ope)
+            rajattu = &r;
+    ASSERT_TRUE(rajattu);
+    const std::string nimi = rajattu->nimi;
+    const size_t varattuja = rajattu->varatutAjat.size();
+    const int32_t ennenTiistaita = ajattomat();
+    vapautaPaiva(nimi, 2);
+    for (const resurssi& r : App().opet) {
+        if (r.idnro == ope) {
+            EXPECT_LT(r.varatutAjat.size(), varattuja);
+        }
+    }
+    EXPECT_EQ(ajattomat(), ennenTiistaita);
+    tarkistaJaaneet();
+    aja(0);
+    EXPECT_GT(ikkuna->sukupolvi()->text().toInt(), 0);
+    EXPECT_LT(ajattomat(), ennenTiistaita);
+    EXPECT_GE(ikkuna->tila().hyvyyslukema, ikkuna->terveysraja());
+    for (const osuma& o : App().osut)
+        EXPECT_TRUE(o.aikatauluID >= 1 || o.opettajanID == ope) << o.osumaID;
+    EXPECT_EQ(kaksoisvaraukset(App()), 0);
+    tarkistaJaaneet();
     const int32_t jaljella = ajattomat();
 
     // Another teacher marked away where one of their lessons stands: that
@@ -182,7 +283,7 @@ TEST_F(BuilderContinues, StartAfterAFixPlacesWhatTheFixFrees)
     tarkistaJaaneet();
 }
 
-// A course with lessons left deleted is named no more and the count drops
+// A course with lessons left deleted in Edit Courses is named no more and the count drops
 // by its lessons; a timetable with lessons left opened in a new window, and
 // one put in place of the shown one, are counted and named at once.
 TEST_F(BuilderContinues, DeletedCoursesGoAndAnOpenedTimetableIsNamed)
@@ -196,7 +297,9 @@ TEST_F(BuilderContinues, DeletedCoursesGoAndAnOpenedTimetableIsNamed)
     ASSERT_FALSE(jaaneet.empty());
     const JaanytAine poistettava = jaaneet.front();
     const int32_t ennen = ajattomat();
-    ASSERT_TRUE(Projektidokumentti::instanssi().poistaAine(poistettava.aineenID, -1, nullptr));
+    poistaKurssi(poistettava.aineenID);
+    ASSERT_TRUE(std::none_of(App().aineet.begin(), App().aineet.end(),
+                             [&](const opetusaine& a) { return a.idnro == poistettava.aineenID; }));
     EXPECT_EQ(ajattomat(), ennen - poistettava.tunteja);
     EXPECT_FALSE(huomiot().contains(QString::fromStdString(poistettava.nimi + " (")))
         << huomiot().toStdString();
