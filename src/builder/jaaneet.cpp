@@ -284,6 +284,17 @@ std::string syyTekstiksi(const AppData& app, const JaamisenSyy& s)
 
 std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin)
 {
+    return osutVarattuinaAikoina(app, valinnoin, -1, 0);
+}
+
+int32_t resurssinOsutVarattuina(const AppData& app, int32_t laji, int32_t id)
+{
+    return id > 0 ? int32_t(osutVarattuinaAikoina(app, true, laji, id).size()) : 0;
+}
+
+std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin, int32_t laji,
+                                           int32_t id)
+{
     std::vector<int32_t> tulos;
     if (app.osut.empty() || app.tuntiajat.empty())
         return tulos;
@@ -293,19 +304,19 @@ std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin)
         return id >= 1 && size_t(id) < haltijat.size() ? haltijat[size_t(id)] : 0;
     };
     using Merkit = std::map<int32_t, std::set<int32_t>>; // id -> its unavailable times
-    const auto merkit = [&](const std::vector<resurssi>& lista, bool tutki) {
+    const auto merkit = [&](const std::vector<resurssi>& lista, bool tutki, int32_t oma) {
         Merkit m;
-        if (tutki || !valinnoin)
+        if ((tutki || !valinnoin) && (laji < 0 || laji == oma))
             for (const resurssi& r : lista)
-                if (r.idnro > 0 && !m.count(r.idnro))
+                if (r.idnro > 0 && !m.count(r.idnro) && (laji < 0 || r.idnro == id))
                     for (int32_t a : r.varatutAjat)
                         if (aika(a) > 0)
                             m[r.idnro].insert(aika(a));
         return m;
     };
-    const Merkit opet = merkit(app.opet, app.tutkiOpeVaraukset);
-    const Merkit ryhmat = merkit(app.ryh, app.tutkiRyhmaVaraukset);
-    const Merkit tilat = merkit(app.tilat, app.tutkiTilaVaraukset);
+    const Merkit opet = merkit(app.opet, app.tutkiOpeVaraukset, lajiOpettaja);
+    const Merkit ryhmat = merkit(app.ryh, app.tutkiRyhmaVaraukset, lajiRyhma);
+    const Merkit tilat = merkit(app.tilat, app.tutkiTilaVaraukset, lajiTila);
     const auto varattu = [](const Merkit& m, int32_t id, int32_t t) {
         const auto it = id > 0 ? m.find(id) : m.end();
         return it != m.end() && it->second.count(t) > 0;

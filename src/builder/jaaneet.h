@@ -61,6 +61,13 @@ std::vector<JaanytAine> jaaneetAineet(const AppData& app);
 // builder places them again); else every mark. A time given twice in the
 // week is one time.
 std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin = true);
+// The same of one teacher, class or classroom's marks alone (laji
+// lajiOpettaja, lajiRyhma or lajiTila); every resource's with laji -1.
+std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin, int32_t laji,
+                                           int32_t id);
+// How many lessons stand at a time marked unavailable for the resource,
+// as the builder's options test them.
+int32_t resurssinOsutVarattuina(const AppData& app, int32_t laji, int32_t id);
 
 // One line per course of those placements, localized: its name, classes and
 // teacher and how many of its lessons stand so.
