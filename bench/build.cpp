@@ -1,6 +1,6 @@
 // tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] [--max-generations G]
 // [--max-seconds S] [--out FILE.ljlj] [--empty-days-against L0] [--check-steps]
-// [--one-day-teacher]:
+// [--one-day-teacher] [--start [--from T.ljlj]]:
 // builds a timetable with every option on, as a new installation has them,
 // and prints the courses that cannot be finished, those with lessons left
 // without a time and what holds them, where the time went and
@@ -10,6 +10,9 @@
 // first difference, which it names. --one-day-teacher first makes the
 // teacher with the most lessons unavailable on all days but the first and
 // prints how many lessons no timetable can then place (cannot_fit).
+// --start runs what the builder window's Start runs, in place of New
+// Timetable: on the timetable T when given (as the window has it once T is
+// open), else on the project alone.
 #include "komennot.h"
 
 #include "builder/ajonohjaus.h"
@@ -52,6 +55,9 @@ struct Viestit : LaadinnanTarkkailija {
         case ValmistumisEste::liianPitkaJakso:
             miksi = "a lesson block longer than any day";
             break;
+        case ValmistumisEste::lounasKatkaisee:
+            miksi = "the lunch break cuts a lesson block on every day long enough for it";
+            break;
         }
         std::fprintf(stderr, "build: cannot be finished: %s (%s)\n", nimi.c_str(), miksi);
     }
@@ -69,7 +75,8 @@ int kaytto()
 {
     std::fprintf(stderr, "usage: tuntikaari-bench build PROJECT.ljpr [--seed N] [--limit L] "
                          "[--max-generations G] [--max-seconds S] [--out FILE.ljlj] "
-                         "[--empty-days-against L0] [--check-steps] [--one-day-teacher]\n");
+                         "[--empty-days-against L0] [--check-steps] [--one-day-teacher] "
+                         "[--start [--from T.ljlj]]\n");
     return 1;
 }
 
@@ -78,7 +85,7 @@ int kaytto()
 static BenchKomento rekisteroi(
     "build",
     "PROJECT.ljpr [--seed N] [--limit L] [--max-generations G] [--max-seconds S] [--out FILE.ljlj] "
-    "[--empty-days-against L0] [--check-steps] [--one-day-teacher]",
+    "[--empty-days-against L0] [--check-steps] [--one-day-teacher] [--start [--from T.ljlj]]",
     [](std::vector<std::string> a) {
         AjonAsetukset asetukset;
         bool yksiPaiva = false;
@@ -90,13 +97,16 @@ static BenchKomento rekisteroi(
             } else if (*it == "--one-day-teacher") {
                 yksiPaiva = true;
                 it = a.erase(it);
+            } else if (*it == "--start") {
+                asetukset.uusi = false;
+                it = a.erase(it);
             } else {
                 it += it + 1 == a.end() ? 1 : 2;
             }
         if (a.empty() || a.size() % 2 != 1)
             return kaytto();
         asetukset.siemen = 1;
-        std::string ulos;
+        std::string ulos, lukkari;
         double vertailuraja = 0;
         bool vertaa = false;
         for (size_t i = 1; i + 1 < a.size(); i += 2) {
@@ -115,6 +125,8 @@ static BenchKomento rekisteroi(
                 kelpaa = lueLuku(arvo, asetukset.sekunteja) && asetukset.sekunteja >= 0;
             else if (a[i] == "--out")
                 ulos = arvo;
+            else if (a[i] == "--from")
+                lukkari = arvo;
             else if (a[i] == "--empty-days-against")
                 kelpaa = vertaa = lueLuku(arvo, vertailuraja);
             else
@@ -122,6 +134,9 @@ static BenchKomento rekisteroi(
             if (!kelpaa)
                 return kaytto();
         }
+        // A timetable to start from is Start's alone.
+        if (!lukkari.empty() && asetukset.uusi)
+            return kaytto();
         AppData app;
         std::string virhe;
         if (!lataaProjektiTiedosto(a[0], app, virhe)) {
@@ -135,6 +150,13 @@ static BenchKomento rekisteroi(
         app.vainPerakkaisTunnit = true;
         if (yksiPaiva)
             std::printf("cannot_fit=%d\n", rajaaOpettajaYhteenPaivaan(app));
+        if (!lukkari.empty()) {
+            if (!lataaLukkariTiedosto(lukkari, app, virhe)) {
+                std::fprintf(stderr, "build: %s\n", virhe.c_str());
+                return 1;
+            }
+            std::printf("start_at_unavailable=%zu\n", osutVarattuinaAikoina(app).size());
+        }
 
         Viestit viestit;
         std::vector<int32_t> vertailu;
@@ -186,6 +208,9 @@ static BenchKomento rekisteroi(
         // The courses with lessons left without a time, and what holds them.
         for (const std::string& rivi : jaaneetRiveina(app, jaaneetAineet(app)))
             std::printf("left: %s\n", rivi.c_str());
+        // Lessons at a time marked unavailable for their teacher, a class or
+        // their classroom, which a run places again.
+        std::printf("at_unavailable=%zu\n", osutVarattuinaAikoina(app).size());
         // Every timetable the builder ends on must keep the hard rules.
         const KonfliktiTulos k = laskeKonfliktit(app, {true, true, true, true});
         std::printf("conflicts=%zu\n", k.rivit.size());

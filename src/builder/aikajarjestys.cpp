@@ -27,14 +27,9 @@ void kuvaaVaratut(std::vector<resurssi>& lista, const std::vector<int32_t>& kart
 JaksojenKartta teeAikajarjestys(const AppData& app)
 {
     const Viikko viikko = teeViikko(app);
-    // A week listed in time order, a time given twice right after its
-    // first, is built as it is: the builder reads the repeats where they
-    // stand. So is one the order below leaves in place.
-    const std::vector<ViikonJakso>& jaksot = viikko.jaksot;
-    const auto ajassaEnnen = [](const ViikonJakso& a, const ViikonJakso& b) {
-        return a.aikaNro < b.aikaNro;
-    };
-    if (std::is_sorted(jaksot.begin(), jaksot.end(), ajassaEnnen))
+    // Only a week whose ids are its places in time is built as it is; so is
+    // one the order below leaves in place.
+    if (viikko.aikajarjestyksessa())
         return {};
     const std::vector<int32_t> lahteet = viikko.aikajarjestys();
     bool paikallaan = true;
@@ -43,18 +38,32 @@ JaksojenKartta teeAikajarjestys(const AppData& app)
     if (paikallaan)
         return {};
 
-    // A period without a start of its own takes the time of the one listed
-    // before it on its day: in the new order it must still read the same.
+    // A period without a day word stands on the day of the one listed before
+    // it, which in time order may be another day's: in the copy it takes
+    // the word its day's periods have. A period without a start of its own
+    // takes the time of the one listed before it on its day. In the new
+    // order each must still read the same.
+    JaksojenKartta kartta;
     std::vector<resurssi> uusiLista;
     uusiLista.reserve(lahteet.size());
-    for (int32_t k : lahteet)
+    kartta.nimet.reserve(lahteet.size());
+    for (int32_t k : lahteet) {
         uusiLista.push_back(app.tuntiajat[size_t(k)]);
+        std::string nimi = uusiLista.back().apunimi.str();
+        if (paivaSana(nimi).empty())
+            for (const Paivaruni& runi : viikko.runit)
+                if (runi.paiva == viikko.ajat[size_t(k)].paiva && !runi.etuliite.empty()) {
+                    nimi = runi.etuliite + " " + nimi;
+                    uusiLista.back().apunimi = nimi;
+                    break;
+                }
+        kartta.nimet.push_back(std::move(nimi));
+    }
     const std::vector<JaksonAika> uudetAjat = jaksojenAjat(uusiLista, tunnetutPaivalistat(app));
     for (size_t j = 0; j < lahteet.size(); ++j)
         if (aikaAvain(uudetAjat[j]) != aikaAvain(viikko.ajat[size_t(lahteet[j])]))
             return {};
 
-    JaksojenKartta kartta;
     kartta.uudet.resize(lahteet.size());
     kartta.vanhat.resize(lahteet.size());
     for (size_t j = 0; j < lahteet.size(); ++j) {
@@ -73,6 +82,8 @@ void jarjestaJaksot(AppData& app, const JaksojenKartta& kartta)
     for (int32_t vanha : kartta.vanhat) {
         uusiLista.push_back(std::move(app.tuntiajat[size_t(vanha - 1)]));
         uusiLista.back().idnro = int32_t(uusiLista.size());
+        if (uusiLista.size() <= kartta.nimet.size())
+            uusiLista.back().apunimi = kartta.nimet[uusiLista.size() - 1];
     }
     app.tuntiajat = std::move(uusiLista);
     kuvaaVaratut(app.tuntiajat, kartta.uudet);

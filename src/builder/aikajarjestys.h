@@ -7,6 +7,7 @@
 #include "model/appdata.h"
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -19,15 +20,19 @@ struct JaksojenKartta {
     std::vector<int32_t> uudet;
     // Per ordered id - 1: the project's id.
     std::vector<int32_t> vanhat;
+    // Per ordered id - 1: the period's full name in the ordered copy, where
+    // one without a day word is given its day's.
+    std::vector<std::string> nimet;
 
     bool kaytossa() const { return !uudet.empty(); }
 };
 
 // The map that puts the periods of `app` in time order, stably, the ones
 // no lesson may take after all others: of two periods of one weekday and
-// start the one listed first stays the one usable. Empty when the list
-// already runs in either order, or when a period would be read at another
-// weekday or start in the new order.
+// start the one listed first stays the one usable. Empty when the week's
+// ids are its places in time already (Viikko::aikajarjestyksessa), when the
+// order leaves every period where it stands, or when a period would be
+// read at another weekday or start in the new order.
 JaksojenKartta teeAikajarjestys(const AppData& app);
 
 // The periods of `app` put in the map's order, ids renumbered by place, and

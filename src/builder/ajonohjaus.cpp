@@ -1,9 +1,11 @@
 #include "builder/ajonohjaus.h"
 
 #include "builder/aikajarjestys.h"
+#include "builder/jaaneet.h"
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 TikinToimi paataTikki(const TikinTiedot& t)
 {
@@ -23,6 +25,34 @@ TikinToimi paataTikki(const TikinTiedot& t)
     if (s.loppurutistustehty && !s.loppurutistuskesken)
         return TikinToimi::lopetaValmiina;
     return TikinToimi::eiMitaan;
+}
+
+void aloitaJaaneidenLaskenta(LaadinnanTila& tila, const std::vector<osuma>& osut)
+{
+    tila.jaaneita = jaaneita(osut, tila);
+    tila.vahitenJaaneita = std::numeric_limits<int32_t>::max();
+    tila.listauksiaIlmanVahempia = 0;
+    tila.lammityksenJaaneet = 0;
+}
+
+void aloitaAjonTila(LaadinnanTila& tila, const AppData& app, bool uusi)
+{
+    const std::vector<osuma>& osut = app.osut;
+    const int32_t varatuilla = uusi ? 0 : int32_t(osutVarattuinaAikoina(app).size());
+    tila.paras = {};
+    if (!uusi && !osut.empty()) {
+        if (varatuilla == 0)
+            muistaParas(osut, tila);
+        tila.hyvyyslukema = laskeListaus(osut, tila.terveysraja).keskiarvo;
+        tila.listattu = true;
+        // A squeeze of an earlier run says nothing of this one.
+        tila.loppurutistustehty = tila.loppurutistuskesken = false;
+    }
+    tila.lammitysOhi = !uusi && varatuilla == 0 && lukkariValmis(osut, tila);
+    tila.ilmanUuttaParasta = 0;
+    aloitaJaaneidenLaskenta(tila, osut);
+    tila.jaaneita += varatuilla;
+    tila.askelKoko = 0.0;
 }
 
 namespace
@@ -107,13 +137,8 @@ AjonTulos ajaJarjestetylla(AppData& app, const AjonAsetukset& asetukset,
     l.ilmoitaAlussa();
     Ajo ajo{app, asetukset, alku, tulos, tila, l};
 
-    // Start never leaves a worse timetable than the one it began with, and
-    // goes on with improvement steps when the timetable is complete.
-    if (!asetukset.uusi) {
-        muistaParas(app.osut, tila);
-        tila.lammitysOhi = true;
-    }
-
+    // Start never leaves a worse timetable than the one it began with.
+    aloitaAjonTila(tila, app, asetukset.uusi);
     if (asetukset.uusi)
         ajo.sukupolvi(true);
     for (;;) {

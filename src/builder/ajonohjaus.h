@@ -33,10 +33,27 @@ enum class TikinToimi {
 // the run like a stop.
 TikinToimi paataTikki(const TikinTiedot& t);
 
+// What Start and New Timetable set up alike as a run begins on the timetable
+// of `app` as it stands: the kept best (Start keeps the one it began from
+// unless the run finds a better one), the warm-up, and the count of lessons
+// left. Start goes straight to improvement steps only on a complete
+// timetable; on one with lessons left, or none at all, it warms up as New
+// Timetable does, and it goes on while the lessons it began without get
+// fewer. Lessons standing at a time marked unavailable (osutVarattuinaAikoina)
+// count as left: the generations place them again, and a timetable with
+// them is never kept as the best. Start also takes the mean of the
+// placements as its last listing, as the window shows it once the
+// timetable is open.
+void aloitaAjonTila(LaadinnanTila& tila, const AppData& app, bool uusi);
+// A run starts counting its lessons left afresh, from those `osut` leave
+// without a time now, so that a run begun on lessons left goes on placing
+// them.
+void aloitaJaaneidenLaskenta(LaadinnanTila& tila, const std::vector<osuma>& osut);
+
 struct AjonAsetukset {
     uint64_t siemen = 0;
     double terveysraja = 10.0;
-    bool uusi = true;               // New Timetable: start from scratch
+    bool uusi = true;               // New Timetable: start from scratch; else Start
     int64_t sukupolviaEnintaan = 0; // 0: no cap
     double sekunteja = 0;           // 0: no cap
     int64_t askeliaKerralla = 100;  // improvement steps in one generation

@@ -1,6 +1,7 @@
 // What keeps a school from ever being finished, found from the courses
 // before a build: more lessons than free periods, more blocks than days
-// under the one-day rule, a block that fits no day.
+// under the one-day rule, a block that fits no day or only across lunch.
+#include "builder/jaaneet.h"
 #include "builder/laadinta.h"
 #include "builder/sisainen.h"
 
@@ -36,11 +37,15 @@ void Laadinta::ilmoitaEsteet()
 
         if (app_.vainPerakkaisTunnit && kerrat > 1.0 && int64_t(kerrat) > int64_t(paivat.size()))
             tarkkailija_->eiValmistu(a.nimi, ValmistumisEste::liikaaKertoja);
-        bool mahtuu = false;
-        for (int32_t t = 1; t <= int32_t(jaksot_.size()) && !mahtuu; ++t)
+        bool mahtuu = false, yliLounaan = false;
+        for (int32_t t = 1; t <= int32_t(jaksot_.size()) && !mahtuu; ++t) {
             mahtuu = lohkoMahtuu(jaksot_, t, int32_t(pituus) - 1);
+            yliLounaan = yliLounaan || lohkoMahtuuYliLounaan(jaksot_, t, int32_t(pituus) - 1);
+        }
+        // A block that a day would hold but for its lunch break is told so.
         if (!mahtuu && !jaksot_.empty())
-            tarkkailija_->eiValmistu(a.nimi, ValmistumisEste::liianPitkaJakso);
+            tarkkailija_->eiValmistu(a.nimi, yliLounaan ? ValmistumisEste::lounasKatkaisee
+                                                        : ValmistumisEste::liianPitkaJakso);
     }
 
     auto vertaa = [&](const std::vector<resurssi>& lista,

@@ -42,6 +42,20 @@ void jarjestaSyyt(std::vector<JaamisenSyy>& syyt)
 
 } // namespace
 
+bool lohkoMahtuuYliLounaan(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa)
+{
+    const int32_t P = int32_t(jaksot.size());
+    if (t < 1 || lisa < 0 || int64_t(t) + lisa > P)
+        return false;
+    const ViikonJakso& eka = jaksot[size_t(t - 1)];
+    for (int32_t k = 0; k <= lisa; ++k) {
+        const ViikonJakso& j = jaksot[size_t(t - 1 + k)];
+        if (!j.kaytettava || j.paiva != eka.paiva || j.aikaNro != eka.aikaNro + k)
+            return false;
+    }
+    return true;
+}
+
 // The teacher, classes and classroom that have a lesson at the starts of
 // block b, and the days its course's lesson holds, as reasons.
 void Korjaaja::lisaaHaltijat(int32_t b, const TiiviitRivit& rivit, std::vector<JaamisenSyy>& syyt)
@@ -115,8 +129,14 @@ std::vector<JaamisenSyy> Korjaaja::jaamisenSyyt(int32_t b, const TiiviitRivit& r
     const std::vector<int32_t>& omat = alut(b);
     const int32_t alkuja = int32_t(omat.size());
     if (alkuja == 0) {
-        syyt.push_back(
-            {paivanAlkuja == 0 ? JaamisenSyy::eiMahdu : JaamisenSyy::varattu, 0, 0, paivanAlkuja});
+        JaamisenSyy::Laji laji = JaamisenSyy::varattu;
+        if (paivanAlkuja == 0) {
+            laji = JaamisenSyy::eiMahdu;
+            for (int32_t s = 1; s <= P_ && laji == JaamisenSyy::eiMahdu; ++s)
+                if (lohkoMahtuuYliLounaan(jaksot_, s, L.pituus - 1))
+                    laji = JaamisenSyy::lounas;
+        }
+        syyt.push_back({laji, 0, 0, paivanAlkuja});
         return syyt;
     }
 
@@ -135,7 +155,12 @@ std::vector<JaanytAine> Korjaaja::jaaneet(const TiiviitRivit& rivit)
     std::vector<std::set<int>> lajit;
     for (int32_t b = 0; b < int32_t(lohkot_.size()); ++b) {
         const Lohko& L = lohkot_[size_t(b)];
-        if (L.aika >= 1)
+        // A block that stands where the draw could not leave it (a time
+        // marked unavailable since, a clash) has its time all the same.
+        int32_t ajatta = 0;
+        for (int32_t k = 0; k < L.pituus; ++k)
+            ajatta += app_.osut[size_t(L.alku + k)].aikatauluID < 1;
+        if (L.aika >= 1 || ajatta == 0)
             continue;
         const osuma& o = app_.osut[size_t(L.alku)];
         const auto [kohta, uusi] = rivinAine.try_emplace(o.aineenID, tulos.size());
@@ -149,7 +174,7 @@ std::vector<JaanytAine> Korjaaja::jaaneet(const TiiviitRivit& rivit)
             lajit.emplace_back();
         }
         JaanytAine& a = tulos[kohta->second];
-        a.tunteja += L.pituus;
+        a.tunteja += ajatta;
         const int laji = L.yliPaivien ? 1 : alut(b).empty() ? 2 : 0;
         if (lajit[kohta->second].insert(laji).second) {
             const std::vector<JaamisenSyy> omat = jaamisenSyyt(b, rivit);
@@ -185,6 +210,23 @@ std::vector<JaanytAine> jaaneetAineet(const AppData& app)
 
 namespace
 {
+
+std::string ryhmatTekstina(const AppData& app, const std::vector<int32_t>& ryhmat)
+{
+    std::string teksti;
+    for (int32_t g : ryhmat) {
+        if (!teksti.empty())
+            teksti += ", ";
+        teksti += palautaNimi(app.ryh, g);
+    }
+    return teksti;
+}
+
+std::string opettajaTekstina(const AppData& app, int32_t ope)
+{
+    return ope > 0 ? taytaTeksti(tk_kielet::laadinta_jaanyt_ope(), {palautaNimi(app.opet, ope)})
+                   : tk_kielet::laadinta_jaanyt_eiopetta();
+}
 
 // One reason, localized.
 std::string syyTekstiksi(const AppData& app, const JaamisenSyy& s)
@@ -226,6 +268,9 @@ std::string syyTekstiksi(const AppData& app, const JaamisenSyy& s)
     case JaamisenSyy::eiMahdu:
         osa = tk_kielet::laadinta_este_jakso();
         break;
+    case JaamisenSyy::lounas:
+        osa = tk_kielet::laadinta_este_lounas();
+        break;
     case JaamisenSyy::varattu:
         osa = s.maara == 0 ? tk_kielet::laadinta_jaanyt_varattu_kaikki()
                            : taytaTeksti(tk_kielet::laadinta_jaanyt_varattu(),
@@ -236,6 +281,88 @@ std::string syyTekstiksi(const AppData& app, const JaamisenSyy& s)
 }
 
 } // namespace
+
+std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin)
+{
+    return osutVarattuinaAikoina(app, valinnoin, -1, 0);
+}
+
+int32_t resurssinOsutVarattuina(const AppData& app, int32_t laji, int32_t id)
+{
+    return id > 0 ? int32_t(osutVarattuinaAikoina(app, true, laji, id).size()) : 0;
+}
+
+std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin, int32_t laji,
+                                           int32_t id)
+{
+    std::vector<int32_t> tulos;
+    if (app.osut.empty() || app.tuntiajat.empty())
+        return tulos;
+    // Every period by the first one of its weekday and start.
+    const std::vector<int32_t> haltijat = teeViikko(app).haltijat();
+    const auto aika = [&](int32_t id) {
+        return id >= 1 && size_t(id) < haltijat.size() ? haltijat[size_t(id)] : 0;
+    };
+    using Merkit = std::map<int32_t, std::set<int32_t>>; // id -> its unavailable times
+    const auto merkit = [&](const std::vector<resurssi>& lista, bool tutki, int32_t oma) {
+        Merkit m;
+        if ((tutki || !valinnoin) && (laji < 0 || laji == oma))
+            for (const resurssi& r : lista)
+                if (r.idnro > 0 && !m.count(r.idnro) && (laji < 0 || r.idnro == id))
+                    for (int32_t a : r.varatutAjat)
+                        if (aika(a) > 0)
+                            m[r.idnro].insert(aika(a));
+        return m;
+    };
+    const Merkit opet = merkit(app.opet, app.tutkiOpeVaraukset, lajiOpettaja);
+    const Merkit ryhmat = merkit(app.ryh, app.tutkiRyhmaVaraukset, lajiRyhma);
+    const Merkit tilat = merkit(app.tilat, app.tutkiTilaVaraukset, lajiTila);
+    const auto varattu = [](const Merkit& m, int32_t id, int32_t t) {
+        const auto it = id > 0 ? m.find(id) : m.end();
+        return it != m.end() && it->second.count(t) > 0;
+    };
+    for (size_t i = 0; i < app.osut.size(); ++i) {
+        const osuma& o = app.osut[i];
+        const int32_t t = aika(o.aikatauluID);
+        if (t < 1)
+            continue;
+        bool on = varattu(opet, o.opettajanID, t) || varattu(tilat, o.paikanID, t);
+        for (int32_t g : o.ryhmanID)
+            on = on || varattu(ryhmat, g, t);
+        if (on)
+            tulos.push_back(int32_t(i));
+    }
+    return tulos;
+}
+
+std::vector<std::string> varatuillaRiveina(const AppData& app, const std::vector<int32_t>& osut)
+{
+    std::vector<JaanytAine> aineet;
+    std::map<int32_t, size_t> kohdat;
+    for (int32_t i : osut) {
+        if (i < 0 || size_t(i) >= app.osut.size())
+            continue;
+        const osuma& o = app.osut[size_t(i)];
+        const auto [kohta, uusi] = kohdat.try_emplace(o.aineenID, aineet.size());
+        if (uusi) {
+            JaanytAine a;
+            a.aineenID = o.aineenID;
+            a.nimi = palautaNimi(app.aineet, o.aineenID);
+            a.ryhmat = o.ryhmanID;
+            a.opettajanID = o.opettajanID;
+            aineet.push_back(std::move(a));
+        }
+        ++aineet[kohta->second].tunteja;
+    }
+    std::vector<std::string> rivit;
+    for (const JaanytAine& a : aineet)
+        rivit.push_back(
+            taytaTeksti(a.tunteja == 1 ? tk_kielet::laadinta_varatulla_aine_yksi()
+                                       : tk_kielet::laadinta_varatulla_aine(),
+                        {a.nimi, ryhmatTekstina(app, a.ryhmat),
+                         opettajaTekstina(app, a.opettajanID), std::to_string(a.tunteja)}));
+    return rivit;
+}
 
 PuuttuvatKurssit puuttuvatKurssit(const AppData& app)
 {
@@ -259,16 +386,8 @@ std::vector<std::string> jaaneetRiveina(const AppData& app, const std::vector<Ja
 {
     std::vector<std::string> rivit;
     for (const JaanytAine& a : aineet) {
-        std::string ryhmat;
-        for (int32_t g : a.ryhmat) {
-            if (!ryhmat.empty())
-                ryhmat += ", ";
-            ryhmat += palautaNimi(app.ryh, g);
-        }
-        const std::string ope = a.opettajanID > 0
-                                    ? taytaTeksti(tk_kielet::laadinta_jaanyt_ope(),
-                                                  {palautaNimi(app.opet, a.opettajanID)})
-                                    : tk_kielet::laadinta_jaanyt_eiopetta();
+        const std::string ryhmat = ryhmatTekstina(app, a.ryhmat);
+        const std::string ope = opettajaTekstina(app, a.opettajanID);
         std::string rivi =
             a.tunteja == 1
                 ? taytaTeksti(tk_kielet::laadinta_jaanyt_aine_yksi(), {a.nimi, ryhmat, ope})

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/appdata.h"
+#include "model/viikko.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ struct JaamisenSyy {
         varattu,     // the teacher, a class or the classroom is unavailable there
         paivatLoppu, // more blocks than the days with a start for them, one a day permitted
         eiMahdu,     // the block is longer than any day
+        lounas,      // the block fits a day only across its lunch break
     };
     Laji laji = opettaja;
     // The teacher, class or classroom; 0 for the day rule, unavailable times
@@ -41,11 +43,35 @@ struct JaanytAine {
     std::vector<JaamisenSyy> syyt;
 };
 
+// Does a block of lisa + 1 periods from period t (from 1) fit one day but
+// for the lunch break: within the week, usable, one after the other in time
+// on one day?
+bool lohkoMahtuuYliLounaan(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa);
+
 // Every course of the placements as they stand with a lesson left without a
 // time, in the order of its first such lesson. Reads the options' tests of
 // teachers, classes and classrooms and the one-a-day rule as the builder
 // does.
 std::vector<JaanytAine> jaaneetAineet(const AppData& app);
+
+// The placements standing at a time at which their teacher, one of their
+// classes or their classroom is marked unavailable, by position: a mark
+// made after the build, an opened timetable or a move kept by hand. With
+// `valinnoin`, each kind only while the builder's options test it (as the
+// builder places them again); else every mark. A time given twice in the
+// week is one time.
+std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin = true);
+// The same of one teacher, class or classroom's marks alone (laji
+// lajiOpettaja, lajiRyhma or lajiTila); every resource's with laji -1.
+std::vector<int32_t> osutVarattuinaAikoina(const AppData& app, bool valinnoin, int32_t laji,
+                                           int32_t id);
+// How many lessons stand at a time marked unavailable for the resource,
+// as the builder's options test them.
+int32_t resurssinOsutVarattuina(const AppData& app, int32_t laji, int32_t id);
+
+// One line per course of those placements, localized: its name, classes and
+// teacher and how many of its lessons stand so.
+std::vector<std::string> varatuillaRiveina(const AppData& app, const std::vector<int32_t>& osut);
 
 // The courses with no placement at all (left out when the placements were
 // made, or added since), and the periods a week they ask, each cut to the

@@ -43,11 +43,21 @@ void Laadinta::valmistelePaivat()
     const auto& ajat = app_.tuntiajat;
 
     // First periods and day prefixes of the day runs; only seven days fit
-    // the week's tables, the rest are left out.
+    // the week's tables, the rest are left out. The passes read ids as
+    // places in time: a week listed otherwise is built on its copy in time
+    // order (aikajarjestys.h), where the periods no lesson may take come
+    // after all others.
     std::fill(ekatunnit_.begin(), ekatunnit_.end(), 0);
     paivat_.clear();
     paivanLoput_.clear();
-    if (viikko.aikajarjestyksessa()) {
+    int32_t kaytettavia = 0; // one past the last usable period's id
+    bool paikoillaan = true;
+    for (size_t k = 0; k < viikko.jaksot.size(); ++k)
+        if (viikko.jaksot[k].kaytettava) {
+            paikoillaan = paikoillaan && viikko.jaksot[k].aikaNro == int32_t(k);
+            kaytettavia = int32_t(k) + 1;
+        }
+    if (paikoillaan) {
         paivaRuneja_ = int32_t(viikko.runit.size());
         for (size_t r = 0; r < viikko.runit.size(); ++r) {
             const int32_t id = ajat[size_t(viikko.runit[r].alku)].idnro;
@@ -59,10 +69,8 @@ void Laadinta::valmistelePaivat()
                 paivanLoput_.push_back(id);
         }
         if (paivanLoput_.size() < paivat_.size())
-            paivanLoput_.push_back(int32_t(ajat.size()) + 1);
+            paivanLoput_.push_back(kaytettavia + 1);
         std::copy(ekatunnit_.begin(), ekatunnit_.end(), muoto_.ekatAjat.begin());
-    } else {
-        valmisteleSekaisinPaivat(viikko);
     }
 
     paivaNimia_ = viikko.paivaNimia;
@@ -71,6 +79,12 @@ void Laadinta::valmistelePaivat()
     // the week numbers its days: the day-shape terms then hold whatever
     // language the weekday list is in. Days past the seventh take no part.
     jaksot_ = viikko.jaksot;
+    // A week that is still out of time order here was never put in order
+    // (aikajarjestys.h): its ids are no places in time, so no lesson takes
+    // one of them, since a clash would be worse than a lesson left out.
+    if (!paikoillaan)
+        for (JaksonTiedot& j : jaksot_)
+            j.kaytettava = false;
     paivaAvaimia_ = viikko.paivaAvaimia;
     muoto_.paivaNumero.assign(size_t(paivaAvaimia_), 0);
     tyhjiaPaivia_ = false;
@@ -82,38 +96,6 @@ void Laadinta::valmistelePaivat()
         if (d == 0 && j.paiva != 0 && j.paivaNro <= viikonpaivia)
             d = j.paivaNro;
         muoto_.viikonPaivat[size_t(d)] = d > 0;
-    }
-}
-
-// A week read out of order or with a time twice: its days are those of the
-// period table, each from its lowest to its highest usable period id. A
-// day's ids may then hold another day's periods, so the passes that walk a
-// day's ids check each period's day as well.
-void Laadinta::valmisteleSekaisinPaivat(const Viikko& viikko)
-{
-    paivaRuneja_ = 0;
-    muoto_.ekatAjat.fill(0);
-    std::array<int32_t, viikonpaivia> vikat{};
-    for (size_t k = 0; k < viikko.jaksot.size(); ++k) {
-        const ViikonJakso& j = viikko.jaksot[k];
-        paivaRuneja_ = std::max(paivaRuneja_, j.paivaNro);
-        if (!j.kaytettava || j.paivaNro < 1 || j.paivaNro > viikonpaivia)
-            continue;
-        const size_t d = size_t(j.paivaNro - 1);
-        if (ekatunnit_[d] == 0)
-            ekatunnit_[d] = int32_t(k) + 1;
-        vikat[d] = int32_t(k) + 1;
-        if (muoto_.ekatAjat[d] == 0 || j.aikaNro + 1 < muoto_.ekatAjat[d])
-            muoto_.ekatAjat[d] = j.aikaNro + 1;
-    }
-    int32_t paivia = 0;
-    for (int32_t d = 0; d < viikonpaivia; ++d)
-        if (ekatunnit_[size_t(d)] > 0)
-            paivia = d + 1;
-    for (int32_t d = 0; d < paivia; ++d) {
-        const int32_t eka = ekatunnit_[size_t(d)];
-        paivat_.push_back(eka > 0 ? viikko.jaksot[size_t(eka - 1)].paiva : 0);
-        paivanLoput_.push_back(eka > 0 ? vikat[size_t(d)] + 1 : 0);
     }
 }
 

@@ -118,14 +118,6 @@ struct LaadinnanTila {
 // Listings in a row without fewer lessons left after which a run at its
 // limit ends with the lessons it could not place.
 inline constexpr int32_t jaaneitaYritetaan = 20;
-// A run starts counting its lessons left afresh.
-inline void aloitaJaaneidenLaskenta(LaadinnanTila& tila)
-{
-    tila.jaaneita = 0;
-    tila.vahitenJaaneita = std::numeric_limits<int32_t>::max();
-    tila.listauksiaIlmanVahempia = 0;
-    tila.lammityksenJaaneet = 0;
-}
 // The run may end at its limit: every lesson the week could hold has a
 // time, or the run has stopped placing more.
 inline bool jaaneetLoppuun(const LaadinnanTila& tila)
@@ -255,7 +247,6 @@ class Laadinta
     // the placements stay the same ones.
     const TiiviitRivit& tiiviitRivit();
     void valmistelePaivat();
-    void valmisteleSekaisinPaivat(const Viikko& viikko);
     void pisteytaAikajanat();
     void pisteytaAinePaivat();
     void ilmoitaEsteet();

@@ -1,6 +1,8 @@
 #include "builder/laadintahuomiot.h"
 
+#include "builder/aikajarjestys.h"
 #include "builder/jaaneet.h"
+#include "builder/laadinta.h"
 #include "model/appdata.h"
 #include "texts/taytto.h"
 #include "texts/tk_kielet.h"
@@ -61,6 +63,8 @@ std::string esteeksi(ValmistumisEste syy)
         return tk_kielet::laadinta_este_kerrat();
     case ValmistumisEste::liianPitkaJakso:
         return tk_kielet::laadinta_este_jakso();
+    case ValmistumisEste::lounasKatkaisee:
+        return tk_kielet::laadinta_este_lounas();
     }
     return {};
 }
@@ -87,6 +91,30 @@ void lisaaOhitetut(const LaadinnanHuomiot& h, std::vector<std::string>& rivit)
 
 } // namespace
 
+LaadinnanHuomiot teeLaadinnanHuomiot(const AppData& app)
+{
+    LaadinnanHuomiot h;
+    HuomioidenKeraaja keraaja(h);
+    AppData kopio = app;
+    // One builder tells both, on the week in time order; the names it
+    // gives are of courses and resources, which the order leaves as they are.
+    ajaAikajarjestyksessa(kopio, [&](AppData& a) {
+        LaadinnanTila tila;
+        Laadinta l(a, tila, nullptr, &keraaja);
+        l.ilmoitaAlussa();
+        h.jaaneet = jaaneetRiveina(a, l.jaaneet());
+    });
+    lisaaVaratuilla(app, h);
+    return h;
+}
+
+void lisaaVaratuilla(const AppData& app, LaadinnanHuomiot& h)
+{
+    const std::vector<int32_t> osut = osutVarattuinaAikoina(app);
+    h.varatuilla = int32_t(osut.size());
+    h.varatuillaAineet = varatuillaRiveina(app, osut);
+}
+
 std::string huomiotTekstina(const LaadinnanHuomiot& h)
 {
     std::vector<std::string> rivit;
@@ -98,6 +126,11 @@ std::string huomiotTekstina(const LaadinnanHuomiot& h)
             rivit.push_back(std::to_string(luku) + tk_kielet::laadinta_liikaa_paivia());
     if (h.sisainenVirhe)
         rivit.push_back(tk_kielet::laadinta_sisainen_virhe());
+    if (h.varatuilla > 0)
+        rivit.push_back(maaranTeksti(h.varatuilla, tk_kielet::laadinta_varatulla_otsikko_yksi(),
+                                     tk_kielet::laadinta_varatulla_otsikko()));
+    for (const std::string& rivi : h.varatuillaAineet)
+        rivit.push_back("    " + rivi);
     if (!h.jaaneet.empty())
         rivit.push_back(tk_kielet::laadinta_jaaneet_otsikko());
     for (const std::string& rivi : h.jaaneet)

@@ -21,7 +21,43 @@ struct LaadinnanHuomiot {
     std::vector<std::pair<LaadintaVaroitus, int32_t>> varoitukset;
     bool sisainenVirhe = false;
     std::vector<std::string> jaaneet;
+    // The lessons standing at a time marked unavailable for their teacher,
+    // a class or their classroom, and their courses, one line each.
+    int32_t varatuilla = 0;
+    std::vector<std::string> varatuillaAineet;
 };
+
+// Sets the notes' lessons at unavailable times from the placements.
+void lisaaVaratuilla(const AppData& app, LaadinnanHuomiot& h);
+
+// Gathers what a builder tells of the courses and the week into notes.
+class HuomioidenKeraaja : public LaadinnanTarkkailija
+{
+  public:
+    explicit HuomioidenKeraaja(LaadinnanHuomiot& huomiot) : h_(huomiot) {}
+    void aineOhitettu(const std::string& nimi, AineenOhitus syy) override
+    {
+        h_.ohitetut.emplace_back(nimi, syy);
+    }
+    void varoitus(LaadintaVaroitus laji, int32_t luku) override
+    {
+        h_.varoitukset.emplace_back(laji, luku);
+    }
+    void eiValmistu(const std::string& nimi, ValmistumisEste syy) override
+    {
+        h_.esteet.emplace_back(nimi, syy);
+    }
+
+  private:
+    LaadinnanHuomiot& h_;
+};
+
+// The notes of the project and its timetable as they stand: what a build
+// started now would tell first of the courses and the week, and the courses
+// with lessons without a time in the placements, each with its true count,
+// and those with lessons at a time marked unavailable.
+// No fault: that belongs to the run that met it.
+LaadinnanHuomiot teeLaadinnanHuomiot(const AppData& app);
 
 // The notes, one per line, in the user's language; empty when there are none.
 std::string huomiotTekstina(const LaadinnanHuomiot& h);

@@ -36,6 +36,7 @@ enum class ValmistumisEste {
     tilallaLiikaa,     // a classroom likewise
     liikaaKertoja,     // a course has more lesson blocks than days while the one-day rule is on
     liianPitkaJakso,   // a course's lesson block is longer than any day
+    lounasKatkaisee,   // it fits a day only across that day's lunch break
 };
 
 enum class LaadintaVaroitus {

@@ -1,5 +1,6 @@
 #include "shell/projektidokumentti.h"
 
+#include "builder/jaaneet.h"
 #include "builder/laadinta.h"
 #include "display/muutospino.h"
 #include "display/tilavalikko.h"
@@ -196,6 +197,18 @@ void kerroKorjauksesta(const ViiteKorjaus& k)
                korjauksenRivit(k)));
 }
 
+// Lessons of the timetable standing at a time marked unavailable since it
+// was built: the next build gives them another time, and the planner is
+// told so before relying on them.
+void kerroVaratuista()
+{
+    const size_t n = osutVarattuinaAikoina(App()).size();
+    if (n > 0)
+        dialogit::naytaViesti(
+            teksti(n == 1 ? tk_kielet::lukkari_varatulla_yksi()
+                          : taytaTeksti(tk_kielet::lukkari_varatulla(), {std::to_string(n)})));
+}
+
 } // namespace
 
 void Projektidokumentti::lukkariLuettu(const ViiteKorjaus& k)
@@ -207,6 +220,7 @@ void Projektidokumentti::lukkariLuettu(const ViiteKorjaus& k)
         ilmoita(MuutosLaji::resurssit, nullptr, -1, false, true, lajiOpettaja);
     ilmoita(MuutosLaji::osut, nullptr, -1, true);
     kerroKorjauksesta(k);
+    kerroVaratuista();
 }
 
 bool Projektidokumentti::tuoLukkari(TiedostoYmparisto& ymp)

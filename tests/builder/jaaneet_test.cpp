@@ -7,6 +7,7 @@
 #include "model/tiedostot.h"
 #include "support/koulugeneraattori.h"
 #include "support/yhdenpaivanopettaja.h"
+#include "texts/tk_kielet.h"
 
 #include <gtest/gtest.h>
 
@@ -148,4 +149,34 @@ TEST(BlocksThatCannotAllFit, EachReasonSaysWhatHoldsTheBlock)
     const std::string rivi = jaaneetRiveina(app, toinen)[0];
     EXPECT_NE(rivi.find("teacher Virtanen holds every period it could take"), std::string::npos)
         << rivi;
+}
+
+// A block that a day would hold but for its lunch break is named for the
+// lunch break; one longer than any day for its length.
+TEST(BlocksThatCannotAllFit, ALunchBreakThatCutsTheBlockIsNamed)
+{
+    struct Tapaus {
+        int32_t pituus;
+        std::string syy;
+    };
+    for (const Tapaus& t : {Tapaus{3, tk_kielet::laadinta_este_lounas()},
+                            Tapaus{5, tk_kielet::laadinta_este_jakso()}}) {
+        SCOPED_TRACE(t.pituus);
+        // Five days of four periods, lunch after the second.
+        AppData app = viikko(5, 4, "02-03");
+        app.opet = {teeResurssi(lajiOpettaja, 1)};
+        app.ryh = {teeResurssi(lajiRyhma, 1)};
+        opetusaine a = teeKurssi("Pitka", 1, {1}, 0, t.pituus, 1);
+        a.idnro = 1;
+        a.tuntiaKerrallaan = t.pituus;
+        a.kerratKokoJaksoaKohti = 1;
+        app.aineet = {a};
+        AjonAsetukset asetukset;
+        asetukset.siemen = 1;
+        asetukset.sukupolviaEnintaan = 3;
+        ajaLaadinta(app, asetukset);
+        const std::vector<std::string> rivit = jaaneetRiveina(app, jaaneetAineet(app));
+        ASSERT_EQ(rivit.size(), 1u);
+        EXPECT_NE(rivit[0].find(": " + t.syy), std::string::npos) << rivit[0];
+    }
 }

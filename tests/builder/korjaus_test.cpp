@@ -261,7 +261,8 @@ TEST(Obstacles, ReportedByName)
     app.ryh[1].varatutAjat = {1, 2, 3, 4, 5, 99};
     app.aineet = {
         kurssi(1, {1}, 1, 21),   // teacher 1 and class 1: 21 lessons in 20 periods and days
-        kurssi(2, {2}, 2, 5, 3), // a block of three fits no half-day
+        kurssi(2, {2}, 2, 5, 3), // a block of three fits no half-day: lunch cuts it
+        kurssi(5, {1}, 0, 1, 5), // a block of five fits no day at all
         kurssi(3, {2}, 2, 1),    // class 2: 15 + 1 lessons in 15 free periods
         kurssi(4, {1, 2}, 0, 6), // six lessons a week, one a day, in five days
     };
@@ -274,7 +275,8 @@ TEST(Obstacles, ReportedByName)
                          {"R1", E::opettajallaLiikaa},
                          {"R1", E::ryhmallaLiikaa},
                          {"R2", E::ryhmallaLiikaa},
-                         {"K2", E::liianPitkaJakso},
+                         {"K2", E::lounasKatkaisee},
+                         {"K5", E::liianPitkaJakso},
                          {"K1", E::liikaaKertoja},
                          {"K4", E::liikaaKertoja},
                      }));

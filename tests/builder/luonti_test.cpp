@@ -1,5 +1,6 @@
 // Placement creation, unplacing, day lists and the placement list's sums.
 #include "apu.h"
+#include "builder/aikajarjestys.h"
 #include "builder/laadinta.h"
 
 #include <gtest/gtest.h>
@@ -154,15 +155,18 @@ TEST(DayLists, WeekdaysAndFirstPeriods)
     EXPECT_EQ(l2.ekatunnit(), (std::vector<int32_t>{1, 3, 0, 0, 0, 0, 0}));
     EXPECT_EQ(l2.paivat(), (std::vector<int32_t>{1, 2}));
 
-    // Tuesday's periods listed before Monday's: the days are still Monday
-    // and Tuesday.
+    // Tuesday's periods listed before Monday's: the build runs on the week
+    // put in time order, whose days are Monday and Tuesday again.
     AppData kaanteinen = viikko(2, 2);
     std::rotate(kaanteinen.tuntiajat.begin(), kaanteinen.tuntiajat.begin() + 2,
                 kaanteinen.tuntiajat.end());
     for (size_t k = 0; k < kaanteinen.tuntiajat.size(); ++k)
         kaanteinen.tuntiajat[k].idnro = int32_t(k) + 1;
+    const JaksojenKartta kartta = teeAikajarjestys(kaanteinen);
+    EXPECT_EQ(kartta.vanhat, (std::vector<int32_t>{3, 4, 1, 2}));
+    jarjestaJaksot(kaanteinen, kartta);
     Laadinta l3(kaanteinen, tila);
-    EXPECT_EQ(l3.ekatunnit(), (std::vector<int32_t>{3, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(l3.ekatunnit(), (std::vector<int32_t>{1, 3, 0, 0, 0, 0, 0}));
     EXPECT_EQ(l3.paivat(), (std::vector<int32_t>{1, 2}));
 }
 

@@ -2,6 +2,7 @@
 // higher limit gives a better timetable that keeps the hard rules, the mean
 // of the accepted timetable never falls, and a seed still fixes the result.
 #include "apu.h"
+#include "builder/aikajarjestys.h"
 #include "builder/ajonohjaus.h"
 #include "builder/arpoja.h"
 #include "builder/parannus.h"
@@ -191,6 +192,9 @@ TEST(Improvement, MovesThatEmptyOrFillADayRescoreAsAFullRescore)
                 osumaAt(app, 1 + (k * 8 + 2 * g) % 40, 100 + 10 * g + k, {g}, 10 + 1 + (g + k) % 6);
         osumaAt(app, 8, 200, {1, 2}, 11);
         osumaAt(app, 24, 201, {3, 4, 5, 6}, 12);
+        // Built, as every build is, on the week in time order, where
+        // Monday's periods given again come last.
+        jarjestaJaksot(app, teeAikajarjestys(app));
         LaadinnanTila tila;
         Laadinta l(app, tila);
         ASSERT_TRUE(l.aloitaOsaPisteytys());

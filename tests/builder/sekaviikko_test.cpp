@@ -294,3 +294,30 @@ TEST(MixedWeek, TheKeptBestTimetableFollowsTheOrderedWeekAndComesBack)
         EXPECT_EQ(tila.paras.kuva.aika, ajat);
     }
 }
+
+// A morning period without a day word listed after its day's others: in
+// time order it comes first on its day, after another day's last, and the
+// ordered copy still reads it on its own day and start, so the builder's
+// days hold every period where the week has it.
+TEST(MixedWeek, APeriodWithoutADayWordKeepsItsDayInTimeOrder)
+{
+    AppData app;
+    app.g_paivalista_taysi = testiviikko::paivatSuomeksi;
+    testiviikko::lisaaNimilla(
+        app, {"Ma 8:00—8:45", "Ma 9:00—9:45", "Ti 8:00—8:45", "Ti 9:00—9:45", "7:05—7:50"});
+    const std::vector<JaksonAika> ajat = jaksojenAjat(app);
+    ASSERT_EQ(ajat[4].paiva, ajat[2].paiva); // on Tuesday, at 7:05
+
+    const JaksojenKartta kartta = teeAikajarjestys(app);
+    ASSERT_TRUE(kartta.kaytossa());
+    EXPECT_EQ(kartta.vanhat, (std::vector<int32_t>{1, 2, 5, 3, 4}));
+    AppData jarjestetty = app;
+    jarjestaJaksot(jarjestetty, kartta);
+    const std::vector<JaksonAika> uudet = jaksojenAjat(jarjestetty);
+    for (size_t j = 0; j < uudet.size(); ++j)
+        EXPECT_EQ(aikaAvain(uudet[j]), aikaAvain(ajat[size_t(kartta.vanhat[j] - 1)])) << j;
+    EXPECT_TRUE(teeViikko(jarjestetty).aikajarjestyksessa());
+    LaadinnanTila tila;
+    Laadinta l(jarjestetty, tila);
+    EXPECT_EQ(l.ekatunnit(), (std::vector<int32_t>{1, 3, 0, 0, 0, 0, 0}));
+}

@@ -124,7 +124,7 @@ TEST(ProgramTexts, FinnishTableCoversExactlyTheKnownKeys)
     std::set<std::string> tunnetut;
     for (const auto& t : tekstihaku::tunnetutTekstit())
         EXPECT_TRUE(tunnetut.insert("tk_kielet." + std::string(t.avain)).second) << t.avain;
-    EXPECT_EQ(tunnetut.size(), 407u);
+    EXPECT_EQ(tunnetut.size(), 416u);
 
     for (const auto& [avain, teksti] : *taulu)
         EXPECT_TRUE(tunnetut.count(avain)) << "unknown key in fi.txt: " << avain;

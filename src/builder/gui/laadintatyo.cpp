@@ -2,21 +2,21 @@
 
 #include "builder/aikajarjestys.h"
 #include "builder/jaaneet.h"
+#include "builder/laadintahuomiot.h"
 
 #include <QMetaObject>
 #include <QThreadPool>
 
-#include <algorithm>
 #include <exception>
 #include <limits>
 
 namespace
 {
 
-class Valittaja : public LaadinnanTarkkailija
+class Valittaja : public HuomioidenKeraaja
 {
   public:
-    Valittaja(TyonEdistyminen& e, TyonTulos& t) : e_(e), t_(t) {}
+    Valittaja(TyonEdistyminen& e, TyonTulos& t) : HuomioidenKeraaja(t.huomiot), e_(e), t_(t) {}
     void tila(TilaSana sana, const std::string& jalkiliite) override
     {
         std::lock_guard<std::mutex> l(e_.lukko);
@@ -32,18 +32,6 @@ class Valittaja : public LaadinnanTarkkailija
         e_.edistyminenUusi = true;
     }
     void virhe(const std::string& viesti) override { t_.virheet.push_back(viesti); }
-    void aineOhitettu(const std::string& nimi, AineenOhitus syy) override
-    {
-        t_.ohitetut.emplace_back(nimi, syy);
-    }
-    void varoitus(LaadintaVaroitus laji, int32_t luku) override
-    {
-        t_.varoitukset.emplace_back(laji, luku);
-    }
-    void eiValmistu(const std::string& nimi, ValmistumisEste syy) override
-    {
-        t_.esteet.emplace_back(nimi, syy);
-    }
 
   private:
     TyonEdistyminen& e_;
@@ -91,9 +79,8 @@ TyonTulos ajaTyo(TyonPyynto& p)
             break;
         }
         // Named by course and resource, so the ordered week may stand.
-        const auto ajaton = [](const osuma& o) { return o.aikatauluID < 1; };
-        if (std::any_of(kopio.osut.begin(), kopio.osut.end(), ajaton))
-            tulos.jaaneet = jaaneetRiveina(kopio, jaaneetAineet(kopio));
+        tulos.huomiot.jaaneet = jaaneetRiveina(kopio, l.jaaneet());
+        lisaaVaratuilla(kopio, tulos.huomiot);
     };
     try {
         ajaAikajarjestyksessa(p.kopio, aja, &p.tila);
@@ -106,23 +93,6 @@ TyonTulos ajaTyo(TyonPyynto& p)
         tulos.poikkeus = "error";
     }
     tulos.tila = p.tila;
-    return tulos;
-}
-
-TyonTulos alkuilmoitukset(const AppData& app)
-{
-    TyonTulos tulos;
-    TyonEdistyminen varalla;
-    Valittaja valittaja(varalla, tulos);
-    // The notes read the records and the week, never the placements.
-    AppData kopio = app;
-    kopio.osut.clear();
-    ajaAikajarjestyksessa(kopio, [&](AppData& a) {
-        LaadinnanTila tila;
-        Laadinta l(a, tila, nullptr, &valittaja);
-        l.ilmoitaAlussa();
-    });
-    tulos.ilmoitettu = true;
     return tulos;
 }
 

@@ -6,6 +6,7 @@
 
 #include "builder/gui/osumalistamalli.h"
 #include "builder/laadinta.h"
+#include "builder/laadintahuomiot.h"
 #include "builder/tarkkailija.h"
 
 #include <QObject>
@@ -40,13 +41,11 @@ struct TyonTulos {
     std::vector<osuma> osut;
     LaadinnanTila tila;
     std::vector<std::string> virheet;
-    std::vector<std::pair<std::string, AineenOhitus>> ohitetut;
-    std::vector<std::pair<std::string, ValmistumisEste>> esteet;
-    std::vector<std::pair<LaadintaVaroitus, int32_t>> varoitukset;
-    bool ilmoitettu = false; // the step reported what a build's start tells (above)
-    // The courses with lessons this step left without a time, one line each;
-    // empty when every placement has one.
-    std::vector<std::string> jaaneet;
+    // What the step told of the courses and the week, when it told what a
+    // build's start tells (ilmoitettu), and the courses with lessons it left
+    // without a time, one line each; no fault, which virheet carry.
+    LaadinnanHuomiot huomiot;
+    bool ilmoitettu = false;
     std::string poikkeus; // not empty: the step ended on an exception, osut are not to be used
 };
 
@@ -65,11 +64,6 @@ std::vector<ListaRivi> teeListaRivit(const std::vector<osuma>& osut);
 
 // Runs one step in the calling thread; the worker and the tests use it.
 TyonTulos ajaTyo(TyonPyynto& pyynto);
-
-// What a build of the project as it stands would report at its start
-// (ohitetut, esteet, varoitukset), with no step run: short enough for the
-// main thread.
-TyonTulos alkuilmoitukset(const AppData& app);
 
 // Lives for the whole run, so a worker never signals through an object that a
 // closed window took along.

@@ -347,6 +347,8 @@ void lukkarinLuonti::Event_Open()
     }
     otaPisteytysJonosta();
     aktivointilistaus();
+    // A timetable opened with lessons left is counted and named at once.
+    naytaHuomiotProjektista();
     ikkunaAvattuKokonaan_ = true;
 }
 

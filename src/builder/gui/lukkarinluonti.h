@@ -131,6 +131,9 @@ class lukkarinLuonti : public tkIkkuna
     // once, when saaAvata.
     void naytaHuomiot(bool saaAvata);
     void huomiotMuutoksenJalkeen(const Muutos& m);
+    // The notes and the status line's count made afresh from the project and
+    // the timetable, once there is a timetable or a run has told anything.
+    void naytaHuomiotProjektista();
     // The status line's count of the periods of courses with no lesson and of
     // the lessons without a time; empty when nothing is missing.
     QString jaamisTeksti() const;

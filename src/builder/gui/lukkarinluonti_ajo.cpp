@@ -108,16 +108,9 @@ void lukkarinLuonti::aloitaAjo(bool uusi)
     asetaMuidenKayttoOikeudet(true);
     alkuaika_ = kello();
     tila_.siemen = uusiSiemen();
-    // Start keeps the timetable it began from unless the run finds a better one.
-    tila_.paras = {};
-    if (!uusi)
-        muistaParas(App().osut, tila_);
-    // New Timetable warms up with whole generations; Start improves the
-    // timetable it has when that is complete.
-    tila_.lammitysOhi = !uusi;
-    tila_.ilmanUuttaParasta = 0;
-    aloitaJaaneidenLaskenta(tila_);
-    tila_.askelKoko = 0.0;
+    // As tuntikaari-bench build runs it: Start improves the timetable it has
+    // when that is complete, and otherwise warms up as New Timetable does.
+    aloitaAjonTila(tila_, App(), uusi);
     parasPalautettu_ = false;
     lukkarilooppikaynnissa_ = true;
     ilmoitaSeuraavassa_ = true;

@@ -10,7 +10,6 @@
 #include "shell/qteksti.h"
 #include "shell/virheraportit.h"
 
-#include "builder/jaaneet.h"
 #include "builder/laadintahuomiot.h"
 #include "model/appdata.h"
 #include "texts/tk_kielet.h"
@@ -20,21 +19,22 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include <algorithm>
-
 void lukkarinLuonti::otaHuomiot(const TyonTulos& tulos)
 {
-    if (tulos.ilmoitettu) {
-        huomiotTila_.ohitetut = tulos.ohitetut;
-        huomiotTila_.esteet = tulos.esteet;
-        huomiotTila_.varoitukset = tulos.varoitukset;
+    // What the courses and the week give, only the first step of a build
+    // tells; every step tells what it left without a time.
+    const LaadinnanHuomiot ennen = huomiotTila_;
+    huomiotTila_ = tulos.huomiot;
+    if (!tulos.ilmoitettu) {
+        huomiotTila_.ohitetut = ennen.ohitetut;
+        huomiotTila_.esteet = ennen.esteet;
+        huomiotTila_.varoitukset = ennen.varoitukset;
     }
     // A fault's code goes to the console; the notes say once what to do.
     for (const std::string& v : tulos.virheet)
         if (naytetytVirheet_.insert(v).second)
             DBCModule::TellConsole(teksti(v));
     huomiotTila_.sisainenVirhe = !naytetytVirheet_.empty();
-    huomiotTila_.jaaneet = tulos.jaaneet;
     naytaHuomiot(true);
 }
 
@@ -62,35 +62,33 @@ void lukkarinLuonti::naytaHuomiot(bool saaAvata)
     }
 }
 
-void lukkarinLuonti::huomiotMuutoksenJalkeen(const Muutos& m)
+void lukkarinLuonti::huomiotMuutoksenJalkeen(const Muutos&)
 {
     // A run's end counts everything itself.
     if (lukkarilooppikaynnissa_ || lopeta_ || tyoKaynnissa())
         return;
-    if (lopputilaNakyvissa_) {
-        const QString jaaneita = jaamisTeksti();
-        if (!jaaneita.isEmpty()) {
-            menossa_->setText(jaaneita);
-            jaaneitaNakyvissa_ = true;
-        } else if (jaaneitaNakyvissa_) {
-            // Nothing is missing any more, but no run made it so.
-            menossa_->clear();
-            lopputilaNakyvissa_ = jaaneitaNakyvissa_ = false;
-        }
-    }
-    if (huomiot_->isHidden())
+    naytaHuomiotProjektista();
+}
+
+void lukkarinLuonti::naytaHuomiotProjektista()
+{
+    // Before any build and without a timetable there is nothing to tell.
+    if (App().osut.empty() && huomiot_->isHidden() && !lopputilaNakyvissa_)
         return;
-    // The lessons and the fault were the last run's; what the courses and
-    // the week give, a build of the project as it is now would tell again.
-    huomiotTila_.jaaneet.clear();
-    huomiotTila_.sisainenVirhe = false;
-    if (m.laji != MuutosLaji::osut) {
-        TyonTulos t = alkuilmoitukset(App());
-        huomiotTila_.ohitetut = std::move(t.ohitetut);
-        huomiotTila_.esteet = std::move(t.esteet);
-        huomiotTila_.varoitukset = std::move(t.varoitukset);
-    }
+    // The fault was the last run's; the rest is made afresh from the
+    // project and the timetable as they are now, so a cause mended leaves
+    // the others named and nothing that is gone stays.
+    huomiotTila_ = teeLaadinnanHuomiot(App());
     naytaHuomiot(false);
+    const QString jaaneita = jaamisTeksti();
+    if (!jaaneita.isEmpty()) {
+        menossa_->setText(jaaneita);
+        lopputilaNakyvissa_ = jaaneitaNakyvissa_ = true;
+    } else if (jaaneitaNakyvissa_) {
+        // Nothing is missing any more, but no run made it so.
+        menossa_->clear();
+        lopputilaNakyvissa_ = jaaneitaNakyvissa_ = false;
+    }
 }
 
 QString lukkarinLuonti::jaamisTeksti() const
@@ -103,10 +101,10 @@ void lukkarinLuonti::naytaLopputila()
     // The kept best put back has other lessons without a time than the last
     // step had.
     if (parasPalautettu_) {
-        const auto ajaton = [](const osuma& o) { return o.aikatauluID < 1; };
-        huomiotTila_.jaaneet.clear();
-        if (std::any_of(App().osut.begin(), App().osut.end(), ajaton))
-            huomiotTila_.jaaneet = jaaneetRiveina(App(), jaaneetAineet(App()));
+        const LaadinnanHuomiot h = teeLaadinnanHuomiot(App());
+        huomiotTila_.jaaneet = h.jaaneet;
+        huomiotTila_.varatuilla = h.varatuilla;
+        huomiotTila_.varatuillaAineet = h.varatuillaAineet;
         naytaHuomiot(false);
     }
     const QString jaaneita = jaamisTeksti();

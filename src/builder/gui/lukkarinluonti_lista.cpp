@@ -197,7 +197,10 @@ void lukkarinLuonti::ContextualMenu1_Action(const QString& kohta)
         const int32_t id = malli_->rivi(rivi).osumaID();
         const qsizetype erotin = kohta.indexOf(QStringLiteral(" |"));
         const int32_t aika = kokonaisluvuksi(alkuarvo(erotin < 0 ? kohta : kohta.left(erotin)));
-        if (Projektidokumentti::instanssi().asetaOsumanAika(id, aika, this))
+        if (Projektidokumentti::instanssi().asetaOsumanAika(id, aika, this)) {
             listaayksirivi(rivi, id);
+            // Counted and named afresh, as after another window's change.
+            huomiotMuutoksenJalkeen(Muutos{});
+        }
     });
 }

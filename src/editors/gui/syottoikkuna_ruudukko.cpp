@@ -2,12 +2,15 @@
 // available) and the list of courses that use the resource shown.
 #include "editors/gui/syottoikkuna.h"
 
+#include "builder/jaaneet.h"
 #include "editors/resurssimuokkaus.h"
 #include "editors/resurssinaineet.h"
 #include "editors/varausruudukko.h"
 #include "model/appdata.h"
+#include "shell/dialogit.h"
 #include "shell/projektidokumentti.h"
 #include "shell/qteksti.h"
+#include "texts/taytto.h"
 #include "texts/tk_kielet.h"
 
 #include <QHeaderView>
@@ -209,8 +212,18 @@ void syottoIkkuna::paivitaVaratutTunnit()
     std::vector<int32_t> ajat = g.keraaVaratutAjat(solut, t->varatutAjat);
     if (ajat == t->varatutAjat)
         return; // a mark toggled back is no change
+    const std::string nimi = t->nimi;
+    const int32_t ennen = resurssinOsutVarattuina(App(), merkkienLaji_, merkkienLahde_.id);
     Projektidokumentti::instanssi().asetaVaratutAjat(merkkienLaji_, merkkienLahde_.id,
                                                      merkkienLahde_.vihje, std::move(ajat), this);
+    // Lessons already standing at a time just marked stay there until the
+    // next build moves them: the planner is told how many.
+    const int32_t jalkeen = resurssinOsutVarattuina(App(), merkkienLaji_, merkkienLahde_.id);
+    if (jalkeen > ennen)
+        dialogit::naytaViesti(teksti(
+            jalkeen == 1
+                ? taytaTeksti(tk_kielet::syotto_varatulla_yksi(), {nimi})
+                : taytaTeksti(tk_kielet::syotto_varatulla(), {std::to_string(jalkeen), nimi})));
 }
 
 void syottoIkkuna::taytaAineet()

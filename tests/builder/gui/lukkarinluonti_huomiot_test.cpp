@@ -208,7 +208,8 @@ TEST_F(BuilderNotes, LeftOutCoursesAreCountedAndNamedAtEveryBuildWithoutABox)
 // Three lessons of one class whose teachers are free at the same two
 // periods only: one is left without a time and named with its course. The
 // week then made anew, as the lesson time generator does, takes times from
-// many more, and the status line counts them afresh.
+// many more, and the status line counts them afresh and the notes name
+// their courses.
 TEST_F(BuilderNotes, AWeekMadeAnewIsCountedAfresh)
 {
     AppData& app = muokattavaApp();
@@ -259,7 +260,13 @@ TEST_F(BuilderNotes, AWeekMadeAnewIsCountedAfresh)
     ASSERT_GT(ajattomat(), 1u);
     EXPECT_EQ(tila().toStdString(),
               QStringLiteral("%1 lessons are left without a time").arg(ajattomat()).toStdString());
-    EXPECT_FALSE(huomiot().split(QLatin1Char('\n')).contains(otsikko)) << huomiot().toStdString();
+    rivit = huomiot().split(QLatin1Char('\n'));
+    const qsizetype kohta = rivit.indexOf(otsikko);
+    ASSERT_GE(kohta, 0) << huomiot().toStdString();
+    QStringList odotetut;
+    for (const std::string& rivi : jaaneetRiveina(App(), jaaneetAineet(App())))
+        odotetut << QStringLiteral("    ") + QString::fromStdString(rivi);
+    EXPECT_EQ(rivit.mid(kohta + 1), odotetut) << huomiot().toStdString();
 }
 
 // The most loaded teacher kept to one day: the lessons that cannot be placed
