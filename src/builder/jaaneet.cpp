@@ -42,20 +42,6 @@ void jarjestaSyyt(std::vector<JaamisenSyy>& syyt)
 
 } // namespace
 
-bool lohkoMahtuuYliLounaan(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa)
-{
-    const int32_t P = int32_t(jaksot.size());
-    if (t < 1 || lisa < 0 || int64_t(t) + lisa > P)
-        return false;
-    const ViikonJakso& eka = jaksot[size_t(t - 1)];
-    for (int32_t k = 0; k <= lisa; ++k) {
-        const ViikonJakso& j = jaksot[size_t(t - 1 + k)];
-        if (!j.kaytettava || j.paiva != eka.paiva || j.aikaNro != eka.aikaNro + k)
-            return false;
-    }
-    return true;
-}
-
 // The teacher, classes and classroom that have a lesson at the starts of
 // block b, and the days its course's lesson holds, as reasons.
 void Korjaaja::lisaaHaltijat(int32_t b, const TiiviitRivit& rivit, std::vector<JaamisenSyy>& syyt)

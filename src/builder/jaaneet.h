@@ -43,11 +43,6 @@ struct JaanytAine {
     std::vector<JaamisenSyy> syyt;
 };
 
-// Does a block of lisa + 1 periods from period t (from 1) fit one day but
-// for the lunch break: within the week, usable, one after the other in time
-// on one day?
-bool lohkoMahtuuYliLounaan(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa);
-
 // Every course of the placements as they stand with a lesson left without a
 // time, in the order of its first such lesson. Reads the options' tests of
 // teachers, classes and classrooms and the one-a-day rule as the builder

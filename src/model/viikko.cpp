@@ -205,7 +205,7 @@ std::vector<int32_t> Viikko::aikajarjestys() const
     return jarjestys;
 }
 
-bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa)
+bool lohkoMahtuuYliLounaan(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa)
 {
     const int32_t P = int32_t(jaksot.size());
     if (t < 1 || lisa < 0 || int64_t(t) + lisa > P)
@@ -216,6 +216,14 @@ bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa
         if (!j.kaytettava || j.paiva != eka.paiva || j.aikaNro != eka.aikaNro + k)
             return false;
     }
+    return true;
+}
+
+bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa)
+{
+    if (!lohkoMahtuuYliLounaan(jaksot, t, lisa))
+        return false;
+    const ViikonJakso& eka = jaksot[size_t(t - 1)];
     // Ending at or before the last period before lunch fits; otherwise a
     // block that starts before the first period after lunch holds the break.
     return lisa == 0 || eka.numero + lisa <= eka.ennenLounasta || eka.numero >= eka.lounaanJalkeen;

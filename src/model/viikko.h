@@ -150,6 +150,9 @@ struct Viikko {
 
 // The same test on a period table alone, as the builder's passes keep it.
 bool lohkoMahtuu(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa);
+// The same but for the lunch break: within the week, usable, one after the
+// other in time on one day.
+bool lohkoMahtuuYliLounaan(const std::vector<ViikonJakso>& jaksot, int32_t t, int32_t lisa);
 
 // The week of the project's periods and weekday names.
 Viikko teeViikko(const AppData& app);
