@@ -281,8 +281,8 @@ class Alut
 bool muidenMukaan(const std::vector<Kello>& kellot, const std::vector<size_t>& omat, int32_t paiva,
                   const std::vector<int32_t>& alut, const Alut& kaikki)
 {
-    const auto [ala, yla] = kaikki.muidenVali(paiva);
-    const auto valilla = [&](int32_t t) { return t >= ala && t <= yla; };
+    const std::pair<int32_t, int32_t> vali = kaikki.muidenVali(paiva);
+    const auto valilla = [&vali](int32_t t) { return t >= vali.first && t <= vali.second; };
     std::vector<int32_t> kiinteat;
     int32_t saannolla = 0, jarjestyksessa = 0;
     for (size_t k : omat) {
