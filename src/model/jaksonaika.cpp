@@ -58,19 +58,12 @@ Nimenosat osat(const std::string& apunimi)
     return o;
 }
 
-// The weekday of each period by position; see jaksojenAjat.
-std::vector<int32_t> paivat(const std::vector<std::string>& sanat,
-                            const std::vector<std::string>& paivalistat)
+// Each of the week's words `eri` as each list of two or more names reads it:
+// by list, then word.
+std::vector<std::vector<int32_t>> listojenLuvut(const std::vector<std::string>& eri,
+                                                const std::vector<std::string>& paivalistat)
 {
-    std::vector<std::string> eri;
-    std::unordered_map<std::string, size_t> kohdat;
-    for (const std::string& s : sanat)
-        if (std::string avain = paivanAvain(s);
-            !s.empty() && kohdat.try_emplace(avain, eri.size()).second)
-            eri.push_back(std::move(avain));
-
-    // Each word as each list reads it.
-    std::vector<std::vector<int32_t>> luvut; // by list, then word
+    std::vector<std::vector<int32_t>> luvut;
     for (const std::string& l : paivalistat) {
         const std::vector<std::string> nimet = pilko(l, ',');
         if (nimet.size() < 2)
@@ -81,36 +74,65 @@ std::vector<int32_t> paivat(const std::vector<std::string>& sanat,
             sanoittain.push_back(paivaListalla(lista, sana));
         luvut.push_back(std::move(sanoittain));
     }
-    // The week's own list: the first that names most of its words. A word it
-    // names twice over leaves the week as it is listed: read by another
-    // language, "T" would make one day of Tuesday and Thursday. A word it
-    // lacks, typed in another language ("Mo" in a Finnish week), is read only
-    // when every list that knows it names the same one weekday.
+    return luvut;
+}
+
+// The one weekday every list that knows word k names it, 0 when none knows
+// it, -1 when they differ or one names it twice over.
+int32_t yhteinenLuku(const std::vector<std::vector<int32_t>>& luvut, size_t k)
+{
+    int32_t luku = 0;
+    for (const std::vector<int32_t>& lista : luvut) {
+        if (lista[k] == 0)
+            continue;
+        if (lista[k] < 0 || (luku != 0 && luku != lista[k]))
+            return -1;
+        luku = lista[k];
+    }
+    return luku;
+}
+
+// The weekday of each of `sanoja` words by the week's own list: the first
+// that names most of its words. A word it names twice over leaves the week
+// as it is listed: read by another language, "T" would make one day of
+// Tuesday and Thursday. A word it lacks, typed in another language ("Mo" in
+// a Finnish week), is read only when every list that knows it names the same
+// one weekday. Empty when the week is to be read as listed.
+std::vector<int32_t> omanListanLuvut(const std::vector<std::vector<int32_t>>& luvut, size_t sanoja)
+{
     const auto nimeaa = [&](size_t l) {
         return std::count_if(luvut[l].begin(), luvut[l].end(), [](int32_t p) { return p > 0; });
     };
+    if (luvut.empty() || sanoja == 0)
+        return {};
     size_t oma = 0;
     for (size_t l = 1; l < luvut.size(); ++l)
         if (nimeaa(l) > nimeaa(oma))
             oma = l;
-    std::vector<int32_t> numerot(eri.size(), 0);
-    bool luettu = !luvut.empty() && !eri.empty() && nimeaa(oma) > 0;
-    for (size_t k = 0; luettu && k < eri.size(); ++k) {
-        numerot[k] = luvut[oma][k];
-        if (numerot[k] != 0)
-            continue;
-        for (const std::vector<int32_t>& lista : luvut) {
-            if (lista[k] == 0)
-                continue;
-            if (lista[k] < 0 || (numerot[k] != 0 && numerot[k] != lista[k])) {
-                numerot[k] = -1;
-                break;
-            }
-            numerot[k] = lista[k];
-        }
+    if (nimeaa(oma) == 0)
+        return {};
+    std::vector<int32_t> numerot(sanoja, 0);
+    for (size_t k = 0; k < sanoja; ++k) {
+        numerot[k] = luvut[oma][k] != 0 ? luvut[oma][k] : yhteinenLuku(luvut, k);
+        if (numerot[k] <= 0)
+            return {};
     }
-    for (size_t k = 0; luettu && k < eri.size(); ++k)
-        luettu = numerot[k] > 0;
+    return numerot;
+}
+
+// The weekday of each period by position; see jaksojenAjat.
+std::vector<int32_t> paivat(const std::vector<std::string>& sanat,
+                            const std::vector<std::string>& paivalistat)
+{
+    std::vector<std::string> eri;
+    std::unordered_map<std::string, size_t> kohdat;
+    for (const std::string& s : sanat)
+        if (std::string avain = paivanAvain(s);
+            !s.empty() && kohdat.try_emplace(avain, eri.size()).second)
+            eri.push_back(std::move(avain));
+    const std::vector<int32_t> numerot =
+        omanListanLuvut(listojenLuvut(eri, paivalistat), eri.size());
+    const bool luettu = !numerot.empty();
 
     std::vector<int32_t> tulos(sanat.size(), 0);
     int32_t edellinen = 0;
