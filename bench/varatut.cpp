@@ -8,8 +8,8 @@
 #include "builder/jaaneet.h"
 #include "model/appdata.h"
 #include "model/tiedostot.h"
+#include "support/opetetutvaratuiksi.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -20,31 +20,6 @@ int kaytto()
     std::fprintf(stderr, "usage: tuntikaari-bench mark-taught IN.ljpr IN.ljlj OUT.ljpr "
                          "[--classes K] [--teachers M]\n");
     return 1;
-}
-
-// Marks up to `maara` resources of the list at the period of their first
-// lesson, in the list's order; those without a lesson are passed by.
-void merkitse(std::vector<resurssi>& lista, uint64_t maara, const std::vector<osuma>& osut,
-              bool ryhmat)
-{
-    uint64_t merkitty = 0;
-    for (resurssi& r : lista) {
-        if (merkitty >= maara)
-            break;
-        const auto oma = std::find_if(osut.begin(), osut.end(), [&](const osuma& o) {
-            if (o.aikatauluID < 1)
-                return false;
-            if (!ryhmat)
-                return o.opettajanID == r.idnro;
-            return std::find(o.ryhmanID.begin(), o.ryhmanID.end(), r.idnro) != o.ryhmanID.end();
-        });
-        if (oma == osut.end() || r.idnro <= 0)
-            continue;
-        if (std::find(r.varatutAjat.begin(), r.varatutAjat.end(), oma->aikatauluID) ==
-            r.varatutAjat.end())
-            r.varatutAjat.push_back(oma->aikatauluID);
-        ++merkitty;
-    }
 }
 
 } // namespace
@@ -71,8 +46,7 @@ static BenchKomento
                        std::fprintf(stderr, "mark-taught: %s\n", virhe.c_str());
                        return 1;
                    }
-                   merkitse(app.ryh, luokkia, app.osut, true);
-                   merkitse(app.opet, opettajia, app.osut, false);
+                   merkitseOpetetutVaratuiksi(app, luokkia, opettajia);
                    if (!tallennaProjektiTiedostoon(a[2], app, virhe)) {
                        std::fprintf(stderr, "mark-taught: %s\n", virhe.c_str());
                        return 1;

@@ -40,6 +40,17 @@ void jarjestaSyyt(std::vector<JaamisenSyy>& syyt)
         syyt.resize(4);
 }
 
+// The course of placement o as a line of what is left, with no lesson counted yet.
+JaanytAine aineenRivi(const AppData& app, const osuma& o)
+{
+    JaanytAine a;
+    a.aineenID = o.aineenID;
+    a.nimi = palautaNimi(app.aineet, o.aineenID);
+    a.ryhmat = o.ryhmanID;
+    a.opettajanID = o.opettajanID;
+    return a;
+}
+
 } // namespace
 
 // The teacher, classes and classroom that have a lesson at the starts of
@@ -151,12 +162,7 @@ std::vector<JaanytAine> Korjaaja::jaaneet(const TiiviitRivit& rivit)
         const osuma& o = app_.osut[size_t(L.alku)];
         const auto [kohta, uusi] = rivinAine.try_emplace(o.aineenID, tulos.size());
         if (uusi) {
-            JaanytAine a;
-            a.aineenID = o.aineenID;
-            a.nimi = palautaNimi(app_.aineet, o.aineenID);
-            a.ryhmat = o.ryhmanID;
-            a.opettajanID = o.opettajanID;
-            tulos.push_back(std::move(a));
+            tulos.push_back(aineenRivi(app_, o));
             lajit.emplace_back();
         }
         JaanytAine& a = tulos[kohta->second];
@@ -331,12 +337,7 @@ std::vector<std::string> varatuillaRiveina(const AppData& app, const std::vector
         const osuma& o = app.osut[size_t(i)];
         const auto [kohta, uusi] = kohdat.try_emplace(o.aineenID, aineet.size());
         if (uusi) {
-            JaanytAine a;
-            a.aineenID = o.aineenID;
-            a.nimi = palautaNimi(app.aineet, o.aineenID);
-            a.ryhmat = o.ryhmanID;
-            a.opettajanID = o.opettajanID;
-            aineet.push_back(std::move(a));
+            aineet.push_back(aineenRivi(app, o));
         }
         ++aineet[kohta->second].tunteja;
     }

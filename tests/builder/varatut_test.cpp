@@ -5,6 +5,7 @@
 #include "builder/jaaneet.h"
 #include "builder/laadintahuomiot.h"
 #include "model/tiedostot.h"
+#include "support/opetetutvaratuiksi.h"
 
 #include <gtest/gtest.h>
 
@@ -89,19 +90,7 @@ TEST(UnavailableTimes, StartPlacesTheLessonsAtMarkedTimesAgain)
     ASSERT_TRUE(lataaLukkariTiedosto(polku + ".ljlj", app, virhe)) << virhe;
     kaikkiValinnat(app);
     ASSERT_TRUE(osutVarattuinaAikoina(app).empty());
-    const auto merkitse = [&](resurssi& r, bool ryhma) {
-        for (const osuma& o : app.osut)
-            if (o.aikatauluID >= 1 &&
-                (ryhma ? std::count(o.ryhmanID.begin(), o.ryhmanID.end(), r.idnro) > 0
-                       : o.opettajanID == r.idnro)) {
-                r.varatutAjat.push_back(o.aikatauluID);
-                return;
-            }
-    };
-    for (size_t i = 0; i < 3; ++i)
-        merkitse(app.ryh.at(i), true);
-    for (size_t i = 0; i < 2; ++i)
-        merkitse(app.opet.at(i), false);
+    merkitseOpetetutVaratuiksi(app, 3, 2);
     ASSERT_GE(osutVarattuinaAikoina(app).size(), 3u);
 
     for (uint64_t siemen = 1; siemen <= 3; ++siemen) {

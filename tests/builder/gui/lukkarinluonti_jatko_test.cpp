@@ -8,6 +8,7 @@
 #include "editors/gui/ainesyotto.h"
 #include "editors/gui/syottoikkuna.h"
 #include "model/tiedostot.h"
+#include "support/opetetutvaratuiksi.h"
 #include "support/yhdenpaivanopettaja.h"
 #include "tests/builder/apu.h"
 
@@ -337,19 +338,7 @@ TEST_F(BuilderContinues, LessonsAtTimesMarkedUnavailableAreNamedAndPlacedAgain)
     ASSERT_TRUE(lataaProjektiTiedosto(polku + ".ljpr", app, virhe)) << virhe;
     ASSERT_TRUE(lataaLukkariTiedosto(polku + ".ljlj", app, virhe)) << virhe;
     kaikkiValinnat(app);
-    const auto merkitse = [&](resurssi& r, bool ryhma) {
-        for (const osuma& o : app.osut)
-            if (o.aikatauluID >= 1 &&
-                (ryhma ? std::count(o.ryhmanID.begin(), o.ryhmanID.end(), r.idnro) > 0
-                       : o.opettajanID == r.idnro)) {
-                r.varatutAjat.push_back(o.aikatauluID);
-                return;
-            }
-    };
-    for (size_t i = 0; i < 3; ++i)
-        merkitse(app.ryh.at(i), true);
-    for (size_t i = 0; i < 2; ++i)
-        merkitse(app.opet.at(i), false);
+    merkitseOpetetutVaratuiksi(app, 3, 2);
     const size_t merkityilla = osutVarattuinaAikoina(app).size();
     ASSERT_GE(merkityilla, 3u);
     avaa();
